@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the formatting, builds with the sanitizers and runs the tests.
+# Options go to CTest: ./test.sh -R Tween
+set -euo pipefail
+cd "$(dirname "$0")"
+
+tools/setup.sh test
+find . \( -name build -o -name '.?*' \) -prune -o \( -name '*.h' -o -name '*.cpp' \) -print0 |
+    xargs -0 -n 64 -P "$(nproc)" clang-format --dry-run --Werror
+[[ -f build/check/build.ninja ]] || cmake --preset check
+cmake --build --preset check
+ctest --preset check --parallel "$(nproc)" "$@"
