@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// UTF-8 text. Every function accepts invalid input and reads each bad sequence as U+FFFD.
+namespace Unicode {
+
+bool IsValid(std::string_view text);
+/// `text` with its bad sequences replaced.
+std::string Sanitize(std::string_view text);
+
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view codePoints);
+std::string Encode(char32_t codePoint);
+/// The code point that starts at `offset`, which must lie inside `text` and is moved past it.
+char32_t Next(std::string_view text, std::size_t& offset);
+
+/// The length in UTF-16 units, which is how the limits on names and messages are counted.
+int Utf16Length(std::string_view text);
+/// The longest start of `text` that has at most `units` UTF-16 units and splits no code point.
+std::string TruncateUtf16(std::string_view text, int units);
+
+/// The form in which texts that differ only in case are equal.
+std::string FoldCase(std::string_view text);
+std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
+
+bool IsWhiteSpace(char32_t codePoint);
+
+}  // namespace Unicode
