@@ -1,0 +1,47 @@
+#include "tables/rows/Define.h"
+
+#include "engine/core/Saturate.h"
+#include "tables/Columns.h"
+
+namespace Zun {
+
+void DefineData::SetData(const Value& row) {
+    REQUIRED_COLUMNS(row, idx, value);
+    OPTIONAL_COLUMNS(row, type);
+}
+
+void DefineData::SetDefineData(std::string key, float fValue) {
+    idx = std::move(key);
+    value = fValue;
+}
+
+std::variant<int, float> DefineData::GetDefineData() const {
+    if (type == "int") return Saturate<int>(value);
+    if (type == "float" || type == "bool") return value;
+    return 0;
+}
+
+float Define::Float(const std::string& key) {
+    const DefineData* row = GetTable<Define>().Find(key);
+    return row ? row->value : 0;
+}
+
+int Define::Int(const std::string& key) {
+    return Saturate<int>(Float(key));
+}
+
+uint64_t Define::Count(const std::string& key) {
+    return Saturate<uint64_t>(Float(key));
+}
+
+bool Define::Bool(const std::string& key) {
+    return Float(key) != 0;
+}
+
+void Define::Set(const std::string& key, float value) {
+    DefineData row;
+    row.SetDefineData(key, value);
+    SetData(key, row);
+}
+
+}  // namespace Zun

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+#include "tables/Tables.h"
+
+namespace Zun {
+
+/// A named tuning value.
+struct DefineData {
+    std::string idx;
+    /// "int", "float" or "bool"; only informs, since every value is held as a float.
+    std::string type;
+    float value = 0;
+
+    const std::string& Key() const { return idx; }
+    void SetData(const Value& row);
+    void SetDefineData(std::string key, float fValue);
+    /// The value as its tag says; the integer 0 for an unknown tag.
+    std::variant<int, float> GetDefineData() const;
+};
+class Define final : public Table<DefineData, std::string> {
+public:
+    // The value of `key` in the loaded tables, 0 when it is missing. Whole numbers are truncated.
+    static float Float(const std::string& key);
+    static int Int(const std::string& key);
+    static uint64_t Count(const std::string& key);
+    static bool Bool(const std::string& key);
+
+    /// Sets one value, adding the key when it is new.
+    void Set(const std::string& key, float value);
+};
+
+}  // namespace Zun
