@@ -90,9 +90,9 @@ void Tables::Load() {
     }
 }
 
-TableBase& Tables::Find(const std::type_info& type) {
-    for (const Entry& entry : tableList) {
-        if (*entry.type == type) return *entry.table;
+size_t Tables::PositionOf(const std::type_info& type) const {
+    for (size_t position = 0; position < tableList.size(); ++position) {
+        if (*tableList[position].type == type) return position;
     }
     Fail("The table {} is not registered", type.name());
 }

@@ -34,7 +34,8 @@ public:
 
     template <class T>
     T& GetTable() {
-        return static_cast<T&>(Find(typeid(T)));
+        static const size_t position = PositionOf(typeid(T));
+        return static_cast<T&>(*tableList[position].table);
     }
 
     /// Those that take downloads come first, in the order they are parsed.
@@ -43,7 +44,8 @@ public:
 private:
     template <class T>
     void Add(std::string_view name, std::string_view downloadName = "");
-    TableBase& Find(const std::type_info& type);
+    /// The same in every instance.
+    size_t PositionOf(const std::type_info& type) const;
 
     std::vector<Entry> tableList;
 };

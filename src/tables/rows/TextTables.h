@@ -17,7 +17,11 @@ struct LocalizeData {
     /// The column of `language`; Korean for a number that is no language.
     const std::string& In(Config::Language language) const;
 };
-class Localize final : public Table<LocalizeData, std::string> {};
+class Localize final : public Table<LocalizeData, std::string> {
+public:
+    /// The column that lookups read.
+    Config::Language language = Config::Language::en;
+};
 
 /// A word that chat messages and nicknames must not contain.
 struct ProfanityFilterData {

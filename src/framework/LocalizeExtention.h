@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "framework/config/SettingEnums.h"
+
+namespace Zun {
+
+class Localize;
+
+/// Every text that the player reads is looked up here.
+namespace LocalizeExtention {
+
+/// The text of `key` in the player's language. It is empty when the key or its translation is missing: no other
+/// language stands in.
+std::string GetString(const Localize& tableData, const std::string& key);
+/// The same from the loaded tables; empty before they are loaded.
+std::string GetString(const std::string& key);
+
+/// The player data sets the language. Later lookups and the notation of large numbers follow it at once.
+void SetLanguage(Config::Language language);
+Config::Language GetLanguage();
+
+}  // namespace LocalizeExtention
+
+using LocalizeExtention::GetString;
+
+}  // namespace Zun
