@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "engine/reactive/Subject.h"
+
+class AudioClip;
+struct Mix_Chunk;
+
+/// The mixer. It is silent until it is opened, and stays so on a machine without sound.
+class AudioDevice {
+public:
+    /// One playing of a clip. It goes stale when its channel is reused.
+    struct Voice {
+        int channel = -1;
+        unsigned serial = 0;
+    };
+
+    /// The current scene's.
+    static AudioDevice& Current();
+
+    AudioDevice() = default;
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+    ~AudioDevice();
+
+    void Open();
+    bool IsOpen() const { return open_; }
+
+    /// When every channel is busy, a clip that does not loop is dropped.
+    Voice Play(const AudioClip& clip, bool loop, float gain);
+    void Stop(Voice voice);
+    void SetGain(Voice voice, float gain);
+    bool IsPlaying(Voice voice) const;
+
+    /// The name of each clip that is started, heard or not.
+    Subject<std::string> OnPlay;
+
+private:
+    static constexpr int kChannels = 32;
+    /// Only loops may take these, so that a flurry of effects never keeps the music from starting.
+    static constexpr int kLoopChannels = 2;
+
+    Mix_Chunk* Load(const AudioClip& clip);
+
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::array<unsigned, kChannels> serials_{};
+    bool open_ = false;
+};

@@ -1,0 +1,84 @@
+#include "engine/render/Atlas.h"
+
+#include <SDL_render.h>
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+constexpr int kPageSide = Atlas::kMaxSide + 2;
+constexpr int kShelfStep = 8;
+constexpr size_t kSparePages = 6;
+
+/// Repeats the outermost pixels once all round, so that filtering never reads a neighbour.
+Bitmap Padded(const Bitmap& bitmap) {
+    Bitmap padded(bitmap.width + 2, bitmap.height + 2);
+    for (int y = 0; y < padded.height; ++y) {
+        const Pixel* row = &bitmap.At(0, std::clamp(y - 1, 0, bitmap.height - 1));
+        padded.At(0, y) = row[0];
+        std::memcpy(&padded.At(1, y), row, bitmap.width * sizeof(Pixel));
+        padded.At(padded.width - 1, y) = row[bitmap.width - 1];
+    }
+    return padded;
+}
+
+}  // namespace
+
+const AtlasRegion* Atlas::Find(AtlasKey key) const {
+    const auto found = regions_.find(key);
+    return found == regions_.end() ? nullptr : &found->second;
+}
+
+const AtlasRegion& Atlas::Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft) {
+    const Bitmap padded = Padded(bitmap);
+    Shelf& shelf = ShelfFor(padded.width, padded.height);
+    const SDL_Rect place{shelf.used, shelf.top, padded.width, padded.height};
+    shelf.used += padded.width;
+    SDL_UpdateTexture(shelf.texture, &place, padded.pixels.data(), padded.width * sizeof(Pixel));
+
+    const Vec2 corner{place.x + 1.f, place.y + 1.f};
+    const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    return regions_[key] = {shelf.texture,
+                            (corner + Vec2{0, size.y}) / kPageSide,
+                            (corner + Vec2{size.x, 0}) / kPageSide,
+                            {lowerLeft, lowerLeft + size}};
+}
+
+void Atlas::Clear() {
+    for (const Page& page : pages_) SDL_DestroyTexture(page.texture);
+    pages_.clear();
+    shelves_.clear();
+    regions_.clear();
+    pagesInUse_ = 0;
+    ++generation_;
+}
+
+void Atlas::Trim() {
+    if (pagesInUse_ == 0) pagesInUse_ = pages_.size();
+    if (pages_.size() > pagesInUse_ + kSparePages) Clear();
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+    const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : shelves_) {
+        const bool snug = shelf.height >= height && shelf.height <= rounded + rounded / 3;
+        if (snug && shelf.used + width <= kPageSide) return shelf;
+    }
+    Page& page = PageFor(rounded);
+    shelves_.push_back({page.texture, page.used, rounded, 0});
+    page.used += rounded;
+    return shelves_.back();
+}
+
+Atlas::Page& Atlas::PageFor(int height) {
+    for (Page& page : pages_) {
+        if (page.used + height <= kPageSide) return page;
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide);
+    if (!texture) Fail("Cannot create a texture: {}", SDL_GetError());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return pages_.emplace_back(Page{texture, 0});
+}

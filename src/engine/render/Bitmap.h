@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+struct Pixel {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+
+    friend bool operator==(Pixel, Pixel) = default;
+};
+
+/// Pixels in memory, top row first, with straight alpha.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {})
+        : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
+
+    Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+    /// Fails when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+};

@@ -1,0 +1,101 @@
+#include "engine/render/DrawList.h"
+
+#include <typeinfo>
+
+#include "engine/render/Graphic.h"
+
+namespace {
+
+enum class Role : uint8_t { None, Graphic, Modifier };
+
+/// Casts every component of every node in every frame, so it remembers the answer for each class.
+class RoleCache {
+public:
+    Role Of(const Component& component) {
+        const std::type_info* type = &typeid(component);
+        Entry& entry = entries_[reinterpret_cast<uintptr_t>(type) / sizeof(void*) % entries_.size()];
+        if (entry.type != type) entry = {type, Cast(component)};
+        return entry.role;
+    }
+
+private:
+    struct Entry {
+        const std::type_info* type = nullptr;
+        Role role = Role::None;
+    };
+
+    static Role Cast(const Component& component) {
+        if (dynamic_cast<const Graphic*>(&component)) return Role::Graphic;
+        return dynamic_cast<const DrawModifier*>(&component) ? Role::Modifier : Role::None;
+    }
+
+    std::array<Entry, 127> entries_;
+};
+
+class TreeWalk {
+public:
+    /// Calls `visit(node, state)` on each active node, parents first; it returns whether to go on to the children.
+    template <class Visit>
+    void Run(Node& node, DrawState state, const Visit& visit) {
+        state.toWorld = state.toWorld * node.LocalTransform();
+        ++serial_;
+        for (const auto& component : node.Components()) {
+            if (Has(*component, Role::Modifier)) static_cast<const DrawModifier&>(*component).Modify(state, serial_);
+        }
+        if (!visit(node, state)) return;
+        for (int index = 0; index < node.ChildCount(); ++index) {
+            if (Node& child = node.Child(index); child.ActiveInHierarchy()) Run(child, state, visit);
+        }
+    }
+
+    bool Has(const Component& component, Role role) { return component.IsEnabled() && roles_.Of(component) == role; }
+
+private:
+    RoleCache roles_;
+    int serial_ = 0;
+};
+
+SortKey KeyOf(const Graphic& graphic, SortKey inherited) {
+    const std::optional<int> order = graphic.OwnSortingOrder();
+    if (const auto layer = graphic.OwnSortingLayer()) {
+        const bool staysWithCanvas = inherited.ui && *layer == inherited.layer;
+        return {inherited.ui, *layer, order.value_or(staysWithCanvas ? inherited.order : 0), inherited.nearness};
+    }
+    if (order) (inherited.group != 0 ? inherited.orderInGroup : inherited.order) = *order;
+    return inherited;
+}
+
+template <class Item>
+void SortBackToFront(std::vector<Item>& items) {
+    const auto behind = [](const Item& a, const Item& b) { return a.state.key < b.state.key; };
+    if (!std::is_sorted(items.begin(), items.end(), behind)) std::stable_sort(items.begin(), items.end(), behind);
+}
+
+}  // namespace
+
+void DrawList::CollectGraphics(Node& root, std::vector<DrawItem>& items) {
+    items.clear();
+    TreeWalk walk;
+    walk.Run(root, {}, [&](Node& node, const DrawState& state) {
+        if (state.alpha <= 0) return false;
+        for (const auto& component : node.Components()) {
+            if (!walk.Has(*component, Role::Graphic)) continue;
+            auto& graphic = static_cast<Graphic&>(*component);
+            items.push_back({&graphic, state});
+            items.back().state.key = KeyOf(graphic, state.key);
+        }
+        return true;
+    });
+    SortBackToFront(items);
+}
+
+std::vector<UiSurface> DrawList::UiFrontToBack(Node& root) {
+    std::vector<UiSurface> surfaces;
+    TreeWalk().Run(root, {}, [&](Node& node, const DrawState& state) {
+        if (state.key.ui) surfaces.push_back({&node, state});
+        return true;
+    });
+    SortBackToFront(surfaces);
+    std::reverse(surfaces.begin(), surfaces.end());
+    return surfaces;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/DrawState.h"
+
+class Graphic;
+
+/// A graphic and all that it inherits. Valid until the tree changes.
+struct DrawItem {
+    Graphic* graphic;
+    DrawState state;
+};
+
+/// A node of the UI and all that it inherits. Valid until the tree changes.
+struct UiSurface {
+    Node* node;
+    DrawState state;
+
+    /// Whether the screen point lies in the node's rectangle and is not clipped away.
+    bool Contains(Vec2 point) const {
+        return state.clip.Contains(point) && node->LocalRect().Contains(state.toWorld.Inverse().Apply(point));
+    }
+};
+
+/// The order in which the active part of a tree is drawn.
+namespace DrawList {
+
+/// Fills `items` with the graphics that can be seen, back to front.
+void CollectGraphics(Node& root, std::vector<DrawItem>& items);
+
+/// Every active node of the UI, whether it draws anything or not, front to back: the order to hit-test in.
+std::vector<UiSurface> UiFrontToBack(Node& root);
+
+}  // namespace DrawList

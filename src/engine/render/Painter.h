@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Paint.h"
+#include "engine/render/Sprite.h"
+
+class Atlas;
+class Batcher;
+struct AtlasRegion;
+
+/// What a graphic draws with. Boxes are in the space of the graphic's node; group opacity, greying, clipping and the
+/// camera are already taken care of. No sprite draws as a plain box of the paint's colour.
+class Painter {
+public:
+    /// `density` is the number of window pixels to one design unit.
+    Painter(Atlas& atlas, Batcher& batcher, float density) : atlas_(atlas), batcher_(batcher), density_(density) {}
+
+    void Draw(Sprite sprite, const Rect& box, const Paint& paint);
+    /// `box` is first moved by `placement`: a bone's pose, or a particle's.
+    void Draw(Sprite sprite, const Rect& box, const Transform& placement, const Paint& paint);
+    /// Only `part` of the box, given from (0, 0) at its lower left to (1, 1).
+    void DrawPart(Sprite sprite, const Rect& box, const Rect& part, const Paint& paint);
+    /// Stretches the middle and keeps the borders at `borderScale` times their size, or less when they do not fit.
+    void DrawSliced(Sprite sprite, const Rect& box, const Paint& paint, float borderScale = 1);
+    /// Repeats the picture from the box's lower-left corner.
+    void DrawTiled(Sprite sprite, const Rect& box, Vec2 tileSize, const Paint& paint);
+    /// Only the sector that starts at the top and covers `amount` of a full turn.
+    void DrawSector(Sprite sprite, const Rect& box, float amount, bool clockwise, const Paint& paint);
+
+    /// From now on this graphic's boxes are in world space, as for particles that stay where they were emitted.
+    void UseWorldSpace() { toPixels_ = worldToPixels_; }
+
+    // For the renderer, and for graphics that put their own bitmaps in the atlas.
+
+    /// Applies to the graphics that follow. `clip` is in window pixels.
+    void SetView(const Transform& worldToPixels, const Rect& clip);
+    void Begin(const Transform& nodeToWorld, float alpha, bool grey);
+    const Transform& ToPixels() const { return toPixels_; }
+    Atlas& GetAtlas() { return atlas_; }
+    /// Whether any of `box` can be seen.
+    bool Shows(const Rect& box) const;
+    void DrawRegion(const AtlasRegion& region, const Rect& box, const Paint& paint);
+
+private:
+    const AtlasRegion& RegionFor(Sprite sprite, Vec2 drawnSize, SpriteForm form);
+    void Emit(const AtlasRegion& region, const Rect& box, const Rect& part, const Paint& paint);
+
+    Atlas& atlas_;
+    Batcher& batcher_;
+    float density_;
+    Transform worldToPixels_;
+    Transform toPixels_;
+    Rect clip_;
+    float alpha_ = 1;
+    bool grey_ = false;
+};

@@ -1,0 +1,61 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL_render.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr Pixel kLetterbox{10, 8, 24, 255};
+
+}  // namespace
+
+Transform ScreenToWindow(Vec2 windowSize) {
+    const float scale = std::min(windowSize.x / kDesignSize.x, windowSize.y / kDesignSize.y);
+    return Transform::From(windowSize / 2, 0, {scale, -scale});
+}
+
+void Renderer::DrawFrame() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (width <= 0 || height <= 0) return;
+    const Transform toPixels = ScreenToWindow({static_cast<float>(width), static_cast<float>(height)});
+    if (std::exchange(density_, toPixels.xAxis.x) != toPixels.xAxis.x) atlas_.Clear();
+    atlas_.Trim();
+    Clear();
+
+    const std::array cameras{&Camera::World(), &Camera::Ui()};
+    const std::array views{toPixels * cameras[0]->ToScreen(), toPixels * cameras[1]->ToScreen()};
+    const int callsBefore = batcher_.DrawCalls();
+    Painter painter(atlas_, batcher_, density_);
+    DrawList::CollectGraphics(Scene::Current().Root(), items_);
+    for (const auto& [graphic, state] : items_) {
+        if (!(cameras[state.key.ui]->cullingMask & MaskOf(state.key.layer)) || state.clip.IsEmpty()) continue;
+        painter.SetView(views[state.key.ui], toPixels.Apply(state.clip));
+        painter.Begin(state.toWorld, state.alpha, state.grey || graphic->GetPaint().form == SpriteForm::Grey);
+        Guarded([&, graphic = graphic] { graphic->Draw(painter); });
+    }
+    batcher_.Flush();
+    drawCalls_ = batcher_.DrawCalls() - callsBefore;
+}
+
+Bitmap Renderer::ReadPixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    Bitmap frame(width, height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), width * sizeof(Pixel)) !=
+        0)
+        Fail("Cannot read the frame: {}", SDL_GetError());
+    return frame;
+}
+
+void Renderer::Clear() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
+    SDL_RenderClear(renderer_);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/DrawList.h"
+
+/// Maps the UI's space into a window of that size, y down: as large as fits, and centred.
+Transform ScreenToWindow(Vec2 windowSize);
+
+/// Draws the current scene through its two cameras.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer), batcher_(renderer) {}
+
+    void DrawFrame();
+    /// The frame just drawn; call it before presenting.
+    Bitmap ReadPixels() const;
+    /// For when the graphics device has lost its textures.
+    void DropTextures() { atlas_.Clear(); }
+
+    int DrawCallsOfLastFrame() const { return drawCalls_; }
+
+private:
+    void Clear();
+
+    SDL_Renderer* renderer_;
+    Atlas atlas_;
+    Batcher batcher_;
+    std::vector<DrawItem> items_;
+    float density_ = 0;
+    int drawCalls_ = 0;
+};
