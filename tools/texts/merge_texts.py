@@ -3,7 +3,8 @@
 Usage: merge_texts.py TEXTS_DIR OUTPUT_FILE
 
 A text that lacks a language, or whose languages disagree on their placeholders, fails the build. Of a key that is
-defined twice, the first in file-name order is kept; the content test reports the other.
+defined twice, the first in file-name order is kept; the content test reports the other. A key whose value is a string
+shares the text of the key that it names.
 """
 
 import json
@@ -28,7 +29,7 @@ def problems_of(text):
 
 def merge(folder):
     """Returns the rows by key, and the problems found."""
-    rows, problems = {}, []
+    rows, aliases, problems = {}, [], []
     for path in sorted(folder.glob("*.json")):
         try:
             texts = json.loads(path.read_text(encoding="utf-8"))
@@ -36,8 +37,16 @@ def merge(folder):
             problems.append(f"{path}:{error.lineno}: error: {error.msg}")
             continue
         for key, text in texts.items():
+            if isinstance(text, str):
+                aliases.append((path, key, text))
+                continue
             problems += [f'{path}: error: "{key}" {problem}' for problem in problems_of(text)]
             rows.setdefault(key, {"idx": key, **text})
+    for path, key, target in aliases:
+        if target in rows:
+            rows.setdefault(key, {**rows[target], "idx": key})
+        else:
+            problems.append(f'{path}: error: "{key}" names the unknown key "{target}"')
     return rows, problems
 
 

@@ -1,0 +1,225 @@
+"""The main stages, the dungeons and the tier trials."""
+
+from typing import NamedTuple
+
+import curves
+import summons
+from curves import CHAPTERS, STAGES_PER_CHAPTER
+from rows import GRADES, ITEM, NOTHING, RANDOM, dice, numbered, rubies, sapphires, stones, tidy, tomes
+
+FIRE, WATER, NATURE, THUNDER = 1, 2, 3, 4
+ORDINARY, BOSS = 1, 2
+BOSS_EVERY = 5
+TREASURE_GOBLIN, MIMIC, STAR_SPRITE = 1034, 3001, 3002
+TRADE_EVENT_DROPS = [(ITEM, 9, 1, 0.03), (ITEM, 10, 1, 0.02), (ITEM, 11, 1, 0.01)]
+
+
+class Region(NamedTuple):
+    rid: int
+    music: str
+    elements: tuple
+    monsters: tuple
+    boss: int
+
+
+REGIONS = (
+    Region(10014, "bgm_field", (NATURE, WATER), (1010, 1020, 1050, 1030), 2010),
+    Region(10017, "bgm_forest", (NATURE, FIRE), (1020, 1030, 1040, 1110), 2020),
+    Region(10020, "bgm_field", (THUNDER, FIRE), (1080, 1100, 1050, 1060), 2030),
+    Region(10023, "bgm_forest", (WATER, THUNDER), (1010, 1100, 1040, 1070), 2040),
+    Region(10026, "bgm_dungeon", (FIRE, THUNDER), (1090, 1100, 1080, 1070), 2050),
+    Region(10029, "bgm_dungeon", (THUNDER, WATER), (1040, 1090, 1060, 1120), 2060),
+)
+
+
+def region_at(depth):
+    """The chapters tour the regions; each new tour shifts their elements by one."""
+    chapter, _ = curves.chapter_and_stage(depth)
+    tour, place = divmod(chapter - 1, len(REGIONS))
+    region = REGIONS[place]
+    return region._replace(elements=tuple((element + tour - 1) % 4 + 1 for element in region.elements))
+
+
+def line_up(monsters):
+    """The monster columns for (id, chance) pairs."""
+    return numbered(("m_idx", "m_prob"), monsters, 5)
+
+
+def pack_at(depth):
+    """A chapter opens with two kinds of monster and brings in the others as it goes."""
+    region = region_at(depth)
+    _, stage = curves.chapter_and_stage(depth)
+    chances = (0.625, 0.375) if stage < 3 else (0.5, 0.25, 0.25) if stage < 8 else (0.25,) * 4
+    ids = [base + region.elements[place % 2] for place, base in enumerate(region.monsters)]
+    return [(idx - 1 if idx == TREASURE_GOBLIN else idx, chance) for idx, chance in zip(ids, chances)]
+
+
+def boss_at(depth):
+    """A chapter's last boss wears the region's own element; the lesser ones wear the others."""
+    region = region_at(depth)
+    _, stage = curves.chapter_and_stage(depth)
+    return [(region.boss + (region.elements[0] + stage // BOSS_EVERY - 1) % 4 + 1, 1)]
+
+
+def strength(depth, is_boss=False):
+    """The columns that size a battle's monsters."""
+    health = curves.monster_health(depth)
+    blow = curves.boss_blow(depth) if is_boss else curves.monster_blow(depth)
+    chapter, _ = curves.chapter_and_stage(depth)
+    heals = chapter > 5 and not is_boss
+    return {
+        "type": BOSS if is_boss else ORDINARY,
+        "atk_lv": curves.attack_level(curves.hero_health(depth) * blow),
+        "crt_dmg_lv": chapter,
+        "crt_prob_lv": chapter,
+        "atk_speed_lv": chapter,
+        "hp_lv": curves.pool_level("m_hp", health),
+        "hp_healing_sec_lv": curves.pool_level("m_hp_healing_sec", health * 0.01) if heals else 0,
+        "shield_hp_lv": curves.pool_level("shield_hp", health * 0.6),
+        "shield_rate": 0 if chapter == 1 or is_boss else min(0.3, round(0.08 + chapter * 0.01, 2)),
+        "move_speed": 0.55,
+    }
+
+
+def waves(kills, size):
+    return {"clear_cnt": kills, "regen_cnt": size, "regen_condition": size // 3, "count_for_link": 8}
+
+
+def drops(entries):
+    return numbered(("d_type", "d_idx", "d_cnt", "d_prob"), entries, 5)
+
+
+def stage_drops(chapter):
+    """Stones always; then tomes, which give way to dice in every third chapter."""
+    rare = dice(1) if chapter % 3 == 0 else tomes(1)
+    return [(*stones(1 + chapter // 4), 0.1), (*rare, round(0.01 + chapter * 0.001, 3)), *TRADE_EVENT_DROPS]
+
+
+def battle_stages():
+    for depth in range(1, CHAPTERS * STAGES_PER_CHAPTER + 1):
+        chapter, stage = curves.chapter_and_stage(depth)
+        region, is_boss = region_at(depth), stage % BOSS_EVERY == 0
+        kills, wave = min(30, 8 + depth // 2), min(9, 4 + depth // 6)
+        yield {
+            "chapter": chapter,
+            "stage": stage,
+            "rid": region.rid,
+            "boss_rid": "none",
+            "bgm_res": "bgm_boss" if is_boss else region.music,
+            "name": f"str_region_{region.rid}",
+            **strength(depth, is_boss),
+            **line_up(boss_at(depth) if is_boss else pack_at(depth)),
+            **(waves(1, 1) if is_boss else waves(kills, wave)),
+            "boss_hp_value_cnt": 18 if stage == STAGES_PER_CHAPTER else min(12, 6 + depth // 2),
+            "link_gauge_reward": 0,
+            "d_gold": int(curves.per_kill("gold", depth)),
+            "d_exp": int(curves.per_kill("exp", depth)),
+            **drops(stage_drops(chapter)),
+            "offline_value": 15,
+            "power": tidy(curves.hero_health(depth) * 1.2),
+        }
+
+
+def dungeon(kind, floor, stage, depth, monsters, **columns):
+    return {
+        "idx": kind,
+        "floor": floor,
+        "stage": stage,
+        "rid": 20000 + kind,
+        "bgm_res": "bgm_dungeon",
+        "play_time": 45,
+        "object_hp_lv": 0,
+        **strength(depth),
+        **line_up(monsters),
+        **waves(25, 8),
+        "link_gauge_reward": 0,
+        "d_gold": 0,
+        "d_exp": 0,
+        **drops([]),
+        **first_clear(NOTHING),
+        "skip_monster_idx": 0,
+        "skip_reward_cnt": 0,
+        "skip_reward_prob": 0,
+        **columns,
+    }
+
+
+def first_clear(reward):
+    return dict(zip(("first_d_type", "first_d_idx", "first_d_value"), reward))
+
+
+def equipment_dungeon():
+    """Floor N drops equipment of grade N."""
+    depth_at = curves.curve({1: 4, 5: 12, 6: 15, 10: 28, 11: 35, 15: 70, 16: 90, 20: 180, 21: 220, 25: 320, 26: 360, 30: 480})
+    for floor in GRADES:
+        for stage in summons.DUNGEON_STAGES:
+            element = (floor + stage) % 4 + 1
+            yield dungeon(
+                1, floor, stage, depth_at((floor - 1) * 5 + stage),
+                [(1100 + element, 0.5), (1040 + element, 0.25), (1060 + element, 0.25)],
+                play_time=60,
+                **drops([(RANDOM, summons.dungeon_group(floor, stage), 3 if floor < 4 else 2 if floor == 4 else 1, 1)]),
+                **first_clear(rubies(100 * floor)),
+            )
+
+
+def defense_dungeon():
+    depth_at = curves.curve({1: 6, 5: 20, 10: 45, 20: 110, 35: 270, 50: 500})
+    kills, goblin_chance = 32, 0.0625
+    for floor in range(1, 51):
+        depth, element = depth_at(floor), floor % 4 + 1
+        raiders = [(1090 + element, 0.5), (1080 + element, 0.25), (1120 + element, 0.25 - goblin_chance)]
+        yield dungeon(
+            2, floor, 0, depth, [*raiders, (TREASURE_GOBLIN, goblin_chance)],
+            **waves(kills, 6),
+            move_speed=0.4,
+            object_hp_lv=curves.object_level(curves.hero_health(depth) * 0.8),
+            d_gold=tidy(curves.per_kill("gold", depth) * 150),
+            d_exp=tidy(curves.per_kill("exp", depth) * 150),
+            **drops([(*tomes(4 + floor), 1)]),
+            **first_clear(sapphires(10 * floor) if floor % 5 == 0 else rubies(100 + 20 * floor)),
+            skip_monster_idx=TREASURE_GOBLIN,
+            skip_reward_cnt=kills,
+            skip_reward_prob=goblin_chance,
+        )
+
+
+def goods_dungeon(kind, stage, goods, monster):
+    """One row for each band of hero levels. Its monsters are frail, and each pays many ordinary kills."""
+    lowest = 1
+    for highest in (10, 25, 50, 100, 175, 300, 450, 600, 800, 999):
+        worth = curves.per_kill(goods, curves.depth_at_level((lowest + highest) / 2)) * (8 + highest // 15)
+        yield dungeon(
+            kind, highest, stage, max(1, curves.depth_at_level(lowest) * 0.8), [(monster, 1)],
+            **waves(60, 10), play_time=40, shield_rate=0, **{f"d_{goods}": tidy(worth)},
+        )
+        lowest = highest + 1
+
+
+def dungeons():
+    yield from equipment_dungeon()
+    yield from defense_dungeon()
+    yield from goods_dungeon(3, 11, "gold", MIMIC)
+    yield from goods_dungeon(4, 12, "exp", STAR_SPRITE)
+
+
+def trials():
+    """A wave of monsters, then a boss."""
+    for tier, depth in enumerate((26, 76, 135, 205, 280, 355, 430), 1):
+        for phase, is_boss in ((1, False), (2, True)):
+            boss = [(REGIONS[min(tier, len(REGIONS)) - 1].boss + tier % 4 + 1, 1)]
+            yield {
+                "idx": tier,
+                "phase": phase,
+                "rid": 20006,
+                "bgm_res": "bgm_boss",
+                "play_time": 45 if is_boss else 30,
+                "plus_time": 0 if is_boss else 0.5,
+                **strength(depth, is_boss),
+                **line_up(boss if is_boss else pack_at(depth)),
+                **(waves(1, 1) if is_boss else waves(20, 8)),
+                "boss_hp_value_cnt": 18,
+            }
+
+
+TABLES = {"BattleStage": battle_stages, "Dungeon": dungeons, "Advancement": trials}
