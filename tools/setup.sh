@@ -10,7 +10,7 @@ packages=(
     libfreetype-dev libharfbuzz-dev libfontconfig-dev libicu-dev
     nlohmann-json3-dev libcurl4-openssl-dev libboost-dev libssl-dev libpugixml-dev libsqlite3-dev
     libfmt-dev libcli11-dev libbenchmark-dev
-    fonts-noto-core fonts-noto-cjk
+    fonts-dosis fonts-noto-core fonts-noto-cjk
 )
 command -v npm >/dev/null || packages+=(npm)
 [[ $purpose == play ]] || packages+=(libgtest-dev libgmock-dev clang-format xvfb xauth xdotool)

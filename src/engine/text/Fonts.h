@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/text/TextStyle.h"
@@ -22,6 +21,6 @@ public:
     FontFace& FaceFor(char32_t character, FontRole role) const;
 
 private:
-    std::string cjkFamily_ = "Noto Sans CJK KR";
+    std::string_view cjkFace_ = "NotoSansCJKkr-Bold";
     int revision_ = 0;
 };

@@ -1,0 +1,90 @@
+#include "engine/text/FontFace.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftglyph.h>
+#include <freetype/ftstroke.h>
+#include <hb.h>
+
+namespace {
+
+constexpr float kUnitsPerEm = 4096;
+/// FreeType counts in 64ths of a pixel.
+constexpr float kSubpixels = 64;
+constexpr Pixel kClearWhite{255, 255, 255, 0};
+
+void Grow(FT_Library library, FT_Glyph& glyph, float pixels) {
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(library, &stroker) != 0) return;
+    FT_Stroker_Set(stroker, std::lround(pixels * kSubpixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+    FT_Stroker_Done(stroker);
+}
+
+/// Leaves a clear pixel all round, so that the edges stay smooth between pixels.
+GlyphBitmap CopyCoverage(const FT_BitmapGlyphRec& glyph) {
+    const int width = static_cast<int>(glyph.bitmap.width);
+    const int height = static_cast<int>(glyph.bitmap.rows);
+    GlyphBitmap copy{Bitmap(width + 2, height + 2, kClearWhite), {glyph.left - 1.f, glyph.top - height - 1.f}};
+    for (int y = 0; y < height; ++y) {
+        Pixel* row = &copy.bitmap.At(1, y + 1);
+        for (int x = 0; x < width; ++x) row[x].a = glyph.bitmap.buffer[y * glyph.bitmap.pitch + x];
+    }
+    return copy;
+}
+
+}  // namespace
+
+std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::string& file, int index) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, file.c_str(), index, &face) != 0) return nullptr;
+    hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
+    hb_face_t* tables = hb_face_create(blob, index);
+    hb_font_t* font = hb_font_create(tables);
+    hb_face_destroy(tables);
+    hb_blob_destroy(blob);
+    hb_font_set_scale(font, kUnitsPerEm, kUnitsPerEm);
+    return std::unique_ptr<FontFace>(new FontFace(face, font));
+}
+
+FontFace::~FontFace() {
+    hb_font_destroy(font_);
+    FT_Done_Face(face_);
+}
+
+bool FontFace::Has(char32_t character) const {
+    return FT_Get_Char_Index(face_, character) != 0;
+}
+
+void FontFace::Shape(std::u32string_view text, int begin, int end, std::vector<ShapedGlyph>& glyphs) {
+    const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
+                        begin, end - begin);
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_guess_segment_properties(buffer.get());
+    // Without ligatures every letter can be coloured, typed out and stepped over on its own.
+    const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+    hb_shape(font_, buffer.get(), &noLigatures, 1);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    for (unsigned i = 0; i < count; ++i) {
+        const Vec2 offset{positions[i].x_offset / kUnitsPerEm, positions[i].y_offset / kUnitsPerEm};
+        glyphs.push_back({this, infos[i].codepoint, static_cast<int>(infos[i].cluster),
+                          positions[i].x_advance / kUnitsPerEm, offset});
+    }
+}
+
+GlyphBitmap FontFace::Rasterise(unsigned id, float size, float outline) {
+    GlyphBitmap result{Bitmap(1, 1, kClearWhite)};
+    FT_Glyph glyph = nullptr;
+    if (FT_Set_Char_Size(face_, 0, std::lround(size * kSubpixels), 0, 0) != 0 ||
+        FT_Load_Glyph(face_, id, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
+        FT_Get_Glyph(face_->glyph, &glyph) != 0)
+        return result;
+    if (outline > 0) Grow(glyph->library, glyph, outline);
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0)
+        result = CopyCoverage(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+    FT_Done_Glyph(glyph);
+    return result;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Bitmap.h"
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+struct hb_font_t;
+class FontFace;
+
+/// Lengths are in multiples of the font size.
+struct ShapedGlyph {
+    FontFace* face;
+    unsigned id;
+    /// The index of the first character it stands for.
+    int character;
+    float advance;
+    Vec2 offset;
+};
+
+struct GlyphBitmap {
+    Bitmap bitmap;
+    /// From the pen to the bitmap's lower-left corner, in pixels.
+    Vec2 lowerLeft;
+};
+
+/// One face of a font file.
+class FontFace {
+public:
+    /// Null when the file is no font.
+    static std::unique_ptr<FontFace> Open(FT_LibraryRec_* library, const std::string& file, int index);
+
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+    ~FontFace();
+
+    bool Has(char32_t character) const;
+    /// Appends the glyphs for the characters of `text` from `begin` up to `end`.
+    void Shape(std::u32string_view text, int begin, int end, std::vector<ShapedGlyph>& glyphs);
+    /// The glyph in white, grown by `outline` all round; both lengths are in pixels.
+    GlyphBitmap Rasterise(unsigned glyph, float size, float outline);
+
+private:
+    FontFace(FT_FaceRec_* face, hb_font_t* font) : face_(face), font_(font) {}
+
+    FT_FaceRec_* face_;
+    hb_font_t* font_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/text/FontFace.h"
+
+struct _FcConfig;
+struct _FcPattern;
+
+/// The fonts installed on this machine. A face is opened when it is first asked for and then kept.
+class FontLibrary {
+public:
+    static FontLibrary& Installed();
+
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+    ~FontLibrary();
+
+    /// The face with that PostScript name; null when it is not installed.
+    FontFace* Named(std::string_view name);
+    /// Some face that has the character; null when none has.
+    FontFace* Covering(char32_t character);
+
+private:
+    FontLibrary();
+
+    /// The first installed face that `wanted` accepts.
+    template <class Predicate>
+    FontFace* First(Predicate wanted);
+    FontFace* Open(const _FcPattern* font);
+
+    _FcConfig* config_;
+    FT_LibraryRec_* freeType_ = nullptr;
+    std::map<const _FcPattern*, std::unique_ptr<FontFace>> faces_;
+    std::map<std::string, FontFace*, std::less<>> byName_;
+    std::map<char32_t, FontFace*> byCharacter_;
+};
