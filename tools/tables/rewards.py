@@ -12,15 +12,15 @@ BOX_LEVELS = (1, 5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 125, 150, 1
 FIRST_BOX = [rubies(300), gold(200), (EQUIPMENT, 114, 6), stones(30), tomes(5)]
 
 (ATTACK, CRIT_CHANCE, CRIT_DAMAGE, SPEED, HEALTH, REGENERATION, SUMMON_GEAR, EVOLVE, ENHANCE, SKILL, SUMMON_HERO,
- OWN_HEROES, CHAPTERS, LEVEL_UP, WATCH_AD, _, HUNT) = range(1, 18)
+ GAIN_CARDS, CHAPTERS, HERO_LEVEL, WATCH_AD, _, HUNT) = range(1, 18)
 
 # A goal is a total over the life of the account. The tutorial's lessons are tied to the first of these.
 OPENING_QUESTS = (
     (HUNT, 5, gold(60)),
-    (LEVEL_UP, 1, rubies(100)),
+    (HERO_LEVEL, 2, rubies(100)),
     (ATTACK, 5, rubies(100)),
     (HEALTH, 5, gold(150)),
-    (LEVEL_UP, 2, rubies(100)),
+    (HERO_LEVEL, 3, rubies(100)),
     (SUMMON_HERO, 1, rubies(100)),
     (HUNT, 50, tomes(5)),
     (SKILL, 1, rubies(150)),
@@ -31,7 +31,7 @@ OPENING_QUESTS = (
     (REGENERATION, 3, rubies(200)),
     (CRIT_CHANCE, 3, rubies(200)),
     (SPEED, 3, rubies(300)),
-    (LEVEL_UP, 9, rubies(1000)),
+    (HERO_LEVEL, 10, rubies(1000)),
     (SUMMON_HERO, 12, dungeon_keys(3)),
     (CRIT_DAMAGE, 8, rubies(300)),
     (HEALTH, 25, rubies(500)),
@@ -78,7 +78,7 @@ def levelup_packages():
 # What a player has done by the time a chapter is cleared.
 BY_CHAPTER = {
     ATTACK: curves.curve({1: 46, 2: 110, 3: 200, 5: 540, 10: 2000, 15: 4600, 24: 12000}),
-    LEVEL_UP: curves.curve({1: 13, 2: 25, 3: 40, 5: 90, 10: 270, 15: 540, 24: 950}),
+    HERO_LEVEL: curves.curve({1: 13, 2: 25, 3: 40, 5: 90, 10: 270, 15: 540, 24: 950}),
     HUNT: curves.curve({1: 350, 2: 900, 3: 1800, 5: 5000, 10: 25000, 24: 200000}),
     SUMMON_GEAR: curves.curve({1: 22, 2: 66, 3: 130, 5: 300, 10: 900, 24: 6000}),
     SUMMON_HERO: curves.curve({1: 12, 2: 23, 3: 45, 5: 90, 10: 250, 24: 1500}),
@@ -97,14 +97,14 @@ def chapter_quests(chapter):
     return [
         quest(ATTACK, 0.3, pay),
         quest(SUMMON_GEAR, 0.6, stones(50 * chapter)),
-        quest(LEVEL_UP, 0.4, pay),
+        quest(HERO_LEVEL, 0.4, pay),
         quest(ENHANCE, 0.6, dungeon_keys(2)),
         quest(HEALTH, 0.4, pay),
         quest(SUMMON_HERO, 0.6, tomes(8 * chapter)),
         quest(HUNT, 0.6, pay),
         quest(SKILL, 0.6, dice(5 * chapter)),
         quest(ATTACK, 0.8, pay),
-        quest(LEVEL_UP, 0.8, sapphires(10 * chapter)),
+        quest(HERO_LEVEL, 0.8, sapphires(10 * chapter)),
         (CHAPTERS, chapter, rubies(1000 + 100 * chapter)),
     ]
 
