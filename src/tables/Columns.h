@@ -42,14 +42,14 @@ private:
 /// The one reader behind every row type.
 class ColumnReader {
 public:
-    /// `names` is a comma-separated list that outlives the reader.
+    /// `names` is a comma-separated list.
     explicit ColumnReader(std::string_view names);
 
     /// Fills `columns`, which are in the order of the names. A failure names its column.
     void Read(const Value& row, Presence presence, std::initializer_list<Column> columns) const;
 
 private:
-    std::vector<std::string_view> names_;
+    std::vector<std::string> names_;
 };
 
 }  // namespace Zun

@@ -1,6 +1,9 @@
 #include "tables/rows/Define.h"
 
+#include <algorithm>
+
 #include "engine/core/Saturate.h"
+#include "framework/config/Config.h"
 #include "tables/Columns.h"
 
 namespace Zun {
@@ -42,6 +45,18 @@ void Define::Set(const std::string& key, float value) {
     DefineData row;
     row.SetDefineData(key, value);
     SetData(key, row);
+}
+
+void Define::RaiseTableVersion(int version) {
+    const int current = Int(Config::TABLE_VERSION);
+    if (version <= current) return;
+    versionBeforeRaise_ = std::min(current, versionBeforeRaise_.value_or(current));
+    Set(Config::TABLE_VERSION, static_cast<float>(version));
+}
+
+void Define::SettleTableVersion(bool downloaded) {
+    if (versionBeforeRaise_ && !downloaded) Set(Config::TABLE_VERSION, static_cast<float>(*versionBeforeRaise_));
+    versionBeforeRaise_.reset();
 }
 
 }  // namespace Zun

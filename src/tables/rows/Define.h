@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -31,6 +32,14 @@ public:
 
     /// Sets one value, adding the key when it is new.
     void Set(const std::string& key, float value);
+
+    /// Raises the table version to that of a listed file, pending its download.
+    void RaiseTableVersion(int version);
+    /// Keeps the raised version, or goes back to the one before it when the files did not arrive.
+    void SettleTableVersion(bool downloaded);
+
+private:
+    std::optional<int> versionBeforeRaise_;
 };
 
 }  // namespace Zun
