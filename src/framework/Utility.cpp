@@ -5,6 +5,8 @@
 #include "engine/core/CallStack.h"
 #include "engine/core/Format.h"
 #include "engine/core/Saturate.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
 namespace Zun::Utility {
@@ -73,6 +75,14 @@ double GetCurTime() {
 
 std::string GetStackTrace() {
     return DescribeCallStack();
+}
+
+Vec2 worldToUISpace(Vec2 worldPos) {
+    return Camera::World().WorldToScreenPoint(worldPos);
+}
+
+Vec2 worldToLocalUISpace(const Node& parentT, Vec2 worldPos) {
+    return parentT.WorldTransform().Inverse().Apply(worldToUISpace(worldPos));
 }
 
 }  // namespace Zun::Utility

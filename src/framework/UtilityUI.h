@@ -15,6 +15,7 @@
 class Button;
 class Image;
 class Label;
+class Node;
 class ScrollView;
 
 namespace Game::Model {
@@ -108,6 +109,6 @@ constexpr Vec2 ResetY(Vec2 vec) {
 }
 
 /// Where a point of the battle lies in the local space of the in-game overlay.
-Vec2 WorldToLocalUIScreenPoint(Vec2 localSpacePoint);
+Vec2 WorldToLocalUIScreenPoint(const Node& overlay, Vec2 localSpacePoint);
 
 }  // namespace UtilityUI

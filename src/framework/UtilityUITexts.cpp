@@ -7,6 +7,7 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
+#include "platform/ZunNative.h"
 
 namespace UtilityUI {
 namespace {
@@ -154,6 +155,10 @@ Config::Language GetLanguageOfLocale(std::string_view localeCode) {
         if (code == languageCode) return language;
     }
     return languageCode == "zh" ? GetChinaLanguage(localeCode) : en;
+}
+
+Config::Language GetDeviceLanguage() {
+    return GetLanguageOfLocale(ZunNative::getLocaleCode());
 }
 
 }  // namespace UtilityUI
