@@ -1,0 +1,90 @@
+#include "engine/ui/Layouts.h"
+
+#include <map>
+
+#include "engine/reactive/Timer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/groups/LayoutPass.h"
+#include "engine/ui/layout/LayoutExpansion.h"
+#include "engine/ui/layout/LayoutFiles.h"
+#include "engine/ui/layout/LayoutTags.h"
+
+namespace {
+
+/// An element that keeps its whole document alive, so that a node can be cloned at any later time.
+using SharedElement = std::shared_ptr<const LayoutElement>;
+
+bool AddClass(Node& node, const std::string& className, const LayoutElement& element) {
+    std::unique_ptr<Component> component = ComponentRegistry::Make(className);
+    if (!component) return false;
+    node.AddComponent(std::move(component)).Configure(element);
+    return true;
+}
+
+std::unique_ptr<Node> BuildNode(const SharedElement& element) {
+    auto node = std::make_unique<Node>(element->String("name", element->tag));
+    node->SetRecipe(
+        std::make_shared<Node::Recipe>(Node::Recipe{element->where, [element] { return BuildNode(element); }}));
+    node->SetActive(element->Bool("active", true));
+    node->AddComponent<LayoutItem>().Configure(*element);
+    for (const LayoutElement& child : element->children) node->AddChild(BuildNode({element, &child}));
+
+    if (!LayoutTags::Apply(*node, *element) && !AddClass(*node, element->tag, *element)) {
+        Log::Error("{}: unknown tag <{}>", element->where, element->tag);
+        return node;
+    }
+    LayoutTags::ApplyCommonAttributes(*node, *element);
+    for (const std::string& className : element->Words("class")) {
+        if (!AddClass(*node, className, *element)) element->Reject("class", "names the unknown class " + className);
+    }
+    element->ReportUnreadAttributes();
+    return node;
+}
+
+SharedElement Expanded(const LayoutElement& fileRoot, std::string_view name) {
+    LayoutElement root = ExpandLayout(fileRoot);
+    if (!root.Has("name")) root.Set({"name", std::string(name), root.where});
+    return std::make_shared<const LayoutElement>(std::move(root));
+}
+
+std::unique_ptr<Node> BuildRoot(const SharedElement& root) {
+    Scene::Current().Service<LayoutPass>();
+    return BuildNode(root);
+}
+
+}  // namespace
+
+bool Layouts::Exists(std::string_view name) {
+    return LayoutFiles::Find(name) != nullptr;
+}
+
+std::unique_ptr<Node> Layouts::Build(std::string_view name) {
+    static std::map<const LayoutElement*, SharedElement> expansions;
+    const LayoutElement* file = LayoutFiles::Find(name);
+    if (!file) Fail("There is no {}.xml under assets/layouts", name);
+    SharedElement& root = expansions[file];
+    if (!root) root = Expanded(*file, name);
+    return BuildRoot(root);
+}
+
+std::unique_ptr<Node> Layouts::BuildFromText(std::string_view xml, std::string_view fileName) {
+    const std::string_view baseName = fileName.substr(fileName.rfind('/') + 1);
+    return BuildRoot(Expanded(LayoutFiles::Parse(xml, fileName), baseName.substr(0, baseName.rfind('.'))));
+}
+
+Node& Layouts::Load(std::string_view name, Node& parent) {
+    return parent.AddChild(Build(name));
+}
+
+Subscription Layouts::LoadAsync(Owner owner, std::string name, Node& parent, std::function<void(Node*)> done) {
+    return Timer::WithNextLoads(std::move(owner), [name, parent = Handle<Node>(&parent), done] {
+        if (!parent) return;
+        Node* root = nullptr;
+        Guarded([&] { root = &Load(name, *parent); });
+        done(root);
+    });
+}
+
+void Layouts::ArrangeNow(Node& node) {
+    LayoutPass::Run(node);
+}
