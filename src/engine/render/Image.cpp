@@ -27,7 +27,7 @@ void Image::Draw(Painter& painter) {
 
 Rect Image::Box() const {
     const Rect box = GetNode().LocalRect();
-    if (!keepAspect_ || !sprite_) return box;
+    if (!keepAspect_ || !sprite_ || !sprite_.Slice().IsEmpty()) return box;
     const Vec2 size = sprite_.Size();
     const Vec2 half = size * (std::min(box.Width() / size.x, box.Height() / size.y) / 2);
     return {box.Center() - half, box.Center() + half};

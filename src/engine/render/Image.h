@@ -16,7 +16,7 @@ public:
     /// Sizes the node as the sprite was drawn.
     void SetNativeSize() { GetNode().SetSize(sprite_.Size()); }
 
-    /// Fits the sprite, centred, inside the rectangle instead of stretching it.
+    /// Fits an unsliced sprite, centred, inside the rectangle instead of stretching it.
     void SetKeepAspect(bool keep) { keepAspect_ = keep; }
     void SetTiled(bool tiled) { tiled_ = tiled; }
     /// Scales the borders of a sliced sprite, or the tiles.

@@ -62,7 +62,7 @@ float Grid::CellSize(Axis axis, const std::vector<Node*>& items) const {
 int Grid::ColumnCount(const std::vector<Node*>& items) const {
     if (columns_ > 0) return columns_;
     const float step = std::max(1.f, CellSize(Axis::X, items) + gap_.x);
-    return std::max(1, SaturateToInt((Room(Axis::X) + gap_.x + kTolerance) / step));
+    return std::max(1, Saturate<int>((Room(Axis::X) + gap_.x + kTolerance) / step));
 }
 
 float Grid::Span(Axis axis, float cellSize, int count) const {
