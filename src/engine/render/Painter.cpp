@@ -71,6 +71,14 @@ void Painter::Draw(Sprite sprite, const Rect& box, const Transform& placement, c
     toPixels_ = outer;
 }
 
+void Painter::DrawPosed(Sprite sprite, const Rect& box, const Transform& pose, float restingScale, const Paint& paint) {
+    if (!Shows(pose.Apply(box))) return;
+    const AtlasRegion& region = RegionFor(sprite, box.Size() * restingScale, paint.form);
+    const Transform outer = std::exchange(toPixels_, toPixels_ * pose);
+    Emit(region, box, kWhole, paint);
+    toPixels_ = outer;
+}
+
 void Painter::DrawPart(Sprite sprite, const Rect& box, const Rect& part, const Paint& paint) {
     const Rect shown{PointIn(box, part.min), PointIn(box, part.max)};
     if (Shows(shown)) Emit(RegionFor(sprite, box.Size(), paint.form), shown, part, paint);

@@ -18,6 +18,8 @@ public:
     void Draw(Sprite sprite, const Rect& box, const Paint& paint);
     /// `box` is first moved by `placement`: a bone's pose, or a particle's.
     void Draw(Sprite sprite, const Rect& box, const Transform& placement, const Paint& paint);
+    /// Likewise, but always from the bitmap made for `restingScale`, so that squashing and growing rasterise nothing.
+    void DrawPosed(Sprite sprite, const Rect& box, const Transform& pose, float restingScale, const Paint& paint);
     /// Only `part` of the box, given from (0, 0) at its lower left to (1, 1).
     void DrawPart(Sprite sprite, const Rect& box, const Rect& part, const Paint& paint);
     /// Stretches the middle and keeps the borders at `borderScale` times their size, or less when they do not fit.

@@ -1,0 +1,18 @@
+"""Draws the game's characters, effects, maps and icons. Usage: generate.py OUTPUT_FOLDER"""
+
+import sys
+
+import effects
+import maps
+import units
+from skeleton import Output
+
+
+def main():
+    output = Output(sys.argv[1])
+    for chapter in (units, effects, maps):
+        chapter.write(output)
+
+
+if __name__ == "__main__":
+    main()
