@@ -27,10 +27,6 @@ public:
     void SetSortingOrder(int order) { order_ = order; }
     std::optional<int> OwnSortingOrder() const { return order_; }
 
-    /// Whether the pointer stops at this graphic's rectangle instead of reaching what lies behind it.
-    bool BlocksPointer() const { return blocksPointer_; }
-    void SetBlocksPointer(bool blocks) { blocksPointer_ = blocks; }
-
     /// Called only in frames that are shown, so it must change nothing that the game can observe.
     virtual void Draw(Painter& painter) = 0;
 
@@ -38,5 +34,4 @@ private:
     Paint paint_;
     std::optional<SortingLayer> layer_;
     std::optional<int> order_;
-    bool blocksPointer_ = false;
 };

@@ -1,0 +1,143 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Clip.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSource.h"
+#include "engine/text/Label.h"
+#include "support/HarnessTest.h"
+
+namespace {
+
+constexpr Color kRed = Color::Rgb(0xFF0000);
+constexpr Color kGreen = Color::Rgb(0x00FF00);
+constexpr Color kBlue = Color::Rgb(0x0000FF);
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() { SetWindowSize({360, 640}); }
+
+    Image& AddBox(Node& parent, Color color, Vec2 position = {}, Vec2 size = {200, 200}) {
+        Node& node = parent.AddChild("Box");
+        node.SetAnchoredPosition(position);
+        node.SetSize(size);
+        auto& image = node.AddComponent<Image>();
+        image.SetColor(color);
+        return image;
+    }
+
+    /// The strong channels at a screen point: "r", "gb", or "" for darkness.
+    std::string Seen(Vec2 point) {
+        const Bitmap frame = Capture();
+        const Vec2 at = ScreenToWindow(Vec2{1.f * frame.width, 1.f * frame.height}).Apply(point);
+        const Pixel pixel = frame.At(static_cast<int>(at.x), static_cast<int>(at.y));
+        return std::string(pixel.r > 100 ? "r" : "") + (pixel.g > 100 ? "g" : "") + (pixel.b > 100 ? "b" : "");
+    }
+
+    std::unique_ptr<SpriteSource> LoadSvg(std::string_view svg) {
+        Files::WriteAtomically(DataPath() / "test.svg", svg);
+        return SpriteSource::Load("test", DataPath() / "test.svg");
+    }
+};
+
+TEST_F(DrawingTest, LayersOutrankOrdersWhichOutrankTheTree) {
+    auto& early = AddBox(Ui(), kRed).GetNode().AddComponent<Canvas>();
+    auto& late = AddBox(Ui(), kGreen).GetNode().AddComponent<Canvas>();
+    AddBox(Root(), kBlue).SetSortingLayer(SortingLayer::Top);
+    EXPECT_EQ(Seen({}), "g");
+
+    early.SetSortingOrder(100);
+    EXPECT_EQ(Seen({}), "r");
+    EXPECT_EQ(DrawList::UiFrontToBack(Root()).front().node, &early.GetNode());
+
+    late.SetSortingLayer("Page");
+    EXPECT_EQ(Seen({}), "g");
+
+    Camera::Ui().cullingMask = 0;
+    EXPECT_EQ(Seen({}), "b");
+}
+
+TEST_F(DrawingTest, TheLowerUnitCoversAllOfTheHigherButItsOverlay) {
+    AddBox(Root(), kRed, {0, -10}).GetNode().AddComponent<SortingGroup>();
+    Node& higher = AddBox(Root(), kGreen, {0, 10}).GetNode();
+    higher.AddComponent<SortingGroup>();
+    Image& bar = AddBox(higher, kBlue);
+    bar.SetSortingOrder(50);
+    EXPECT_EQ(Seen({}), "r");
+
+    bar.SetSortingLayer(SortingLayer::Overlay);
+    EXPECT_EQ(Seen({}), "b");
+}
+
+TEST_F(DrawingTest, ClipsGroupsAndBlending) {
+    Node& frame = AddBox(Ui(), kBlue).GetNode();
+    frame.AddComponent<Clip>();
+    Image& wide = AddBox(frame, kRed, {}, {600, 100});
+    EXPECT_EQ(Seen({90, 0}), "r");
+    EXPECT_EQ(Seen({110, 0}), "");
+
+    wide.SetBlend(BlendMode::Additive);
+    EXPECT_EQ(Seen({}), "rb");
+
+    frame.AddComponent<CanvasGroup>().SetAlpha(0.2f);
+    EXPECT_EQ(Seen({}), "");
+}
+
+TEST_F(DrawingTest, FillsGrowFromTheirStart) {
+    struct Case {
+        FillMethod method;
+        Vec2 shown, hidden;
+    };
+    Image& image = AddBox(Ui(), kRed);
+    image.SetFillAmount(0.3f);
+    for (const Case& each :
+         {Case{FillMethod::LeftToRight, {-50, 0}, {-30, 0}}, Case{FillMethod::TopToBottom, {0, 50}, {0, 30}},
+          Case{FillMethod::Clockwise, {90, -20}, {90, -40}}, Case{FillMethod::CounterClockwise, {-90, 90}, {20, 90}}}) {
+        image.SetFillMethod(each.method);
+        EXPECT_EQ(Seen(each.shown), "r");
+        EXPECT_EQ(Seen(each.hidden), "");
+    }
+}
+
+TEST_F(DrawingTest, AWideWindowShowsNothingBesideTheScreen) {
+    SetWindowSize({800, 320});
+    AddBox(Root(), kRed, {}, {5000, 5000});
+    EXPECT_EQ(Seen({350, 630}), "r");
+    EXPECT_EQ(Seen({370, 0}), "");
+}
+
+TEST_F(DrawingTest, SpritesAndTextShareOneDrawCall) {
+    for (const char* name : {"icon/anvil", "icon/crown", "icon/heart-plus"}) {
+        Root().AddChild("Sprite").AddComponent<SpriteRenderer>().SetSprite(name);
+        Ui().AddChild("Label").AddComponent<Label>().SetText(name);
+    }
+    Capture();
+    EXPECT_EQ(GetWindow().GetRenderer().DrawCallsOfLastFrame(), 1);
+}
+
+TEST_F(DrawingTest, AnSvgEmbedsATintedIconAtAnySize) {
+    const auto source = LoadSvg(R"(<svg viewBox="0 0 40 20" data-slice="1 2 3 4">
+        <icon name="plain-circle" x="22" y="2" size="16" fill="#f00" stroke="#00f" stroke-width="4"/></svg>)");
+    EXPECT_EQ(source->size, (Vec2{40, 20}));
+    EXPECT_EQ(source->slice.right, 3);
+
+    const Bitmap bitmap = source->Rasterise(400, 100);
+    EXPECT_EQ(bitmap.At(300, 50), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(bitmap.At(220, 50), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(bitmap.At(100, 50).a, 0);
+}
+
+TEST_F(DrawingTest, BadArtIsAnErrorAndDrawsNothing) {
+    for (const char* svg : {"", "<svg", "<svg/>", R"(<svg width="8" height="8" data-slice="5 0 5 0"/>)",
+                            R"(<svg width="8" height="8"><icon name="no-such"/></svg>)"})
+        EXPECT_THROW(LoadSvg(svg), std::runtime_error) << svg;
+
+    ExpectError("no/such");
+    AddBox(Ui(), kRed).SetSprite("no/such");
+    EXPECT_EQ(Seen({}), "");
+}
+
+}  // namespace

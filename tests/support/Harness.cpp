@@ -1,0 +1,155 @@
+#include "support/Harness.h"
+
+#include "engine/host/Application.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/Layouts.h"
+#include "support/LeakExemption.h"
+
+namespace {
+
+/// Real seconds that a frame waits for the server, as a rule and when requests may time out.
+constexpr double kAnswerPatience = 60;
+constexpr double kBriefPatience = 0.005;
+constexpr double kQuitSeconds = 0.5;
+constexpr int kDragFrames = 12;
+constexpr double kDragRestSeconds = 0.3;
+
+[[noreturn]] void FailUnreachable(const Node& node) {
+    const Vec2 centre = node.WorldRect().Center();
+    const Node* cover = NodeQuery::ControlAt(centre);
+    Fail("{} at ({:.0f}, {:.0f}) is out of view or covered; a press there reaches {}", node.Describe(), centre.x,
+         centre.y, cover ? cover->Describe() : "nothing");
+}
+
+}  // namespace
+
+Harness::Harness() {
+    ResetScene();
+}
+
+Harness::~Harness() = default;
+
+void Harness::Finish() {
+    scene_.reset();
+    errors_.Finish();
+}
+
+Node& Harness::Ui() {
+    if (!ui_) {
+        ui_ = &Root().AddChild("TestCanvas");
+        ui_->AddComponent<Canvas>();
+    }
+    return *ui_;
+}
+
+Node& Harness::ShowLayout(std::string_view name) {
+    Node& node = Layouts::Load(name, Ui());
+    node.SetActive(true);
+    Step();
+    return node;
+}
+
+void Harness::Quit() {
+    Application::Current().OnQuit.Emit();
+    Wait(kQuitSeconds);
+    ResetScene();
+}
+
+void Harness::ResetScene() {
+    scene_.reset();
+    data_.emplace(folder_.Path());
+    scene_.emplace();
+}
+
+void Harness::Step(double seconds) {
+    AwaitAnswers();
+    now_ = now_ + TimeSpan::FromTicks(std::llround(seconds * TimeSpan::kTicksPerSecond));
+    BeforeFrame();
+    scene_->Step(seconds);
+    errors_.Check();
+}
+
+void Harness::Wait(double seconds) {
+    for (double left = seconds; left > Time::kTolerance; left -= kFrameSeconds) Step();
+}
+
+void Harness::WaitUntil(const std::function<bool()>& done, std::string_view what, double seconds) {
+    for (double left = seconds; !done(); left -= kFrameSeconds) {
+        if (left <= 0) Fail("Waited {} s in vain for {}", seconds, what);
+        Step();
+    }
+}
+
+Node& Harness::WaitFor(std::string_view path, double seconds) {
+    WaitUntil([&] { return IsVisible(path); }, path, seconds);
+    return Find(path);
+}
+
+Node& Harness::Find(std::string_view path) const {
+    const std::vector<Node*> matches = NodeQuery::FindVisible(path);
+    if (matches.empty()) Fail("{} {}", path, Root().Find(path) ? "is hidden" : "does not exist");
+    return *matches.front();
+}
+
+std::string Harness::TextOf(std::string_view path) const {
+    const std::vector<std::string> texts = NodeQuery::Texts(Find(path));
+    return texts.empty() ? "" : texts.front();
+}
+
+void Harness::SetWindowSize(WindowSize size) {
+    windowSize_ = size;
+    window_.reset();
+}
+
+Window& Harness::GetWindow() {
+    const LeakExemption graphicsDriver;
+    if (!window_) window_.emplace(WindowOptions{.size = windowSize_, .offscreen = true});
+    return *window_;
+}
+
+Bitmap Harness::Capture() {
+    const LeakExemption graphicsDriver;
+    Bitmap frame = GetWindow().Capture();
+    errors_.Check();
+    return frame;
+}
+
+void Harness::Tap(const Node& node) {
+    if (!NodeQuery::IsVisible(node)) Fail("{} is hidden", node.Describe());
+    const std::optional<Vec2> point = NodeQuery::ReachablePoint(node);
+    if (!point) FailUnreachable(node);
+    TapAt(*point);
+}
+
+void Harness::Drag(std::string_view path, Vec2 distance) {
+    const Vec2 start = PointOn(path);
+    Send(PointerEvent{PointerEvent::Kind::Down, start});
+    for (float frame = 1; frame <= kDragFrames; ++frame)
+        Send(PointerEvent{PointerEvent::Kind::Move, start + distance * (frame / kDragFrames)});
+    Wait(kDragRestSeconds);
+    Send(PointerEvent{PointerEvent::Kind::Up, start + distance});
+}
+
+void Harness::Send(InputEvent event) {
+    InputEvents::Current().Post(std::move(event));
+    Step();
+}
+
+Vec2 Harness::PointOn(std::string_view path) const {
+    for (const Node* node : NodeQuery::FindVisible(path)) {
+        if (const std::optional<Vec2> point = NodeQuery::ReachablePoint(*node)) return *point;
+    }
+    FailUnreachable(Find(path));
+}
+
+void Harness::HoldAt(Vec2 point, double seconds) {
+    Send(PointerEvent{PointerEvent::Kind::Down, point});
+    Wait(seconds);
+    Send(PointerEvent{PointerEvent::Kind::Up, point});
+}
+
+void Harness::AwaitAnswers() const {
+    const bool answered = HttpClient::Current().WaitForAnswers(requestsMayTimeOut_ ? kBriefPatience : kAnswerPatience);
+    if (!answered && !requestsMayTimeOut_) Fail("A request got no answer in {} real seconds", kAnswerPatience);
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
+#include "engine/host/InputEvents.h"
+#include "engine/host/Window.h"
+#include "engine/scene/Scene.h"
+#include "support/ErrorWatch.h"
+#include "support/NodeQuery.h"
+
+class Script;
+
+/// A scene without a window, on a virtual clock, with a seed and a fresh data folder, and the means to play it as a
+/// person would. Whatever does not hold is thrown, an unexpected logged error included. Paths are `NodeQuery`'s.
+///
+/// Set GORVANE_LOG in the environment to see the log.
+class Harness {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+    static constexpr double kUsualPatience = 30;
+
+    Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+    virtual ~Harness();
+
+    /// Teaches `script` the lines that this harness carries out.
+    virtual void AddCommands(Script& script);
+    /// Ends the scene and makes the last checks of the log.
+    virtual void Finish();
+
+    // The scene
+
+    Node& Root() const { return Scene::Current().Root(); }
+    /// A canvas for what a test builds by itself, made on first use.
+    Node& Ui();
+    /// Loads a layout file under `Ui` and runs a frame.
+    Node& ShowLayout(std::string_view name);
+    /// Announces the quit and lets the last requests finish, as closing the window does; then `ResetScene`.
+    void Quit();
+    /// Replaces the scene with an empty one, without warning, as a kill would. The data folder stays.
+    void ResetScene();
+
+    void Seed(uint64_t seed) { random_.Seed(seed); }
+    const std::filesystem::path& DataPath() const { return folder_.Path(); }
+    ErrorWatch& Errors() { return errors_; }
+    void ExpectError(std::string piece) { errors_.Expect(std::move(piece)); }
+
+    // Time
+
+    /// One frame, without drawing. The clock first stands still until every request has its answer.
+    void Step(double seconds = kFrameSeconds);
+    void Wait(double seconds);
+    /// Runs frames until `done`; fails after `seconds`, saying that it waited for `what`.
+    void WaitUntil(const std::function<bool()>& done, std::string_view what = "a condition",
+                   double seconds = kUsualPatience);
+    /// Until the path is visible.
+    Node& WaitFor(std::string_view path, double seconds = kUsualPatience);
+    /// Lets the clock run on past a request that gets no answer.
+    void LetRequestsTimeOut(bool let = true) { requestsMayTimeOut_ = let; }
+
+    DateTime UtcNow() const { return now_; }
+    /// Moves the wall clock without running a frame.
+    void SetUtcNow(DateTime now) { now_ = now; }
+
+    // Looking
+
+    bool IsVisible(std::string_view path) const { return !NodeQuery::FindVisible(path).empty(); }
+    /// The first visible node on the path; fails when there is none.
+    Node& Find(std::string_view path) const;
+    /// The first text shown at or below the path; empty when there is none.
+    std::string TextOf(std::string_view path) const;
+
+    void SetWindowSize(WindowSize size);
+    /// Opened, off screen, on first use.
+    Window& GetWindow();
+    Bitmap Capture();
+    void Shot(const std::filesystem::path& file) { Capture().SavePng(file); }
+
+    // Playing. These send real events and run the frames that deliver them; a hidden or covered target fails.
+
+    void Tap(std::string_view path) { Hold(path, 0); }
+    void Tap(const Node& node);
+    void TapAt(Vec2 point) { HoldAt(point, 0); }
+    void Hold(std::string_view path, double seconds) { HoldAt(PointOn(path), seconds); }
+    /// Presses, moves by `distance`, rests so that nothing glides on, and lets go.
+    void Drag(std::string_view path, Vec2 distance);
+    /// Drags upwards, which brings `distance` more units of a list into view.
+    void Scroll(std::string_view path, float distance) { Drag(path, {0, distance}); }
+    void Type(std::string text) { Send(TextEvent{std::move(text)}); }
+    void Press(Key key) { Send(KeyEvent{key}); }
+    void Back() { Press(Key::Escape); }
+    void Send(InputEvent event);
+
+protected:
+    /// Runs before each frame, once the wall clock has moved.
+    virtual void BeforeFrame() {}
+
+private:
+    Vec2 PointOn(std::string_view path) const;
+    void HoldAt(Vec2 point, double seconds);
+    void AwaitAnswers() const;
+
+    ErrorWatch errors_;
+    TemporaryFolder folder_;
+    Random random_{1};
+    Random::Override seeded_{random_};
+    DateTime now_{2026, 3, 4, 12};
+    WallClock clock_{[this] { return now_; }};
+    std::optional<DataFolder> data_;
+    WindowSize windowSize_{540, 960};
+    std::optional<Window> window_;
+    std::optional<Scene> scene_;
+    Handle<Node> ui_;
+    bool requestsMayTimeOut_ = false;
+};

@@ -1,0 +1,126 @@
+#include "support/NodeQuery.h"
+
+#include "engine/core/Strings.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/PointerRouter.h"
+
+namespace {
+
+/// Fractions of a node's rectangle, the likeliest first.
+constexpr Vec2 kProbes[] = {{0.5f, 0.5f},   {0.5f, 0.85f},  {0.5f, 0.15f},  {0.15f, 0.5f}, {0.85f, 0.5f},
+                            {0.04f, 0.96f}, {0.96f, 0.96f}, {0.04f, 0.04f}, {0.96f, 0.04f}};
+
+bool ShowsItself(const Node& node) {
+    if (!node.ActiveInHierarchy()) return false;
+    const auto* group = node.GetComponent<CanvasGroup>();
+    return !group || !group->IsEnabled() || group->Alpha() > 0;
+}
+
+/// Calls `visit(node, depth)` on `node` and its visible descendants, parents first.
+template <class Visit>
+void VisitVisible(const Node& node, const Visit& visit, int depth = 0) {
+    if (!ShowsItself(node)) return;
+    visit(const_cast<Node&>(node), depth);
+    for (int index = 0; index < node.ChildCount(); ++index) VisitVisible(node.Child(index), visit, depth + 1);
+}
+
+std::vector<Node*> Descend(const std::vector<Node*>& parents, std::string_view step) {
+    const size_t bracket = step.ends_with(']') ? step.rfind('[') : step.npos;
+    const std::string_view name = step.substr(0, bracket);
+    std::vector<Node*> matches;
+    for (const Node* parent : parents) {
+        VisitVisible(*parent, [&](Node& node, int depth) {
+            if (depth > 0 && node.Name() == name && std::count(matches.begin(), matches.end(), &node) == 0)
+                matches.push_back(&node);
+        });
+    }
+    if (bracket == step.npos) return matches;
+    const int index = Strings::ToInt(step.substr(bracket + 1, step.size() - bracket - 2)).value_or(-1);
+    return index >= 0 && index < std::ssize(matches) ? std::vector{matches[index]} : std::vector<Node*>();
+}
+
+const Label* ShownLabel(const Node& node) {
+    const auto* label = node.GetComponent<Label>();
+    return label && label->IsEnabled() && !label->Text().empty() ? label : nullptr;
+}
+
+Sprite ShownSprite(const Node& node) {
+    if (const auto* image = node.GetComponent<Image>()) return image->GetSprite();
+    const auto* renderer = node.GetComponent<SpriteRenderer>();
+    return renderer ? renderer->GetSprite() : Sprite();
+}
+
+}  // namespace
+
+bool NodeQuery::IsVisible(const Node& node) {
+    return ShowsItself(node) && (!node.Parent() || IsVisible(*node.Parent()));
+}
+
+std::vector<Node*> NodeQuery::FindVisible(std::string_view path) {
+    std::vector<Node*> matches{&Scene::Current().Root()};
+    for (const std::string& step : Strings::Split(path, '/')) matches = Descend(matches, step);
+    return matches;
+}
+
+std::vector<std::string> NodeQuery::Texts(const Node& node) {
+    std::vector<std::string> texts;
+    VisitVisible(node, [&](const Node& each, int) {
+        if (const Label* label = ShownLabel(each)) texts.push_back(label->PlainText());
+    });
+    return texts;
+}
+
+std::vector<std::string> NodeQuery::OverflowingLabels(const Node& node) {
+    std::vector<std::string> lines;
+    VisitVisible(node, [&](const Node& each, int) {
+        const Label* label = ShownLabel(each);
+        if (label && label->Overflows()) lines.push_back(fmt::format("{} \"{}\"", each.Describe(), label->PlainText()));
+    });
+    return lines;
+}
+
+std::string NodeQuery::Tree(const Node& node) {
+    std::string tree;
+    VisitVisible(node, [&](const Node& each, int depth) {
+        const Rect box = each.WorldRect();
+        tree += fmt::format("{:{}}{} ({:.0f},{:.0f} {:.0f}x{:.0f})", "", depth * 2, each.Name(), box.Center().x,
+                            box.Center().y, box.Width(), box.Height());
+        if (const Sprite sprite = ShownSprite(each)) tree += " " + sprite.Name();
+        if (const Label* label = ShownLabel(each)) {
+            tree += fmt::format(" \"{}\"{}", Strings::ReplaceAll(label->PlainText(), "\n", "\\n"),
+                                label->Overflows() ? " OVERFLOWS" : "");
+        }
+        tree += '\n';
+    });
+    return tree;
+}
+
+Node* NodeQuery::ControlAt(Vec2 point) {
+    const Control* control = PointerRouter::ControlAt(point);
+    return control ? &control->GetNode() : nullptr;
+}
+
+std::optional<Vec2> NodeQuery::ReachablePoint(const Node& node) {
+    const std::vector<UiSurface> surfaces = DrawList::UiFrontToBack(Scene::Current().Root());
+    const auto own =
+        std::find_if(surfaces.begin(), surfaces.end(), [&](const auto& each) { return each.node == &node; });
+    if (own == surfaces.end()) return std::nullopt;
+
+    // A press on the node's own control is best; one on a control inside it or around it will do.
+    std::optional<Vec2> second;
+    const Rect shown = node.WorldRect().Intersection(own->state.clip);
+    for (const Vec2 probe : kProbes) {
+        const Vec2 point = shown.min + shown.Size() * probe;
+        if (!shown.Contains(point)) continue;
+        const Node* hit = ControlAt(point);
+        if (hit == &node) return point;
+        if (!second && (!hit || hit->IsInside(node) || node.IsInside(*hit))) second = point;
+    }
+    return second;
+}
