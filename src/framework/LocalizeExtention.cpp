@@ -1,8 +1,20 @@
 #include "framework/LocalizeExtention.h"
 
+#include "engine/scene/Scene.h"
+#include "engine/text/Fonts.h"
+#include "engine/ui/TextSource.h"
+#include "framework/config/EnumNames.h"
 #include "tables/rows/TextTables.h"
 
 namespace Zun::LocalizeExtention {
+namespace {
+
+std::optional<std::string> FindString(const std::string& key) {
+    if (!GetTable<Localize>().Find(key)) return std::nullopt;
+    return GetString(key);
+}
+
+}  // namespace
 
 std::string GetString(const Localize& tableData, const std::string& key) {
     const LocalizeData* row = key.empty() ? nullptr : tableData.Find(key);
@@ -15,6 +27,9 @@ std::string GetString(const std::string& key) {
 
 void SetLanguage(Config::Language language) {
     GetTable<Localize>().language = language;
+    if (!Scene::Exists()) return;
+    Fonts::Current().SetLanguage(Config::ToString(language));
+    TextSource::Current().SetLookup(FindString);
 }
 
 Config::Language GetLanguage() {

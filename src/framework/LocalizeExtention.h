@@ -17,7 +17,8 @@ std::string GetString(const Localize& tableData, const std::string& key);
 /// The same from the loaded tables; empty before they are loaded.
 std::string GetString(const std::string& key);
 
-/// The player data sets the language. Later lookups and the notation of large numbers follow it at once.
+/// The player data sets the language. Later lookups, the notation of large numbers, the fonts and the texts that
+/// layouts name by key all follow it at once.
 void SetLanguage(Config::Language language);
 Config::Language GetLanguage();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Unicode.h"
 #include "engine/net/HttpClient.h"
+#include "engine/ui/TextSource.h"
 #include "framework/config/Config.h"
 #include "tables/download/TableFileCache.h"
 #include "tables/rows/Define.h"
@@ -138,6 +139,7 @@ bool DownloadManager::SetTableData() {
     }
     // The version comes from the list, whatever a file says.
     defines.Set(Config::TABLE_VERSION, version);
+    TextSource::Current().Refresh();
     return succeeded;
 }
 
