@@ -24,6 +24,19 @@ HUES = {
 
 # From no grade, through N, R, S, SR and U, to UR.
 GRADES = ["#5a51a8", "#98a3b8", "#4fcb5a", "#3d9bff", "#b45cff", "#ffb02a", "#ff4760"]
+GRADE_NAMES = ["N", "R", "S", "SR", "U", "UR"]
+LETTERS = {
+    "N": "M0 22V0L15 22V0",
+    "R": "M0 22V0H7Q15 0 15 6.5Q15 13 7 13H0M8 13L15 22",
+    "S": "M14 2Q11 0 7.5 0Q0.5 0 0.5 5.5Q0.5 9.5 7.5 11Q14.5 12.5 14.5 16.5Q14.5 22 7 22Q3 22 0 19.5",
+    "U": "M0 0V14Q0 22 7.5 22Q15 22 15 14V0",
+}
+
+# The top, the bottom and the rim of the panels that are drawn under more than one name.
+CARD = ("#544aad", "#3f3691", "#a499f7")
+GOLD_CARD = ("#a8702f", "#63386b", "#ffe08a")
+DARK_PANEL = ("#261f5c", "#1a1444", "#544aa8")
+LIT_TAB = ("#ffdb5e", "#f49a16", "#fff8d0")
 
 
 def button(top, bottom, width=96, height=84, radius=22, sliced=True):
@@ -148,7 +161,37 @@ def grade(color, rank):
     return grade_frame(color, art)
 
 
+def grade_label(color, letters):
+    """The grade's letters, slanted and outlined, centred on a canvas wide enough for two."""
+    art = Drawing(64, 40)
+    start = 36 - 12.5 * len(letters)
+    strokes = [(INK, 12.5), (art.vertical(-2, 24, (0, WHITE), (0.4, lighter(color, 0.35)), (1, color)), 6.5)]
+    for paint, width in strokes:
+        for index, letter in enumerate(letters):
+            placement = f"matrix(1 0 -0.16 1 {start + 25 * index + 2} 9)"
+            art.path(LETTERS[letter], "none", stroke=paint, stroke_width=width, transform=placement)
+    return art
+
+
+def named_by_the_game():
+    """The sprites that the game's code asks for by name."""
+    for rank, color in enumerate(GRADES):
+        yield f"common_grade_{rank}_s", grade(color, rank)
+        yield f"common_grade_{rank}_s_f", grade_frame(color)
+        yield f"common_Equip_Grade_0{rank}", grade(color, rank)
+    for rank, letters in enumerate(GRADE_NAMES, start=1):
+        yield f"common_grade_label_{rank}", grade_label(GRADES[rank], letters)
+        yield f"common_linkgrade_{rank}", grade_label(GRADES[rank], letters)
+    yield "common_cash_bg2", grade(GRADES[0], 0)
+    yield "common_small_bg_1", panel(*CARD, radius=18)
+    yield "common_small_bg_2", panel(*GOLD_CARD, radius=18)
+    yield "common_small_bg_3", panel("#a8407e", "#63308f", "#ffb0e0", radius=18)
+    yield "common_tap_bg_2", panel(*DARK_PANEL)
+    yield "common_tap_bg_event_2", panel(*LIT_TAB, radius=18)
+
+
 def drawings():
+    yield from named_by_the_game()
     for name, (top, bottom) in HUES.items():
         yield f"button_{name}", button(top, bottom)
         yield f"round_{name}", button(top, bottom, width=76, height=80, radius=38, sliced=False)
@@ -161,11 +204,11 @@ def drawings():
         yield f"grade_{rank}", grade(color, rank)
         yield f"grade_frame_{rank}", grade_frame(color)
     yield "panel", panel("#3d3489", "#2b2369", "#8a7de8")
-    yield "panel_dark", panel("#261f5c", "#1a1444", "#544aa8")
-    yield "card", panel("#544aad", "#3f3691", "#a499f7", radius=18)
-    yield "card_gold", panel("#8a5f3c", "#573670", "#ffe08a", radius=18)
+    yield "panel_dark", panel(*DARK_PANEL)
+    yield "card", panel(*CARD, radius=18)
+    yield "card_gold", panel(*GOLD_CARD, radius=18)
     yield "card_white", panel("#e4e4ec", "#a9a9bb", WHITE, radius=18)
-    yield "tab_on", panel("#ffdb5e", "#f49a16", "#fff8d0", radius=18)
+    yield "tab_on", panel(*LIT_TAB, radius=18)
     yield "tab_off", panel("#3e3589", "#2e266e", "#6a5ec4", radius=18)
     yield "well", well("#1b1547", "#6f63cc")
     yield "field", well("#151037", "#a79bff")

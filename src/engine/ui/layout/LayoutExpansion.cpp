@@ -44,7 +44,9 @@ LayoutElement Substituted(const LayoutElement& source, const Scope& scope) {
         for (const Attribute& parameter : scope.parameters) {
             if (attribute.value.find('{') == std::string::npos) break;
             const std::string placeholder = "{" + parameter.name + "}";
-            if (attribute.value == placeholder) attribute.where = parameter.where;
+            if (Strings::Contains(attribute.value, placeholder) && !parameter.value.empty()) {
+                attribute.where = parameter.where;
+            }
             attribute.value = Strings::ReplaceAll(attribute.value, placeholder, parameter.value);
         }
         if (wasEmpty || !attribute.value.empty() || attribute.name == "if") element.Set(std::move(attribute));
