@@ -1,0 +1,15 @@
+#include "player/rules/DungeonHelper.h"
+
+#include "framework/GameRoot.h"
+#include "player/UserDataSystem.h"
+
+namespace GorvaneHelpers::DungeonHelper {
+
+bool IsDungeonSeasonValidate(Config::TYPE_DUNGEON type, int seasonIdx) {
+    const auto season = GameRoot::Instance().UserData().GetUserDungeonInfo(type);
+    if (season->IsSeasonValidate(seasonIdx) && season->IsSeason.Get()) return true;
+    // WIRE(UIHelper): UIHelper::OpenSystemToastUI(WebNetworkManager::RESULT_TYPE::NOT_SEASON);
+    return false;
+}
+
+}  // namespace GorvaneHelpers::DungeonHelper

@@ -1,0 +1,39 @@
+#include "engine/core/Value.h"
+#include "player/UserDataSystem.h"
+#include "player/badges/RedDotSystem.h"
+
+void UserDataSystem::BuyingStatCheckOfArousalPassiveSlot() {
+    for (int slot = 0; slot < kArousalSlotCount; ++slot) {
+        const bool possible = isPossibleArousalSlotOpen(slot);
+        for (ArousalPreset& preset : ArousalPassiveData) preset[slot]._isBuyingPossible = possible;
+    }
+}
+
+void UserDataSystem::SettingArousalPassiveSlotDatas(bool allInit, const Value& objects) {
+    if (allInit) InitArousalPassiveDataList();
+    for (const Value& entry : objects.Items()) {
+        if (!entry.IsMap()) continue;
+        const auto read = [&](const char* key) { return entry[key].IsNull() ? 0 : entry[key].AsInt(); };
+        SetUserArousalPassiveSlot(read("Slot"), read("Index"), read("HeroIndex"), read("Skill"), read("Tier"));
+    }
+    BuyingStatCheckOfArousalPassiveSlot();
+    CheckArousalPassiveOpenPossibleState();
+}
+
+void UserDataSystem::CheckArousalPassiveOpenPossibleState() const {
+    using enum RedDotSystem::TYPE_NOTI;
+    const auto hasBuyableSlot = [](const ArousalPreset& preset) {
+        return std::ranges::any_of(preset, &UserArousalPassiveData::IsBuyingPossible);
+    };
+    RedDotSystem& badges = RedDotSystem::Instance();
+    badges.SetActive(std::ranges::any_of(ArousalPassiveData, hasBuyableSlot), AROUSAL_PASSIVE_OPEN_POSSIBLE_TO_GLOBAL,
+                     0);
+    for (int preset = 0; preset < kArousalPresetCount; ++preset) {
+        badges.SetActive(hasBuyableSlot(ArousalPassiveData[preset]), AROUSAL_PASSIVE_OPEN_POSSIBLE_TO_PRESET, preset);
+    }
+}
+
+void UserDataSystem::SetArousalPassive() {
+    // WIRE(InGameController): if (auto hero = InGameController::Instance().MainCharacter)
+    // hero->SettingArousalPassives(true);
+}

@@ -1,0 +1,60 @@
+#include "engine/core/Saturate.h"
+#include "framework/TimeSystem.h"
+#include "framework/analytics/ZunAnalyticsProp.h"
+#include "player/UserDataSystem.h"
+
+namespace {
+
+void LogHighestStage(const UserDataSystem& data) {
+    ZunAnalyticsProp::LogEventWithParameter(ZunAnalyticsProp::LogType::STAGE, "clear",
+                                            {{"chapter", data.UserHighestChapter},
+                                             {"stage", data.UserHighestStage},
+                                             {"a_level", data.Level.Get()},
+                                             {"a_advance", Config::ToInt(data.AdvancementTier)},
+                                             {"combat_rating", data.CombatPower.Get()}});
+}
+
+}  // namespace
+
+void UserDataSystem::SetUserAccount(std::string name, uint64_t gold, int cash, int sapphire, int mileage, int chapter,
+                                    int stage, int attendance, int highestChapter, int highestStage,
+                                    uint64_t combatpower) {
+    Name.Set(std::move(name));
+    Gold.Set(gold);
+    Ruby.Set(cash);
+    Sapphire.Set(sapphire);
+    Mileage.Set(mileage);
+    BattleChapter.Set(chapter);
+    BattleStage.Set(stage);
+    UserAttendanceCount.Set(attendance);
+    UserHighestChapter = highestChapter;
+    UserHighestStage = highestStage;
+    CombatPower.SetAndNotify(combatpower);
+}
+
+void UserDataSystem::SetUserChapter(int chapter) {
+    BattleChapter.Set(chapter);
+    if (UserHighestChapter >= chapter) return;
+    UserHighestChapter = chapter;
+    AddQuestCount(Config::TYPE_QUEST::CHAPTER_CLEAR, 1, false);
+    LogHighestStage(*this);
+}
+
+void UserDataSystem::SetUserStage(int stage, bool isForce) {
+    BattleStage.Set(stage);
+    if (BattleChapter.Get() < UserHighestChapter) return;
+    if (isForce || UserHighestStage < stage) UserHighestStage = stage;
+    // WIRE(MyLogStageClearData): if (stage == UserHighestStage) MyLogStageClearData::Log(BattleChapter.Get(),
+    // BattleStage.Get());
+    LogHighestStage(*this);
+}
+
+void UserDataSystem::SetTutorialInfo(int index, int sequence) {
+    TutorialIndex.Set(index);
+    TutorialSequence.Set(sequence);
+}
+
+int UserDataSystem::UserUpdatePlayTime() {
+    const DateTime now = TimeSystem::GetCurTime();
+    return Saturate<int>((now - std::exchange(UpdatePlayTime, now)).TotalSeconds());
+}
