@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Layouts.h"
 #include "player/badges/RedDotObject.h"
 
 namespace {
@@ -61,12 +62,15 @@ RedDotObject* RedDotSystem::FindViewUnder(const RedDots& badges, const Node& par
 }
 
 RedDotObject* RedDotSystem::MakeView(Node& parent) const {
-    // WIRE(Layout): auto* view = Layout::Instantiate(_objRedDot, parent).GetComponent<RedDotObject>();
-    auto* view = parent.AddChild(_objRedDot).GetComponent<RedDotObject>();
+    if (!Layouts::Exists(_objRedDot)) {
+        Log::Error("_objRedDot == null");
+        return nullptr;
+    }
+    auto* view = Layouts::Load(_objRedDot, parent).GetComponent<RedDotObject>();
     if (view) {
         view->SetActive(false);
     } else {
-        Log::Error("_objRedDot == null");
+        Log::Error("obj == null");
     }
     return view;
 }

@@ -77,7 +77,7 @@ public:
     /// The scene's registry.
     static RedDotSystem& Instance();
 
-    /// Names the layout that views are made from, in place of "RedDot".
+    /// Names the layout that views are made from, in place of "RedDotObject".
     void Init(std::string objRedDot) { _objRedDot = std::move(objRedDot); }
 
     /// Adds a dark badge and returns its id. Global badges of one kind under one parent share a view.
@@ -122,5 +122,5 @@ private:
 
     std::map<TYPE_NOTI, RedDots> _cachedObjects;
     std::map<TYPE_DRAW, Subject<>> _cachedRaiseEvents;
-    std::string _objRedDot = "RedDot";
+    std::string _objRedDot = "RedDotObject";
 };
