@@ -8,7 +8,7 @@ namespace GorvaneHelpers::DungeonHelper {
 bool IsDungeonSeasonValidate(Config::TYPE_DUNGEON type, int seasonIdx) {
     const auto season = GameRoot::Instance().UserData().GetUserDungeonInfo(type);
     if (season->IsSeasonValidate(seasonIdx) && season->IsSeason.Get()) return true;
-    // WIRE(UIHelper): UIHelper::OpenSystemToastUI(WebNetworkManager::RESULT_TYPE::NOT_SEASON);
+    // WIRE(WebNetworkManager): UIHelper::OpenSystemToastUI(WebNetworkManager::RESULT_TYPE::NOT_SEASON);
     return false;
 }
 

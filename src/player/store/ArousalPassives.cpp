@@ -34,6 +34,6 @@ void UserDataSystem::CheckArousalPassiveOpenPossibleState() const {
 }
 
 void UserDataSystem::SetArousalPassive() {
-    // WIRE(InGameController): if (auto hero = InGameController::Instance().MainCharacter)
-    // hero->SettingArousalPassives(true);
+    // WIRE(InGameController): auto hero = InGameController::Instance().MainCharacter;
+    // WIRE(InGameController): if (hero) hero->SettingArousalPassives(true);
 }

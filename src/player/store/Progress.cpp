@@ -44,8 +44,7 @@ void UserDataSystem::SetUserStage(int stage, bool isForce) {
     BattleStage.Set(stage);
     if (BattleChapter.Get() < UserHighestChapter) return;
     if (isForce || UserHighestStage < stage) UserHighestStage = stage;
-    // WIRE(MyLogStageClearData): if (stage == UserHighestStage) MyLogStageClearData::Log(BattleChapter.Get(),
-    // BattleStage.Get());
+    // WIRE(MyLogStageClearData): if (stage == UserHighestStage) MyLogStageClearData::Log(BattleChapter.Get(), stage);
     LogHighestStage(*this);
 }
 
