@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/ConfigAsset.h"
 #include "framework/Utility.h"
+#include "player/records/ItemInfo.h"
 
 namespace UtilityUI {
 namespace {
@@ -49,6 +50,14 @@ Sprite BattleProjectileImg(std::string_view name) {
 
 Color GetRankColor(int rank) {
     return Config::GetColor(RankColorKey(rank));
+}
+
+Game::Model::ItemInfo MakeReward(TYPE_ITEM type, int index, uint64_t count) {
+    return {type, index, count};
+}
+
+bool IsValidateReward(const Game::Model::ItemInfo& info) {
+    return info.Type != TYPE_ITEM::NONE && info.Count != 0;
 }
 
 void GetTimeStringFormattingByLocalize(Label& text, int seconds, Config::TimeOfDay timeOfDay) {

@@ -41,7 +41,7 @@ uint64_t StatValue(Config::TYPE_STAT_BASE type, int level);
 /// Critical chance and damage; 0 for the other stats.
 float StatValuePercent(Config::TYPE_STAT_BASE type, int level);
 /// The gold for `grothLevel` upgrades from `level`, with the share `discount` taken off each.
-/// battle/StatGold.h has the forms that apply the player's running discount.
+/// battle/StatGold.h has the form that applies the player's running discount.
 uint64_t StatGold(Config::TYPE_STAT_BASE type, int level, int grothLevel, float discount);
 
 // The hero's level.
