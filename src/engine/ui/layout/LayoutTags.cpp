@@ -1,5 +1,6 @@
 #include "engine/ui/layout/LayoutTags.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Clip.h"
@@ -123,6 +124,7 @@ void LayoutTags::ApplyCommonAttributes(Node& node, const LayoutElement& element)
     if (element.Has("alpha")) node.GetOrAddComponent<CanvasGroup>().SetAlpha(element.Float("alpha", 1));
     if (element.Bool("clip")) node.AddComponent<Clip>();
     if (element.Bool("blocks")) node.GetOrAddComponent<Control>();
+    if (element.Has("animator")) node.AddComponent<Animator>().Configure(element);
 }
 
 Sprite LayoutTags::ReadSprite(const LayoutElement& element, std::string_view name) {

@@ -1,0 +1,56 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/ui/layout/LayoutFiles.h"
+#include "support/SceneTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+AnimatorGraph Read(const std::string& body) {
+    return AnimatorGraph::Read(LayoutFiles::Parse("<Animator>" + body + "</Animator>", "test.xml"));
+}
+
+using AnimatorTest = SceneTest;
+
+TEST_F(AnimatorTest, FollowsTriggersAndBoolsAndUndoesItsTracks) {
+    const AnimatorGraph graph = Read(R"(
+        <State name="Off"/>
+        <State name="On" loop="true"><Track node="Dot" x="0:0 1:100" ease="linear"/></State>
+        <State name="Flash" next="Off"><Track node="Dot" active="0:0 0.2:1"/></State>
+        <Transition from="Off" to="On" when="On"/>
+        <Transition from="On" to="Off" when="!On"/>
+        <Transition to="Flash" trigger="Hit"/>)");
+    auto built = std::make_unique<Node>("n");
+    Node& dot = built->AddChild("Dot");
+    dot.SetAnchoredPosition({5, 0});
+    Animator& animator = built->AddComponent<Animator>();
+    animator.SetGraph(graph);
+    std::vector<std::string> entered;
+    animator.OnStateEnter.Subscribe(animator, [&](const std::string& state) { entered.push_back(state); });
+    Root().AddChild(std::move(built));
+
+    animator.SetBool("On", true);
+    Run(1.52);
+    EXPECT_NEAR(dot.AnchoredPosition().x, 55, 0.01);
+
+    animator.SetBool("On", false);
+    Frames(1);
+    animator.SetTrigger("Hit");
+    Run(0.1);
+    EXPECT_FALSE(dot.ActiveSelf());
+    Run(1);
+    EXPECT_TRUE(dot.ActiveSelf());
+    EXPECT_NEAR(dot.AnchoredPosition().x, 5, 0.01);
+    EXPECT_THAT(entered, ElementsAre("Off", "On", "Off", "Flash", "Off"));
+    scene.reset();
+}
+
+TEST_F(AnimatorTest, RefusesAMalformedGraph) {
+    for (const char* body : {"", "<Stat/>", R"(<State name="A"><Track x="1:0 0:1"/></State>)",
+                             R"(<State name="A"/><Transition to="B"/>)"}) {
+        EXPECT_THROW(Read(body), std::exception) << body;
+    }
+}
+
+}  // namespace
