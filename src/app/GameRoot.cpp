@@ -1,19 +1,41 @@
 #include "framework/GameRoot.h"
 
 #include "engine/reactive/Timer.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/PointerRouter.h"
+#include "framework/LocalizeExtention.h"
+#include "framework/pools/PoolSystem.h"
+#include "framework/screens/LockScreen.h"
 #include "framework/screens/UISystem.h"
+#include "framework/sound/SoundPlayer.h"
 #include "player/UserDataSystem.h"
 #include "player/buffs/ZunBuffSystem.h"
 #include "player/events/ZunEventSystem.h"
 
+namespace {
+
+Node& AddUiRoot(Node& parent, std::string name) {
+    return parent.AddChild(std::move(name)).AddComponent<Canvas>().GetNode();
+}
+
+}  // namespace
+
 GameRoot::GameRoot() {
     uiSystem_ = std::make_shared<Zun::UISystem>();
+    poolSystem_ = std::make_shared<Zun::PoolSystem>();
     userData_ = std::make_shared<UserDataSystem>();
     buffSystem_ = std::make_shared<ZunBuffSystem>(*userData_);
     eventSystem_ = std::make_shared<ZunEventSystem>(*userData_);
 }
 
-void GameRoot::OnCreate() {}
+void GameRoot::OnCreate() {
+    Zun::LocalizeExtention::ServeLayouts();
+    PointerRouter::Current().OnControlTapped.Subscribe(this, [] { Zun::PlaySound("btn_click"); });
+    UISystem().SetHudUI(AddUiRoot(GetNode(), "HUDUITrans"));
+    UISystem().SetUI(AddUiRoot(GetNode(), "UITrans"));
+    UISystem().SetLockScreen(Layouts::Load<Zun::LockScreen>("LockScreen", UISystem().UIRoot()));
+}
 
 Subscription GameRoot::PauseCallback(Owner owner, std::function<void(bool)> callback) {
     return _pauseCallback.Subscribe(std::move(owner), std::move(callback));

@@ -10,7 +10,7 @@ namespace Zun::LocalizeExtention {
 namespace {
 
 std::optional<std::string> FindString(const std::string& key) {
-    if (!GetTable<Localize>().Find(key)) return std::nullopt;
+    if (Tables::Exists() && !GetTable<Localize>().Find(key)) return std::nullopt;
     return GetString(key);
 }
 
@@ -27,8 +27,11 @@ std::string GetString(const std::string& key) {
 
 void SetLanguage(Config::Language language) {
     GetTable<Localize>().language = language;
-    if (!Scene::Exists()) return;
-    Fonts::Current().SetLanguage(Config::ToString(language));
+    if (Scene::Exists()) ServeLayouts();
+}
+
+void ServeLayouts() {
+    Fonts::Current().SetLanguage(Config::ToString(GetLanguage()));
     TextSource::Current().SetLookup(FindString);
 }
 

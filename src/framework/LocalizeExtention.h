@@ -22,6 +22,9 @@ std::string GetString(const std::string& key);
 void SetLanguage(Config::Language language);
 Config::Language GetLanguage();
 
+/// Makes these texts, in the current language, the ones that layouts show. Call it again once the tables have changed.
+void ServeLayouts();
+
 }  // namespace LocalizeExtention
 
 using LocalizeExtention::GetString;

@@ -72,6 +72,7 @@ private:
     void BeginOpen();
     /// Returns false when one of them opened the screen again.
     bool RunHideCallbacks();
+    void SetHiding(bool hiding);
     void OnStateEnter(std::string_view state);
     void OnStateExit(std::string_view state);
 

@@ -22,7 +22,7 @@ public:
 
     void SetUI(Node& root) { UIRootT = &root; }
     void SetHudUI(Node& root) { HUDUIRootT = &root; }
-    void SetLockScreen(Zun::LockScreen& lock) { LockObject = &lock; }
+    void SetLockScreen(Zun::LockScreen& lock);
     Node& UIRoot() const { return *UIRootT; }
 
     /// `OnLoad` gets the screen once it is shown, active and sorted. `OnClose` runs when it starts to hide, whatever
@@ -115,7 +115,7 @@ private:
 
     Handle<Node> UIRootT;
     Handle<Node> HUDUIRootT;
-    Zun::LockScreen* LockObject = nullptr;
+    Handle<Zun::LockScreen> LockObject;
     std::map<std::type_index, Handle<UIBase>> cachedUIs;
     std::map<std::type_index, PendingLoad> DicPendingOnLoad;
     std::vector<UIBase*> openPopupList;

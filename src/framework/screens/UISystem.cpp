@@ -1,0 +1,155 @@
+#include "framework/screens/UISystem.h"
+
+#include "engine/reactive/Timer.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/Layouts.h"
+#include "framework/screens/LockScreen.h"
+
+namespace Zun {
+namespace {
+
+constexpr int kPopupOrderStep = 100;
+/// Closing a popup can open another; this ends a close-all whose popups keep coming back.
+constexpr int kMostCloses = 100;
+
+}  // namespace
+
+REGISTER_COMPONENT(LockScreen);
+
+void UISystem::SetLockScreen(Zun::LockScreen& lock) {
+    LockObject = &lock;
+}
+
+void UISystem::OpenUI(const std::type_info& type, Loaded<UIBase> OnLoad, Action OnClose) {
+    if (UIBase* screen = GetUI(type)) return Open(*screen, OnLoad, std::move(OnClose));
+
+    const auto loading = DicPendingOnLoad.find(type);
+    if (loading != DicPendingOnLoad.end() && loading->second.opens) return;
+    PreLoadUI(
+        type, [this, OnLoad, OnClose](UIBase& screen) { Open(screen, OnLoad, OnClose); }, true);
+    if (DicPendingOnLoad.contains(type)) DicPendingOnLoad[type].opens = true;
+}
+
+void UISystem::PreLoadUI(const std::type_info& type, Loaded<UIBase> OnLoad, bool InDefaultActive) {
+    if (GetUI(type)) return;
+    const ScreenRegistry::Entry* entry = ScreenRegistry::Find(type);
+    if (!entry) return Log::Error("UIBase::OpenUI don't find UIPathAttribute. plz attach them");
+
+    const auto [load, isNew] = DicPendingOnLoad.try_emplace(type, PendingLoad{.active = InDefaultActive});
+    if (OnLoad) load->second.callbacks.push_back(std::move(OnLoad));
+    if (isNew) Timer::WithNextLoads(this, [this, entry] { FinishLoad(*entry); });
+}
+
+UIBase* UISystem::GetUI(const std::type_info& type) const {
+    const auto found = cachedUIs.find(type);
+    return found == cachedUIs.end() ? nullptr : found->second.Get();
+}
+
+void UISystem::CloseUI(const std::type_info& type) {
+    if (UIBase* screen = GetUI(type)) screen->Hide();
+}
+
+void UISystem::ClosePopupBackBtn() {
+    UIBase* top = GetOpenPopupLastUI();
+    if (!top) return;
+    openPopupList.pop_back();
+    top->Hide();
+}
+
+std::vector<Node*> UISystem::GetOpendedUI() const {
+    std::vector<Node*> opened;
+    for (const auto& [type, screen] : cachedUIs) {
+        if (screen && screen->ActiveSelf()) opened.push_back(&screen->GetNode());
+    }
+    return opened;
+}
+
+void UISystem::AllUIHide() {
+    CheatHide = true;
+    for (Node* screen : GetOpendedUI()) screen->SetActive(false);
+}
+
+void UISystem::AllUIShow() {
+    CheatHide = false;
+    for (const auto& [type, screen] : cachedUIs) {
+        if (!screen || screen->GetNode().Name().find("Loading") != std::string::npos) continue;
+        if (screen->UIType() == UIBaseType::Ingame || screen->UIType() == UIBaseType::Page) screen->SetActive(true);
+    }
+}
+
+void UISystem::LockScreen(bool value, bool spinerVisible) {
+    LockObject->SetActive(value);
+    LockObject->SetVisibleSpiner(spinerVisible);
+}
+
+bool UISystem::IsLocked() const {
+    return LockObject->ActiveSelf();
+}
+
+void UISystem::FinishLoad(const ScreenRegistry::Entry& entry) {
+    std::unique_ptr<Node> built;
+    const std::string& path = entry.attribute.Path;
+    Guarded([&] { built = Layouts::Build(path.substr(path.rfind('/') + 1)); });
+    UIBase* screen = built ? built->GetComponent<UIBase>() : nullptr;
+    if (!screen || typeid(*screen) != *entry.type) {
+        DicPendingOnLoad.erase(*entry.type);
+        return Log::Error("UIBase::OpenUI don't load uiBase type: {}", entry.className);
+    }
+
+    built->SetName(entry.className);
+    built->SetActive(false);
+    (entry.attribute.Hud ? HUDUIRootT : UIRootT)->AddChild(std::move(built));
+    cachedUIs[*entry.type] = screen;
+
+    const PendingLoad load = std::move(DicPendingOnLoad.extract(*entry.type).mapped());
+    screen->SetActive(load.active);
+    for (const auto& callback : load.callbacks) Guarded([&] { callback(*screen); });
+}
+
+void UISystem::Open(UIBase& screen, const Loaded<UIBase>& OnLoad, Action OnClose) {
+    screen.BeginOpen();
+    screen.Show();
+    screen.SetActive(true);
+
+    screen.OnUIHide = [this, &screen, OnClose = std::move(OnClose)] {
+        std::erase(openPopupList, &screen);
+        if (OnClose) OnClose();
+    };
+    switch (screen.UIType()) {
+        case UIBaseType::Page: screen.GetCanvas().SetSortingLayer(STR_SORTINGLAYER_PAGE); break;
+        case UIBaseType::Top: screen.GetCanvas().SetSortingLayer(STR_SORTINGLAYER_TOP); break;
+        case UIBaseType::Popup: PushPopup(screen); break;
+        case UIBaseType::Ingame: break;
+    }
+    if (OnLoad) OnLoad(screen);
+}
+
+void UISystem::PushPopup(UIBase& popup) {
+    int lastOpenPopupOrder = 0;
+    for (const auto& [type, other] : cachedUIs) {
+        if (!other || other == &popup || other->UIType() != UIBaseType::Popup || !other->IsShown()) continue;
+        lastOpenPopupOrder = std::max(lastOpenPopupOrder, other->GetCanvas().SortingOrder());
+    }
+    popup.GetCanvas().SetSortingLayer(STR_SORTINGLAYER_POPUP);
+    popup.GetCanvas().SetSortingOrder(lastOpenPopupOrder + kPopupOrderStep);
+    std::erase(openPopupList, &popup);
+    openPopupList.push_back(&popup);
+    popup.ReOderParticleInUIBase();
+}
+
+void UISystem::ClosePopupsExcept(UIBase* kept) {
+    for (int closes = 0; closes < kMostCloses; ++closes) {
+        std::erase(openPopupList, kept);
+        if (openPopupList.empty()) return;
+        Guarded([this] { ClosePopupBackBtn(); });
+    }
+}
+
+void UISystem::FrontUIbyUI(UIBase* front, UIBase* back) {
+    if (!front || !back) return;
+    front->SaveOringSortingData();
+    front->GetCanvas().SetSortingLayer(back->GetCanvas().Layer());
+    front->GetCanvas().SetSortingOrder(back->GetCanvas().SortingOrder() + kPopupOrderStep - 1);
+}
+
+}  // namespace Zun
