@@ -22,6 +22,10 @@ public:
     ZunBuffSystem& BuffSystem() const { return *buffSystem_; }
     ZunEventSystem& EventSystem() const { return *eventSystem_; }
 
+    /// Owns what belongs to one signed-in game. It ends when the game is cleared.
+    Owner Session() const { return session_; }
+    void EndSession() { session_.Renew(); }
+
     /// `callback` gets true when the app is paused and false when it resumes.
     Subscription PauseCallback(Owner owner, std::function<void(bool)> callback);
     void WaitSecondCallback(float seconds, Action callback);
@@ -36,4 +40,5 @@ private:
     std::shared_ptr<ZunBuffSystem> buffSystem_;
     std::shared_ptr<ZunEventSystem> eventSystem_;
     Subject<bool> _pauseCallback;
+    Lifetime session_;
 };

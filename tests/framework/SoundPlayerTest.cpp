@@ -1,0 +1,28 @@
+#include "framework/sound/SoundPlayer.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "support/SceneTest.h"
+
+namespace {
+
+using SoundPlayerTest = SceneTest;
+
+TEST_F(SoundPlayerTest, EffectsLeaveTheMusicAlone) {
+    std::vector<std::string> played;
+    AudioDevice::Current().OnPlay.Subscribe(Root(), [&](const std::string& clip) { played.push_back(clip); });
+    Zun::SoundPlayer& player = Zun::SoundPlayer::Create();
+    player.SetBGMVolume(0.25f);
+    player.PlaySound("btn_click");
+    player.PlaySound("no_such_sound");
+    player.PlayBGM("bgm_field");
+    player.PlayBGM("bgm_field");
+    player.SoundVolumeOn = false;
+    player.PlaySound("btn_click");
+    player.PlayBGM("bgm_boss");
+
+    EXPECT_THAT(played, testing::ElementsAre("btn_click", "bgm_field", "bgm_boss"));
+    EXPECT_EQ(player.BGMVolume(), 0.25f);
+    Zun::SoundPlayer::Release();
+}
+
+}  // namespace
