@@ -1,4 +1,3 @@
 generate_assets(art
   COMMAND ${Python3_EXECUTABLE} -B tools/art/generate.py ${GENERATED_DIR}
-  INPUTS ${CMAKE_SOURCE_DIR}/tools/art/*.py
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/package.json)
+  INPUTS ${CMAKE_SOURCE_DIR}/tools/art/*.py)

@@ -3,14 +3,16 @@
 import sys
 
 import effects
+import icons
 import maps
+import scenes
 import units
 from skeleton import Output
 
 
 def main():
     output = Output(sys.argv[1])
-    for chapter in (units, effects, maps):
+    for chapter in (units, effects, maps, icons, scenes):
         chapter.write(output)
 
 
