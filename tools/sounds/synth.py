@@ -1,11 +1,13 @@
 """A small synthesiser. A sound is a list of samples; pitches are MIDI note numbers."""
 
+import cmath
 import math
 import random
 import wave
 from array import array
 from functools import cache
-from operator import add
+from itertools import accumulate, repeat
+from operator import add, mul
 
 RATE = 22050
 
@@ -14,23 +16,30 @@ def hertz(note):
     return 440 * 2 ** ((note - 69) / 12)
 
 
+def powers(first, ratio, count):
+    return accumulate(repeat(ratio, count - 1), mul, initial=first)
+
+
 def shaped(samples, attack, decay, release=0.02):
     """Fades in, dies away at `decay` per second, and fades out so that the end never clicks."""
-    rise, fall, count = attack * RATE, release * RATE, len(samples)
-    return [
-        sample * min(1, i / rise, (count - 1 - i) / fall) * math.exp(-decay * i / RATE)
-        for i, sample in enumerate(samples)
-    ]
+    samples = list(map(mul, samples, powers(1, math.exp(-decay / RATE), len(samples))))
+    rise, fall = int(attack * RATE), int(release * RATE)
+    for i in range(rise):
+        samples[i] *= i / rise
+    for i in range(fall):
+        samples[-1 - i] *= i / fall
+    return samples
 
 
 def tone(note, seconds, partials):
-    """Sums (multiple of the pitch, level, decay per second) partials."""
-    samples = [0.0] * int(seconds * RATE)
+    """Sums (multiple of the pitch, level, decay per second) partials, each a point spiralling in the complex plane."""
+    count = int(seconds * RATE)
+    points = repeat(0, count)
     for multiple, level, decay in partials:
-        step, loss = math.tau * hertz(note) * multiple / RATE, -decay / RATE
-        if step < math.pi:
-            samples = [s + level * math.sin(step * i) * math.exp(loss * i) for i, s in enumerate(samples)]
-    return samples
+        frequency = hertz(note) * multiple
+        if frequency < RATE / 2:
+            points = map(add, points, powers(level, cmath.exp(complex(-decay, math.tau * frequency) / RATE), count))
+    return [point.imag for point in points]
 
 
 def glide(start, end, seconds):
@@ -56,7 +65,7 @@ def hiss(start, end, seconds):
 
 
 def scaled(samples, gain):
-    return [sample * gain for sample in samples]
+    return samples if gain == 1 else [sample * gain for sample in samples]
 
 
 def mix(*layers):

@@ -78,12 +78,12 @@ def levelup_packages():
 # What a player has done by the time a chapter is cleared.
 BY_CHAPTER = {
     ATTACK: curves.curve({1: 46, 2: 110, 3: 200, 5: 540, 10: 2000, 15: 4600, 24: 12000}),
-    HERO_LEVEL: curves.curve({1: 13, 2: 25, 3: 40, 5: 90, 10: 270, 15: 540, 24: 950}),
-    HUNT: curves.curve({1: 350, 2: 900, 3: 1800, 5: 5000, 10: 25000, 24: 200000}),
-    SUMMON_GEAR: curves.curve({1: 22, 2: 66, 3: 130, 5: 300, 10: 900, 24: 6000}),
-    SUMMON_HERO: curves.curve({1: 12, 2: 23, 3: 45, 5: 90, 10: 250, 24: 1500}),
-    ENHANCE: curves.curve({1: 5, 2: 15, 3: 35, 5: 70, 10: 170, 24: 600}),
-    SKILL: curves.curve({1: 3, 2: 8, 3: 16, 5: 35, 10: 90, 24: 350}),
+    HERO_LEVEL: curves.curve({1: 11, 2: 21, 3: 34, 5: 90, 10: 270, 15: 540, 24: 950}),
+    HUNT: curves.curve({1: 230, 2: 600, 3: 1200, 5: 6000, 10: 25000, 24: 200000}),
+    SUMMON_GEAR: curves.curve({1: 33, 2: 88, 3: 140, 5: 330, 10: 850, 24: 3300}),
+    SUMMON_HERO: curves.curve({1: 14, 2: 34, 3: 56, 5: 130, 10: 330, 24: 1300}),
+    ENHANCE: curves.curve({1: 15, 2: 40, 3: 75, 5: 160, 10: 380, 24: 1000}),
+    SKILL: curves.curve({1: 8, 2: 22, 3: 38, 5: 80, 10: 170, 24: 450}),
 }
 
 
