@@ -118,4 +118,5 @@ void Window::Close() {
     if (device_) SDL_DestroyRenderer(device_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ClearHints();
 }

@@ -23,7 +23,8 @@ void Batcher::Flush() {
     const int left = Nearest(clip_.min.x);
     const int top = Nearest(clip_.min.y);
     const SDL_Rect clip{left, top, Nearest(clip_.max.x) - left, Nearest(clip_.max.y) - top};
-    const int count = static_cast<int>(std::exchange(count_, 0));
+    lastCount_ = std::exchange(count_, 0);
+    const int count = static_cast<int>(lastCount_);
     if (SDL_RectEmpty(&clip)) return;
 
     SDL_RenderSetClipRect(renderer_, &clip);

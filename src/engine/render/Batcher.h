@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -34,6 +35,9 @@ public:
 
     /// How many times quads were handed over, ever.
     int DrawCalls() const { return drawCalls_; }
+    /// What was handed over last, until the next quad is added.
+    std::span<const Vertex> LastVertices() const { return {vertices_.data(), lastCount_}; }
+    SDL_Texture* LastTexture() const { return texture_; }
 
 private:
     void Begin(SDL_Texture* texture, BlendMode blend);
@@ -45,5 +49,6 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     size_t count_ = 0;
+    size_t lastCount_ = 0;
     int drawCalls_ = 0;
 };

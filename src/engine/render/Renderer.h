@@ -18,6 +18,7 @@ public:
     /// For when the graphics device has lost its textures.
     void DropTextures() { atlas_.Clear(); }
 
+    const Batcher& GetBatcher() const { return batcher_; }
     int DrawCallsOfLastFrame() const { return drawCalls_; }
 
 private:

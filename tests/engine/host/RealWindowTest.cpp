@@ -1,0 +1,108 @@
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/host/Application.h"
+#include "engine/host/MainLoop.h"
+#include "engine/host/SystemEvents.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "support/HarnessTest.h"
+#include "support/LeakExemption.h"
+
+namespace {
+
+constexpr const char* kControls = R"(
+<Column padding="40" gap="40">
+  <Button name="Button" literal="Press"/>
+  <Slider name="Slider"/>
+  <Input name="Input"/>
+  <ScrollView name="List" height="400"><Column><Node height="2000"/></Column></ScrollView>
+</Column>)";
+
+/// An X server of the test's own, which the process uses for as long as it lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay() : output_(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1024x768x24 2>/dev/null", "r")) {
+        int number = 0;
+        if (!output_ || std::fscanf(output_, "%d %d", &server_, &number) != 2) Fail("Cannot start Xvfb");
+        setenv("DISPLAY", fmt::format(":{}", number).c_str(), true);
+        setenv("SDL_VIDEODRIVER", "x11", true);
+        setenv("SDL_AUDIODRIVER", "dummy", true);
+    }
+    ~VirtualDisplay() {
+        kill(server_, SIGTERM);
+        pclose(output_);
+    }
+
+private:
+    FILE* output_;
+    int server_ = 0;
+};
+
+class RealWindowTest : public EngineTest {
+protected:
+    /// Has xdotool act on the window, then runs frames until `done`.
+    void Act(const std::string& commands, const std::function<bool()>& done) {
+        ASSERT_EQ(std::system(("xdotool search --sync --name Trial windowfocus " + commands).c_str()), 0);
+        WaitUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                PumpSystemEvents(window_);
+                return done();
+            },
+            commands);
+    }
+
+    std::string MoveTo(const Component& target, float across = 0.5f) const {
+        const Rect box = target.GetNode().WorldRect();
+        const Vec2 point = window_.ScreenToPointer().Apply(box.min + box.Size() * Vec2{across, 0.5f});
+        return fmt::format(" mousemove --window %1 {:.0f} {:.0f} ", point.x, point.y);
+    }
+
+    LeakExemption drivers_;
+    VirtualDisplay display_;
+    /// Wider than the game, so that the pointer has to be mapped past the bars at the sides.
+    Window window_{{.title = "Trial", .size = {700, 640}}};
+};
+
+TEST_F(RealWindowTest, MouseAndKeysClickDragScrollAndType) {
+    Node& root = Ui().AddChild(Layouts::BuildFromText(kControls, "Controls"));
+    auto& button = *root.GetComponentInChildren<Button>();
+    auto& slider = *root.GetComponentInChildren<Slider>();
+    auto& list = *root.GetComponentInChildren<ScrollView>();
+    auto& input = *root.GetComponentInChildren<Input>();
+    Step();
+    window_.Present();
+
+    int clicks = 0;
+    button.OnClick(root, [&] { ++clicks; });
+    Act(MoveTo(button) + "click 1", [&] { return clicks == 1; });
+    Act(MoveTo(slider, 0.1f) + "mousedown 1" + MoveTo(slider, 0.9f) + "mouseup 1",
+        [&] { return slider.GetValue() > 0.8f && !InputEvents::Current().IsPointerDown(); });
+    Act(MoveTo(list) + "click 5", [&] { return list.VerticalPosition() < 0.99f; });
+
+    Act(MoveTo(input) + "click 1", [&] { return InputEvents::Current().TextField().has_value(); });
+    PumpSystemEvents(window_);
+    Act("key --window 0 H e r x BackSpace o", [&] { return input.Text() == "Hero"; });
+    InputEvents::Current().SetClipboard("용사");
+    Act("key --window 0 ctrl+v", [&] { return input.Text() == "Hero용사"; });
+    Act("key --window 0 Return", [&] { return !InputEvents::Current().TextField(); });
+    Act("key --window 0 Escape", [&] { return InputEvents::Current().BackPressed(); });
+}
+
+TEST_F(RealWindowTest, ATerminationSignalEndsTheLoopAndAnnouncesTheQuit) {
+    int quits = 0;
+    Application::Current().OnQuit.Subscribe(Root(), [&] { ++quits; });
+    Scene::Current().On(Phase::EndOfFrame).Subscribe(Root(), [] {
+        if (Time::Frame() == 3) std::raise(SIGTERM);
+    });
+    RunMainLoop(window_);
+    EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
