@@ -6,6 +6,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/MainLoop.h"
 #include "engine/host/SystemEvents.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Layouts.h"

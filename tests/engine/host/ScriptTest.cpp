@@ -33,8 +33,8 @@ TEST_F(EngineTest, ScriptLinesFailWhenWhatTheySayDoesNotHold) {
         {"\nwait soon", "script:2"},       {"back twice", "more than"},
         {"size 5", "not a window size"},   {"dance", "no command"}};
     for (const auto& [lines, reason] : failures) {
-        EXPECT_THAT([&, lines = lines] { script.Run(lines); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)));
+        const auto run = [&, lines = lines] { script.Run(lines); };
+        EXPECT_THAT(run, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)));
     }
 }
 
