@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/text/Label.h"
 #include "engine/ui/Control.h"
 
-class Label;
 struct KeyEvent;
 
 /// One line of text that the player types, composes with an input method, or pastes.
