@@ -44,7 +44,8 @@ Node& Harness::Ui() {
 }
 
 Node& Harness::ShowLayout(std::string_view name) {
-    Node& node = Layouts::Load(name, Ui());
+    Node& node = name.ends_with(".xml") ? Ui().AddChild(Layouts::BuildFromText(Files::Read(name).value_or(""), name))
+                                        : Layouts::Load(name, Ui());
     node.SetActive(true);
     Step();
     return node;

@@ -39,7 +39,7 @@ public:
     Node& Root() const { return Scene::Current().Root(); }
     /// A canvas for what a test builds by itself, made on first use.
     Node& Ui();
-    /// Loads a layout file under `Ui` and runs a frame.
+    /// Loads a layout under `Ui` and runs a frame. A name that ends in ".xml" is the path of a file outside the assets.
     Node& ShowLayout(std::string_view name);
     /// Announces the quit and lets the last requests finish, as closing the window does; then `ResetScene`.
     void Quit();

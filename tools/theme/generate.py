@@ -34,7 +34,7 @@ LETTERS = {
 
 # The top, the bottom and the rim of the panels that are drawn under more than one name.
 CARD = ("#544aad", "#3f3691", "#a499f7")
-GOLD_CARD = ("#a8702f", "#63386b", "#ffe08a")
+GOLD_CARD = ("#d9922b", "#96501f", "#ffe08a")
 DARK_PANEL = ("#261f5c", "#1a1444", "#544aa8")
 LIT_TAB = ("#ffdb5e", "#f49a16", "#fff8d0")
 
@@ -77,6 +77,13 @@ def well(floor, edge, width=72, height=72, radius=18, border=24):
     art.box(0, radius, edge, top=2, opacity=0.55)
     art.box(0, radius, INK, bottom=2)
     art.box(2, radius - 2, art.vertical(2, min(20, height / 2), (0, darker(floor, 0.75)), (1, floor)), bottom=2)
+    return art
+
+
+def field():
+    """A well with a light rim, which marks it as something to tap."""
+    art = well("#151037", "#a79bff")
+    art.box(3, 15, "none", bottom=2, stroke="#7a6ce0", stroke_width=2)
     return art
 
 
@@ -211,7 +218,7 @@ def drawings():
     yield "tab_on", panel(*LIT_TAB, radius=18)
     yield "tab_off", panel("#3e3589", "#2e266e", "#6a5ec4", radius=18)
     yield "well", well("#1b1547", "#6f63cc")
-    yield "field", well("#151037", "#a79bff")
+    yield "field", field()
     yield "track", well("#1b1547", "#6f63cc", width=48, height=32, radius=13, border=(14, 0, 14, 0))
     yield "switch_off", well("#2a2360", "#6f63cc", width=96, height=50, radius=24, border=None)
     yield "switch_on", well("#45c44a", "#6f63cc", width=96, height=50, radius=24, border=None)

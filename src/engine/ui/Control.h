@@ -31,6 +31,8 @@ protected:
 
     virtual void OnInteractableChanged() {}
     virtual void OnPress(Vec2 /*point*/) {}
+    /// The pointer went down on this control or on one inside it.
+    virtual void OnPressWithin() {}
     virtual void OnRelease() {}
     virtual void OnTap() {}
 

@@ -4,6 +4,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/groups/LayoutPass.h"
+#include "engine/ui/layout/LayoutElement.h"
 
 REGISTER_COMPONENT(Dropdown);
 
@@ -13,6 +14,11 @@ namespace {
 constexpr int kMenuOrderAbove = 50;
 
 }  // namespace
+
+void Dropdown::Configure(const LayoutElement& element) {
+    Pressable::Configure(element);
+    options_ = element.Words("options");
+}
 
 void Dropdown::SetOptions(std::vector<std::string> options) {
     options_ = std::move(options);
@@ -31,6 +37,7 @@ void Dropdown::SetValueSilently(int index) {
 }
 
 void Dropdown::OnCreate() {
+    ShowCaption(0);
     outside_->PointerUp().Subscribe(this, [this] { menu_->SetActive(false); });
 }
 

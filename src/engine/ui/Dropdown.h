@@ -8,6 +8,8 @@ class Label;
 /// A choice among texts. A tap opens its descendant "Menu", filled with copies of "Option".
 class Dropdown : public Pressable {
 public:
+    void Configure(const LayoutElement& element) override;
+
     /// Replaces the options, keeping the chosen index where there still is one.
     void SetOptions(std::vector<std::string> options);
     const std::vector<std::string>& Options() const { return options_; }

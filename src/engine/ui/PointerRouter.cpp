@@ -61,6 +61,9 @@ void PointerRouter::Press(Vec2 point) {
     pressPoint_ = lastPoint_ = point;
     pressed_ = ControlAt(point);
     if (!pressed_) return;
+    for (const Node* node = &pressed_->GetNode(); node; node = node->Parent()) {
+        if (auto* control = node->GetComponent<Control>()) control->OnPressWithin();
+    }
     pressed_->OnPress(point);
     if (pressed_) pressed_->pointerDown_.Emit();
 }

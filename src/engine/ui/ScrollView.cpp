@@ -17,6 +17,8 @@ constexpr float kOvershootGrip = 0.35f;
 constexpr float kRestSpeed = 8;
 constexpr float kRestDistance = 0.5f;
 constexpr float kMinThumbLength = 40;
+/// Keeps the thumb clear of rounded corners.
+constexpr float kThumbMargin = 14;
 
 float Decay(float rate, float seconds) {
     return std::exp(-rate * seconds);
@@ -123,8 +125,9 @@ void ScrollView::ShowThumb() {
     if (!thumb_) return;
     thumb_->SetActive(axis_ == Axis::Y && Range() > kRestDistance);
     if (!thumb_->ActiveSelf()) return;
-    const float view = GetNode().Size().y;
-    const float length = std::max(kMinThumbLength, view * view / Content().Size().y);
+    const float track = GetNode().Size().y - 2 * kThumbMargin;
+    const float length = std::max(kMinThumbLength, track * GetNode().Size().y / Content().Size().y);
+    const float top = kThumbMargin + (track - length) * std::clamp(Progress(), 0.f, 1.f);
     thumb_->SetSizeDelta({thumb_->SizeDelta().x, length});
-    thumb_->SetAnchoredPosition({thumb_->AnchoredPosition().x, (length - view) * std::clamp(Progress(), 0.f, 1.f)});
+    thumb_->SetAnchoredPosition({thumb_->AnchoredPosition().x, -top});
 }

@@ -24,7 +24,7 @@ public:
 private:
     void LateUpdate() override;
     void OnDisable() override;
-    void OnPress(Vec2) override { StopMovement(); }
+    void OnPressWithin() override { StopMovement(); }
     bool TakesDrag(Vec2 direction) const override;
     void OnDrag(Vec2 point, Vec2 step) override;
     void OnDragEnd() override { dragged_ = false; }

@@ -15,10 +15,10 @@ class Controls : public UiFixture {
 protected:
     void Record(std::string_view path) {
         Button& button = Get<Button>(path);
-        button.PointerDown().Subscribe(scene_, [this] { events_ += "down "; });
-        button.PointerUp().Subscribe(scene_, [this] { events_ += "up "; });
-        button.PointerClick().Subscribe(scene_, [this] { events_ += "pointer-click "; });
-        button.OnClick(scene_, [this] { events_ += "click "; });
+        button.PointerDown().Subscribe(Root(), [this] { events_ += "down "; });
+        button.PointerUp().Subscribe(Root(), [this] { events_ += "up "; });
+        button.PointerClick().Subscribe(Root(), [this] { events_ += "pointer-click "; });
+        button.OnClick(Root(), [this] { events_ += "click "; });
     }
     std::string Events() { return std::exchange(events_, {}); }
 
@@ -31,11 +31,11 @@ TEST_F(Controls, InteractableGatesOnlyTheClickAndReleaseGoesToWhatWasPressed) {
     Tap("B");
     EXPECT_EQ(Events(), "down up click pointer-click ");
 
-    Press({});
-    Run(10);
+    PressAt({});
+    Wait(0.2);
     EXPECT_LT(At("B").Scale().x, 1);
-    Release({0, 400});
-    Run(10);
+    ReleaseAt({0, 400});
+    Wait(0.2);
     EXPECT_EQ(Events(), "down up ");
     EXPECT_EQ(At("B").Scale().x, 1);
 
@@ -51,30 +51,30 @@ TEST_F(Controls, ThePointerFollowsDrawingOrderAndClipping) {
             <Image color="red"/>
             <Node size="50" y="-300" clip="true"><Button name="Clipped"/></Node>)");
     for (const char* name : {"Raised", "Covered", "Clipped"}) {
-        Get<Button>(name).OnClick(scene_, [this, name] { events_ += name; });
+        Get<Button>(name).OnClick(Root(), [this, name] { events_ += name; });
     }
-    for (const Vec2 point : {Vec2{0, 300}, Vec2{0, 0}, Vec2{60, -300}}) Tap(point);
+    for (const Vec2 point : {Vec2{0, 300}, Vec2{0, 0}, Vec2{60, -300}}) TapAt(point);
     EXPECT_EQ(Events(), "Raised");
     At("Barrier").SetActive(false);
-    for (const Vec2 point : {Vec2{0, 0}, Vec2{0, -300}}) Tap(point);
+    for (const Vec2 point : {Vec2{0, 0}, Vec2{0, -300}}) TapAt(point);
     EXPECT_EQ(Events(), "CoveredClipped");
 }
 
 TEST_F(Controls, AButtonMayBeDestroyedByItsOwnEvents) {
     Show(R"(<Button name="ByClick"/><Button name="ByPress" y="300"/>)");
-    Get<Button>("ByClick").OnClick(scene_, [this] { At("ByClick").Destroy(); });
-    Get<Button>("ByPress").PointerDown().Subscribe(scene_, [this] { At("ByPress").Destroy(); });
-    Get<Button>("ByPress").OnClick(scene_, [] { ADD_FAILURE(); });
+    Get<Button>("ByClick").OnClick(Root(), [this] { At("ByClick").Destroy(); });
+    Get<Button>("ByPress").PointerDown().Subscribe(Root(), [this] { At("ByPress").Destroy(); });
+    Get<Button>("ByPress").OnClick(Root(), [] { ADD_FAILURE(); });
     Tap("ByClick");
     Tap("ByPress");
-    Run(10);
+    Wait(0.2);
     EXPECT_EQ(screen_->ChildCount(), 0);
 }
 
 TEST_F(Controls, AGroupKeepsExactlyOneToggleOn) {
     Show(R"(<TabBar><Tab name="A" on="true"/><Tab name="B"/></TabBar><CheckBox name="Lone" y="200" width="64"/>)");
     for (const std::string name : {"A", "B", "Lone"}) {
-        Get<Toggle>(name).Changed().Subscribe(scene_, [this, name](bool on) { events_ += name + (on ? "+" : "-"); });
+        Get<Toggle>(name).Changed().Subscribe(Root(), [this, name](bool on) { events_ += name + (on ? "+" : "-"); });
     }
     for (const char* name : {"B", "B", "Lone", "Lone"}) Tap(name);
     EXPECT_EQ(Events(), "A-B+Lone+Lone-");
@@ -90,16 +90,16 @@ TEST_F(Controls, SlidersClampAndFollowThePointer) {
     Show(R"(<Slider name="S" width="448" max="10" whole="true"/><ScrollBar name="Unlock" width="524" y="300"/>)");
     Slider& slider = Get<Slider>("S");
     std::vector<float> heard;
-    slider.Changed().Subscribe(scene_, [&](float value) { heard.push_back(value); });
+    slider.Changed().Subscribe(Root(), [&](float value) { heard.push_back(value); });
     slider.SetValue(25);
     slider.SetValue(std::nanf(""));
-    Tap(Vec2{85, 0});
+    TapAt({85, 0});
     slider.SetMaxValue(4);
     EXPECT_THAT(heard, ElementsAre(10, 0, 7, 4));
 
-    Tap(Vec2{200, 300});
+    TapAt({200, 300});
     EXPECT_EQ(Get<Slider>("Unlock").GetValue(), 0);
-    Drag(Middle("Unlock/Knob"), {100, 0});
+    Flick(Middle("Unlock/Knob"), {100, 0});
     EXPECT_FLOAT_EQ(Get<Slider>("Unlock").GetValue(), 0.25f);
 }
 
@@ -111,17 +111,17 @@ TEST_F(Controls, AScrollViewTakesADragFromAButtonThenGlidesAndSettles) {
     Record("B2");
     EXPECT_EQ(list.VerticalPosition(), 1);
 
-    Drag(Middle("B2"), {0, 160});
+    Flick(Middle("B2"), {0, 160});
     EXPECT_EQ(Events(), "down up ");
     const float released = list.VerticalPosition();
     EXPECT_NEAR(released, 0.9f, 0.02f);
-    Run(200);
+    Wait(3);
     EXPECT_LT(list.VerticalPosition(), released - 0.1f);
 
     list.SetVerticalPosition(0);
-    Drag({}, {0, 150});
+    Flick({}, {0, 150});
     EXPECT_LT(list.VerticalPosition(), 0);
-    Run(100);
+    Wait(2);
     EXPECT_EQ(list.VerticalPosition(), 0);
 
     Send(WheelEvent{{}, {0, 100}});
@@ -141,7 +141,7 @@ TEST_F(Controls, ADropdownOpensOverItsNeighboursAndStaysOnTheScreen) {
     EXPECT_EQ(Get<Label>("Caption").Text(), "Water");
 
     Tap("D");
-    Tap(Vec2{300, 600});
+    TapAt({300, 600});
     EXPECT_FALSE(At("Menu").ActiveSelf());
     EXPECT_EQ(dropdown.GetValue(), 2);
     EXPECT_EQ(Events(), "");
@@ -150,27 +150,27 @@ TEST_F(Controls, ADropdownOpensOverItsNeighboursAndStaysOnTheScreen) {
 TEST_F(Controls, AnInputEditsWholeCharactersWithinItsLimit) {
     Show(R"(<Input name="I" limit="6"/>)");
     Input& input = Get<Input>("I");
-    input.Submitted().Subscribe(scene_, [this](const std::string& text) { events_ += text; });
-    Send(TextEvent{"unfocused"});
+    input.Submitted().Subscribe(Root(), [this](const std::string& text) { events_ += text; });
+    Type("unfocused");
     Tap("I");
-    Send(TextEvent{"a한b"});
-    Send(KeyEvent{Key::Left});
-    Send(KeyEvent{Key::Backspace});
+    Type("a한b");
+    Press(Key::Left);
+    Press(Key::Backspace);
     Send(CompositionEvent{"그"});
     EXPECT_EQ(input.Text(), "ab");
     EXPECT_EQ(Get<Label>("Typed").Text(), "a그b");
 
-    Send(TextEvent{"글"});
+    Type("글");
     InputEvents::Current().SetClipboard("1\r\n😀");
-    Send(KeyEvent{Key::Paste});
-    Send(KeyEvent{Key::Enter});
+    Press(Key::Paste);
+    Press(Key::Enter);
     EXPECT_EQ(Events(), "a글1 b");
     EXPECT_FALSE(InputEvents::Current().TextField());
 
     Tap("I");
-    Send(KeyEvent{Key::SelectAll});
+    Press(Key::SelectAll);
     Send(CompositionEvent{"새"});
-    Tap(Vec2{0, 400});
+    TapAt({0, 400});
     EXPECT_FALSE(input.IsFocused());
     EXPECT_EQ(input.Text(), "새");
 }

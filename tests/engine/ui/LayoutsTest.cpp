@@ -3,9 +3,6 @@
 #include "engine/ui/TextSource.h"
 #include "engine/ui/groups/LayoutGroup.h"
 
-using testing::Contains;
-using testing::HasSubstr;
-
 void PrintTo(const Rect& box, std::ostream* out) {
     *out << box.min.x << ',' << box.min.y << " to " << box.max.x << ',' << box.max.y;
 }
@@ -67,13 +64,13 @@ TEST_F(LayoutFiles, OnlyActiveSubtreesThatChangedAreArrangedAgain) {
     Show(R"(<CountingGroup name="G"><Label name="Inside"/></CountingGroup><Label name="Outside"/>)");
     int& passes = Get<CountingGroup>("G").passes = 0;
     Get<Label>("Outside").SetText("changed");
-    Run(3);
+    Wait(0.1);
     At("G").SetActive(false);
     Get<Label>("Inside").SetText("changed");
-    Run(3);
+    Wait(0.1);
     EXPECT_EQ(passes, 0);
     At("G").SetActive(true);
-    Run(3);
+    Wait(0.1);
     EXPECT_EQ(passes, 2) << "once for each axis";
 }
 
@@ -100,15 +97,15 @@ TEST_F(LayoutFiles, LoadInALaterFrameUnlessTheOwnerIsGone) {
     std::vector<bool> loaded;
     Lifetime gone;
     const auto record = [&](Node* root) { loaded.push_back(root != nullptr); };
-    Layouts::LoadAsync(scene_, "Divider", scene_.Root(), record);
-    Layouts::LoadAsync(gone, "Divider", scene_.Root(), record);
-    Layouts::LoadAsync(scene_, "NoSuchLayout", scene_.Root(), record);
+    Layouts::LoadAsync(Root(), "Divider", Root(), record);
+    Layouts::LoadAsync(gone, "Divider", Root(), record);
+    Layouts::LoadAsync(Root(), "NoSuchLayout", Root(), record);
     gone.Renew();
+    ExpectError("NoSuchLayout");
     EXPECT_TRUE(loaded.empty());
-    Run();
+    Step();
     EXPECT_THAT(loaded, testing::ElementsAre(true, false));
-    EXPECT_EQ(scene_.Root().ChildCount(), 1);
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("NoSuchLayout")));
+    EXPECT_EQ(Root().ChildCount(), 1);
 }
 
 TEST_F(LayoutFiles, FaultsNameTheirFileAndLine) {
@@ -130,8 +127,8 @@ TEST_F(LayoutFiles, FaultsNameTheirFileAndLine) {
         {R"(<Node></Nod>)", "Start-end tags mismatch"},
     };
     for (const auto& [xml, message] : cases) {
-        Guarded([&] { Show("\n\n" + xml); });
-        EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Test.xml:3: " + message)));
+        ExpectError("Test.xml:3: " + message);
+        Guarded([&] { Layouts::BuildFromText("\n\n" + xml, "Test.xml"); });
     }
 }
 
