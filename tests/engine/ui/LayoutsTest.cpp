@@ -128,7 +128,7 @@ TEST_F(LayoutFiles, FaultsNameTheirFileAndLine) {
     };
     for (const auto& [xml, message] : cases) {
         ExpectError("Test.xml:3: " + message);
-        Guarded([&] { Layouts::BuildFromText("\n\n" + xml, "Test.xml"); });
+        Guarded([&] { Layouts::BuildFromText("<Node>\n\n" + xml + "</Node>", "Test.xml"); });
     }
 }
 
