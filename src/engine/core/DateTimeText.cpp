@@ -150,6 +150,11 @@ std::string DateTime::ToString(std::string_view pattern) const {
     std::string text;
     bool quoted = false;
     while (!pattern.empty()) {
+        if (pattern.front() == '\\' && pattern.size() > 1) {
+            text += pattern[1];
+            pattern.remove_prefix(2);
+            continue;
+        }
         const std::string_view run = pattern.substr(0, pattern.find_first_not_of(pattern.front()));
         pattern.remove_prefix(run.size());
         if (run.front() == '\'') {
