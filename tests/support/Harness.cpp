@@ -132,8 +132,8 @@ void Harness::Drag(std::string_view path, Vec2 distance) {
     Send(PointerEvent{PointerEvent::Kind::Up, start + distance});
 }
 
-void Harness::Send(InputEvent event) {
-    InputEvents::Current().Post(std::move(event));
+void Harness::Send(const InputEvent& event) {
+    InputEvents::Current().Post(event);
     Step();
 }
 

@@ -95,7 +95,7 @@ public:
     void Type(std::string text) { Send(TextEvent{std::move(text)}); }
     void Press(Key key) { Send(KeyEvent{key}); }
     void Back() { Press(Key::Escape); }
-    void Send(InputEvent event);
+    void Send(const InputEvent& event);
 
 protected:
     /// Runs before each frame, once the wall clock has moved.

@@ -12,6 +12,10 @@ InputEvents::InputEvents() {
     Scene::Current().On(Phase::Input).Subscribe(this, [this] { DeliverQueue(); });
 }
 
+void InputEvents::Post(const InputEvent& event) {
+    queue_.push_back(event);
+}
+
 std::string InputEvents::Clipboard() const {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return clipboard_;
     const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);

@@ -51,7 +51,7 @@ public:
 
     InputEvents();
 
-    void Post(InputEvent event) { queue_.push_back(std::move(event)); }
+    void Post(const InputEvent& event);
 
     Vec2 PointerPosition() const { return pointerPosition_; }
     /// These hold for the frame in which the event was delivered.

@@ -9,6 +9,8 @@ namespace {
 
 /// A line that was measured and given exactly that much room must fit, whatever the rounding.
 constexpr float kSlack = 1e-3f;
+/// Wider than the Latin face's own space, which outlines would close up.
+constexpr float kSpaceWidth = 0.26f;
 
 bool IsControl(char32_t character) {
     return u_charType(character) == U_CONTROL_CHAR;
@@ -24,6 +26,8 @@ ShapedText::ShapedText(StyledText text, FontRole role) : text_(std::move(text)) 
     const Fonts& fonts = Fonts::Current();
     std::u32string shown = text_.characters;
     std::replace_if(shown.begin(), shown.end(), IsControl, U' ');
+    // The Latin face's zero is slashed and passes for an eight in small numbers; its O has a digit's shape.
+    std::replace(shown.begin(), shown.end(), U'0', U'O');
 
     FontFace* face = nullptr;
     int runStart = 0;
@@ -37,6 +41,10 @@ ShapedText::ShapedText(StyledText text, FontRole role) : text_(std::move(text)) 
         runStart = index;
     }
     if (face) face->Shape(shown, runStart, length, glyphs_);
+
+    for (ShapedGlyph& glyph : glyphs_) {
+        if (shown[glyph.character] == U' ' && glyph.advance > 0) glyph.advance = kSpaceWidth;
+    }
 }
 
 std::vector<TextLine> ShapedText::BreakIntoLines(float maxWidth) const {
