@@ -3,8 +3,8 @@
 import random
 
 from drawing import fade, flat, glow, group, line, rod, solid
-from motifs import EMBLEMS, FLAME, crystal, flame, shine, sparkle
-from outlines import leaf, oval, polar, polygon, ring_points, star, tufts, twinkle
+from motifs import EMBLEMS, FLAME, crystal, flame, rays, shine, sparkle
+from outlines import leaf, oval, polar, polygon, ring_points, star, tufts
 from palette import CREAM, ELEMENTS, FIRE, GOLD, ICE, LIGHT, NATURE, STEEL, THUNDER, WATER, WHITE, WOOD, lighter
 from skeleton import Stage
 from weapons import sword
@@ -180,8 +180,7 @@ def _portal(stage):
 def _summon(stage):
     clip = stage.clip("idle", 6)
     for color, size, turn in ((GOLD, 1, 60), (CREAM, 0.7, -60)):
-        beams = group(fade(polygon("0 0 -44 -300 44 -300"), color, color, 0, 0.8).at(turn=a) for a in range(0, 360, 30))
-        clip.keys([0, 6], "linear", **{f"{stage.add(beams, size=size * 4 / 3, alpha=1)}_turn": [0, turn]})
+        clip.keys([0, 6], "linear", **{f"{stage.add(rays(300, color, alpha=0.4), size=size * 4 / 3, alpha=1)}_turn": [0, turn]})
     stage.add(glow(0, 0, 120, CREAM), size=2, alpha=1)
     chance = random.Random(1)
     for angle in range(0, 360, 30):

@@ -30,7 +30,7 @@ def _items(output):
         output.icon(f"item/i_icon_4_{index}", goods.chest(*CHESTS[index // 10 % 10 - 1]))
     for grade in GRADES:
         for step in STEPS:
-            pieces = weapons.sword(grade, step).at(turn=-45), goods.armour(grade, step), goods.accessory(grade, step)
+            pieces = weapons.sword(grade, step).at(turn=-45, stretch=1.3), goods.armour(grade, step), goods.accessory(grade, step)
             for kind, art in enumerate(pieces, 1):
                 output.icon(f"item/e_icon_3_{kind}{grade}{step}", art)
 
@@ -80,11 +80,11 @@ def _battle(output):
 
 def _hoards(piece, color):
     """Six ever larger amounts of a currency."""
-    spill = goods.heap(piece, 2).at(-58, 40, 0.8) + goods.heap(piece, 1).at(60, 42, 0.85)
+    spill = goods.heap(piece, 2).at(-34, 44, 0.7) + goods.heap(piece, 1).at(44, 44, 0.85)
     return [goods.heap(piece, 2), goods.heap(piece, 3), goods.pouch(color, goods.heap(piece, 2).at(0, -26)),
             goods.chest(WOOD, STEEL, goods.heap(piece, 3).at(0, -12)),
             goods.chest(color, GOLD, goods.heap(piece, 3).at(0, -14, 1.1)) + spill,
-            goods.heap(piece, 6).at(0, 34) + goods.chest(COAL, GOLD, goods.heap(piece, 3).at(0, -14, 1.1)).at(0, 12, 0.86) + spill.at(0, 12)]
+            goods.chest(COAL, GOLD, goods.heap(piece, 3).at(0, -14, 1.15) + piece.at(0, -44, 0.7)) + spill.paired()]
 
 
 def _shop(output):

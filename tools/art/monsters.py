@@ -128,12 +128,12 @@ def imp(e):
                    e.main, COAL, back=tail, wings=o.bat_wings(e.dark, COAL).at(scale=0.75), trail=e.main, scale=0.74)
 
 
-def brute(head, eyes, body, arm, leg, *, weapon=NOTHING, back=NOTHING, scale=1):
+def brute(head, eyes, body, arm, leg, scale):
     """A broad figure with long, heavy arms and its head sunk between its shoulders."""
-    parts = {"cape": back, "arm": arm.at(turn=-36, stretch=-1), "leg": leg, "offleg": leg.flipped(), "body": body,
-             "head": head, "eyes": eyes, "weapon": weapon.at(turn=14), "offarm": arm.at(turn=8), "trail": o.swing_trail(WHITE)}
+    parts = {"arm": arm.at(turn=-36, stretch=-1), "leg": leg, "offleg": leg.flipped(), "body": body,
+             "head": head, "eyes": eyes, "offarm": arm.at(turn=8), "trail": o.swing_trail(WHITE)}
     joints = {"leg": (30, -46), "offleg": (-30, -46), "arm": (54, -84), "offarm": (-60, -84), "head": (8, -76),
-              "eyes": (10, -36), "weapon": (-50, 62)}
+              "eyes": (10, -36)}
     return Figure(FIGHTER, parts, 190, 220, scale, joints)
 
 
@@ -207,7 +207,7 @@ def yeti(e):
             + inked(polygon("10 -3 18 -28 24 -3"), WHITE).paired().at(12, 0))
     arm = solid(oval(0, 86, 25, 22), skin) + solid(tufts("-18 -16 18 -16 26 30 32 76 16 68 4 80 -10 68 -32 76 -26 30"), fur)
     leg = solid(oval(6, 36, 27, 11), skin) + solid(tufts("-22 -6 22 -6 24 30 8 24 -4 34 -24 28"), fur)
-    return brute(head, glare(RED, 19).at(0, -2, 0.8), body, arm, leg, weapon=w.club().at(scale=1.15), scale=1.8)
+    return brute(head, glare(RED, 19).at(0, -2, 0.8), body, arm, leg, scale=1.8)
 
 
 def dragon(e):

@@ -80,6 +80,6 @@ def leather_wing(color, bone):
 
 
 def rays(radius, color, count=12, alpha=0.35):
-    beams = [polygon([(0, 0), polar(radius, 360 * i / count), polar(radius, 360 * (i + 0.45) / count)])
-             for i in range(count)]
-    return group(flat(beam, color, alpha) for beam in beams) + glow(0, 0, radius * 0.8, color, alpha * 2)
+    half_width = radius * 1.5 / count
+    beam = fade(polygon([(0, 0), (-half_width, -radius), (half_width, -radius)]), color, color, 0, alpha * 2)
+    return group(beam.at(turn=360 * i / count) for i in range(count)) + glow(0, 0, radius * 0.8, color, alpha * 2)

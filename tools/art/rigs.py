@@ -40,7 +40,7 @@ def _biped_idle():
 
 def _biped_run():
     return (Clip(0.48).waves(leg_turn=(0, 48, 0), offleg_turn=(0, -48, 0), leg_y=(3, 5, -0.25), offleg_y=(3, 5, 0.25),
-                             arm_turn=(0, -20, 0), weapon_turn=(8, 12, 0.1), offarm_turn=(5, 48, 0))
+                             arm_turn=(0, -20, 0), weapon_turn=(0, 12, 0.1), offarm_turn=(5, 48, 0))
             .waves(2, root_y=(8, 8, 0.25), root_tall=(1, 0.035, 0.2), body_turn=(-9, 1.5, 0), head_turn=(4, 2.5, 0.4),
                    cape_turn=(-26, 9, 0.5), hair_turn=(-9, 5, 0.55), wings_wide=(0.88, 0.12, 0.4)))
 
@@ -60,7 +60,8 @@ def _trail(clip, hit, direction=1):
 
 def _chop(duration=0.4, hit=0.17, reach=30):
     clip, times = _action(duration, hit)
-    clip.keys(times, ACTION, arm_turn=[0, 105, 5, -14, 0], weapon_turn=[0, 10, -62, -58, 0])
+    clip.keys(times, ACTION, arm_turn=[0, 70, 12, -6, 0], weapon_turn=[0, -48, -54, -50, 0], arm_x=[0, 14, 8, 6, 0],
+              arm_y=[0, 26, 0, 0, 0])
     return _trail(_lunge(clip, times, reach), hit)
 
 
@@ -78,7 +79,7 @@ def _thrust(duration=0.4, hit=0.17, reach=44):
 
 def _flick(duration=0.5, hit=0.22):
     clip, times = _action(duration, hit)
-    clip.keys(times, ACTION, arm_turn=[0, 60, 42, 36, 0], weapon_turn=[0, -36, -62, -62, 0],
+    clip.keys(times, ACTION, arm_turn=[0, 60, 42, 36, 0], weapon_turn=[0, -60, -62, -62, 0],
               weapon_size=[1, 1, 1.15, 1.05, 1])
     return _lunge(clip, times, 12)
 
@@ -118,23 +119,24 @@ def _invoke():
                      offleg_turn=[0, -22, -34, -30, 0], cape_turn=[0, -8, -44, -30, 0], wings_size=[1, 0.85, 1.25, 1.15, 1])
 
 
-def _biped(name, grip, attack, second_attack, skills, shoulder=26):
+def _biped(name, grip, attack, second_attack, skills, shoulder=26, weapon_in_front=False):
     bones = {"root": Bone(), "leg": Bone("root", 15, -46), "offleg": Bone("root", -14, -46), "body": Bone("root", 0, -46),
              "wings": Bone("body", -6, -44), "cape": Bone("body", -4, -54), "head": Bone("body", 0, -52),
              "hair": Bone("head", 0, -84), "eyes": Bone("head", 15, -41), "arm": Bone("body", shoulder, -42, 62),
              "weapon": Bone("arm", 0, 38, grip), "offarm": Bone("body", -27, -43, -22),
              "trail": Bone("root", 50, -100, alpha=0)}
-    slots = {"wings": "wings", "cape": "cape", "hair": "hair", "arm": "arm", "leg": "leg", "offleg": "offleg",
-             "body": "body", "head": "head", "eyes": "eyes", "weapon": "weapon", "hand": "arm", "offarm": "offarm",
-             "trail": "trail"}
+    # A swung weapon passes behind the face; a staff stays in front of a wide hat.
+    middle = "head eyes weapon hand" if weapon_in_front else "weapon hand head eyes"
+    slots = {slot: slot for slot in f"wings cape hair arm leg offleg body {middle} offarm trail".split()} | {"hand": "arm"}
     return Rig(name, bones, slots, _fighter(_biped_idle(), _biped_run(), attack, second_attack, skills, _topple()))
 
 
-_SLAM = _trail(_leap([0, -20, 115, 5, -5, 0], [0, 0, 15, -55, -50, 0]), 0.52)
+_SLAM = _trail(_leap([0, -20, 70, 15, 5, 0], [0, 0, -66, -50, -45, 0]), 0.52)
 FIGHTER = _biped("fighter", -96, _chop(), _uppercut(), [_thrust(0.65, 0.22, 60), _whirl(), _SLAM])
 LANCER = _biped("lancer", -84, _thrust(), _chop(), [_thrust(0.65, 0.28, 70), _whirl(), _SLAM])
 CASTER = _biped("caster", -82, _flick(), _flick(),
-                [_flick(0.7, 0.34), _invoke(), _leap([0, -10, 80, 30, 25, 0], [0, 0, -70, -40, -35, 0])])
+                [_flick(0.7, 0.34), _invoke(), _leap([0, -10, 80, 30, 25, 0], [0, 0, -85, -40, -35, 0])],
+                weapon_in_front=True)
 ARCHER = _biped("archer", -92, _shoot(), _shoot(),
                 [_shoot(0.7, 0.38), _shoot(0.8, 0.42, 38), _shoot(0.9, 0.48, -22, 100)], shoulder=34)
 

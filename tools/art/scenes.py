@@ -11,7 +11,7 @@ from drawing import NOTHING, fade, flat, glow, group
 from heroes import LINK_HEROES, MAIN_HERO
 from motifs import rays, sparkle
 from outlines import box, cloud, oval, polygon
-from palette import CREAM, ELEMENTS, GOLD, ICE, INK, PURPLE, THUNDER, WHITE, darker, lighter, mix
+from palette import COAL, CREAM, ELEMENTS, GOLD, ICE, INK, PURPLE, THUNDER, WHITE, darker, lighter, mix
 from units import ENEMIES, scroll
 
 BANNER = (640, 240)
@@ -31,6 +31,13 @@ def _hills(width, base, height, color, chance, peaks):
     return flat(f"M0 {base + 4}L0 {base - height / 2:.0f}{ridge}L{width} {base + 4}Z", color)
 
 
+def _arcade(width, base, region):
+    """A wall of lit arches."""
+    arch = "M-30 0 L-30 -66 C-30 -110 30 -110 30 -66 L30 0Z"
+    window = flat(arch, lighter(region.ground, 0.1)).at(scale=1.18) + fade(arch, darker(region.ground, 0.8), region.trail, 1, 0.6)
+    return group(window.at(x, base) for x in range(40, width, 112))
+
+
 def _citadel(color, windows):
     def tower(x, width, height):
         return (flat(box(x - width / 2, -height, width, height), color)
@@ -47,12 +54,15 @@ def _landscape(region, size, horizon=0.56, distance=NOTHING):
     base, (zenith, haze) = height * horizon, region.sky
     unit = min(width, height) / 480
     art = fade(box(0, 0, width, base + 2), zenith, haze) + glow(width * 0.72, base * 0.6, 190 * unit, CREAM, 0.55)
-    if not region.paved:
+    if not region.paved and size != TITLE:
         art += group(flat(cloud(width * x, base * y, 70 * unit, 16 * unit, 9), WHITE, 0.45)
                      for x, y in ((0.12, 0.3), (0.52, 0.16), (0.9, 0.38)))
-    art += (distance + _hills(width, base, 90 * unit, mix(haze, zenith, 0.45), chance, 3)
-            + _hills(width, base, 46 * unit, mix(region.ground, haze, 0.35), chance, 4)
-            + fade(box(0, base, width, height - base), lighter(region.ground, 0.12), darker(region.ground, 0.14))
+    if region.paved:
+        art += _arcade(width, base, region)
+    else:
+        art += (distance + _hills(width, base, 90 * unit, mix(haze, zenith, 0.45), chance, 3)
+                + _hills(width, base, 46 * unit, mix(region.ground, haze, 0.35), chance, 4))
+    art += (fade(box(0, base, width, height - base), lighter(region.ground, 0.12), darker(region.ground, 0.14))
             + flat(oval(width / 2, base + (height - base) * 0.6, width * 0.4, (height - base) * 0.24), region.trail, 0.45))
     art += group(chance.choice(region.marks).at(chance.uniform(0, width), chance.uniform(base + 20, height), unit * 0.55)
                  for _ in range(14))
@@ -62,19 +72,21 @@ def _landscape(region, size, horizon=0.56, distance=NOTHING):
 
 
 def _title():
-    castle = glow(360, 520, 260, PURPLE, 0.7) + _citadel("#4c3c88", GOLD).at(360, 650, 1.35)
+    castle = glow(360, 520, 260, PURPLE, 0.7) + _citadel("#4c3c88", GOLD).at(360, 720, 1.3)
     dusk = maps.MEADOW._replace(sky=("#2c2c84", "#ffc898"))
     chance = random.Random(7)
     stars = group(sparkle(chance.uniform(0, 720), chance.uniform(0, 400), chance.uniform(3, 9)) for _ in range(30))
-    party = ((64101, 470, 850, 0.86, -1), (61201, 250, 850, 0.86, 1), (41201, 600, 940, 0.92, -1), (42101, 125, 940, 0.92, 1))
-    return (_landscape(dusk, TITLE, 0.58, stars + castle)
-            + group(_standing(LINK_HEROES[card], *place) for card, *place in party) + _standing(MAIN_HERO, 355, 1010, 1.3)
+    party = ((64101, 565, 720, 0.78, -1), (61201, 150, 720, 0.78, 1), (41201, 610, 965, 0.86, -1), (42101, 115, 965, 0.9, 1))
+    return (_landscape(dusk, TITLE, 0.6, stars + castle) + glow(150, 620, 190, GOLD, 0.6) + glow(565, 620, 190, ICE, 0.5)
+            + group(LINK_HEROES[card].picture().at(x, y, size, stretch=facing) for card, x, y, size, facing in party[:2])
+            + group(_standing(LINK_HEROES[card], *place) for card, *place in party[2:]) + _standing(MAIN_HERO, 345, 1020, 1.25)
             + fade(box(0, 1000, 720, 280), INK, INK, 0, 0.8))
 
 
 def _story():
     relic = rays(190, CREAM, alpha=0.25) + scroll().contoured()
-    storm = maps.MEADOW._replace(sky=(INK, THUNDER.dark), ground=darker(maps.MEADOW.ground, 0.5))
+    storm = maps.MEADOW._replace(sky=(INK, THUNDER.dark), ground=darker(maps.MEADOW.ground, 0.5),
+                                 tall=[props.dead_tree(COAL)] * 3)
     horde = ((1034, 150, 420, 1), (1064, 500, 420, -1), (1014, 70, 455, 1), (1094, 575, 460, -1))
     allies = ((23201, 90, 410), (42101, 550, 410), (41201, 195, 430), (31101, 440, 430))
     return [
@@ -83,7 +95,7 @@ def _story():
         _landscape(storm, PAGE, distance=_citadel(INK, THUNDER.light).at(500, 230)) + glow(320, 240, 240, PURPLE)
         + _standing(LICH, 320, 420, 0.78) + group(_standing(ENEMIES[unit], x, y, 0.7, facing) for unit, x, y, facing in horde),
         _landscape(maps.WOODS, PAGE) + rays(330, GOLD, alpha=0.22).at(300, 260) + _standing(MAIN_HERO, 290, 440, 1.35),
-        _landscape(maps.MEADOW, PAGE, distance=_citadel("#6c6cb0", ICE).at(320, 210, 0.8))
+        _landscape(maps.MEADOW, PAGE, distance=_citadel("#6c6cb0", ICE).at(320, 245, 0.85))
         + effects.sigil(ELEMENTS[2]).at(320, 425, 0.32, stretch=5)
         + group(_standing(LINK_HEROES[card], x, y, 0.66) for card, x, y in allies) + _standing(MAIN_HERO, 315, 460, 0.82)]
 

@@ -12,7 +12,7 @@ from palette import (BLUE, COAL, CREAM, ELEMENTS, GOLD, GREEN, ICE, INK, IRON, L
                      WOOD, darker, lighter, mix)
 from units import scroll
 
-SWORD = weapons.sword(2, 3, STEEL, GOLD).at(turn=-45).fitted(100)
+SWORD = weapons.sword(2, 3, STEEL, GOLD).at(turn=-45, stretch=1.3).fitted(100)
 SWORDS = SWORD.paired()
 TARGET = group(inked(oval(0, 0, r), color) for r, color in ((48, RED), (34, WHITE), (19, RED))) + rod(
     "M2 -2 L40 -40", WOOD, 5) + solid(polygon("30 -32 32 -50 44 -56 44 -44 56 -44 50 -32"), GOLD)
@@ -91,9 +91,13 @@ def _rank_ornaments(rank):
 
 def tier(rank):
     metal = _RANK_METALS[rank]
-    centre = cut_gem(metal).at(0, 2, 0.5) if rank >= 5 else group(
-        solid(polygon("0 -12 20 0 20 11 0 0 -20 11 -20 0"), lighter(metal, 0.4)).at(0, 15 * i - 7 * (min(rank, 3) - 1))
-        for i in range(min(rank, 3)))
+    if rank >= 5:
+        centre = cut_gem(metal).at(0, 2, 0.5)
+    elif rank == 4:
+        centre = solid(star(0, 0, 26, 13), metal)
+    else:
+        chevron = solid(polygon("0 -12 20 0 20 11 0 0 -20 11 -20 0"), lighter(metal, 0.4))
+        centre = group(chevron.at(0, 15 * i - 7 * (rank - 1)) for i in range(rank))
     return (_rank_ornaments(rank) + solid(polygon(ring_points(0, 0, (48,), 6)), metal)
             + inked(polygon(ring_points(0, 0, (36,), 6)), darker(metal, 0.55)) + centre)
 

@@ -149,7 +149,7 @@ class Output:
 
 
 class Stage:
-    """Builds a skeleton of loose pieces, each on a bone of its own: an effect or a map."""
+    """Builds a skeleton of loose pieces: an effect or a map."""
 
     def __init__(self, output, name):
         self._output = output
@@ -158,24 +158,28 @@ class Stage:
         self._parts = {}
         self.clips = {}
 
-    def add(self, art, x=0, y=0, turn=0, size=1, alpha=0, parent="root", ink=INK):
+    def add(self, art, x=0, y=0, turn=0, size=1, alpha=0, parent="root"):
         """Adds a piece in front of the others, hidden unless `alpha` says otherwise, and returns its bone's name."""
         name = f"p{len(self._parts)}"
         self._bones[name] = Bone(parent, x, y, turn, alpha, size)
-        self._parts[name] = self._output.part(f"{self._name}/{name}", art, ink)
+        self._parts[name] = self._output.part(f"{self._name}/{name}", art)
         return name
 
     def fill(self, color, box):
         """Adds a plain rectangle, given as left, bottom, right, top."""
+        self._parts[f"p{len(self._parts)}"] = {"color": color, "box": box}
+
+    def fix(self, art, x, y, size, ink):
+        """Adds a piece that never moves, and so needs no bone."""
         name = f"p{len(self._parts)}"
-        self._bones[name] = Bone("root")
-        self._parts[name] = {"color": color, "box": box}
+        part = self._output.part(f"{self._name}/{name}", art, ink)
+        self._parts[name] = part | {"box": [round(edge * size + shift) for edge, shift in zip(part["box"], (x, -y) * 2)]}
 
     def clip(self, name, duration):
         """Starts an animation. In it, pieces whose parent is "floor" are flattened as if lying on the ground."""
         self.clips[name] = Clip(duration).keys([0], floor_tall=[0.45])
         return self.clips[name]
 
-    def save(self, name=None, **fields):
-        rig = Rig("", self._bones, {slot: slot for slot in self._parts}, self.clips)
-        self._output.skeleton(name or self._name, rig.to_json() | {"skins": {"basic": {"parts": self._parts}}} | fields)
+    def save(self, **fields):
+        rig = Rig("", self._bones, {slot: slot if slot in self._bones else "root" for slot in self._parts}, self.clips)
+        self._output.skeleton(self._name, rig.to_json() | {"skins": {"basic": {"parts": self._parts}}} | fields)

@@ -3,7 +3,7 @@
 import monsters
 import rigs
 import weapons
-from drawing import glow, group, line, solid
+from drawing import Art, glow, group, line, solid
 from heroes import LINK_HEROES, MAIN_HERO
 from motifs import emblem, jewel, orb, sparkle
 from outlines import box, oval, polygon
@@ -32,10 +32,11 @@ def _altar():
 
 
 def portrait(figure):
-    """The head and what sits on it; creatures that are all head are shown whole."""
-    if "cape" in figure.rig.slots and figure.width < 190:
-        return figure.picture({"hair", "head", "eyes"})
-    return figure.picture()
+    """The head and what sits on it; beasts and brutes are shown whole."""
+    if "hair" not in figure.parts:
+        return figure.picture()
+    without_halo = Art(shape for shape in figure.parts["hair"] if shape.outlined)
+    return figure._replace(parts=figure.parts | {"hair": without_halo}).picture({"hair", "head", "eyes"})
 
 
 def _weapon_skins(output):
