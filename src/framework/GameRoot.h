@@ -30,6 +30,9 @@ public:
     Subscription PauseCallback(Owner owner, std::function<void(bool)> callback);
     void WaitSecondCallback(float seconds, Action callback);
 
+    /// True from when the boot has loaded the clock, the tables and the sounds.
+    bool IsInit = false;
+
 protected:
     void OnCreate() override;
 

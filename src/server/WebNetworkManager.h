@@ -36,8 +36,6 @@ public:
     /// Loads the account, after finding its region and, for a new player, after the terms and the nickname.
     /// Passes nothing; a refusal gives up.
     void SendGetUserAccountInfo(Callback callback = {});
-    /// Only asks whether `server` has the account. No toast.
-    void SendGetUserAccountInfo(Config::TYPE_SERVER server, Callback callback = {});
     void SendGetUserAccountData(Callback callback = {});
     /// `callback` waits for the new account to load, through any number of refused names.
     void SendCreatUserAccount(const std::string& name, Callback callback = {});

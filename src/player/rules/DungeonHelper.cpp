@@ -1,6 +1,8 @@
 #include "player/rules/DungeonHelper.h"
 
 #include "framework/GameRoot.h"
+#include "framework/config/ResultCodes.h"
+#include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
 
 namespace GorvaneHelpers::DungeonHelper {
@@ -8,7 +10,7 @@ namespace GorvaneHelpers::DungeonHelper {
 bool IsDungeonSeasonValidate(Config::TYPE_DUNGEON type, int seasonIdx) {
     const auto season = GameRoot::Instance().UserData().GetUserDungeonInfo(type);
     if (season->IsSeasonValidate(seasonIdx) && season->IsSeason.Get()) return true;
-    // WIRE(WebNetworkManager): UIHelper::OpenSystemToastUI(WebNetworkManager::RESULT_TYPE::NOT_SEASON);
+    UIHelper::OpenSystemToastUI(RESULT_TYPE::NOT_SEASON);
     return false;
 }
 

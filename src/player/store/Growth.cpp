@@ -4,6 +4,7 @@
 #include "engine/core/Saturate.h"
 #include "framework/analytics/ZunAnalyticsProp.h"
 #include "player/UserDataSystem.h"
+#include "server/WebSyncManager.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/HeroTables.h"
 #include "tables/rows/SkillTables.h"
@@ -123,5 +124,5 @@ void UserDataSystem::SetCombatPower(const MasterData& hero) {
 
     if (power == CombatPower.Get()) return;
     CombatPower.SetAndNotify(power);
-    // WIRE(WebSyncManager): WebSyncManager::Instance().AddCombatPowerSyncCount();
+    WebSyncManager::Instance().AddCombatPowerSyncCount();
 }

@@ -2,6 +2,7 @@
 #include "framework/TimeSystem.h"
 #include "framework/analytics/ZunAnalyticsProp.h"
 #include "player/UserDataSystem.h"
+#include "player/analytics/Milestones.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void UserDataSystem::SetUserStage(int stage, bool isForce) {
     BattleStage.Set(stage);
     if (BattleChapter.Get() < UserHighestChapter) return;
     if (isForce || UserHighestStage < stage) UserHighestStage = stage;
-    // WIRE(MyLogStageClearData): if (stage == UserHighestStage) MyLogStageClearData::Log(BattleChapter.Get(), stage);
+    if (stage == UserHighestStage) MyLogStageClearData::Log(BattleChapter.Get(), stage);
     LogHighestStage(*this);
 }
 

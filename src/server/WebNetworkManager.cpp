@@ -1,0 +1,148 @@
+#include "server/WebNetworkManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "engine/host/Application.h"
+#include "engine/net/HttpClient.h"
+#include "framework/LoginManager.h"
+#include "framework/screens/UIHelper.h"
+#include "platform/Settings.h"
+#include "platform/ZunNative.h"
+
+namespace {
+
+constexpr double kTimeoutSeconds = 5;
+constexpr int kAttempts = 4;
+constexpr std::size_t kRequestIdBytes = 16;
+
+HttpRequest MakeHttpRequest(HttpMethod method, const std::string& path, const Value& body) {
+    HttpRequest request{.method = method, .url = Settings::Current().ServerUrl() + path, .timeout = kTimeoutSeconds};
+    if (method == HttpMethod::Post) {
+        request.body = body.ToMessagePack();
+        // Every attempt carries the same id, so that the server applies the request once.
+        request.headers = {{"Content-Type", "application/octet-stream"},
+                           {"X-Request-Id", Random::SecureHex(kRequestIdBytes)}};
+    }
+    return request;
+}
+
+Reply Decode(HttpMethod method, std::string_view body) {
+    return Reply(method == HttpMethod::Post ? Value::FromMessagePack(body) : Value::FromJson(body));
+}
+
+/// The query holds the player's token, so it stays out of the log.
+std::string WithoutQuery(const std::string& url) {
+    return url.substr(0, url.find('?'));
+}
+
+}  // namespace
+
+struct WebNetworkManager::Request {
+    HttpRequest http;
+    OnCallBackDelegate handler;
+    ReplyCallback callback;
+    bool abandoned = false;
+};
+
+WebNetworkManager::WebNetworkManager()
+    : SendQueue(1, [this](Routine routine) { return StartRoutine(std::move(routine)); }) {}
+
+void WebNetworkManager::OnCreate() {
+    Application::Current().OnQuit.Subscribe(this, [this] { IsApplicationQuit = true; });
+}
+
+void WebNetworkManager::Post(std::string_view operation, const Value& keys, OnCallBackDelegate handler,
+                             Callback callback) {
+    Value body{{"UserIDX", LoginManager::Instance().UserIDX}};
+    if (!keys.IsNull()) body.Merge(keys);
+    SendRequest(HttpMethod::Post, fmt::format("/v0/user/{}?{}", operation, QueryParams()), std::move(handler), callback,
+                body);
+}
+
+void WebNetworkManager::PostForAccount(std::string_view operation, const Value& keys, OnCallBackDelegate handler,
+                                       Callback callback) {
+    Value body{{"UserID", LoginManager::Instance().UserId()}};
+    SendRequest(HttpMethod::Post, fmt::format("/v0/user/{}?{}", operation, QueryParams()), std::move(handler), callback,
+                body.Merge(keys));
+}
+
+void WebNetworkManager::SendRequest(HttpMethod method, const std::string& path, OnCallBackDelegate handler,
+                                    Callback callback, const Value& body) {
+    const auto request =
+        std::make_shared<Request>(Request{MakeHttpRequest(method, path, body), std::move(handler), callback});
+    requests_.push_back(request);
+    if (IsApplicationQuit) {
+        Routine::Start(this, Exchange(request));
+    } else {
+        SendQueue.Run(Exchange(request));
+    }
+}
+
+void WebNetworkManager::AbandonRequests() {
+    // A copy, since a give-up step may send another request.
+    for (const auto& request : std::vector(requests_)) {
+        if (!std::exchange(request->abandoned, true)) request->callback.GiveUp();
+    }
+}
+
+Routine WebNetworkManager::Exchange(std::shared_ptr<Request> request) {
+    HttpResponse response;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        co_await HttpClient::Current().Fetch(request->http, response);
+        if (response.Succeeded()) break;
+    }
+    std::erase(requests_, request);
+    Conclude(*request, response);
+}
+
+void WebNetworkManager::Conclude(const Request& request, const HttpResponse& response) {
+    const std::string url = WithoutQuery(request.http.url);
+    if (request.abandoned) {
+        if (!response.Succeeded()) Log::Warning("The abandoned request to {} failed: {}", url, response.error);
+        return;
+    }
+    if (!response.Succeeded()) {
+        // First, so that whatever the caller does to recover is cleared too when the status ends the game.
+        request.callback.GiveUp();
+        return OnError(url, response.status);
+    }
+    try {
+        if (request.handler) request.handler(Decode(request.http.method, response.body), request.callback);
+    } catch (const std::exception& error) {
+        Log::Error("Cannot handle the reply from {}. {}", url, error.what());
+        request.callback.GiveUp();
+        UIHelper::CloseLoadingUI();
+    }
+}
+
+std::string WebNetworkManager::QueryParams() const {
+    std::string query;
+    for (const auto& [key, value] : QueryParameters) {
+        query += '&' + key;
+        if (!value.empty()) query += '=' + Strings::UrlEncode(value);
+    }
+    return query;
+}
+
+void WebNetworkManager::SetQueryParameters(const std::string& version, const std::string& platform, int tableVersion,
+                                           int userIdx, int token, Config::TYPE_SERVER server) {
+    SetParameterData("Version", version);
+    SetParameterData("Platform", platform);
+    SetParameterData("TableVersion", std::to_string(tableVersion));
+    SetParameterData("UserIDX", std::to_string(userIdx));
+    SetParameterData("Token", std::to_string(token));
+    SetParameterData("Country", ZunNative::getLocaleCode());
+    SetParameterData("Server", std::to_string(Config::ToInt(server)));
+}
+
+void WebNetworkManager::SetParameterData(const std::string& key, std::string value) {
+    const auto known = std::find_if(QueryParameters.begin(), QueryParameters.end(),
+                                    [&](const auto& parameter) { return parameter.first == key; });
+    if (known == QueryParameters.end()) {
+        QueryParameters.emplace_back(key, std::move(value));
+    } else {
+        known->second = std::move(value);
+    }
+}

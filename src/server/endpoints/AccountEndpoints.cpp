@@ -1,0 +1,153 @@
+// Finding, creating, moving and deleting the account.
+
+#include "framework/LoginManager.h"
+#include "framework/screens/UIHelper.h"
+#include "platform/Settings.h"
+#include "player/analytics/Milestones.h"
+#include "server/endpoints/Handlers.h"
+#include "tables/rows/Define.h"
+// WIRE(ChatNetworkManager): #include "chat/ChatNetworkManager.h"
+// WIRE(PopupCartoon): #include "tutorial/PopupCartoon.h"
+// WIRE(PopupGenerateName): #include "app/account/PopupGenerateName.h"
+// WIRE(PopupGuestLogin): #include "app/account/PopupGuestLogin.h"
+// WIRE(PopupPrivacyPolicy): #include "app/account/PopupPrivacyPolicy.h"
+
+using namespace Handlers;
+using Config::TYPE_SERVER;
+
+namespace {
+
+void OpenCartoon() {
+    // WIRE(PopupCartoon): UIHelper::OpenUI<PopupCartoon>();
+}
+
+void AskForNickname(const ReplyCallback& callback) {
+    [[maybe_unused]] const auto create = [callback](const std::string& name) {
+        WebNetworkManager::Instance().SendCreatUserAccount(name, callback);
+    };
+    [[maybe_unused]] const Action onClose = OpenCartoon;
+    // WIRE(PopupGenerateName): UIHelper::OpenUI<PopupGenerateName>([create](PopupGenerateName& popup) {
+    // popup.SetCallback(create); }, onClose);
+}
+
+void AskForAgreement(const ReplyCallback& callback) {
+    [[maybe_unused]] const Action onAgree = [callback] { AskForNickname(callback); };
+    // WIRE(PopupPrivacyPolicy): UIHelper::OpenUI<PopupPrivacyPolicy>([onAgree](PopupPrivacyPolicy& popup) {
+    // popup.Show(onAgree); }, MyLogAgreeTermsData::Log);
+}
+
+void AllowAnotherNickname() {
+    // WIRE(PopupGenerateName): if (auto* popup = UIHelper::GetUI<PopupGenerateName>()) popup->OnCreateFailWord();
+}
+
+/// A region that the game does not know leaves the one that was asked.
+TYPE_SERVER ReadRegion(const Reply& account) {
+    const auto region = account.Enum<TYPE_SERVER>("Server");
+    if (region == TYPE_SERVER::NONE) return TYPE_SERVER::KR;
+    if (Config::CATTING_ROOM_STRINGS.contains(region)) return region;
+    Log::Error("The account names the unknown region {}", Config::ToInt(region));
+    return LoginManager::Instance().Server;
+}
+
+void ApplySummary(const Reply& account) {
+    if (const Reply tutorial = account.Map("Tutorial")) {
+        UserData().SetTutorialInfo(tutorial.Int("Index"), tutorial.Int("Sequence"));
+    }
+    UserData().SetUserAccount(account.Text("Name"), account.Amount("Gold"), account.Int("Ruby"),
+                              account.Int("Sapphire"), account.Int("Mileage"), account.Int("Chater"),
+                              account.Int("Stage"), account.Int("AttendanceCount"), account.Int("HighestChater"),
+                              account.Int("HighestStage"), account.Amount("CombatPower"));
+}
+
+void ApplyChatBans(const Reply& reply) {
+    for (const Reply& ban : reply.Maps("ChatBanList")) UserData().SetUserChatBan(ban.Int("UserIDX"), ban.Text("Name"));
+}
+
+void ApplyAccount(const Reply& account) {
+    LoginManager& login = LoginManager::Instance();
+    login.UserToken = account.Int("Token");
+    login.UserIDX = account.Int("UserIDX");
+    const TYPE_SERVER region = ReadRegion(account);
+    ApplySummary(account);
+    ApplyChatBans(account);
+
+    UserData().DeviceData.Server.Set(region);
+    UserData().SaveDeviceData();
+    // WIRE(ChatNetworkManager): ChatNetworkManager::Instance().Room = Config::CATTING_ROOM_STRINGS.at(region);
+    WebNetworkManager::Instance().SetQueryParameters(Settings::kAppVersion, LoginManager::Platform,
+                                                     Zun::Define::Int(Config::TABLE_VERSION), login.UserIDX,
+                                                     login.UserToken, login.Server);
+}
+
+void OnGetUserAccountData(const Reply& reply, const ReplyCallback& callback) {
+    if (reply.Result() == RESULT_TYPE::EMPTY_ACCOUNT) return AskForAgreement(callback);
+    if (!Accepted(reply)) return callback.GiveUp();
+    ApplyAccount(reply);
+    callback();
+}
+
+/// Answers whether the first region has the account; everyone else plays in the other.
+void OnGetUserAccountInfo(const Reply& reply, const ReplyCallback& callback) {
+    if (reply.Result() != RESULT_TYPE::EMPTY_ACCOUNT && !Accepted(reply)) return callback.GiveUp();
+    UserData().DeviceData.Server.Set(reply.Succeeded() ? TYPE_SERVER::KR : TYPE_SERVER::GlOBAL);
+    WebNetworkManager::Instance().SendGetUserAccountData(callback);
+}
+
+void OnCreatUserAccount(const Reply& reply, const ReplyCallback& accountCallback) {
+    if (!reply.Succeeded()) {
+        AllowAnotherNickname();
+        return WebNetworkManager::OnResultType(reply.Result());
+    }
+    // WIRE(PopupGenerateName): if (auto* popup = UIHelper::GetUI<PopupGenerateName>()) popup->OnCreateSuccessWord();
+    WebNetworkManager::Instance().SendGetUserAccountData(accountCallback);
+    MyLogNewCharacterData::Log();
+}
+
+void OnUpdateUserAccount(const Reply& reply, const ReplyCallback& callback) {
+    if (reply.Result() != RESULT_TYPE::ALREADY_ACCOUNT) return callback(reply);
+    [[maybe_unused]] const Action onConfirm = [=] { callback(reply); };
+    // WIRE(PopupGuestLogin): UIHelper::OpenUI<PopupGuestLogin>([onConfirm](PopupGuestLogin& popup) {
+    // popup.Show(onConfirm); });
+}
+
+void OnUpdateChatBan(const Reply& reply, const ReplyCallback& callback) {
+    if (!Accepted(reply)) return callback.GiveUp();
+    ApplyChatBans(reply);
+    callback(reply);
+}
+
+}  // namespace
+
+void WebNetworkManager::SendGetUserAccountInfo(Callback callback) {
+    if (UserData().DeviceData.Server.Get() != TYPE_SERVER::NONE) return SendGetUserAccountData(callback);
+    PostForAccount("GetUserAccountData", {{"Server", TYPE_SERVER::KR}}, OnGetUserAccountInfo, callback);
+}
+
+void WebNetworkManager::SendGetUserAccountData(Callback callback) {
+    PostForAccount("GetUserAccountData", {{"Server", LoginManager::Instance().Server}}, OnGetUserAccountData, callback);
+}
+
+void WebNetworkManager::SendCreatUserAccount(const std::string& name, Callback callback) {
+    // The player can try again, so a lost request frees the popup and `callback` goes on waiting.
+    const ReplyCallback attempt(
+        this, [callback](const Reply& reply) { OnCreatUserAccount(reply, callback); }, AllowAnotherNickname);
+    PostForAccount("CreatUserAccount",
+                   {{"Name", name}, {"Platform", LoginManager::Platform}, {"Server", LoginManager::Instance().Server}},
+                   PassOn, attempt);
+}
+
+void WebNetworkManager::SendUpdateUserAccount(const std::string& newUserId, Callback callback) {
+    PostForAccount("UpdateUserAccount", {{"NewUserID", newUserId}, {"Server", LoginManager::Instance().Server}},
+                   OnUpdateUserAccount, callback);
+}
+
+void WebNetworkManager::SendDeleteUserAccount(Callback callback) {
+    PostForAccount("DeleteUserAccount", {{"Server", LoginManager::Instance().Server}}, PassOn, callback);
+}
+
+void WebNetworkManager::SendUpdateChatBanList(const std::string& banUserName, Config::TYPE_CHAT_BAN type,
+                                              Callback callback) {
+    const Value keys{{"Type", type}, {"BanUserName", banUserName}};
+    if (type == Config::TYPE_CHAT_BAN::UNBAN) UserData().RemoveUserChatBan(banUserName);
+    Post("UpdateChatBanList", keys, OnUpdateChatBan, callback);
+}

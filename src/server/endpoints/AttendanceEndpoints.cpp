@@ -1,0 +1,94 @@
+// Time away, and the daily and first-days attendance.
+
+#include "engine/core/Saturate.h"
+#include "framework/screens/UIHelper.h"
+#include "player/analytics/Milestones.h"
+#include "server/endpoints/Handlers.h"
+#include "tables/rows/Define.h"
+// WIRE(PopupAttendanceFirst): #include "screens/shop/attendance/PopupAttendanceFirst.h"
+// WIRE(PopupOffLine): #include "app/PopupOffLine.h"
+
+using namespace Handlers;
+
+namespace {
+
+constexpr float kSecondsPerMinute = 60;
+
+UserOffLineData ApplyTimeAway(const Reply& reply) {
+    UserOffLineData away;
+    away.MinuateTimeData = Saturate<int>(static_cast<float>(reply.Amount("OffLineSeconds")) / kSecondsPerMinute);
+    for (const ItemInfo& gain : ApplyGains(reply)) {
+        if (IsGoods(gain, Config::TYPE_GOODS::EXP)) away.RewardExp = gain.Count;
+        if (IsGoods(gain, Config::TYPE_GOODS::GOLD)) away.RewardGold = gain.Count;
+        if (gain.Type != Config::TYPE_ITEM::GOODS) away.ResultDatas.push_back(gain);
+    }
+    return away;
+}
+
+void ShowTimeAway(const UserOffLineData& away) {
+    if (static_cast<float>(away.MinuateTimeData) <= Zun::Define::Float("offline_condition_time")) return;
+    // WIRE(PopupOffLine): UIHelper::OpenUI<PopupOffLine>([away](PopupOffLine& popup) { popup.Show(away); });
+}
+
+void OnGetUserOffLineData(const Reply& reply, const ReplyCallback& callback) {
+    if (reply.Succeeded()) ShowTimeAway(ApplyTimeAway(reply));
+    callback(reply);
+}
+
+void OnGetUserAttendanceData(const Reply& reply, const ReplyCallback& callback) {
+    if (reply.Succeeded()) ApplyTotals(reply);
+    UserData().GetAttendanceCount.Set(reply.Int("AttendanceCount"));
+    callback(reply);
+}
+
+void ShowRewardedStamps([[maybe_unused]] const Reply& reply) {
+    // WIRE(PopupAttendanceFirst): if (auto* popup = UIHelper::GetUI<PopupAttendanceFirst>()) popup->RewardInfos =
+    // reply.Ints("RewardInfos");
+}
+
+void ShowFirstDaysClosed([[maybe_unused]] bool isClosed) {
+    // WIRE(PopupAttendanceFirst): if (auto* popup = UIHelper::GetUI<PopupAttendanceFirst>())
+    // popup->IsClosed.SetAndNotify(isClosed);
+}
+
+void OnGetAttendanceFirstInfo(const Reply& reply, const ReplyCallback& callback) {
+    if (reply.Result() == RESULT_TYPE::FAILE) {
+        ShowFirstDaysClosed(true);
+    } else if (reply.Succeeded() && reply.IsList("RewardInfos")) {
+        ShowRewardedStamps(reply);
+        ShowFirstDaysClosed(false);
+    }
+    UserData().GetAttendanceFirstCount.Set(reply.Int("AttendanceCount"));
+    callback(reply);
+}
+
+void OnRewardAttendanceFirst(int day, const Reply& reply, const ReplyCallback& callback) {
+    if (Accepted(reply)) {
+        if (reply.IsList("RewardInfos")) ShowRewardedStamps(reply);
+        ApplyTotals(reply);
+        MyLogNewDailyStempData::Log(day);
+    }
+    callback(reply);
+}
+
+}  // namespace
+
+void WebNetworkManager::SendUpdateLogOutData(Callback callback) {
+    Post("UpdateLogOutData", {}, ToastRefusal, callback);
+}
+
+void WebNetworkManager::SendGetUserOffLineData(Callback callback) {
+    Post("GetUserOffLineData", {}, OnGetUserOffLineData, callback);
+}
+
+void WebNetworkManager::SendGetUserAttendanceData(Callback callback) {
+    Post("GetUserAttendanceData", {}, OnGetUserAttendanceData, callback);
+}
+
+void WebNetworkManager::SendGetAttendanceFirstInfo(Callback callback) {
+    Post("GetAttendanceFirstInfo", {}, OnGetAttendanceFirstInfo, callback);
+}
+
+void WebNetworkManager::SendRewardAttendanceFirst(int index, Callback callback) {
+    Post("RewardAttendanceFirst", {{"Index", index}}, std::bind_front(OnRewardAttendanceFirst, index), callback);
+}

@@ -1,0 +1,93 @@
+#include "server/endpoints/Handlers.h"
+
+#include "engine/core/Saturate.h"
+#include "framework/GameRoot.h"
+
+namespace Handlers {
+
+UserDataSystem& UserData() {
+    return GameRoot::Instance().UserData();
+}
+
+bool Accepted(const Reply& reply) {
+    if (!reply.Succeeded()) WebNetworkManager::OnResultType(reply.Result());
+    return reply.Succeeded();
+}
+
+void PassOn(const Reply& reply, const ReplyCallback& callback) {
+    callback(reply);
+}
+
+void ToastRefusal(const Reply& reply, const ReplyCallback& callback) {
+    Accepted(reply);
+    callback(reply);
+}
+
+void ApplyTotalsOrToast(const Reply& reply, const ReplyCallback& callback) {
+    if (Accepted(reply)) ApplyTotals(reply);
+    callback(reply);
+}
+
+ItemInfo ReadItem(const Reply& entry) {
+    return {entry.Enum<Config::TYPE_ITEM>("Type"), entry.Int("Index"), entry.Amount("Count")};
+}
+
+std::vector<ItemInfo> ReadItems(const Reply& map, std::string_view key) {
+    std::vector<ItemInfo> items;
+    for (const Reply& entry : map.Maps(key)) items.push_back(ReadItem(entry));
+    return items;
+}
+
+bool IsGoods(const ItemInfo& item, Config::TYPE_GOODS goods) {
+    return item.Type == Config::TYPE_ITEM::GOODS && item.Index == Config::ToInt(goods);
+}
+
+void ApplyTotal(const ItemInfo& total) {
+    UserData().RewardItem(total.Type, total.Index, total.Count);
+}
+
+void ApplyTotals(const Reply& reply, std::string_view key) {
+    for (const Reply& entry : reply.Maps(key)) ApplyTotal(ReadItem(entry));
+}
+
+std::vector<ItemInfo> ApplyGains(const Reply& reply) {
+    std::vector<ItemInfo> gains;
+    for (const Reply& entry : reply.Maps("ResultDatas")) {
+        const ItemInfo total = ReadItem(entry);
+        gains.push_back({total.Type, total.Index, UserData().GetOnlyAddCount(total.Type, total.Index, total.Count)});
+        ApplyTotal(total);
+    }
+    return gains;
+}
+
+std::vector<ItemInfo> WithoutEmpty(std::vector<ItemInfo> gains) {
+    std::erase_if(gains, [](const ItemInfo& gain) { return gain.Count == 0; });
+    return gains;
+}
+
+void Append(const SharedRewards& rewardList, const std::vector<ItemInfo>& gains) {
+    if (rewardList) rewardList->insert(rewardList->end(), gains.begin(), gains.end());
+}
+
+void ApplyHero(const Reply& hero) {
+    UserData().SetUserHero(hero.Int("Index"), hero.Int("Level"), hero.Amount("EXP"), hero.Int("CardCount"),
+                           hero.Int("SkillLevel1"), hero.Int("SkillLevel2"), hero.Int("SkillLevel3"),
+                           hero.Int("Skill"));
+}
+
+Config::TYPE_STAT_BASE ReadStatType(const Reply& ability) {
+    return static_cast<Config::TYPE_STAT_BASE>(SaturatingSubtract(ability.Int("Type"), Config::ONE));
+}
+
+void ApplyOption(PlayerBuild& build, const Reply& option, bool isLock) {
+    build.SettingUserAdvancementOption(
+        option.Enum<Config::ADVANCEMENT_SLOT>("Slot"), option.Enum<Config::TIER_ADVANCEMENT>("Index"),
+        option.Enum<Config::TYPE_BUFF>("Buff_Index"), option.Enum<Config::TIER_OPTION_ADVANCEMENT>("Tier"),
+        option.Float("Value"), isLock);
+}
+
+void ApplySoul(PlayerBuild& build, const Reply& soul) {
+    build.SetUserSoul(soul.Int("Index"), soul.Int("Count"), soul.Int("Level"));
+}
+
+}  // namespace Handlers

@@ -1,0 +1,98 @@
+// The main hero's level and stats, the hero cards and the items.
+
+#include "player/analytics/Milestones.h"
+#include "server/endpoints/Handlers.h"
+
+using namespace Handlers;
+
+namespace {
+
+void OnGetUserAbilityData(const Reply& reply, const ReplyCallback& callback) {
+    for (const Reply& ability : reply.Maps("Ability")) {
+        UserData().SetUserStat(ReadStatType(ability), ability.Int("Level"), /*sendLogEvent=*/false);
+    }
+    callback();
+}
+
+void OnGetUserHeroData(const Reply& reply, const ReplyCallback& callback) {
+    for (const Reply& hero : reply.Maps("HeroList")) ApplyHero(hero);
+    callback();
+}
+
+void OnGetUserItemData(const Reply& reply, const ReplyCallback& callback) {
+    for (const Reply& item : reply.Maps("ItemList")) UserData().SetUserItem(item.Int("Index"), item.Amount("Count"));
+    callback();
+}
+
+void ApplyLevelUp(const Reply& reply) {
+    const int level = reply.Int("Level");
+    uint64_t exp = 0;
+    for (const ItemInfo& total : ReadItems(reply, "ResultDatas")) {
+        if (IsGoods(total, Config::TYPE_GOODS::EXP)) {
+            exp = total.Count;
+        } else {
+            ApplyTotal(total);
+        }
+    }
+    UserData().SetLevelUp(level, exp);
+}
+
+void LogLevelUp() {
+    const int64_t level = UserData().Level.Get();
+    ZunAnalyticsProp::LogEventWithParameter(
+        ZunAnalyticsProp::LogType::CHARACTER, "levelup",
+        StageParameters(
+            {{"b_level", level - 1}, {"a_level", level}, {"a_advance", Config::ToInt(UserData().AdvancementTier)}}));
+}
+
+void OnLevelHero(const Reply& reply, const ReplyCallback& callback) {
+    if (Accepted(reply)) {
+        ApplyLevelUp(reply);
+        LogLevelUp();
+    }
+    callback(reply);
+}
+
+void OnLevelUpAbility(const Reply& reply, const ReplyCallback& callback) {
+    // The page raised the stat ahead of the server, so a refusal has to fetch the true levels.
+    if (!Accepted(reply)) return WebNetworkManager::Instance().SendGetUseAbilityData(callback);
+    if (const Reply ability = reply.Map("Ability")) {
+        UserData().SetUserStat(ReadStatType(ability), ability.Int("Level"), /*sendLogEvent=*/true);
+    }
+    ApplyTotals(reply);
+    callback(reply);
+}
+
+void OnUpdateCombatPower(const Reply& reply, const ReplyCallback& callback) {
+    callback(reply.Succeeded() ? reply : Reply());
+}
+
+}  // namespace
+
+void WebNetworkManager::SendGetUseAbilityData(Callback callback) {
+    Post("GetUserAbilityData", {}, OnGetUserAbilityData, callback);
+}
+
+void WebNetworkManager::SendGetUserHeroData(Callback callback) {
+    Post("GetUserHeroData", {}, OnGetUserHeroData, callback);
+}
+
+void WebNetworkManager::SendGetUserItemData(Callback callback) {
+    Post("GetUserItemList", {}, OnGetUserItemData, callback);
+}
+
+void WebNetworkManager::SendUseItems(int index, int count, Callback callback) {
+    Post("UseItems", {{"Index", index}, {"Count", count}}, ApplyTotalsOrToast, callback);
+}
+
+void WebNetworkManager::SendLevelHero(int count, Callback callback) {
+    Post("LevelHero", {{"Count", count}}, OnLevelHero, callback);
+}
+
+void WebNetworkManager::SendLevelUpAbility(Config::TYPE_STAT_BASE type, int count, Callback callback) {
+    Post("LevelUpAbility", {{"Type", Config::ToInt(type) + Config::ONE}, {"Count", count}}, OnLevelUpAbility, callback);
+}
+
+void WebNetworkManager::SendUpdateCombatPower(Callback callback) {
+    Post("UpdateCombatPower", {{"CombatPower", UserData().CombatPower.Get()}}, OnUpdateCombatPower, callback);
+}

@@ -1,0 +1,67 @@
+// The stage battle: kill reports and the choice of stage.
+
+#include "framework/screens/UIHelper.h"
+#include "server/endpoints/Handlers.h"
+// WIRE(DEBUG_UI): #include "app/DEBUG_UI.h"
+// WIRE(DropItemObject): #include "battle/objects/DropItemObject.h"
+// WIRE(HUDMain): #include "screens/main/hud/HUDMain.h"
+// WIRE(InGameController): #include "battle/controller/InGameController.h"
+
+using namespace Handlers;
+
+namespace {
+
+void ShowOnDebugOverlay([[maybe_unused]] const ItemInfo& total) {
+    // WIRE(DEBUG_UI): DEBUG_UI* overlay = DEBUG_UI::Find();
+    // WIRE(DEBUG_UI): if (overlay && IsGoods(total, Config::TYPE_GOODS::EXP)) overlay->UpdateExpUI(total.Count);
+    // WIRE(DEBUG_UI): if (overlay && IsGoods(total, Config::TYPE_GOODS::GOLD)) overlay->UpdateGoldUI(total.Count);
+}
+
+void ApplyLoot(const Reply& reply) {
+    std::vector<ItemInfo> equipment;
+    for (const Reply& entry : reply.Maps("ResultDatas")) {
+        const ItemInfo total = ReadItem(entry);
+        ApplyTotal(total);
+        ShowOnDebugOverlay(total);
+        if (total.Type == Config::TYPE_ITEM::EQUIPMENT) equipment.push_back(total);
+    }
+    // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>(); hud && !equipment.empty())
+    // hud->DrawRewardItem(equipment);
+}
+
+void PickUpDrops() {
+    // WIRE(InGameController): for (const auto& drop : std::exchange(InGameController::Instance().PoolDropItemList, {}))
+    // drop->DropAction();
+}
+
+void OnHunter(const Reply& reply, const ReplyCallback& callback) {
+    if (Accepted(reply)) {
+        ApplyLoot(reply);
+        PickUpDrops();
+    }
+    callback(reply);
+}
+
+void OnUpdateHunterStage(const Reply& reply, const ReplyCallback& callback) {
+    if (Accepted(reply)) {
+        const int chapter = reply.Int("Chapter");
+        const int stage = reply.Int("Stage");
+        UserData().SetUserSelectChapter(chapter);
+        UserData().SetUserSelectStage(stage);
+    }
+    callback(reply);
+}
+
+}  // namespace
+
+void WebNetworkManager::SendHunter(int killCount, Callback callback) {
+    if (killCount == 0) return;
+    UserDataSystem& data = UserData();
+    data.DebugDeathCount.Set(killCount);
+    Post("Hunter", {{"Chapter", data.BattleChapter.Get()}, {"Stage", data.BattleStage.Get()}, {"Count", killCount}},
+         OnHunter, callback);
+}
+
+void WebNetworkManager::SendUpdateHunterStage(int chapter, int stage, Callback callback) {
+    Post("UpdateHunterStage", {{"Chapter", chapter}, {"Stage", stage}}, OnUpdateHunterStage, callback);
+}

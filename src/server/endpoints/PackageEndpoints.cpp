@@ -1,0 +1,82 @@
+// Timed offers, the level-up package and cross-promotion.
+
+#include "framework/screens/UIHelper.h"
+#include "player/records/UserTimingPackageData.h"
+#include "server/endpoints/Handlers.h"
+// WIRE(PopupTimingPackage): #include "screens/shop/packages/PopupTimingPackage.h"
+
+using namespace Handlers;
+
+namespace {
+
+void ShowOffer([[maybe_unused]] int packageIndex) {
+    // WIRE(PopupTimingPackage): UIHelper::OpenUI<PopupTimingPackage>([packageIndex](PopupTimingPackage& popup) {
+    // popup.Show(popup.CalcPackageIndexToPageIndex(packageIndex)); });
+}
+
+void ReplaceOffers(const Reply& reply) {
+    auto& offers = UserData().UserTimingPackage;
+    const auto former = offers.Snapshot();
+    offers.Clear();
+
+    int newest = 0;
+    for (const Reply& offer : reply.Maps("PackageList")) {
+        const int index = offer.Int("PackageIndex");
+        UserData().SetTimingPackage(index, offer.Int("EndTimeSeconds"));
+        if (!FindByKey(former, &UserTimingPackageData::PackageIndex, index)) newest = index;
+    }
+    if (offers.Count() > std::ssize(former)) ShowOffer(newest);
+}
+
+void OnGetTimingPackageData(const Reply& reply, const ReplyCallback& callback) {
+    if (Accepted(reply)) ReplaceOffers(reply);
+    callback(reply);
+}
+
+void OnGetLevelUPPackageList(const Reply& reply, const ReplyCallback& callback) {
+    UserData().SetLevelupPackage(reply.Int("PackageIndex"), reply.Bool("Is_Buy"), reply.Ints("RewardList"));
+    callback(reply);
+}
+
+void OnRewardLevelUPPackage(const Reply& reply, const ReplyCallback& callback) {
+    if (!Accepted(reply)) return callback(reply);
+    ApplyTotals(reply);
+    WebNetworkManager& network = WebNetworkManager::Instance();
+    network.SendGetLevelUPPackageList({&network, [=] { callback(reply); }, [=] { callback.GiveUp(); }});
+}
+
+void OnGetInsideMarketingInfo(const Reply& reply, const ReplyCallback& callback) {
+    UserData().SetInsideMatkingData(reply.Ints("RewardList"));
+    callback(reply);
+}
+
+void OnRewardInsideMarketing(int index, const Reply& reply, const ReplyCallback& callback) {
+    if (Accepted(reply)) {
+        ApplyTotals(reply);
+        std::vector<int>& taken = UserData().UserInsideMarketing.RewardList;
+        if (std::find(taken.begin(), taken.end(), index) == taken.end()) taken.push_back(index);
+    }
+    callback(reply);
+}
+
+}  // namespace
+
+void WebNetworkManager::SendGetTimingPackageData(Callback callback) {
+    Post("GetTimingPackageData", {}, OnGetTimingPackageData, callback);
+}
+
+void WebNetworkManager::SendGetLevelUPPackageList(Callback callback) {
+    Post("GetLevelUPPackageList", {}, OnGetLevelUPPackageList, callback);
+}
+
+void WebNetworkManager::SendRewardLevelUPPackage(int packageIndex, int level, Callback callback) {
+    Post("RewardLevelUPPackage", {{"PackageIndex", packageIndex}, {"Level", level}}, OnRewardLevelUPPackage, callback);
+}
+
+void WebNetworkManager::SendGetInsideMarketingInfo(Callback callback) {
+    Post("GetInsideMarketingInfo", {}, OnGetInsideMarketingInfo, callback);
+}
+
+void WebNetworkManager::SendRewardInsideMarketing(int index, Callback callback) {
+    Post("RewardInsideMarketing", {{"Index", index}}, std::bind_front(OnRewardInsideMarketing, index), callback);
+}

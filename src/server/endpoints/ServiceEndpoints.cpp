@@ -1,0 +1,44 @@
+// The operations outside the player's own paths: the table list, coupons and the notice.
+
+#include "framework/LoginManager.h"
+#include "platform/Settings.h"
+#include "server/endpoints/Handlers.h"
+#include "tables/rows/Define.h"
+
+using namespace Handlers;
+
+namespace {
+
+void OnGetVersionDataList(const Reply& reply, const ReplyCallback& callback) {
+    if (!reply.Has("TableList")) return callback(Reply(Value(reply.Data()).Set("TableList", Value::List())));
+    // Read whole first: a version raised by a list that is never downloaded would hide its files for good.
+    int newest = 0;
+    for (const Reply& table : reply.Maps("TableList")) newest = std::max(newest, table.Int("Version"));
+    Zun::GetTable<Zun::Define>().RaiseTableVersion(newest);
+    callback(reply);
+}
+
+void OnExecuteCoupon(const Reply& reply, const ReplyCallback& callback) {
+    Accepted(reply) ? callback(reply) : callback.GiveUp();
+}
+
+void OnNoticeData(const Reply& reply, const ReplyCallback& callback) {
+    UserData().SetNoticeInfo(reply.Int("version"), reply.Text("notice"));
+    callback(reply);
+}
+
+}  // namespace
+
+void WebNetworkManager::SendGetTableList(Callback callback) {
+    SendRequest(HttpMethod::Post, std::string("/v0/GetTableList?Version=") + Settings::kAppVersion,
+                OnGetVersionDataList, callback, {{"Version", Zun::Define::Int(Config::TABLE_VERSION)}});
+}
+
+void WebNetworkManager::SendExecuteCoupon(const std::string& coupon, Callback callback) {
+    SendRequest(HttpMethod::Post, "/ExecuteCoupon?" + QueryParams(), OnExecuteCoupon, callback,
+                {{"UserIDX", LoginManager::Instance().UserIDX}, {"Coupon", coupon}});
+}
+
+void WebNetworkManager::GetNoticeData(Callback callback) {
+    SendRequest(HttpMethod::Get, "/GetNoticeData?" + QueryParams(), OnNoticeData, callback);
+}

@@ -1,0 +1,78 @@
+// The shop, and purchases paid through a store.
+
+#include "framework/screens/UIHelper.h"
+#include "player/badges/RedDotSystem.h"
+#include "server/endpoints/Handlers.h"
+#include "tables/Tables.h"
+#include "tables/rows/ShopTables.h"
+
+using namespace Handlers;
+using Config::BUY_SHOP_PLATFORM;
+
+namespace {
+
+void ApplyStock(const Reply& reply) {
+    const auto category = reply.Enum<Config::SHOP_CATEGORY>("Category");
+    for (const Reply& product : reply.Maps("ShopList"))
+        UserData().SetUserShop(category, product.Int("Index"), product.Int("Count"));
+}
+
+void OnGetUserShopDataList(const Reply& reply, const ReplyCallback& callback) {
+    ApplyStock(reply);
+    callback(reply);
+}
+
+/// What was bought arrives by mail.
+void OnBuyUserShop(const Reply& reply, const ReplyCallback& callback) {
+    if (Accepted(reply)) {
+        ApplyStock(reply);
+        RedDotSystem::Instance().SetActiveOn(RedDotSystem::TYPE_NOTI::MAILBOX_OK_REWARD, 0);
+        UIHelper::ToastKey("str_mailbox_notice");
+    }
+    callback(reply);
+}
+
+bool CanForwardPurchases() {
+    return GameRoot::Instance().IsInit && Zun::Tables::Exists();
+}
+
+}  // namespace
+
+void WebNetworkManager::SendGetUserShopDataList(Config::SHOP_CATEGORY type, Callback callback) {
+    Post("GetUserShopDataList", {{"Category", type}}, OnGetUserShopDataList, callback);
+}
+
+void WebNetworkManager::SendBuyUserShop(int idx, Callback callback) {
+    PostPurchase(BUY_SHOP_PLATFORM::NOT_INAPP, {{.itemidx = idx}}, callback);
+}
+
+void WebNetworkManager::SendBuyUserShopGoogleInApp(const GoogleSendData& inAppData, Callback callback) {
+    if (!CanForwardPurchases()) return callback();
+    PostPurchase(BUY_SHOP_PLATFORM::AOS, inAppData, callback);
+}
+
+void WebNetworkManager::SendBuyUserShopAppleInApp(const AppleSendData& inAppData, Callback callback) {
+    if (!CanForwardPurchases()) return callback();
+    GoogleSendData purchase{inAppData};
+    purchase.signature = inAppData.receipt;
+    PostPurchase(BUY_SHOP_PLATFORM::IOS, purchase, callback);
+}
+
+// Every way of paying uses the keys of the fullest receipt, and leaves empty what it lacks.
+void WebNetworkManager::PostPurchase(BUY_SHOP_PLATFORM platform, const GoogleSendData& purchase, Callback callback) {
+    Post("BuyUserShop",
+         {{"Index", purchase.itemidx},
+          {"Category", Zun::GetTable<Zun::Shop>().GetData(purchase.itemidx).category},
+          {"Platform", platform},
+          {"OrderId", purchase.orderId},
+          {"PackageName", purchase.packageName},
+          {"ProductId", purchase.productId},
+          {"PurchaseTime", purchase.purchaseTime},
+          {"PurchaseState", purchase.purchaseState},
+          {"PurchaseToken", purchase.purchaseToken},
+          {"Price", purchase.price},
+          {"PriceCode", purchase.priceCode},
+          {"Signature", purchase.signature},
+          {"Acknowledged", purchase.acknowledged}},
+         OnBuyUserShop, callback);
+}

@@ -1,0 +1,130 @@
+// Skills, advancement tiers and arousal passives.
+
+#include "framework/screens/UIHelper.h"
+#include "server/endpoints/Handlers.h"
+// WIRE(InGameController): #include "battle/controller/InGameController.h"
+// WIRE(MainCharacter): #include "battle/units/MainCharacter.h"
+// WIRE(PopupTierClear): #include "screens/features/tier/PopupTierClear.h"
+
+using namespace Handlers;
+
+namespace {
+
+void OnLevelHeroSkill(const Reply& reply, const ReplyCallback& callback) {
+    if (Accepted(reply)) {
+        if (const Reply hero = reply.Map("Hero")) ApplyHero(hero);
+        ApplyTotals(reply);
+    }
+    callback(reply);
+}
+
+void OnSetHeroSkill(const Reply& reply, const ReplyCallback& callback) {
+    if (const Reply hero = Accepted(reply) ? reply.Map("Hero") : Reply()) {
+        ApplyHero(hero);
+        UserData().SetLinkSkill(hero.Int("Index"));
+    }
+    callback(reply);
+}
+
+void ApplyOptions(const Reply& reply) {
+    for (const Reply& option : reply.Maps("OptionList")) ApplyOption(UserData(), option, option.Bool("Lock"));
+}
+
+void RebuildTierBuffs() {
+    // WIRE(MainCharacter): if (auto* hero = InGameController::Instance().MainCharacter())
+    // hero->AdvancementTierOption();
+}
+
+void OnGetAdvancementOptionList(const Reply& reply, const ReplyCallback& callback) {
+    const int slot = reply.IntOrZero("Slot");
+    if (PlayerBuild::CheckPosition("advancement slot", slot, Config::ToInt(Config::ADVANCEMENT_SLOT::END))) {
+        UserData().AdvancementSlot = static_cast<Config::ADVANCEMENT_SLOT>(slot);
+    }
+    ApplyOptions(reply);
+    callback();
+}
+
+void OnUpdateAdvancementOptionLock(const Reply& reply, const ReplyCallback& callback) {
+    ApplyOptions(reply);
+    callback();
+}
+
+void OnUpdateAdvancementOption(const Reply& reply, const ReplyCallback& callback) {
+    if (Accepted(reply)) {
+        ApplyOptions(reply);
+        ApplyTotals(reply);
+        RebuildTierBuffs();
+    }
+    callback();
+}
+
+void OnUpdateAdvancementDungeon(const Reply& reply, const ReplyCallback& callback) {
+    if (!Accepted(reply)) return callback();
+    ApplyOptions(reply);
+    RebuildTierBuffs();
+    [[maybe_unused]] const Action onClose = [=] { callback(reply); };
+    // WIRE(PopupTierClear): UIHelper::OpenUI<PopupTierClear>([onClose](PopupTierClear& popup) { popup.Show(onClose);
+    // });
+}
+
+void ApplyPassives(const Reply& reply, bool allInit) {
+    if (reply.IsList("PassiveList")) UserData().SettingArousalPassiveSlotDatas(allInit, reply.Data()["PassiveList"]);
+}
+
+void OnGetArousalPassiveList(const Reply& reply, const ReplyCallback& callback) {
+    ApplyPassives(reply, /*allInit=*/true);
+    const int preset = reply.Int("Slot");
+    if (PlayerBuild::CheckPosition("arousal preset", preset, PlayerBuild::kArousalPresetCount)) {
+        UserData().ArousalPassivePresetIdx.Set(preset);
+    }
+    callback(reply);
+}
+
+void OnUpdateArousalPassive(const Reply& reply, const ReplyCallback& callback) {
+    if (Accepted(reply)) {
+        ApplyPassives(reply, /*allInit=*/false);
+        ApplyTotals(reply);
+        // WIRE(MainCharacter): if (auto* hero = InGameController::Instance().MainCharacter())
+        // hero->SettingArousalPassives(true);
+    }
+    callback(reply);
+}
+
+int SkillNumber(Config::SKILL_SLOT slot) {
+    return Config::ToInt(slot) + Config::ONE;
+}
+
+}  // namespace
+
+void WebNetworkManager::SendLevelHeroSkill(int cardIndex, Config::SKILL_SLOT skillSlot, int count, Callback callback) {
+    Post("LevelHeroSkill", {{"Index", cardIndex}, {"SkillIndex", SkillNumber(skillSlot)}, {"Count", count}},
+         OnLevelHeroSkill, callback);
+}
+
+void WebNetworkManager::SendSetHeroSkill(int cardIndex, Config::SKILL_SLOT skillSlot, Callback callback) {
+    Post("SetHeroSkill", {{"Index", cardIndex}, {"SkillIndex", SkillNumber(skillSlot)}}, OnSetHeroSkill, callback);
+}
+
+void WebNetworkManager::SendGetAdvancementOptionList(Config::ADVANCEMENT_SLOT slot, Callback callback) {
+    Post("GetAdvancementOptionList", {{"Slot", slot}}, OnGetAdvancementOptionList, callback);
+}
+
+void WebNetworkManager::SendUpdateAdvancementOptionLock(Config::TIER_ADVANCEMENT tier, Callback callback) {
+    Post("UpdateAdvancementOptionLock", {{"Index", tier}}, OnUpdateAdvancementOptionLock, callback);
+}
+
+void WebNetworkManager::SendUpdateAdvancementOption(Callback callback) {
+    Post("UpdateAdvancementOption", {}, OnUpdateAdvancementOption, callback);
+}
+
+void WebNetworkManager::SendUpdateAdvancementDungeon(Callback callback) {
+    Post("UpdateAdvancementDungeon", {}, OnUpdateAdvancementDungeon, callback);
+}
+
+void WebNetworkManager::SendGetArousalPassiveList(int preset, Callback callback) {
+    Post("GetArousalPassiveList", {{"Slot", preset}}, OnGetArousalPassiveList, callback);
+}
+
+void WebNetworkManager::SendUpdateArousalPassive(int type, int slot, Callback callback) {
+    Post("UpdateArousalPassive", {{"Type", type}, {"Index", slot + Config::ONE}}, OnUpdateArousalPassive, callback);
+}

@@ -1,0 +1,120 @@
+// Summoning.
+
+#include "framework/screens/UIHelper.h"
+#include "server/endpoints/Handlers.h"
+// WIRE(InGameController): #include "battle/controller/InGameController.h"
+// WIRE(InGameUIController): #include "screens/main/InGameUIController.h"
+// WIRE(MainCharacter): #include "battle/units/MainCharacter.h"
+// WIRE(PopupShopSummon): #include "screens/shop/summon/PopupShopSummon.h"
+
+using namespace Handlers;
+using Config::SHOP_SUMMON;
+
+namespace {
+
+struct Summoned {
+    SHOP_SUMMON kind = SHOP_SUMMON::NONE;
+    std::vector<ItemInfo> rewards;
+    /// Something that the player did not have yet.
+    bool hasFirst = false;
+};
+
+void OnGetUserSummonDataList(const Reply& reply, const ReplyCallback& callback) {
+    for (const Reply& shop : reply.Maps("SummonList")) {
+        UserData().SetUserShopSummon(shop.Enum<SHOP_SUMMON>("Type"), shop.Int("Level"), shop.Int("Exp"),
+                                     shop.Int("AdsCount"), shop.Int("AdsCoolTimeSeconds"), shop.Ints("RewardList"));
+    }
+    callback(reply);
+}
+
+Summoned ApplySummon(const Reply& reply) {
+    UserDataSystem& data = UserData();
+    Summoned summoned;
+    if (const Reply shop = reply.Map("SummonInfo")) {
+        summoned.kind = shop.Enum<SHOP_SUMMON>("Type");
+        data.SetUserShopSummon(summoned.kind, shop.Int("Level"), shop.Int("Exp"), shop.Int("AdsCount"),
+                               shop.Int("AdsCoolTimeSeconds"));
+    }
+    for (const Reply& entry : reply.Maps("ResultDatas")) {
+        const auto [type, index, total] = ReadItem(entry);
+        const uint64_t gain = data.GetOnlyAddCount(type, index, total);
+        if (type != Config::TYPE_ITEM::GOODS && gain != 0) summoned.rewards.push_back({type, index, gain});
+        summoned.hasFirst |= data.GetItemCount(type, index) == 0 && total != 0;
+        data.RewardItem(type, index, total);
+    }
+    return summoned;
+}
+
+/// Each sapphire summon changes the odds that the shop shows.
+void RefreshSapphireShop() {
+    WebNetworkManager& network = WebNetworkManager::Instance();
+    UIHelper::OpenLoadingUI();
+    network.SendGetSapphireSummonData({&network, [] {
+                                           UIHelper::CloseLoadingUI();
+                                           // WIRE(InGameUIController):
+                                           // InGameUIController::Instance().DrawPageInfo(HUDBottom::TYPE_BOTTOM::SHOP);
+                                       }});
+}
+
+/// A hero's first card may bring a timed offer.
+void LookForOffers() {
+    // WIRE(PopupShopSummon): auto* popup = UIHelper::GetUI<PopupShopSummon>();
+    // WIRE(PopupShopSummon): if (std::exchange(popup->ContainFirstRewardCharacter, false))
+    // WebNetworkManager::Instance().SendGetTimingPackageData();
+}
+
+void ShowSummoned(const Summoned& summoned, [[maybe_unused]] const Action& onClose) {
+    [[maybe_unused]] const Action onHide = [kind = summoned.kind] {
+        if (kind == SHOP_SUMMON::SAPPHIRE) RefreshSapphireShop();
+    };
+    // WIRE(PopupShopSummon): if (auto* open = UIHelper::GetUI<PopupShopSummon>(); open && open->IsShown()) {
+    // WIRE(PopupShopSummon):     open->DrawInfo(summoned.kind, summoned.rewards);
+    // WIRE(PopupShopSummon):     open->ContainFirstRewardCharacter |= summoned.hasFirst;
+    // WIRE(PopupShopSummon): } else {
+    // WIRE(PopupShopSummon):     UIHelper::OpenUI<PopupShopSummon>([summoned](PopupShopSummon& popup) {
+    // popup.Show(summoned.kind, summoned.rewards); }, onClose); WIRE(PopupShopSummon): } WIRE(PopupShopSummon):
+    // GameRoot::Instance().UISystem().GetUI<PopupShopSummon>([onHide](PopupShopSummon& popup) { popup.OnUIHideAnother =
+    // onHide; });
+}
+
+Config::TYPE_QUEST QuestCounting(SHOP_SUMMON kind) {
+    switch (kind) {
+        case SHOP_SUMMON::CHARACTER:
+        case SHOP_SUMMON::PICKUP:
+        case SHOP_SUMMON::SAPPHIRE: return Config::TYPE_QUEST::CHARACTER_SUMMON;
+        case SHOP_SUMMON::WEAPON:
+        case SHOP_SUMMON::ARMOR:
+        case SHOP_SUMMON::ACCESSORLES: return Config::TYPE_QUEST::EQUIPMENT_SUMMON;
+        default: return Config::TYPE_QUEST::NONE;
+    }
+}
+
+void OnSummonShop(const Reply& reply, const ReplyCallback& callback) {
+    const Summoned summoned = Accepted(reply) ? ApplySummon(reply) : Summoned();
+    if (summoned.kind == SHOP_SUMMON::NONE) return callback(reply);
+
+    ShowSummoned(summoned, [=] {
+        callback(reply);
+        LookForOffers();
+    });
+    if (const auto task = QuestCounting(summoned.kind); task != Config::TYPE_QUEST::NONE && !summoned.rewards.empty()) {
+        UserData().AddQuestCount(task, static_cast<int>(summoned.rewards.size()), /*isSet=*/false);
+    }
+    // WIRE(MainCharacter): if (auto* hero = InGameController::Instance().MainCharacter(); hero && summoned.kind ==
+    // SHOP_SUMMON::SOUL) hero->ApplySoul();
+    callback(reply);
+}
+
+}  // namespace
+
+void WebNetworkManager::SendGetUserSummonDataList(Callback callback) {
+    Post("GetUserSummonDataList", {}, OnGetUserSummonDataList, callback);
+}
+
+void WebNetworkManager::SendSummonShop(SHOP_SUMMON type, int count, bool isAds, Callback callback) {
+    Post("SummonShop", {{"Type", type}, {"Count", count}, {"IsAds", isAds}}, OnSummonShop, callback);
+}
+
+void WebNetworkManager::SendSelectSummonShopReward(SHOP_SUMMON type, int level, int index, Callback callback) {
+    Post("SelectSummonShopReward", {{"Type", type}, {"Level", level}, {"Index", index}}, ApplyTotalsOrToast, callback);
+}

@@ -1,0 +1,60 @@
+// The trade event and its three boards.
+
+#include "framework/screens/UIHelper.h"
+#include "player/rules/ContentHelper.h"
+#include "server/endpoints/Handlers.h"
+// WIRE(PopupBurgerqueenEvent): #include "screens/shop/events/PopupBurgerqueenEvent.h"
+
+using namespace Handlers;
+using Config::TYPE_BURGERQUEEN;
+
+namespace {
+
+void SetBurgerQueenEventInfo(const Reply& reply, TYPE_BURGERQUEEN board) {
+    const auto key = [board](std::string_view name) { return fmt::format("{}{}", name, Config::ToInt(board)); };
+    UserData().RewardItem(static_cast<Config::TYPE_ITEM>(Config::EVENT_BURGERQUEEN_ITEM_TYPE),
+                          GorvaneHelpers::ContentHelper::GetBurgerQueenItemIndex(board), reply.Amount(key("Count")));
+    std::map<int, int> taken;
+    for (const Reply& reward : reply.Maps(key("RewardList"))) taken[reward.Int("Index")] = reward.Int("Count");
+    UserData().SetBurgerQueenData(board, static_cast<int>(taken.size()), taken, reply.Ints(key("BonusRewardList")));
+}
+
+void OnGetBurgerQueenEventInfo(const Reply& reply, const ReplyCallback& callback) {
+    if (Accepted(reply)) {
+        for (const auto board : {TYPE_BURGERQUEEN::TYPE_1, TYPE_BURGERQUEEN::TYPE_2, TYPE_BURGERQUEEN::TYPE_3}) {
+            SetBurgerQueenEventInfo(reply, board);
+        }
+    }
+    callback(reply);
+}
+
+void OnRewardBurgerQueenEvent([[maybe_unused]] TYPE_BURGERQUEEN board, const Reply& reply,
+                              const ReplyCallback& callback) {
+    const bool drawn = Accepted(reply);
+    [[maybe_unused]] const int rewardIndex = drawn ? reply.Int("RewardIndex") : 0;
+    const auto rewards = drawn ? WithoutEmpty(ApplyGains(reply)) : std::vector<ItemInfo>();
+    // WIRE(PopupBurgerqueenEvent): if (auto* popup = UIHelper::GetUI<PopupBurgerqueenEvent>(); popup &&
+    // popup->ActiveSelf()) popup->SetData(drawn, board, rewardIndex, rewards);
+    callback(reply);
+}
+
+void OnBonusRewardBurgerQueenEvent(const SharedRewards& rewardList, const Reply& reply, const ReplyCallback& callback) {
+    if (Accepted(reply)) Append(rewardList, WithoutEmpty(ApplyGains(reply)));
+    callback(reply);
+}
+
+}  // namespace
+
+void WebNetworkManager::SendGetBurgerQueenEventInfo(Callback callback) {
+    Post("GetBurgerQueenEventInfo", {}, OnGetBurgerQueenEventInfo, callback);
+}
+
+void WebNetworkManager::SendRewardBurgerQueenEvent(TYPE_BURGERQUEEN type, Callback callback) {
+    Post("RewardBurgerQueenEvent", {{"Type", type}}, std::bind_front(OnRewardBurgerQueenEvent, type), callback);
+}
+
+void WebNetworkManager::SendBonusRewardBurgerQueenEvent(TYPE_BURGERQUEEN type, int index, SharedRewards rewardList,
+                                                        Callback callback) {
+    Post("BonusRewardBurgerQueenEvent", {{"Type", type}, {"Index", index}},
+         std::bind_front(OnBonusRewardBurgerQueenEvent, std::move(rewardList)), callback);
+}
