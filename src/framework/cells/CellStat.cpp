@@ -1,0 +1,3 @@
+#include "framework/cells/CellStat.h"
+
+REGISTER_COMPONENT(CellStat);
