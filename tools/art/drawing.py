@@ -26,7 +26,6 @@ class Shape(NamedTuple):
     width: float = 0
     far_color: str = ""
     far_alpha: float = 1
-    extent: str = ""  # measured in place of a path that uses commands of its own
     matrix: tuple = (1, 0, 0, 1, 0, 0)
 
     def scale(self):
@@ -36,7 +35,7 @@ class Shape(NamedTuple):
     def bounds(self):
         a, b, c, d, e, f = self.matrix
         left, top, right, bottom = _bounds([(a * x + c * y + e, b * x + d * y + f)
-                                            for x, y in sample(self.extent or self.path)])
+                                            for x, y in sample(self.path)])
         reach = self.width * self.scale() / 2
         return left - reach, top - reach, right + reach, bottom + reach
 
@@ -44,11 +43,11 @@ class Shape(NamedTuple):
         matrix = " ".join(f"{value:.4g}" for value in self.matrix)
         return f'<path d="{self.path}" transform="matrix({matrix})" {attributes}/>'
 
-    def contour_svg(self, ink, width):
-        return self._element(f'fill="none" stroke="{ink}" stroke-width="{self.width + width / self.scale():.1f}"')
+    def _stroke(self, color, width):
+        return self._element(f'fill="none" stroke="{color}" stroke-width="{width:.1f}" opacity="{self.alpha}"')
 
     def _gradient(self, name):
-        left, top, right, bottom = _bounds(sample(self.extent or self.path))
+        left, top, right, bottom = _bounds(sample(self.path))
         width, height = max(right - left, 1), max(bottom - top, 1)
         if self.style == "fade":
             kind, place = "linear", f'x1="0" y1="{top:.1f}" x2="0" y2="{bottom:.1f}"'
@@ -70,9 +69,8 @@ class Shape(NamedTuple):
 
     def svg(self, name, ink):
         if self.style == "line":
-            edge = self.contour_svg(ink, 2 * LINE_WIDTH * self.scale()) if self.outlined else ""
-            return edge + self._element(
-                f'fill="none" stroke="{self.color}" stroke-width="{self.width}" opacity="{self.alpha}"')
+            edge = self._stroke(ink, self.width + 2 * LINE_WIDTH) if self.outlined else ""
+            return edge + self._stroke(self.color, self.width)
         edge = f' stroke="{ink}" stroke-width="{LINE_WIDTH}"' if self.outlined else ""
         if self.style == "flat":
             return self._element(f'fill="{self.color}" fill-opacity="{self.alpha}"{edge}')

@@ -157,7 +157,5 @@ def soul(color, sign=NOTHING):
 
 
 GOODS = {1: ruby(), 2: coin(), 3: experience(), 4: sapphire(), 5: mileage()}
-ITEMS = {1: key(STEEL, BLUE), 2: key(TEAL, CREAM), 3: key(GOLD, RED), 4: key(GREEN, GOLD), 5: stone(), 6: tome(),
-         7: ticket(RED, solid(SHIELD, GOLD)), 8: dice(), 9: bread(), 10: meat(), 11: cheese(), 12: ticket(ICE, sapphire()),
-         13: potion(PINK), 14: solid(star(0, 0, 52, 26), PURPLE) + sparkle(0, 0, 20), 15: ticket(PURPLE, card()),
-         16: ticket(ORANGE, armour(3, 2))}
+ITEMS = {1: key(STEEL, BLUE), 3: key(GOLD, RED), 5: stone(), 6: tome(), 8: dice(), 9: bread(), 10: meat(), 11: cheese(),
+         12: ticket(ICE, sapphire())}

@@ -37,12 +37,11 @@ def _items(output):
 
 def _stats(output):
     for index, art in enumerate(signs.BASE_STATS):
-        output.icon(f"stat/stat_{index}", art)
+        output.icon(f"stat/i_skill_passive_{index}", art)
     for index, art in enumerate(signs.SOULS, 1):
         output.icon(f"stat/soul_9_{index}", art)
     for kind, art in enumerate(signs.BUFFS):
         output.icon(f"buff/icon_buff_{kind}", art)
-        output.icon(f"stat/i_skill_passive_{kind}", art)
     for element in (*ELEMENTS.values(), LIGHT):
         for animation in SKILL_EFFECTS:
             output.sprite(f"skill/skill_{element.name}_{animation}", signs.skill(element, animation), TILE)

@@ -18,6 +18,7 @@ HALL = (600 * PIXELS_PER_UNIT, 700 * PIXELS_PER_UNIT)
 FIGHTING_GROUND = (225 * PIXELS_PER_UNIT, 195 * PIXELS_PER_UNIT)
 TALL_PROP_SIZE = (90, 300)
 PAVING_SIZE = 480
+COLONNADE_SPACING = 520
 MOTE_COUNT = 24
 
 
@@ -41,7 +42,7 @@ def _halls(ground, trail, low, tall):
 MEADOW = Region("#9ccb66", "#68ac58", "#ead6a0", CREAM, ("#58b4f4", "#d4f4ff"),
                 [p.grass("#74b454"), p.grass("#bce080"), p.grass("#74b454"), p.pebbles("#c4ccb4")],
                 [p.daisies(WHITE, MOSS), p.daisies(PINK, MOSS), p.bush("#56b04c", RED), p.rock("#b4b8c4"), p.stump(),
-                 p.daisies(GOLD, MOSS)],
+                 p.daisies(GOLD, MOSS), p.fence().at(scale=0.7), p.pool("#6cc8f0", "#bce080").at(scale=0.6)],
                 [p.tree("#58b84c"), p.tree("#8ccc48"), p.tree("#48a858"), p.fence(), p.bush("#56b04c", WHITE).at(scale=1.5)])
 WOODS = Region("#48906c", "#2c6c5c", "#94966a", "#e4fa8c", ("#1e4c5c", "#7cd0a4"),
                [p.grass("#2f7458"), p.grass("#5cac78"), p.pebbles("#6c9c8c")],
@@ -51,9 +52,9 @@ DUNES = Region("#f0cc88", "#dca464", "#fae4b0", CREAM, ("#ff9c5c", "#ffecb0"),
                [p.ripples("#dcae64"), p.ripples("#fadea0"), p.pebbles("#d09c68"), p.grass("#c4a850")],
                [p.cactus("#6cb45c").at(scale=0.75), p.rock("#d4905c"), p.bones()],
                [p.palm("#5cb454"), p.cactus("#58a858").at(scale=1.4), p.column("#ecd0a0", TEAL), p.rock("#c8784c").at(scale=2)])
-FROST = Region("#dcecfa", "#b0c8f0", "#a8d8f4", WHITE, ("#5c84dc", "#e0f4ff"),
+FROST = Region("#dcecfa", "#b0c8f0", "#c0e0f8", WHITE, ("#5c84dc", "#e0f4ff"),
                [p.ripples("#bcd4f0"), p.ripples(WHITE), p.pebbles("#a4b8d8")],
-               [p.crystals("#84d8fc").at(scale=0.8), p.rock("#98a8cc"), p.bush(WHITE, RED)],
+               [p.crystals("#84d8fc").at(scale=0.8), p.rock("#98a8cc"), p.bush(WHITE, ICE).at(scale=0.8), p.pine("#4c94a0", WHITE).at(scale=0.36)],
                [p.pine("#3c7c8c", WHITE), p.pine("#4c94a0", WHITE), p.crystals("#84d8fc").at(scale=2), p.pine("#3c7c8c", WHITE).at(scale=0.7)])
 CALDERA = Region("#6c4a54", "#48303e", "#8c6460", ORANGE, ("#38142c", "#f0683c"),
                  [p.crack("#c8402c", GOLD), p.pebbles("#7c5860"), p.crack("#4c3240"), p.pebbles("#4c3644")],
@@ -175,14 +176,19 @@ class _Builder:
             elif abs(x - self._trail_at(y)) < 110:
                 self._place(gravel, x, y, chance.uniform(0.7, 1.2))
 
+    def _tall_prop(self, x, y):
+        """In a hall, each row is mirrored about the aisle."""
+        choices = self._region.tall
+        if not self._region.paved:
+            return self._chance.choice(choices)
+        return choices[int(abs(x) // COLONNADE_SPACING + y // COLONNADE_SPACING) % len(choices)]
+
     def _raise_props(self):
         region = self._region
         low = self._grid(520 if region.paved else 320) if region.low else []
-        tall = self._grid(400, 0) if region.paved else self._grid(280)
+        tall = self._grid(COLONNADE_SPACING, 0) if region.paved else self._grid(280)
         props = [(y, x, self._chance.choice(region.low), 1.15) for x, y in low if not _clears_the_fight(x, y)]
-        # In a hall, each row is mirrored about the aisle.
-        props += [(y, x, region.tall[int(abs(x) // 400 + y // 400) % len(region.tall)] if region.paved
-                   else self._chance.choice(region.tall), 1.1) for x, y in tall if _clears_the_fight(x, y)]
+        props += [(y, x, self._tall_prop(x, y), 1.1) for x, y in tall if _clears_the_fight(x, y)]
         for y, x, art, size in sorted(props, key=lambda prop: prop[0]):
             if not self._on_trail(x, y):
                 self._place(art, x, y, size * (1 if region.paved else self._chance.uniform(0.85, 1.1)))

@@ -56,7 +56,7 @@ BUFFS = [subject + mark.at(31, 30, 0.46) for subject, mark in _BUFFS]
 BASE_STATS = [SWORD, TARGET, BLAST, SWIFT_SWORD, LIFE, BUFFS[7]]
 SOULS = [goods.soul(color, sign) for color, sign in (
     (RED, SWORD), ("#ff8fb8", LIFE), (GREEN, CROSS), (ORANGE, BLAST), (BLUE, goods.tome()), (GOLD, goods.coin()),
-    (TEAL, goods.experience()), (ICE, goods.chest()), (PURPLE, BOSS), (STEEL, PRISM), (IRON, GUARD), (WOOD, BOOT))]
+    (TEAL, goods.experience()), (ICE, goods.chest()), (PURPLE, BOSS), (STEEL, PRISM))]
 
 
 def element_badge(element):
