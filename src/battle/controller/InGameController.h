@@ -1,0 +1,142 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "battle/controller/BattleData.h"
+#include "engine/reactive/ReactiveProperty.h"
+#include "engine/scene/Component.h"
+#include "framework/config/BattleEnums.h"
+
+class ArenaCharacter;
+class ArenaLinkCharacter;
+class CameraController;
+class CharacterBase;
+class DropItemObject;
+class EnemyCharacter;
+class MainCharacter;
+class Skeleton;
+class WayPoint;
+
+/// Runs the battle scene: chooses the battle, builds its field, and turns kills and deaths into progress.
+///
+/// Every battle goes the same way. A start pauses and switches the mode; a set-up rebuilds the field behind a
+/// transition; the stage banner's end lets it run; its first ending pauses it again and leads to the next start.
+/// Units in the lists are pooled, never destroyed. Each section below has its own source file.
+class InGameController : public Component {
+public:
+    /// Builds the battle scene under `parent`, paused and empty.
+    static InGameController& CreateIn(Node& parent);
+    /// Null in a scene without a battle.
+    static InGameController* GetInGameController() { return _instance; }
+    /// Fails in a scene without a battle.
+    static InGameController& Instance();
+    /// The main hero, or null when there is no battle or no hero yet.
+    static ::MainCharacter* Hero() { return _instance ? _instance->MainCharacter : nullptr; }
+
+    ~InGameController() override;
+
+    Ref<CameraController> PlayCamera{this, "PlayCamera"};
+    /// The parent of every unit. It lies at the origin, so local and world positions agree.
+    Ref<Node> PlayField{this, "PlayField"};
+    Ref<WayPoint> ObjWayPoint{this, "ObjWayPoint"};
+
+    Vec2 MapSize;
+    Vec2 MapSizeHalf;
+    /// Units neither move, strike, heal nor count their cooldowns while this is set.
+    bool IsPause = true;
+    /// A dungeon, trial or arena fight is being set up.
+    bool IsSettingPause = false;
+    /// Null until the first game has loaded.
+    ::MainCharacter* MainCharacter = nullptr;
+    ArenaCharacter* AllyArenaCharacter = nullptr;
+    ArenaCharacter* EnemyArenaCharacter = nullptr;
+    /// The main hero, the defended object and the player's arena fighter; never link heroes.
+    std::vector<CharacterBase*> AllyList;
+    /// One hit can change this list, so walk it by checked index.
+    std::vector<CharacterBase*> EnemyList;
+    std::vector<EnemyCharacter*> PoolEnemyList;
+    std::vector<ArenaLinkCharacter*> PoolArenaLinkList;
+    /// Drops that lie on the field until the next kill report is answered.
+    std::vector<Handle<DropItemObject>> PoolDropItemList;
+    /// The plain monsters killed since the last kill report.
+    std::vector<int> DeathList;
+    /// The kills of each bonus monster.
+    std::map<int, int> DeathBonusList;
+
+    // The field and its set-up
+
+    /// The battle of the current mode and progress. A missing table row gives an empty one.
+    BattleData GetBattleData() const;
+    /// Creates the link hero of a slot from 0 to 5, in place of the one it had. An empty slot changes nothing.
+    void AddLinkCharacter(int slot);
+    /// Starts the player's current stage.
+    void CurrentStage();
+    /// Ends in the first frame in which the battle runs.
+    Routine IsPauseRoutine();
+    /// Calls `action` as soon as the battle runs, which may be at once, unless the game is cleared first.
+    void WhenRunning(Owner owner, Action action);
+    void DoCameraShake();
+    void DoCameraShakeIfAlly(Config::TYPE_UNIT typeUnit);
+
+    // Enemies
+
+    /// Puts a unit to rest and keeps it for reuse if it is a monster. It leaves `EnemyList` alone.
+    void AddEnemyPool(CharacterBase& unit);
+    /// The skin "black" reaches only enemies whose shield still stands.
+    void AllEnemyChangeSkin(const std::string& skin);
+
+    // Kills and stage progress
+
+    /// `obj` is the node of the enemy that has died.
+    void DeathEnemy(Node& obj);
+    /// The main hero, the player's arena fighter or the defended object has died.
+    void StageFailure();
+    /// Reports the plain kills: all of them if `send`, else only a full batch. `action` runs however the report
+    /// ends, and at once when there is none.
+    void SendHunter(bool send, Action action = {});
+    /// Flies the drops on the field to the HUD.
+    void CollectDrops();
+    /// Opens the portal and sends the hero through it.
+    void MoveNextStage();
+    /// The hero has walked into the portal.
+    void NextStage();
+    /// Starts the stage that the stage list has just stored.
+    void SelectStageStart();
+    /// All zero after the last stage.
+    Zun::BattleStageData GetNextStageData() const;
+    bool TryGetNextStageData(Zun::BattleStageData& data) const;
+    /// Credits one kill of the current stage on the device alone.
+    void OnHunter();
+
+    // Dungeons, trials and the arena. Only the first ending of a running battle counts.
+
+    /// Starts the run that `UserDataSystem::DungeonBattleData` describes.
+    void DungeonStart();
+    void DungeonClear(bool isClear);
+    void AdvancementStart();
+    void AdvancementClear(bool isClear);
+    /// Starts a fight against `UserDataSystem::EnemyArenaData`.
+    void ArenaStart();
+    void ArenaClear(bool isWin);
+    /// Logs a unit's equipment and buffs.
+    static void PrintCharacterInfo(CharacterBase& character);
+
+    // The signed-in game
+
+    ReactiveProperty<bool> IsAfk;
+    /// Fires at six in the morning on the game clock.
+    Subject<> OnResetDaily;
+
+    /// Turns the loaded account into a running game. All that it starts ends with `ClearGame`.
+    void LoadGame();
+    void LogOut();
+    /// Empties the battle, forgets the account and goes back to the intro page.
+    void ClearGame();
+
+protected:
+    void OnCreate() override;
+
+private:
+    static inline InGameController* _instance = nullptr;
+};
