@@ -14,11 +14,16 @@ namespace Zun {
 template <class T>
 class CellList {
 public:
-    CellList(Component* holder, const char* templateName) : template_(holder, templateName) {}
+    /// `setUp` runs once for each new cell, with its position.
+    CellList(Component* holder, const char* templateName, std::function<void(T&, int)> setUp = nullptr)
+        : template_(holder, templateName), setUp_(std::move(setUp)) {}
 
     /// Shows `count` cells and hides the rest.
     void Resize(int count) {
-        while (std::ssize(cells_) < count) cells_.push_back(&Instantiate(*template_, *template_->GetNode().Parent()));
+        while (std::ssize(cells_) < count) {
+            cells_.push_back(&Instantiate(*template_, *template_->GetNode().Parent()));
+            if (setUp_) setUp_(*cells_.back(), static_cast<int>(cells_.size()) - 1);
+        }
         count_ = std::max(count, 0);
         for (int i = 0; i < std::ssize(cells_); ++i) cells_[i]->SetActive(i < count_);
     }
@@ -43,6 +48,7 @@ public:
 
 private:
     Ref<T> template_;
+    std::function<void(T&, int)> setUp_;
     std::vector<T*> cells_;
     int count_ = 0;
 };

@@ -1,0 +1,51 @@
+#include "screens/shop/promotion/PopupZunGames.h"
+
+#include "platform/LinkOpener.h"
+#include "player/UserDataSystem.h"
+#include "player/badges/RedDotSystem.h"
+#include "screens/shop/promotion/CellZunGame.h"
+#include "server/ClosingOverlay.h"
+#include "server/WebNetworkManager.h"
+
+REGISTER_SCREEN(PopupZunGames, "UI/Popup/PopupZunGames");
+
+namespace {
+
+constexpr auto kBadge = RedDotSystem::TYPE_NOTI::INSIDEMARKETING_OK_REWARD;
+
+bool IsRewarded(const Zun::InsideMarketingData& row) {
+    const std::vector<int>& rewarded = GameRoot::Instance().UserData().UserInsideMarketing.RewardList;
+    return std::find(rewarded.begin(), rewarded.end(), row.order) != rewarded.end();
+}
+
+}  // namespace
+
+void PopupZunGames::GetInfo() {
+    WebNetworkManager::Instance().SendGetInsideMarketingInfo({this, [this] { DrawInfo(); }});
+}
+
+void PopupZunGames::DrawInfo() {
+    int position = 0;
+    cellItems.Draw(Zun::GetTable<Zun::InsideMarketing>().DataList(), [&](CellZunGame& cell, const auto& row) {
+        cell.DrawInfo(row, IsRewarded(row));
+        RedDotSystem::Instance().SetActive(!cell.IsReceived, kBadge, position++);
+    });
+}
+
+void PopupZunGames::SetUpCell(CellZunGame& cell, int position) {
+    cell.SetCallback([this](CellZunGame& tapped, const auto& row) { OnClickCell(tapped, row); });
+    RedDotSystem::Instance().Create({.Type = kBadge, .Id = position, .Parent = &cell.GetNode()});
+}
+
+void PopupZunGames::OnClickCell(const CellZunGame& cell, const Zun::InsideMarketingData& row) {
+    LinkOpener::Current().Open(row.link);
+    if (cell.IsReceived) return;
+
+    PageLoading::OpenForRequest();
+    const auto onReply = [this, row](const Reply& reply) {
+        DrawInfo();
+        if (!reply.Succeeded()) return;
+        // WIRE(InGameUIController): InGameUIController::Instance().ShowRewardUIEffect({}, row.type, row.idx, row.cnt);
+    };
+    WebNetworkManager::Instance().SendRewardInsideMarketing(row.order, ClosingOverlay(this, onReply));
+}
