@@ -1,0 +1,150 @@
+#include "backend/GameServer.h"
+
+#include "backend/rules/Draws.h"
+#include "backend/rules/GameDay.h"
+#include "backend/rules/account/Presence.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+
+namespace Backend {
+namespace {
+
+// The statuses that send the player back to the title page.
+constexpr int kDuplicateLogin = 600;
+constexpr int kNoSuchAccount = 601;
+constexpr int kMaintenance = 602;
+constexpr int kBanned = 604;
+
+Moment Now() {
+    return DateTime::UtcNow().ToUnixSeconds();
+}
+
+/// Null when `bytes` is not MessagePack, which every reader of a parameter then refuses.
+Value Decode(std::string_view bytes) {
+    try {
+        return Value::FromMessagePack(bytes);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+Value DescribePeriod(const Period& period) {
+    const auto text = [](std::optional<Moment> moment) { return moment ? LocalDateText(*moment) : ""; };
+    return {{"StartDate", text(period.start)}, {"EndDate", text(period.end)}};
+}
+
+/// What tells this request from every other; empty when it carries no id.
+std::string ReplayKey(const HttpRequest& request, const Call& call, const Value& body) {
+    const std::string_view id = request.Header("x-request-id");
+    if (id.empty()) return "";
+    return fmt::format("{} {} {} {}", id, request.path, call.account.id, body.Get("UserID", nullptr).ToJson());
+}
+
+void GetBan(Call& call) {
+    if (const Ban* ban = call.settings.FindBan(call.params.Int("UserIDX"), call.now))
+        call.reply.Merge(DescribePeriod(ban->period));
+}
+
+const Endpoint kGetBan("/v0/user/GetBanUserInfo", GetBan, {"StartDate", "EndDate"}, Endpoint::Access::Always);
+
+}  // namespace
+
+GameServer::GameServer(const std::filesystem::path& dataFolder, std::filesystem::path settingsFile, std::string address)
+    : store_(dataFolder, Now()), settings_(std::move(settingsFile)), tableFiles_(std::move(address)) {}
+
+HttpResponse GameServer::Handle(const HttpRequest& request) {
+    if (request.method == "GET") return Get(request);
+    if (request.method == "POST") return Post(request);
+    return {HttpResponse::kNotFound};
+}
+
+void GameServer::Edit(int accountId, const std::function<void(Call&)>& change) {
+    Transaction transaction = store_.Begin();
+    auto account = store_.FindById(accountId == 0 ? store_.NewestId() : accountId);
+    if (!account) Fail("There is no such account");
+    const Value noParams;
+    Call call = NewCall(noParams);
+    call.account = std::move(*account);
+    change(call);
+    store_.Save(call.account);
+    transaction.Commit();
+}
+
+HttpResponse GameServer::Get(const HttpRequest& request) {
+    // The game reads the time from the Date header that every response has.
+    if (request.path == "/time/utc/timestamp") return HttpResponse::Json(std::to_string(Now()));
+    if (request.path == "/GetServerBreakingInfo")
+        return HttpResponse::Json(DescribePeriod(settings_.Current().maintenance.value_or(Period{})).ToJson());
+    if (request.path == "/GetNoticeData") {
+        const Settings& settings = settings_.Current();
+        return HttpResponse::Json(Value{{"version", settings.noticeVersion}, {"notice", settings.notice}}.ToJson());
+    }
+    if (request.path.starts_with(TableFiles::kPathPrefix))
+        if (const std::string* file = tableFiles_.Find(request.path.substr(TableFiles::kPathPrefix.size())))
+            return HttpResponse::Json(*file);
+    return {HttpResponse::kNotFound};
+}
+
+HttpResponse GameServer::Post(const HttpRequest& request) {
+    const Value body = Decode(request.body);
+    if (request.path == "/v0/GetTableList") {
+        const Value list = tableFiles_.List(body.Get("Version", nullptr));
+        return {HttpResponse::kOk, Value{{"ResultType", Result::Success}, {"TableList", list}}.ToMessagePack()};
+    }
+    const Endpoint* endpoint = Endpoint::Find(request.path);
+    return endpoint ? Dispatch(*endpoint, request, body) : HttpResponse{HttpResponse::kNotFound};
+}
+
+HttpResponse GameServer::Dispatch(const Endpoint& endpoint, const HttpRequest& request, const Value& body) {
+    Transaction transaction = store_.Begin();
+    Call call = NewCall(body);
+    if (const auto status = Admit(endpoint, request, call)) return {*status};
+
+    const std::string replayKey = ReplayKey(request, call, body);
+    if (auto earlier = store_.FindReply(replayKey)) return {HttpResponse::kOk, std::move(*earlier)};
+
+    std::string reply = Run(endpoint, call).ToMessagePack();
+    if (!replayKey.empty()) store_.SaveReply(replayKey, reply);
+    transaction.Commit();
+    return {HttpResponse::kOk, std::move(reply)};
+}
+
+std::optional<int> GameServer::Admit(const Endpoint& endpoint, const HttpRequest& request, Call& call) {
+    if (endpoint.access == Endpoint::Access::Always) return std::nullopt;
+    if (call.settings.maintenance && call.settings.maintenance->Contains(call.now)) return kMaintenance;
+    // A banned player may still sign in: only then does the game know whose ban to ask about.
+    if (endpoint.access == Endpoint::Access::Anyone) return std::nullopt;
+
+    auto account = store_.FindById(Strings::ToInt(request.Query("UserIDX")).value_or(0));
+    if (!account) return kNoSuchAccount;
+    if (Strings::ToInt(request.Query("Token")) != account->token) return kDuplicateLogin;
+    if (call.settings.FindBan(account->id, call.now)) return kBanned;
+    call.account = std::move(*account);
+    return std::nullopt;
+}
+
+Value GameServer::Run(const Endpoint& endpoint, Call& call) {
+    const bool isPlayer = endpoint.access == Endpoint::Access::Player;
+    call.reply = endpoint.BlankReply(Result::Success);
+    try {
+        Transaction changes = store_.Begin();
+        if (isPlayer) {
+            call.params.Int("UserIDX", call.account.id, call.account.id);
+            NoteRequest(call);
+        }
+        endpoint.handler(call);
+        if (isPlayer) store_.Save(call.account);
+        changes.Commit();
+        if (!call.totals.empty()) call.reply.Set("ResultDatas", ToValue(call.totals));
+    } catch (const Refusal& refusal) {
+        call.reply.Set("ResultType", refusal.result);
+    }
+    return std::move(call.reply);
+}
+
+Call GameServer::NewCall(const Value& body) {
+    return {settings_.Current(), store_, random_, Now(), Params(body)};
+}
+
+}  // namespace Backend

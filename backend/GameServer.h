@@ -1,0 +1,38 @@
+#pragma once
+
+#include "backend/Settings.h"
+#include "backend/TableFiles.h"
+#include "backend/http/HttpMessage.h"
+#include "backend/rules/Call.h"
+#include "backend/store/Store.h"
+
+namespace Backend {
+
+/// Answers the game's HTTP requests. The tables must be loaded first.
+class GameServer {
+public:
+    GameServer(const std::filesystem::path& dataFolder, std::filesystem::path settingsFile, std::string address);
+
+    HttpResponse Handle(const HttpRequest& request);
+
+    /// Runs `change` on an account (0 for the newest) outside any request, and saves it.
+    void Edit(int accountId, const std::function<void(Call&)>& change);
+    void Seed(std::uint64_t seed) { random_.Seed(seed); }
+
+private:
+    HttpResponse Get(const HttpRequest& request);
+    HttpResponse Post(const HttpRequest& request);
+    /// Runs an endpoint in one transaction, unless this request was answered before.
+    HttpResponse Dispatch(const Endpoint& endpoint, const HttpRequest& request, const Value& body);
+    /// Loads the caller's account into `call`, or gives the status that turns the caller away.
+    std::optional<int> Admit(const Endpoint& endpoint, const HttpRequest& request, Call& call);
+    Value Run(const Endpoint& endpoint, Call& call);
+    Call NewCall(const Value& body);
+
+    Store store_;
+    SettingsFile settings_;
+    TableFiles tableFiles_;
+    Random random_;
+};
+
+}  // namespace Backend

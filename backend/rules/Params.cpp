@@ -1,0 +1,44 @@
+#include "backend/rules/Params.h"
+
+#include "backend/rules/Result.h"
+
+namespace Backend {
+namespace {
+
+constexpr std::size_t kMaxTextBytes = 4096;
+
+}  // namespace
+
+int Params::Int(std::string_view key, int min, int max) const {
+    const Value& number = Get(key, &Value::IsInteger);
+    Require(number.AsDouble() >= min && number.AsDouble() <= max, Result::Failed);
+    return number.AsInt();
+}
+
+std::uint64_t Params::Amount(std::string_view key) const {
+    const Value& number = Get(key, &Value::IsInteger);
+    Require(number.AsDouble() >= 0, Result::Failed);
+    return number.AsUInt64();
+}
+
+bool Params::Flag(std::string_view key) const {
+    return Get(key, &Value::IsBool).AsBool();
+}
+
+const std::string& Params::Text(std::string_view key) const {
+    const std::string& text = Get(key, &Value::IsString).AsString();
+    Require(text.size() <= kMaxTextBytes, Result::Failed);
+    return text;
+}
+
+const Value::Array& Params::List(std::string_view key) const {
+    return Get(key, &Value::IsArray).Items();
+}
+
+const Value& Params::Get(std::string_view key, bool (Value::*isExpectedKind)() const) const {
+    const Value& value = Require(map_.Find(key), Result::Failed);
+    Require((value.*isExpectedKind)(), Result::Failed);
+    return value;
+}
+
+}  // namespace Backend

@@ -1,0 +1,88 @@
+#include "backend/rules/account/Mail.h"
+
+#include "backend/Settings.h"
+#include "backend/rules/GameDay.h"
+#include "backend/rules/Inventory.h"
+#include "backend/rules/Tuning.h"
+#include "engine/core/Strings.h"
+#include "tables/rows/Define.h"
+#include "tables/rows/ItemTables.h"
+
+namespace Backend {
+namespace {
+
+constexpr int kMaxItemsOpenedAtOnce = 100;
+
+void DropOldPosts(Call& call) {
+    std::map<int, Post>& posts = call.account.posts;
+    std::erase_if(posts, [&](const auto& entry) { return entry.second.expires <= call.now; });
+    auto received = std::ranges::count_if(posts, [](const auto& entry) { return entry.second.received; });
+    std::erase_if(posts,
+                  [&](const auto& entry) { return entry.second.received && received-- > Tuning::kReceivedPostsKept; });
+}
+
+void GetPostList(Call& call) {
+    DropOldPosts(call);
+    Value list = Value::List();
+    for (const auto& [id, post] : call.account.posts)
+        list.Add({{"Index", id},
+                  {"Title", post.title},
+                  {"CreateDate", LocalDateText(post.created)},
+                  {"DeleteDate", LocalDateText(post.expires)},
+                  {"IsReceive", post.received},
+                  {"Resources", ToValue(post.contents)}});
+    call.reply.Set("PostList", std::move(list));
+}
+
+void ReceivePost(Call& call) {
+    Post& post = RequireIn(call.account.posts, call.params.Int("Index"), Result::NoPost);
+    Require(!post.received, Result::PostReceived);
+    Require(post.expires > call.now, Result::NoPost);
+    post.received = true;
+    Give(call, post.contents);
+}
+
+void DeletePost(Call& call) {
+    const int id = call.params.Int("Index");
+    Require(RequireIn(call.account.posts, id, Result::NoPost).received, Result::ConditionUnmet);
+    call.account.posts.erase(id);
+}
+
+void OpenGiftBox(Call& call) {
+    const int count = call.params.Int("Count", 1, kMaxItemsOpenedAtOnce);
+    const Zun::ItemData& box = Require(GetTable<Zun::Item>().Find(call.params.Int("Index")), Result::NoItem);
+    const Stacks contents = ToStacks(box.Rewards());
+    Require(!contents.empty(), Result::NoItem);
+    Require(call.account.build.level >= box.limit_level, Result::ItemLevelTooLow);
+    Spend(call, Item(box.idx, count));
+    for (int opened = 0; opened < count; ++opened) Give(call, contents);
+}
+
+void RedeemCoupon(Call& call) {
+    const std::string typed = Strings::Trim(call.params.Text("Coupon"));
+    const std::vector<Coupon>& coupons = call.settings.coupons;
+    const auto coupon = std::ranges::find_if(
+        coupons, [&](const Coupon& known) { return Strings::EqualsIgnoreCase(known.code, typed); });
+    Require(coupon != coupons.end(), Result::NoCoupon);
+    Require(coupon->valid.Contains(call.now), Result::CouponExpired);
+    Require(call.account.coupons.insert(coupon->code).second, Result::CouponUsed);
+    SendPost(call, "post_title_coupon", coupon->rewards);
+}
+
+const Endpoint kGetPostList("/v0/user/GetUserPostList", GetPostList, {"PostList"});
+const Endpoint kReceivePost("/v0/user/ReceiveUserPost", ReceivePost);
+const Endpoint kDeletePost("/v0/user/DeleteUserPost", DeletePost);
+const Endpoint kOpenGiftBox("/v0/user/UseItems", OpenGiftBox);
+const Endpoint kRedeemCoupon("/ExecuteCoupon", RedeemCoupon);
+
+}  // namespace
+
+void SendPost(Call& call, std::string title, Stacks contents) {
+    if (contents.empty()) return;
+    // The mailbox shows a gift box as a post whose id is the item's index, so real ids lie above those.
+    int& id = call.account.lastPostId;
+    id = std::max(id, Zun::Define::Int("giftbox_max_item_idx")) + 1;
+    call.account.posts[id] = {std::move(title), std::move(contents), call.now, call.now + Tuning::kPostLifeSeconds};
+}
+
+}  // namespace Backend

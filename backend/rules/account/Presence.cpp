@@ -1,0 +1,60 @@
+#include "backend/rules/account/Presence.h"
+
+#include "backend/rules/GameDay.h"
+#include "backend/rules/Tuning.h"
+#include "backend/rules/battle/Seasons.h"
+#include "backend/rules/battle/Stages.h"
+#include "tables/rows/Define.h"
+
+namespace Backend {
+namespace {
+
+/// A running game reports its play time at least this often, so a longer silence means that it was not running.
+constexpr int kLongestSilenceInPlay = Config::PLAY_TIME_QUEST_UPDATE_SECOND + Tuning::kMinute;
+
+void TurnDay(Account& account, int today) {
+    account.presence.day = today;
+    ++account.presence.daysPlayed;
+    account.quests.today.clear();
+    account.quests.claimedToday.clear();
+    account.adsToday.clear();
+    for (auto& [kind, summon] : account.summons) summon.adsToday = 0;
+    account.dungeons.entriesToday.clear();
+    account.arena.fightsLeft = std::max(account.arena.fightsLeft, Zun::Define::Int("arena_match_free_count"));
+    account.arena.refillsToday = 0;
+
+    std::uint64_t& tickets = account.items[Zun::Define::Int("equip_dungeon_ticket")];
+    tickets = std::max<std::uint64_t>(tickets, Tuning::kDailyDungeonTickets);
+}
+
+void CatchUp(Call& call, Moment longestSilenceInPlay) {
+    Presence& presence = call.account.presence;
+    const Moment silence = std::max<Moment>(0, call.now - presence.lastSeen);
+    if (silence <= longestSilenceInPlay)
+        presence.playedSeconds += silence;
+    else
+        presence.awaySeconds = std::min<Moment>(presence.awaySeconds + silence, Tuning::kMaxOfflineSeconds);
+    presence.lastSeen = call.now;
+
+    const int today = GameDay(call.now);
+    if (today <= presence.day) return;
+    TurnDay(call.account, today);
+    SettleSeasons(call);
+}
+
+/// Being heard from is all that this report is for, and `NoteRequest` has seen to that.
+const Endpoint kStillHere("/v0/user/UpdateLogOutData", [](Call&) {});
+
+}  // namespace
+
+void NoteRequest(Call& call) {
+    CatchUp(call, kLongestSilenceInPlay);
+}
+
+void NoteSignIn(Call& call) {
+    CatchUp(call, 0);
+    ResumeStage(call.account.stages, call.now);
+    call.account.quests.lastPlayTimeReport = call.now;
+}
+
+}  // namespace Backend

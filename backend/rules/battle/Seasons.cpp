@@ -1,0 +1,79 @@
+#include "backend/rules/battle/Seasons.h"
+
+#include "backend/rules/Draws.h"
+#include "backend/rules/GameDay.h"
+#include "backend/rules/Tuning.h"
+#include "backend/rules/account/Mail.h"
+#include "backend/rules/battle/Rankings.h"
+#include "tables/rows/RankingTables.h"
+
+namespace Backend {
+namespace {
+
+using Config::TYPE_RANKING;
+
+enum class Band { OneRank, Ranks, Percent };
+
+bool Covers(const Zun::RankingRewardData& row, const Placing& placing) {
+    const int rank = placing.standing.rank;
+    switch (static_cast<Band>(row.rank_type)) {
+        case Band::OneRank: return rank == row.condition1;
+        case Band::Ranks: return row.condition1 <= rank && rank <= row.condition2;
+        // Bands are tried best first, so the lower bound has been dealt with.
+        case Band::Percent: return rank * 100 <= row.condition2 * placing.boardSize;
+    }
+    return false;
+}
+
+Stacks RankRewards(TYPE_RANKING board, int season, const Placing& placing) {
+    const auto& table = GetTable<Zun::RankingReward>();
+    // Season 0 stands for every season that has no rows of its own, and is the only one the arena shows.
+    if (board == TYPE_RANKING::PVP || !table.Find({season, 1})) season = 0;
+    for (const Zun::RankingRewardData& row : table.DataList())
+        if (row.season_idx == season && row.type == ToInt(board) && Covers(row, placing))
+            return ToStacks(row.Rewards());
+    return {};
+}
+
+/// Returns whether a season ended. The account's scores are still those of that season.
+bool CloseSeason(Call& call, SeasonRecord& record, TYPE_RANKING board, int lengthInDays, const char* postTitle) {
+    const int present = Season::At(call.now, lengthInDays).number;
+    if (present <= record.number) return false;
+    const Placing placing = FindPlacing(call, board, Season::Numbered(record.number, lengthInDays).end);
+    record.previous = placing.standing;
+    record.unannounced = placing.standing.rank > 0 ? RankRewards(board, record.number, placing) : Stacks();
+    record.previousNumber = std::exchange(record.number, present);
+    SendPost(call, postTitle, record.unannounced);
+    return true;
+}
+
+void SettleDungeon(Call& call) {
+    DungeonProgress& dungeons = call.account.dungeons;
+    if (!CloseSeason(call, dungeons.season, TYPE_RANKING::DUNGEON, Tuning::kDungeonSeasonDays,
+                     "post_title_dungeon_ranking"))
+        return;
+    dungeons.defenseFloor = 0;
+    dungeons.defenseHp = 0;
+}
+
+void SettleArena(Call& call) {
+    ArenaProgress& arena = call.account.arena;
+    if (!CloseSeason(call, arena.season, TYPE_RANKING::PVP, Tuning::kArenaSeasonDays, "post_title_arena_ranking"))
+        return;
+    const bool fought = arena.season.previous.rank > 0;
+    arena.unannouncedLeagueRewards =
+        fought ? ToStacks(GetTable<Zun::Arena>().GetData(arena.league).SeasonRewards()) : Stacks();
+    SendPost(call, "post_title_arena_season", arena.unannouncedLeagueRewards);
+    arena.previousLeague = arena.league;
+    arena.league /= 2;
+    arena.leagueWins = arena.seasonWins = arena.seasonLosses = 0;
+}
+
+}  // namespace
+
+void SettleSeasons(Call& call) {
+    SettleDungeon(call);
+    SettleArena(call);
+}
+
+}  // namespace Backend

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "backend/rules/Call.h"
+
+// No request says that a stage was cleared. That follows from the kills reported on it, and from reports that come
+// from the stage after it.
+namespace Backend {
+
+int KillsToClear(StageId stage);
+
+/// Starts a session: a player who left right after clearing a stage comes back on the next one.
+void ResumeStage(StageProgress& progress, Moment now);
+
+/// Whether the player may be in a new chapter from which no kills have been reported yet.
+bool MayHaveEnteredNewChapter(const StageProgress& progress);
+
+}  // namespace Backend

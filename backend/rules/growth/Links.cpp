@@ -1,0 +1,56 @@
+#include "backend/rules/Inventory.h"
+#include "backend/rules/growth/Describe.h"
+#include "tables/rows/Define.h"
+
+namespace Backend {
+namespace {
+
+constexpr int kLastSlot = Build::kLinkSlots - 1;
+
+bool HasLevelFor(const Build& build, int slot) {
+    return build.level >= Zun::Define::Int("link_level_" + std::to_string(slot + 1));
+}
+
+void GetLinks(Call& call) {
+    Build& build = call.account.build;
+    // The game takes a missing "Preset" for the first one, so even a refusal names the one in use.
+    call.reply.Set("Preset", build.links.active);
+    SelectPreset(call, "Preset", build.links);
+    call.reply.Set("Preset", build.links.active).Set("LinkList", DescribeLinks(build));
+}
+
+void SetLink(Call& call) {
+    using Config::LINK_MOUNT;
+    Build& build = call.account.build;
+    const bool mount = call.params.Enum("Type", LINK_MOUNT::MOUNT, LINK_MOUNT::UNMOUNT) == LINK_MOUNT::MOUNT;
+    const int slot = call.params.Int("Slot", 0, kLastSlot);
+    const int hero = call.params.Int("Index");
+    Require(hero != Config::MAIN_CHARACTER_IDX && build.heroes.contains(hero), Result::NoHero);
+    Require(slot == kLastSlot ? build.lastLinkSlotOpen : HasLevelFor(build, slot), Result::NoLinkSlot);
+
+    auto& slots = build.links.Active();
+    Require(mount || slots[slot] == hero, Result::NoLinkSlot);
+    std::ranges::replace(slots, hero, 0);
+    if (mount) slots[slot] = hero;
+    call.reply.Set("LinkList", DescribeLinks(build));
+}
+
+void OpenLastSlot(Call& call) {
+    Build& build = call.account.build;
+    Require(call.params.Int("Slot") == kLastSlot, Result::NoLinkSlot);
+    Require(!build.lastLinkSlotOpen, Result::LinkSlotOpen);
+    Require(HasLevelFor(build, kLastSlot - 1), Result::LevelTooLow);
+    if (!HasLevelFor(build, kLastSlot))
+        Spend(call,
+              ToStack({Zun::Define::Int("link_6_open_material_type"), Zun::Define::Int("link_6_open_material_idx"),
+                       Zun::Define::Int("link_6_open_material_count")}));
+    build.lastLinkSlotOpen = true;
+    call.reply.Set("LinkList", DescribeLinks(build));
+}
+
+const Endpoint kGetLinks("/v0/user/GetUserHeroLinkData", GetLinks, {"Preset", "LinkList"});
+const Endpoint kSetLink("/v0/user/SetLinkHero", SetLink, {"LinkList"});
+const Endpoint kOpenLastSlot("/v0/user/UpdateUserHeroLinkData", OpenLastSlot, {"LinkList"});
+
+}  // namespace
+}  // namespace Backend

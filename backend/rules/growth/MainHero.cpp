@@ -1,0 +1,71 @@
+#include "backend/rules/Events.h"
+#include "backend/rules/Inventory.h"
+#include "backend/rules/account/Quests.h"
+#include "backend/rules/growth/Describe.h"
+#include "battle/formulas/BattleRelated.h"
+#include "engine/core/Saturate.h"
+#include "tables/rows/Define.h"
+
+namespace Backend {
+namespace {
+
+constexpr int kMaxLevelsAtOnce = 1'000'000;
+
+constexpr std::array<const char*, Build::kStats> kStatCapKeys{"c_akt_max_level",     "c_crt_prob_max_level",
+                                                              "c_crt_dmg_max_level", "c_atk_speed_max_level",
+                                                              "c_hp_max_level",      "c_hp_healing_max_level"};
+
+void GetStats(Call& call) {
+    call.reply.Set("Ability", DescribeStats(call.account.build));
+}
+
+void GetItems(Call& call) {
+    Value list = Value::List();
+    for (const auto& [index, count] : call.account.items) list.Add({{"Index", index}, {"Count", count}});
+    call.reply.Set("ItemList", std::move(list));
+}
+
+void LevelHero(Call& call) {
+    int& level = call.account.build.level;
+    const int count = call.params.Int("Count", 1, kMaxLevelsAtOnce);
+    Require(level + count <= BattleRelated::MainCharacterMaxLevel(), Result::ConditionUnmet);
+    std::uint64_t exp = 0;
+    std::uint64_t gold = 0;
+    for (const int target = level + count; level < target; ++level) {
+        exp = SaturatingAdd(exp, BattleRelated::CharacterLevelUpExp(level));
+        gold = SaturatingAdd(gold, BattleRelated::CharacterLevelUpGold(level));
+    }
+    Spend(call, Goods(TYPE_GOODS::EXP, exp));
+    Spend(call, Goods(TYPE_GOODS::GOLD, gold));
+    CountTask(call.account, TYPE_QUEST::CHARACTER_LEVEL_UP, count);
+    call.reply.Set("Level", level);
+}
+
+void LevelStat(Call& call) {
+    const int stat = call.params.Int("Type", 1, Build::kStats) - 1;
+    int& level = call.account.build.stats[stat];
+    // The last press of a tenfold upgrade may ask for more levels than are left.
+    const int count =
+        std::min(call.params.Int("Count", 1, kMaxLevelsAtOnce), Zun::Define::Int(kStatCapKeys[stat]) - level);
+    Require(count > 0, Result::ConditionUnmet);
+
+    const float discount = EventValue(call, TYPE_EVENT::CHRISTMAS_BUFF, 0);
+    const auto type = static_cast<Config::TYPE_STAT_BASE>(stat);
+    Spend(call, Goods(TYPE_GOODS::GOLD, BattleRelated::StatGold(type, level, count, discount)));
+    level += count;
+    CountTask(call.account, static_cast<TYPE_QUEST>(ToInt(TYPE_QUEST::ATK_UPGRADE) + stat), count);
+    call.reply.Set("Ability", DescribeStat(call.account.build, stat));
+}
+
+void ReportPower(Call& call) {
+    call.account.build.power = call.params.Amount("CombatPower");
+}
+
+const Endpoint kGetStats("/v0/user/GetUserAbilityData", GetStats, {"Ability"});
+const Endpoint kGetItems("/v0/user/GetUserItemList", GetItems, {"ItemList"});
+const Endpoint kLevelHero("/v0/user/LevelHero", LevelHero, {"Level"});
+const Endpoint kLevelStat("/v0/user/LevelUpAbility", LevelStat, {"Ability"});
+const Endpoint kReportPower("/v0/user/UpdateCombatPower", ReportPower);
+
+}  // namespace
+}  // namespace Backend

@@ -1,0 +1,80 @@
+#include "backend/rules/shop/Packages.h"
+
+#include "backend/rules/GameDay.h"
+#include "backend/rules/Inventory.h"
+#include "backend/rules/Tuning.h"
+#include "tables/rows/EventTables.h"
+#include "tables/rows/ShopTables.h"
+
+namespace Backend {
+namespace {
+
+using Config::TYPE_PACKAGE;
+
+Value DescribeOpenOffers(const Call& call) {
+    Value list = Value::List();
+    for (const auto& [index, end] : call.account.offers)
+        if (end > call.now) list.Add({{"PackageIndex", index}, {"EndTimeSeconds", SecondsUntil(end, call.now)}});
+    return list;
+}
+
+void GetOffers(Call& call) {
+    call.reply.Set("PackageList", DescribeOpenOffers(call));
+}
+
+void GetLevelPackage(Call& call) {
+    const int package = CurrentLevelPackage(call.account);
+    call.reply.Merge({{"PackageIndex", package},
+                      {"Is_Buy", call.account.levelPackages.contains(package)},
+                      {"RewardList", Value::ListOf(ValueOr(call.account.levelPackages, package))}});
+}
+
+void ClaimLevelReward(Call& call) {
+    const int package = call.params.Int("PackageIndex");
+    call.reply.Set("PackageIndex", package);
+    const auto& step =
+        Require(GetTable<Zun::LevelupPackage>().Find({package, call.params.Int("Level")}), Result::NoProduct);
+    std::set<int>& claimed = RequireIn(call.account.levelPackages, package, Result::PackageNotBought);
+    Require(call.account.build.level >= step.level, Result::PackageLevelTooLow);
+    Require(claimed.insert(step.level).second, Result::RewardClaimed);
+    Give(call, ToStacks(step.Rewards()));
+}
+
+void GetPromotions(Call& call) {
+    call.reply.Set("RewardList", Value::ListOf(call.account.promotions));
+}
+
+void ClaimPromotion(Call& call) {
+    const auto& banner = Require(GetTable<Zun::InsideMarketing>().Find(call.params.Int("Index")), Result::NoProduct);
+    Require(call.account.promotions.insert(banner.order).second, Result::RewardClaimed);
+    Give(call, {ToStack({banner.type, banner.idx, banner.cnt})});
+}
+
+const Endpoint kGetOffers("/v0/user/GetTimingPackageData", GetOffers, {"PackageList"});
+const Endpoint kGetLevelPackage("/v0/user/GetLevelUPPackageList", GetLevelPackage,
+                                {"PackageIndex", "Is_Buy", "RewardList"});
+const Endpoint kClaimLevelReward("/v0/user/RewardLevelUPPackage", ClaimLevelReward, {"PackageIndex"});
+const Endpoint kGetPromotions("/v0/user/GetInsideMarketingInfo", GetPromotions, {"RewardList"});
+const Endpoint kClaimPromotion("/v0/user/RewardInsideMarketing", ClaimPromotion);
+
+}  // namespace
+
+void UnlockPackage(Account& account, int package) {
+    // The game knows ad removal by its product being sold out.
+    if (package != ToInt(TYPE_PACKAGE::AD_SKIP)) account.levelPackages.try_emplace(package);
+}
+
+int CurrentLevelPackage(const Account& account) {
+    constexpr int kFirst = ToInt(TYPE_PACKAGE::LV_UP_01);
+    const auto steps =
+        std::ranges::count(GetTable<Zun::LevelupPackage>().DataList(), kFirst, &Zun::LevelupPackageData::idx);
+    return std::ssize(ValueOr(account.levelPackages, kFirst)) < steps ? kFirst : ToInt(TYPE_PACKAGE::LV_UP_02);
+}
+
+void MakeOffersForHero(Call& call, int hero) {
+    for (const Zun::TimingPackageData& row : GetTable<Zun::TimingPackage>().DataList())
+        if (row.condition1 == hero && DescribeOpenOffers(call).Size() < Tuning::kMaxTimedOffers)
+            call.account.offers.try_emplace(row.idx, call.now + Moment{row.end_time} * Tuning::kMinute);
+}
+
+}  // namespace Backend

@@ -1,0 +1,93 @@
+#include "backend/store/Database.h"
+
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
+
+namespace Backend {
+namespace {
+
+void Check(int code) {
+    if (code != SQLITE_OK) Fail("Database error: {}", sqlite3_errstr(code));
+}
+
+}  // namespace
+
+Statement::~Statement() {
+    sqlite3_reset(prepared_);
+    sqlite3_clear_bindings(prepared_);
+}
+
+Statement& Statement::Bind(std::int64_t number) {
+    Check(sqlite3_bind_int64(prepared_, ++bound_, number));
+    return *this;
+}
+
+Statement& Statement::Bind(std::string_view bytes) {
+    // A null pointer would bind NULL rather than an empty blob.
+    Check(sqlite3_bind_blob64(prepared_, ++bound_, bytes.empty() ? "" : bytes.data(), bytes.size(), SQLITE_TRANSIENT));
+    return *this;
+}
+
+bool Statement::Step() {
+    const int code = sqlite3_step(prepared_);
+    if (code != SQLITE_ROW && code != SQLITE_DONE) Check(code);
+    return code == SQLITE_ROW;
+}
+
+std::int64_t Statement::Integer(int column) const {
+    return sqlite3_column_int64(prepared_, column);
+}
+
+std::string Statement::Bytes(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(prepared_, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(prepared_, column)) : std::string();
+}
+
+Database::Database(const std::filesystem::path& file) {
+    int code = sqlite3_open(file.c_str(), &connection_);
+    if (code == SQLITE_OK)
+        code =
+            sqlite3_exec(connection_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) return;
+    sqlite3_close(connection_);
+    Fail("Cannot open {}: {}", file.string(), sqlite3_errstr(code));
+}
+
+Database::~Database() {
+    for (const auto& [sql, statement] : prepared_) sqlite3_finalize(statement);
+    sqlite3_close(connection_);
+}
+
+void Database::RunScript(const char* sql) {
+    Check(sqlite3_exec(connection_, sql, nullptr, nullptr, nullptr));
+}
+
+Statement Database::Prepare(std::string_view sql) {
+    auto found = prepared_.find(sql);
+    if (found == prepared_.end()) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(connection_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr));
+        found = prepared_.emplace(sql, statement).first;
+    }
+    return Statement(found->second);
+}
+
+Transaction::Transaction(Database& database) : database_(database) {
+    database_.Prepare("SAVEPOINT work").Step();
+}
+
+Transaction::~Transaction() {
+    if (committed_) return;
+    Guarded([this] {
+        database_.Prepare("ROLLBACK TO work").Step();
+        database_.Prepare("RELEASE work").Step();
+    });
+}
+
+void Transaction::Commit() {
+    database_.Prepare("RELEASE work").Step();
+    committed_ = true;
+}
+
+}  // namespace Backend

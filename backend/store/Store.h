@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "backend/store/Account.h"
+#include "backend/store/Database.h"
+#include "backend/store/FolderLock.h"
+
+namespace Backend {
+
+/// The server's lasting state: accounts, used store receipts and the latest replies.
+class Store {
+public:
+    /// Opens the store in `folder`, or founds it there at `now`. Fails when another server has it open.
+    Store(const std::filesystem::path& folder, Moment now);
+
+    Transaction Begin() { return Transaction(database_); }
+    Moment Founded() const { return founded_; }
+
+    std::optional<Account> FindById(int id);
+    std::optional<Account> FindByUser(std::string_view userId, int region);
+    /// Names are compared without regard to case.
+    std::optional<Account> FindByName(std::string_view name, int region);
+    /// The other players of `account`'s region.
+    std::vector<Account> Neighbours(const Account& account);
+    /// The id of the account that was made last; 0 when there is none.
+    int NewestId();
+
+    /// Gives `account` its id. Ids are never used twice.
+    void Insert(Account& account);
+    void Save(const Account& account);
+    void Delete(int id);
+
+    /// Records a store order and returns whether it was new.
+    bool RedeemOrder(std::string_view orderId);
+
+    std::optional<std::string> FindReply(std::string_view requestKey);
+    /// Keeps `reply` for as long as its request could plausibly be sent again.
+    void SaveReply(std::string_view requestKey, std::string_view reply);
+
+private:
+    FolderLock lock_;
+    Database database_;
+    Moment founded_ = 0;
+};
+
+}  // namespace Backend

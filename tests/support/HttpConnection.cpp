@@ -1,0 +1,78 @@
+#include "support/HttpConnection.h"
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/core/Strings.h"
+
+namespace {
+
+constexpr timeval kPatience{30, 0};
+constexpr std::string_view kEndOfHead = "\r\n\r\n";
+
+int NumberAfter(const std::string& head, std::string_view label) {
+    const std::size_t found = head.find(label);
+    return found == std::string::npos ? 0 : std::atoi(head.c_str() + found + label.size());
+}
+
+}  // namespace
+
+HttpConnection::Response HttpConnection::Request(std::string_view method, std::string_view target,
+                                                 std::string_view body, std::string_view headers) {
+    Send(fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n{}\r\n{}", method, target, body.size(),
+                     headers, body));
+    while (!Strings::Contains(unread_, kEndOfHead)) {
+        if (ReadMore()) continue;
+        Close();
+        return {};
+    }
+
+    Response response;
+    response.head = Receive(unread_.find(kEndOfHead) + kEndOfHead.size());
+    const std::size_t length = NumberAfter(response.head, "Content-Length: ");
+    response.body = Receive(length);
+    if (response.body.size() == length) response.status = NumberAfter(response.head, "HTTP/1.1 ");
+    if (response.status == 0 || Strings::Contains(response.head, "Connection: close")) Close();
+    return response;
+}
+
+void HttpConnection::Send(std::string_view bytes) {
+    if (socket_ < 0) Connect();
+    while (!bytes.empty()) {
+        const ssize_t sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno != EINTR) return;
+        if (sent > 0) bytes.remove_prefix(sent);
+    }
+}
+
+std::string HttpConnection::Receive(std::size_t count) {
+    while (unread_.size() < count && ReadMore()) continue;
+    std::string bytes = unread_.substr(0, count);
+    unread_.erase(0, count);
+    return bytes;
+}
+
+void HttpConnection::Close() {
+    if (socket_ >= 0) ::close(std::exchange(socket_, -1));
+    unread_.clear();
+}
+
+void HttpConnection::Connect() {
+    socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    ::setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &kPatience, sizeof kPatience);
+    const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port_)), {htonl(INADDR_LOOPBACK)}};
+    // A refused connection shows as a request without an answer.
+    if (::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) Close();
+}
+
+bool HttpConnection::ReadMore() {
+    std::array<char, 16 << 10> buffer;
+    const ssize_t received = ::recv(socket_, buffer.data(), buffer.size(), 0);
+    if (received > 0) unread_.append(buffer.data(), received);
+    return received > 0 || (received < 0 && errno == EINTR);
+}

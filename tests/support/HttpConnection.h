@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// A blocking, kept-alive connection to a loopback port. It adds nothing to what it is given, so it can send anything.
+class HttpConnection {
+public:
+    struct Response {
+        /// 0 when the connection ended without an answer.
+        int status = 0;
+        std::string head;
+        std::string body;
+    };
+
+    explicit HttpConnection(int port) : port_(port) {}
+    ~HttpConnection() { Close(); }
+    HttpConnection(const HttpConnection&) = delete;
+    HttpConnection& operator=(const HttpConnection&) = delete;
+
+    /// Connects when need be. Each line of `headers` ends in "\r\n".
+    Response Request(std::string_view method, std::string_view target, std::string_view body = "",
+                     std::string_view headers = "");
+
+    /// Raw bytes, for protocols that follow an upgrade. `Receive` gives fewer than asked when the connection ends.
+    void Send(std::string_view bytes);
+    std::string Receive(std::size_t count);
+    void Close();
+
+private:
+    void Connect();
+    bool ReadMore();
+
+    int port_;
+    int socket_ = -1;
+    std::string unread_;
+};
