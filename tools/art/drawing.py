@@ -103,7 +103,8 @@ class Art(tuple):
     def bounds(self, margin=0):
         boxes = [shape.bounds() for shape in self]
         left, top, right, bottom = _bounds([box[:2] for box in boxes] + [box[2:] for box in boxes])
-        return math.floor(left - margin), math.floor(top - margin), math.ceil(right + margin), math.ceil(bottom + margin)
+        return (math.floor(left - margin), math.floor(top - margin),
+                math.ceil(right + margin), math.ceil(bottom + margin))
 
     def fitted(self, size):
         """Centred on the origin, its longer side `size` long. Glows are allowed to spill over."""

@@ -13,12 +13,14 @@ CHEST_HEIGHT = 100
 
 
 def mote(e):
-    return glow(0, 0, 44, e.main, 0.6) + flat(EMBLEMS[e], e.main).at(scale=0.56) + flat(EMBLEMS[e], e.light).at(0, 2, 0.36)
+    return (glow(0, 0, 44, e.main, 0.6) + flat(EMBLEMS[e], e.main).at(scale=0.56)
+            + flat(EMBLEMS[e], e.light).at(0, 2, 0.36))
 
 
 def ring(e):
     circle = oval(0, 0, 150)
-    return glow(0, 0, 170, e.main, 0.3) + line(circle, e.main, 26, 0.5) + line(circle, e.light, 12) + line(circle, WHITE, 4)
+    return (glow(0, 0, 170, e.main, 0.3) + line(circle, e.main, 26, 0.5) + line(circle, e.light, 12)
+            + line(circle, WHITE, 4))
 
 
 def crescent(e):
@@ -35,13 +37,15 @@ def blast(e):
 
 def sigil(e):
     return (glow(0, 0, 180, e.main, 0.55) + line(oval(0, 0, 150), e.light, 7) + line(oval(0, 0, 122), e.light, 4)
-            + line(star(0, 0, 122, 66, 6), WHITE, 4) + group(flat(oval(*polar(136, a), 6), WHITE) for a in range(0, 360, 30)))
+            + line(star(0, 0, 122, 66, 6), WHITE, 4)
+            + group(flat(oval(*polar(136, a), 6), WHITE) for a in range(0, 360, 30)))
 
 
 def spire(e):
     """What the element raises from the ground, standing on the origin."""
     if e is FIRE:
-        return flat(FLAME, e.dark).at(0, -96, 2.2) + flat(FLAME, e.main).at(0, -84, 1.9) + flat(FLAME, e.light).at(0, -54, 1.2)
+        return (flat(FLAME, e.dark).at(0, -96, 2.2) + flat(FLAME, e.main).at(0, -84, 1.9)
+                + flat(FLAME, e.light).at(0, -54, 1.2))
     if e is WATER:
         return crystal(ICE).at(0, -104, 2.2)
     if e is NATURE:
@@ -57,19 +61,22 @@ def _pop(clip, bone, start, length, sizes, **motion):
     """Shows a piece from `start`, growing through the two `sizes` and moving as `motion` says, then fades it."""
     end = start + length
     clip.keys([start, start + 0.02, start + length * 0.5, end], "linear", **{f"{bone}_alpha": [0, 1, 1, 0]})
-    clip.keys([start, end], "out", **{f"{bone}_{name}": list(values) for name, values in ({"size": sizes} | motion).items()})
+    clip.keys([start, end], "out", **{f"{bone}_{name}": list(values)
+                                      for name, values in ({"size": sizes} | motion).items()})
 
 
 def _scatter(stage, clip, art, start, reach, count=8, height=CHEST_HEIGHT):
     for i in range(count):
         x, y = polar(reach * (1 if i % 2 else 0.72), 20 + 360 * i / count)
-        _pop(clip, stage.add(art, 0, -height), start, 0.42, (1.2, 0.5), x=(0, x), y=(0, y * 0.8), turn=(0, 50 - 25 * (i % 5)))
+        _pop(clip, stage.add(art, 0, -height), start, 0.42, (1.2, 0.5), x=(0, x), y=(0, y * 0.8),
+             turn=(0, 50 - 25 * (i % 5)))
 
 
 def _sprout(stage, clip, e, x, y, start, size=1.0):
     bone = stage.add(spire(e), x, y, -x / 16, size)
     clip.keys([start, start + 0.09, start + 0.16, start + 0.3, start + 0.44], "out smooth linear in",
-              **{f"{bone}_tall": [0.1, 1.2, 1, 1, 0.5], f"{bone}_wide": [1.2, 0.9, 1, 1, 0.4], f"{bone}_alpha": [0, 1, 1, 1, 0]})
+              **{f"{bone}_tall": [0.1, 1.2, 1, 1, 0.5], f"{bone}_wide": [1.2, 0.9, 1, 1, 0.4],
+                 f"{bone}_alpha": [0, 1, 1, 1, 0]})
 
 
 def _slash(stage, e):
@@ -141,7 +148,8 @@ def _link(stage):
     for name, sizes, rise in (("link_effect_on", (1.2, 0.4), (0, 300)), ("link_effect_off", (0.4, 1.2), (260, 0))):
         clip = stage.clip(name, 0.45)
         _pop(clip, stage.add(sigil(WATER), parent="floor"), 0, 0.45, (0.7, 1), turn=(0, 140))
-        _pop(clip, stage.add(fade("M-80 -400 L80 -400 L80 0 Q0 50 -80 0Z", ICE, WHITE, 0, 0.9)), 0, 0.45, (1, 1), wide=sizes)
+        _pop(clip, stage.add(fade("M-80 -400 L80 -400 L80 0 Q0 50 -80 0Z", ICE, WHITE, 0, 0.9)), 0, 0.45, (1, 1),
+             wide=sizes)
         for i, x in enumerate((-90, 50, -30, 100, 10)):
             _pop(clip, stage.add(sparkle(0, 0, 24), x, -20), i * 0.03, 0.32, (1, 0.5), y=rise)
 
@@ -151,10 +159,11 @@ def _buff(stage):
     for i in range(3):
         bone = stage.add(solid(star(0, 0, 20, 10), GOLD), 0, -190)
         stun.keys([0], **{f"{bone}_alpha": [1]}).waves(
-            **{f"{bone}_x": (0, 56, i / 3), f"{bone}_y": (0, 14, i / 3 + 0.25), f"{bone}_size": (1, -0.25, i / 3 + 0.25)})
+            **{f"{bone}_x": (0, 56, i / 3), f"{bone}_y": (0, 14, i / 3 + 0.25),
+               f"{bone}_size": (1, -0.25, i / 3 + 0.25)})
     dome = oval(0, 0, 165)
-    bubble = stage.add(flat(dome, GOLD, 0.18) + line(dome, GOLD, 16, 0.5) + line(dome, CREAM, 5) + shine(70, -110, 40, 14, -35),
-                       0, -125)
+    bubble = stage.add(flat(dome, GOLD, 0.18) + line(dome, GOLD, 16, 0.5) + line(dome, CREAM, 5)
+                       + shine(70, -110, 40, 14, -35), 0, -125)
     alpha, size = f"{bubble}_alpha", f"{bubble}_size"
     stage.clip("46_on", 0.3).keys([0, 0.2, 0.3], **{alpha: [0, 1, 1], size: [0.2, 1.12, 1]})
     stage.clip("46", 1.2).waves(**{alpha: (0.85, 0.15, 0), size: (1, 0.025, 0)})
@@ -164,7 +173,8 @@ def _buff(stage):
 def _portal(stage):
     loop, close = stage.clip("potal", 2), stage.clip("potal_close", 0.5)
     disc = oval(0, 0, 120)
-    swirl = group(flat("M0 0 C30 -70 100 -50 112 20 C84 -30 40 -40 0 0Z", ICE, 0.8).at(turn=a) for a in range(0, 360, 72))
+    swirl = group(flat("M0 0 C30 -70 100 -50 112 20 C84 -30 40 -40 0 0Z", ICE, 0.8).at(turn=a)
+                  for a in range(0, 360, 72))
     floor = stage.add(sigil(WATER), alpha=1, parent="floor")
     gate = stage.add(glow(0, 0, 190, WATER.main) + fade(disc, THUNDER.dark, WATER.main) + line(disc, WATER.main, 20)
                      + line(disc, WHITE, 7), 0, -130, alpha=1)
@@ -180,7 +190,8 @@ def _portal(stage):
 def _summon(stage):
     clip = stage.clip("idle", 6)
     for color, size, turn in ((GOLD, 1, 60), (CREAM, 0.7, -60)):
-        clip.keys([0, 6], "linear", **{f"{stage.add(rays(300, color, alpha=0.4), size=size * 4 / 3, alpha=1)}_turn": [0, turn]})
+        clip.keys([0, 6], "linear",
+                  **{f"{stage.add(rays(300, color, alpha=0.4), size=size * 4 / 3, alpha=1)}_turn": [0, turn]})
     stage.add(glow(0, 0, 120, CREAM), size=2, alpha=1)
     chance = random.Random(1)
     for angle in range(0, 360, 30):
@@ -192,7 +203,8 @@ def _projectiles(e):
     tail = fade(polygon("-20 0 20 0 0 96"), e.main, e.main, 0.9, 0).at(turn=-90)
     arrow = (rod("M-44 0 L30 0", WOOD, 4) + solid(polygon("-54 -12 -34 -12 -24 0 -34 12 -54 12 -46 0"), e.main)
              + solid(polygon("24 -13 56 0 24 13 30 0"), lighter(e.light) if e is not LIGHT else STEEL))
-    ball = flame(e).at(-12, 0, 0.7, 90) if e is FIRE else solid(oval(0, 0, 24), e.main) + flat(EMBLEMS[e], e.light).at(scale=0.34)
+    ball = (flame(e).at(-12, 0, 0.7, 90) if e is FIRE else solid(oval(0, 0, 24), e.main)
+            + flat(EMBLEMS[e], e.light).at(scale=0.34))
     return {"arrow": glow(30, 0, 34, e.main) + arrow, "orb": tail + glow(0, 0, 48, e.main) + ball,
             "wave": crescent(e).at(scale=0.42)}
 

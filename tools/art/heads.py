@@ -3,7 +3,8 @@
 from drawing import NOTHING, flat, glow, group, inked, line, rod, solid
 from motifs import feathered_wing, flower, jewel, orb, shine
 from outlines import box, cloud, leaf, oval, polygon, tufts
-from palette import BONE, COAL, CREAM, GOLD, GREEN, ICE, INK, IRON, LEATHER, PINK, RED, STEEL, WHITE, WOOD, darker, lighter, mix
+from palette import (BONE, COAL, CREAM, GOLD, GREEN, ICE, INK, IRON, LEATHER, PINK, RED, STEEL, WHITE, WOOD, darker,
+                     lighter, mix)
 
 FAIR, TAN, BROWN, PALE = "#ffdcb8", "#f0b888", "#b97c54", "#e6e8fa"
 SKULL = "M-62 -62 C-62 -104 -32 -116 2 -116 C38 -116 64 -102 64 -60 C66 -20 44 0 4 0 C-36 0 -62 -20 -62 -62Z"
@@ -38,12 +39,13 @@ def _gloss(color):
 
 def spiky(color):
     return solid(tufts("-56 -32 -78 -50 -69 -60 -88 -82 -68 -92 -76 -122 -48 -119 -40 -147 -14 -129 14 -152 24 -127 "
-                       "58 -136 55 -113 82 -100 69 -88 73 -54 56 -76 46 -66 32 -86 14 -60 4 -86 -20 -66 -28 -80 -42 -58",
-                       0.09), color) + _gloss(color)
+                       "58 -136 55 -113 82 -100 69 -88 73 -54 56 -76 46 -66 32 -86 14 -60 4 -86 -20 -66 "
+                       "-28 -80 -42 -58", 0.09), color) + _gloss(color)
 
 
 def bangs(color):
-    return solid("M-54 -14 C-86 -56 -78 -128 0 -128 C72 -128 84 -76 66 -26 Q62 -56 54 -74 Q46 -66 36 -64 Q34 -76 28 -84 "
+    return solid("M-54 -14 C-86 -56 -78 -128 0 -128 C72 -128 84 -76 66 -26 Q62 -56 54 -74 Q46 -66 36 -64 "
+                 "Q34 -76 28 -84 "
                  "Q16 -64 -2 -62 Q2 -74 -2 -82 Q-20 -62 -38 -58 Q-40 -32 -54 -14Z", color) + _gloss(color)
 
 
@@ -98,7 +100,8 @@ def goggles():
 
 def hood(color, trim):
     opening = "M-44 -6 C-62 -50 -36 -84 14 -96 C56 -84 72 -50 58 -8"
-    return (solid(opening + "C96 -40 88 -118 20 -134 Q-30 -146 -92 -128 Q-76 -114 -76 -96 C-92 -50 -80 -10 -44 -6Z", color)
+    return (solid(opening + "C96 -40 88 -118 20 -134 Q-30 -146 -92 -128 Q-76 -114 -76 -96 C-92 -50 -80 -10 -44 -6Z",
+                  color)
             + rod(opening, trim, 5))
 
 
@@ -117,7 +120,8 @@ def wolf_hood(fur):
 
 def tricorn(color):
     return (solid("M-50 -96 C-50 -166 54 -166 54 -96Z", color)
-            + solid("M-98 -84 Q-76 -140 -44 -120 Q6 -160 54 -120 Q84 -140 102 -84 Q50 -92 10 -74 Q-40 -92 -98 -84Z", color)
+            + solid("M-98 -84 Q-76 -140 -44 -120 Q6 -160 54 -120 Q84 -140 102 -84 Q50 -92 10 -74 Q-40 -92 -98 -84Z",
+                    color)
             + line("M-88 -92 Q-72 -128 -44 -112 Q6 -150 54 -112 Q80 -128 92 -92", GOLD, 5)
             + line("M-8 -92 L24 -112 M-8 -112 L24 -92", CREAM, 4) + flat(oval(8, -108, 11, 10), CREAM)
             + flat(oval(4, -108, 2.6) + oval(12, -108, 2.6), INK))
@@ -142,7 +146,8 @@ def knight_helm(color, plume):
 def dragon_helm(color):
     return (solid("M36 -120 Q74 -130 66 -184 C112 -146 94 -100 62 -90Z", GOLD).paired()
             + solid(polygon("-14 -126 6 -166 24 -126"), GOLD)
-            + solid("M-40 -8 L-80 -24 L-72 -44 L-90 -64 L-70 -84 C-60 -148 70 -148 72 -76 L68 -24 L56 -72 L36 -74 L16 -58 "
+            + solid("M-40 -8 L-80 -24 L-72 -44 L-90 -64 L-70 -84 C-60 -148 70 -148 72 -76 L68 -24 L56 -72 L36 -74 "
+                    "L16 -58 "
                     "L-4 -74 L-38 -68Z", color)
             + inked(polygon("12 -86 42 -102 36 -84"), GOLD).paired().at(14, 0) + jewel(14, -108, 11, ICE))
 
@@ -161,7 +166,8 @@ def wizard_hat(color, band, badge):
 def straw_hat():
     straw = "#ecc670"
     return (solid("M-112 -76 Q-50 -116 0 -156 Q54 -118 114 -84 Q0 -58 -112 -76Z", straw)
-            + line("M0 -152 L-60 -74 M0 -152 L-8 -72 M0 -152 L52 -76 M-58 -110 Q0 -98 60 -114", darker(straw, 0.4), 2.5))
+            + line("M0 -152 L-60 -74 M0 -152 L-8 -72 M0 -152 L52 -76 M-58 -110 Q0 -98 60 -114", darker(straw, 0.4),
+                   2.5))
 
 
 def antlers():
@@ -176,7 +182,8 @@ def crown(color, gem, height=1.0):
 
 
 def tiara(color, gem):
-    return rod("M-58 -92 Q10 -112 62 -94", color, 6) + solid(tufts("14 -134 32 -104 14 -90 -4 -104", -0.1), color) + jewel(
+    return rod("M-58 -92 Q10 -112 62 -94", color, 6) + solid(tufts("14 -134 32 -104 14 -90 -4 -104", -0.1),
+                                                             color) + jewel(
         14, -107, 10, gem)
 
 

@@ -25,12 +25,14 @@ def _items(output):
         output.icon(f"item/i_icon_1_{index}", art)
     for index in GIFT_BOXES:
         output.icon(f"item/i_icon_1_{index}", goods.gift((RED, GREEN, BLUE, PURPLE, TEAL)[(index - GIFT_BOXES[0]) % 5]))
-    output.icon(f"item/i_icon_4_{HERO_CARD_GROUP}", goods.card(BLUE).at(-18, 0, 0.9, 16) + goods.card().at(14, 2, 1, -8))
+    output.icon(f"item/i_icon_4_{HERO_CARD_GROUP}", goods.card(BLUE).at(-18, 0, 0.9, 16)
+                + goods.card().at(14, 2, 1, -8))
     for index in DUNGEON_GEAR_GROUPS:
         output.icon(f"item/i_icon_4_{index}", goods.chest(*CHESTS[index // 10 % 10 - 1]))
     for grade in GRADES:
         for step in STEPS:
-            pieces = weapons.sword(grade, step).at(turn=-45, stretch=1.3), goods.armour(grade, step), goods.accessory(grade, step)
+            pieces = weapons.sword(grade, step).at(turn=-45,
+                                                   stretch=1.3), goods.armour(grade, step), goods.accessory(grade, step)
             for kind, art in enumerate(pieces, 1):
                 output.icon(f"item/e_icon_3_{kind}{grade}{step}", art)
 
@@ -49,7 +51,8 @@ def _stats(output):
 
 def _whitened(art):
     """For icons that the game tints."""
-    return Art(shape._replace(style="line" if shape.style == "line" else "flat", color=WHITE) for shape in art if shape.outlined)
+    return Art(shape._replace(style="line" if shape.style == "line" else "flat", color=WHITE)
+               for shape in art if shape.outlined)
 
 
 def _badges(output):
@@ -92,7 +95,8 @@ def _shop(output):
         output.icon(f"shop/{name}", glow(0, 0, 56, GOLD, 0.5) + art.fitted(100) + gleams, SHOP_ICON_SIZE)
 
     currencies = {"ruby": _hoards(goods.ruby(), PURPLE), "gold": _hoards(goods.coin(), WOOD)[1::2],
-                  "sapphire": _hoards(goods.sapphire(), NAVY)[1::2], "chest": [goods.chest(*colors) for colors in CHESTS]}
+                  "sapphire": _hoards(goods.sapphire(), NAVY)[1::2],
+                  "chest": [goods.chest(*colors) for colors in CHESTS]}
     for name, sizes in currencies.items():
         for size, art in enumerate(sizes, 1):
             icon(f"shop_{name}_{size}", art)

@@ -7,8 +7,8 @@ from typing import NamedTuple
 import props as p
 from drawing import flat, glow, group, line
 from outlines import blob, box, oval, polar, star, tufts
-from palette import (BLUE, COAL, CREAM, FIRE, GOLD, GREEN, ICE, INK, MOSS, ORANGE, PINK, PURPLE, RED, STONE, TEAL, THUNDER,
-                     WATER, WHITE, darker, lighter, mix)
+from palette import (BLUE, COAL, CREAM, FIRE, GOLD, GREEN, ICE, INK, MOSS, ORANGE, PINK, PURPLE, RED, STONE, TEAL,
+                     THUNDER, WATER, WHITE, darker, lighter, mix)
 from skeleton import PIXELS_PER_UNIT, Stage
 from weapons import sword
 
@@ -35,7 +35,8 @@ class Region(NamedTuple):
 
 
 def _halls(ground, trail, low, tall):
-    return Region(ground, darker(ground), trail, trail, (darker(ground, 0.7), ground), [p.crack(darker(ground, 0.2)), p.pebbles(lighter(ground, 0.15))],
+    return Region(ground, darker(ground), trail, trail, (darker(ground, 0.7), ground),
+                  [p.crack(darker(ground, 0.2)), p.pebbles(lighter(ground, 0.15))],
                   low, tall, paved=True)
 
 
@@ -43,22 +44,28 @@ MEADOW = Region("#9ccb66", "#68ac58", "#ead6a0", CREAM, ("#58b4f4", "#d4f4ff"),
                 [p.grass("#74b454"), p.grass("#bce080"), p.grass("#74b454"), p.pebbles("#c4ccb4")],
                 [p.daisies(WHITE, MOSS), p.daisies(PINK, MOSS), p.bush("#56b04c", RED), p.rock("#b4b8c4"), p.stump(),
                  p.daisies(GOLD, MOSS), p.fence().at(scale=0.7), p.pool("#6cc8f0", "#bce080").at(scale=0.6)],
-                [p.tree("#58b84c"), p.tree("#8ccc48"), p.tree("#48a858"), p.fence(), p.bush("#56b04c", WHITE).at(scale=1.5)])
+                [p.tree("#58b84c"), p.tree("#8ccc48"), p.tree("#48a858"), p.fence(),
+                 p.bush("#56b04c", WHITE).at(scale=1.5)])
 WOODS = Region("#48906c", "#2c6c5c", "#94966a", "#e4fa8c", ("#1e4c5c", "#7cd0a4"),
                [p.grass("#2f7458"), p.grass("#5cac78"), p.pebbles("#6c9c8c")],
-               [p.toadstool(TEAL), p.toadstool(RED).at(scale=0.8), p.bush("#2f7c5c", ICE), p.stump(), p.daisies(ICE, MOSS)],
+               [p.toadstool(TEAL), p.toadstool(RED).at(scale=0.8), p.bush("#2f7c5c", ICE), p.stump(),
+                p.daisies(ICE, MOSS)],
                [p.pine("#2a7460"), p.tree("#2f8c74", "#7a5444"), p.pine("#3c9464"), p.toadstool(PURPLE).at(scale=2.4)])
 DUNES = Region("#f0cc88", "#dca464", "#fae4b0", CREAM, ("#ff9c5c", "#ffecb0"),
                [p.ripples("#dcae64"), p.ripples("#fadea0"), p.pebbles("#d09c68"), p.grass("#c4a850")],
                [p.cactus("#6cb45c").at(scale=0.75), p.rock("#d4905c"), p.bones()],
-               [p.palm("#5cb454"), p.cactus("#58a858").at(scale=1.4), p.column("#ecd0a0", TEAL), p.rock("#c8784c").at(scale=2)])
+               [p.palm("#5cb454"), p.cactus("#58a858").at(scale=1.4), p.column("#ecd0a0", TEAL),
+                p.rock("#c8784c").at(scale=2)])
 FROST = Region("#dcecfa", "#b0c8f0", "#c0e0f8", WHITE, ("#5c84dc", "#e0f4ff"),
                [p.ripples("#bcd4f0"), p.ripples(WHITE), p.pebbles("#a4b8d8")],
-               [p.crystals("#84d8fc").at(scale=0.8), p.rock("#98a8cc"), p.bush(WHITE, ICE).at(scale=0.8), p.pine("#4c94a0", WHITE).at(scale=0.36)],
-               [p.pine("#3c7c8c", WHITE), p.pine("#4c94a0", WHITE), p.crystals("#84d8fc").at(scale=2), p.pine("#3c7c8c", WHITE).at(scale=0.7)])
+               [p.crystals("#84d8fc").at(scale=0.8), p.rock("#98a8cc"), p.bush(WHITE, ICE).at(scale=0.8),
+                p.pine("#4c94a0", WHITE).at(scale=0.36)],
+               [p.pine("#3c7c8c", WHITE), p.pine("#4c94a0", WHITE), p.crystals("#84d8fc").at(scale=2),
+                p.pine("#3c7c8c", WHITE).at(scale=0.7)])
 CALDERA = Region("#6c4a54", "#48303e", "#8c6460", ORANGE, ("#38142c", "#f0683c"),
                  [p.crack("#c8402c", GOLD), p.pebbles("#7c5860"), p.crack("#4c3240"), p.pebbles("#4c3644")],
-                 [p.rock("#58485c"), p.crystals(ORANGE).at(scale=0.7), p.pool(ORANGE, "#3c2434").at(scale=0.55), p.bones()],
+                 [p.rock("#58485c"), p.crystals(ORANGE).at(scale=0.7), p.pool(ORANGE, "#3c2434").at(scale=0.55),
+                  p.bones()],
                  [p.dead_tree("#3c2c3c"), p.rock("#4c3c50").at(scale=2.2), p.pool(ORANGE, "#3c2434").at(0, -40, 0.75),
                   p.crystals(FIRE.main).at(scale=1.8)])
 CITADEL = _halls("#5c5484", THUNDER.main, [p.gravestone("#8c88ac"), p.crystals(PURPLE).at(scale=0.7), p.bones()],
@@ -155,7 +162,8 @@ class _Builder:
                   + line(tufts("0 -60 50 0 0 60 -50 0", -0.12), lighter(cloth, 0.2), 8))
         for y in range(-self.half_size[1], self.half_size[1] + 320, 320):
             self._place(runner, 0, y)
-        dais = (flat(oval(0, 12, 420, 310), darker(region.ground, 0.3)) + flat(oval(0, -6, 420, 310), lighter(region.ground, 0.14))
+        dais = (flat(oval(0, 12, 420, 310), darker(region.ground, 0.3))
+                + flat(oval(0, -6, 420, 310), lighter(region.ground, 0.14))
                 + line(oval(0, 0, 276) + oval(0, 0, 232) + star(0, 0, 232, 124, 8), cloth, 7).at(0, -6, stretch=1.36))
         self._place(dais, 0, 0)
 
@@ -199,7 +207,8 @@ class _Builder:
         for _ in range(MOTE_COUNT):
             x, y = (self._chance.uniform(-1.3, 1.3) * half for half in FIGHTING_GROUND)
             bone, lag = self._stage.add(mote, x, y), self._chance.random()
-            clip.waves(**{f"{bone}_x": (0, 70, lag), f"{bone}_y": (0, 110, lag + 0.25), f"{bone}_alpha": (0.45, 0.55, lag)})
+            clip.waves(**{f"{bone}_x": (0, 70, lag), f"{bone}_y": (0, 110, lag + 0.25),
+                          f"{bone}_alpha": (0.45, 0.55, lag)})
 
 
 def write(output):

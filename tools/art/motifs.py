@@ -4,7 +4,8 @@ from drawing import fade, flat, glow, group, inked, line, solid
 from outlines import leaf, oval, polar, polygon, twinkle
 from palette import FIRE, GOLD, LIGHT, NATURE, PINK, THUNDER, WATER, WHITE, darker, lighter
 
-FLAME = "M4 -54 C8 -32 22 -28 26 -10 Q33 -16 33 -26 C52 6 38 46 0 46 C-38 46 -48 10 -28 -20 Q-26 -8 -18 -4 C-22 -26 -10 -42 4 -54Z"
+FLAME = ("M4 -54 C8 -32 22 -28 26 -10 Q33 -16 33 -26 C52 6 38 46 0 46 C-38 46 -48 10 -28 -20 "
+         "Q-26 -8 -18 -4 C-22 -26 -10 -42 4 -54Z")
 DROP = "M0 -52 C12 -28 36 -10 36 14 C36 36 18 48 0 48 C-18 48 -36 36 -36 14 C-36 -10 -12 -28 0 -52Z"
 LEAF = "M-30 38 C-54 -8 -16 -44 40 -46 C48 4 22 50 -30 38Z"
 BOLT = polygon("-6 -52 30 -52 12 -14 36 -14 -16 54 -4 8 -30 8")

@@ -76,7 +76,8 @@ def dress(rig, head, eyes, body, weapon, sleeves, hands, boots, *, legs=None, ha
     arm = solid("M-10 -4 Q0 -14 10 -4 L12 30 L-12 30Z", sleeves) + shoulders
     hand = solid(oval(0, 37, 12), hands)
     leg = (solid(box(-11, -6, 22, 34, 8), legs or darker(boots, 0.4))
-           + solid("M-13 18 L13 18 L13 28 Q25 30 24 44 L-13 44Z", boots) + solid(box(-15, 15, 30, 9, 4), lighter(boots, 0.2)))
+           + solid("M-13 18 L13 18 L13 28 Q25 30 24 44 L-13 44Z", boots)
+           + solid(box(-15, 15, 30, 9, 4), lighter(boots, 0.2)))
     parts = {"wings": wings, "cape": back, "hair": hair.at(0, 84), "arm": arm, "leg": leg, "offleg": leg, "body": body,
              "head": head, "eyes": eyes, "weapon": weapon, "hand": hand,
              "offarm": arm + hand + off_hand.at(0, 30, 0.72, 22), "trail": swing_trail(trail)}

@@ -3,7 +3,7 @@
 from drawing import fade, flat, glow, group, inked, line, rod, solid
 from motifs import crystal, flame, flower, shine
 from outlines import blob, box, cloud, leaf, oval, polygon, tufts
-from palette import BONE, COAL, CREAM, FIRE, GOLD, INK, IRON, WHITE, WOOD, darker, lighter
+from palette import BONE, COAL, CREAM, FIRE, GOLD, INK, IRON, WOOD, darker, lighter
 
 
 def shadow(width):
@@ -60,8 +60,10 @@ def _trunk(color):
 
 
 def tree(color, bark=WOOD):
-    return (_trunk(bark) + solid(cloud(0, -170, 130, 66, 11), darker(color, 0.18)) + solid(cloud(4, -236, 104, 74, 10), color)
-            + line("M-40 -250 Q-28 -236 -12 -248 M30 -214 Q44 -200 58 -214 M20 -276 Q32 -264 44 -274", lighter(color, 0.4), 6))
+    return (_trunk(bark) + solid(cloud(0, -170, 130, 66, 11), darker(color, 0.18))
+            + solid(cloud(4, -236, 104, 74, 10), color)
+            + line("M-40 -250 Q-28 -236 -12 -248 M30 -214 Q44 -200 58 -214 M20 -276 Q32 -264 44 -274",
+                   lighter(color, 0.4), 6))
 
 
 def pine(color, snow=None):
@@ -69,13 +71,15 @@ def pine(color, snow=None):
     for y, size in ((-56, 1), (-136, 0.78), (-206, 0.56)):
         tier = solid("M0 -170 Q50 -60 120 -6 Q80 14 50 0 Q0 24 -50 0 Q-80 14 -120 -6 Q-50 -60 0 -170Z", color)
         if snow:
-            tier += solid("M0 -170 Q34 -96 76 -48 Q50 -30 32 -50 Q0 -22 -30 -50 Q-52 -30 -76 -48 Q-34 -96 0 -170Z", snow)
+            tier += solid("M0 -170 Q34 -96 76 -48 Q50 -30 32 -50 Q0 -22 -30 -50 Q-52 -30 -76 -48 Q-34 -96 0 -170Z",
+                          snow)
         art += tier.at(0, y, size)
     return art
 
 
 def dead_tree(color):
-    return shadow(90) + solid("M-40 2 Q-12 -50 -20 -130 L-84 -180 L-92 -236 L-68 -192 L-16 -166 L-10 -240 L20 -296 L10 -232 "
+    return shadow(90) + solid("M-40 2 Q-12 -50 -20 -130 L-84 -180 L-92 -236 L-68 -192 L-16 -166 L-10 -240 L20 -296 "
+                              "L10 -232 "
                               "L16 -150 L62 -180 L98 -232 L78 -166 L22 -112 Q16 -40 44 2 Q0 14 -40 2Z", color)
 
 
@@ -87,8 +91,8 @@ def palm(color):
 
 def cactus(color):
     return (shadow(50) + rod("M-40 -96 L-40 -66 Q-40 -48 -10 -48 M40 -116 L40 -88 Q40 -70 10 -70", color, 22)
-            + solid("M-20 2 L-20 -126 C-20 -156 20 -156 20 -126 L20 2Z", color) + line("M4 -126 L4 -14", lighter(color), 3)
-            + flower().at(8, -148, 0.26))
+            + solid("M-20 2 L-20 -126 C-20 -156 20 -156 20 -126 L20 2Z", color)
+            + line("M4 -126 L4 -14", lighter(color), 3) + flower().at(8, -148, 0.26))
 
 
 def bones():
@@ -108,8 +112,9 @@ def pool(color, rim):
 
 
 def column(color, trim=GOLD):
-    return (shadow(76) + solid(box(-36, -230, 72, 216), color) + line("M-14 -216 L-14 -36 M14 -216 L14 -36", darker(color), 4)
-            + solid(box(-52, -32, 104, 36, 6), color) + solid(box(-52, -258, 104, 32, 6), color) + line("M-44 -234 L44 -234", trim, 5))
+    return (shadow(76) + solid(box(-36, -230, 72, 216), color)
+            + line("M-14 -216 L-14 -36 M14 -216 L14 -36", darker(color), 4) + solid(box(-52, -32, 104, 36, 6), color)
+            + solid(box(-52, -258, 104, 32, 6), color) + line("M-44 -234 L44 -234", trim, 5))
 
 
 def brazier(element=FIRE):
@@ -124,7 +129,8 @@ def gravestone(color):
 
 def banner(color):
     return (shadow(40) + rod("M0 0 L0 -270 M-52 -246 L52 -246", WOOD, 9)
-            + solid(polygon("-46 -246 46 -246 46 -96 0 -126 -46 -96"), color) + flat(tufts("0 -222 26 -184 0 -146 -26 -184", -0.1), GOLD))
+            + solid(polygon("-46 -246 46 -246 46 -96 0 -126 -46 -96"), color)
+            + flat(tufts("0 -222 26 -184 0 -146 -26 -184", -0.1), GOLD))
 
 
 def crate():

@@ -87,9 +87,10 @@ def _flick(duration=0.5, hit=0.22):
 def _shoot(duration=0.5, hit=0.26, aim=0, jump=0):
     clip, times = _action(duration, hit)
     return clip.keys(times, ACTION, arm_turn=[0, 22 + aim, 26 + aim, 20 + aim, 0], arm_x=[0, 16, 16, 10, 0],
-                     weapon_wide=[1, 1.35, 0.8, 1.05, 1], offarm_turn=[0, 105, -40, -55, 0], root_x=[0, -4, -16, -12, 0],
-                     root_y=[0, jump, jump, jump * 0.6, 0], body_turn=[0, 7, -4, 2, 0], cape_turn=[0, 4, -20, -10, 0],
-                     leg_turn=[0, 16, 22, 16, 0], offleg_turn=[0, -14, -14, -12, 0], hair_turn=[0, 2, -8, -4, 0])
+                     weapon_wide=[1, 1.35, 0.8, 1.05, 1], offarm_turn=[0, 105, -40, -55, 0],
+                     root_x=[0, -4, -16, -12, 0], root_y=[0, jump, jump, jump * 0.6, 0], body_turn=[0, 7, -4, 2, 0],
+                     cape_turn=[0, 4, -20, -10, 0], leg_turn=[0, 16, 22, 16, 0], offleg_turn=[0, -14, -14, -12, 0],
+                     hair_turn=[0, 2, -8, -4, 0])
 
 
 def _whirl():
@@ -104,10 +105,10 @@ def _leap(arm, weapon):
     """Crouches, jumps high and slams down."""
     return Clip(0.9, 0.52).keys(
         [0, 0.14, 0.4, 0.52, 0.68, 0.9], "out out in out smooth", root_y=[0, 0, 130, 0, 0, 0],
-        root_x=[0, -8, 10, 30, 30, 0], root_tall=[1, 0.78, 1.12, 0.76, 0.92, 1], root_wide=[1, 1.16, 0.92, 1.22, 1.05, 1],
-        body_turn=[0, -8, 16, -22, -16, 0], arm_turn=arm, weapon_turn=weapon, offarm_turn=[0, 20, -100, -40, -30, 0],
-        leg_turn=[0, 0, 40, 24, 20, 0], offleg_turn=[0, 0, -40, -28, -24, 0], cape_turn=[0, 0, 8, -70, -24, 0],
-        hair_turn=[0, 0, 6, -20, -8, 0], wings_wide=[1, 0.7, 1.25, 0.8, 1, 1])
+        root_x=[0, -8, 10, 30, 30, 0], root_tall=[1, 0.78, 1.12, 0.76, 0.92, 1],
+        root_wide=[1, 1.16, 0.92, 1.22, 1.05, 1], body_turn=[0, -8, 16, -22, -16, 0], arm_turn=arm, weapon_turn=weapon,
+        offarm_turn=[0, 20, -100, -40, -30, 0], leg_turn=[0, 0, 40, 24, 20, 0], offleg_turn=[0, 0, -40, -28, -24, 0],
+        cape_turn=[0, 0, 8, -70, -24, 0], hair_turn=[0, 0, 6, -20, -8, 0], wings_wide=[1, 0.7, 1.25, 0.8, 1, 1])
 
 
 def _invoke():
@@ -116,18 +117,20 @@ def _invoke():
     return clip.keys(times, ACTION, root_y=[0, 34, 56, 46, 0], root_tall=[1, 0.94, 1.12, 1.02, 1],
                      arm_turn=[0, 10, 75, 70, 0], weapon_turn=[0, 0, -78, -72, 0], weapon_size=[1, 1, 1.3, 1.15, 1],
                      offarm_turn=[0, 60, -95, -85, 0], head_turn=[0, -8, 10, 7, 0], leg_turn=[0, -16, -24, -20, 0],
-                     offleg_turn=[0, -22, -34, -30, 0], cape_turn=[0, -8, -44, -30, 0], wings_size=[1, 0.85, 1.25, 1.15, 1])
+                     offleg_turn=[0, -22, -34, -30, 0], cape_turn=[0, -8, -44, -30, 0],
+                     wings_size=[1, 0.85, 1.25, 1.15, 1])
 
 
 def _biped(name, grip, attack, second_attack, skills, shoulder=26, weapon_in_front=False):
-    bones = {"root": Bone(), "leg": Bone("root", 15, -46), "offleg": Bone("root", -14, -46), "body": Bone("root", 0, -46),
-             "wings": Bone("body", -6, -44), "cape": Bone("body", -4, -54), "head": Bone("body", 0, -52),
-             "hair": Bone("head", 0, -84), "eyes": Bone("head", 15, -41), "arm": Bone("body", shoulder, -42, 62),
-             "weapon": Bone("arm", 0, 38, grip), "offarm": Bone("body", -27, -43, -22),
-             "trail": Bone("root", 50, -100, alpha=0)}
+    bones = {"root": Bone(), "leg": Bone("root", 15, -46), "offleg": Bone("root", -14, -46),
+             "body": Bone("root", 0, -46), "wings": Bone("body", -6, -44), "cape": Bone("body", -4, -54),
+             "head": Bone("body", 0, -52), "hair": Bone("head", 0, -84), "eyes": Bone("head", 15, -41),
+             "arm": Bone("body", shoulder, -42, 62), "weapon": Bone("arm", 0, 38, grip),
+             "offarm": Bone("body", -27, -43, -22), "trail": Bone("root", 50, -100, alpha=0)}
     # A swung weapon passes behind the face; a staff stays in front of a wide hat.
     middle = "head eyes weapon hand" if weapon_in_front else "weapon hand head eyes"
-    slots = {slot: slot for slot in f"wings cape hair arm leg offleg body {middle} offarm trail".split()} | {"hand": "arm"}
+    slots = {slot: slot
+             for slot in f"wings cape hair arm leg offleg body {middle} offarm trail".split()} | {"hand": "arm"}
     return Rig(name, bones, slots, _fighter(_biped_idle(), _biped_run(), attack, second_attack, skills, _topple()))
 
 
@@ -174,7 +177,8 @@ HOPPER = _creature(
     Clip(0.5).keys([0, 0.12, 0.36], body_tall=[1, 1.2, 0.3], body_wide=[1, 0.85, 1.4], eyes_tall=[1, 0.12, 0.12]))
 FLYER = _creature(
     "flyer", _flapping(2, 4, 0), _flapping(0.7, 2, -12),
-    Clip(0.5).keys([0, 0.12, 0.45], "out in", body_y=[0, 20, -66], body_turn=[0, 20, 110], eyes_tall=[1, 0.12, 0.12]), 120)
+    Clip(0.5).keys([0, 0.12, 0.45], "out in", body_y=[0, 20, -66], body_turn=[0, 20, 110], eyes_tall=[1, 0.12, 0.12]),
+    120)
 BEAST = _creature(
     "beast",
     Clip(2).waves(2, body_y=(-1, 2, 0), body_tall=(1, 0.02, 0), head_turn=(0, 3, 0.2)),

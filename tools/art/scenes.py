@@ -34,18 +34,21 @@ def _hills(width, base, height, color, chance, peaks):
 def _arcade(width, base, region):
     """A wall of lit arches."""
     arch = "M-30 0 L-30 -66 C-30 -110 30 -110 30 -66 L30 0Z"
-    window = flat(arch, lighter(region.ground, 0.1)).at(scale=1.18) + fade(arch, darker(region.ground, 0.8), region.trail, 1, 0.6)
+    window = (flat(arch, lighter(region.ground, 0.1)).at(scale=1.18)
+              + fade(arch, darker(region.ground, 0.8), region.trail, 1, 0.6))
     return group(window.at(x, base) for x in range(40, width, 112))
 
 
 def _citadel(color, windows):
     def tower(x, width, height):
         return (flat(box(x - width / 2, -height, width, height), color)
-                + flat(polygon([(x - width * 0.7, -height), (x, -height - width * 1.7), (x + width * 0.7, -height)]), color)
+                + flat(polygon([(x - width * 0.7, -height), (x, -height - width * 1.7), (x + width * 0.7, -height)]),
+                       color)
                 + flat(box(x - 3, 14 - height, 6, 14, 3), windows))
 
-    return flat(box(-84, -56, 168, 56), color) + group(
-        tower(*spec) for spec in ((-84, 26, 84), (84, 26, 92), (-42, 28, 124), (44, 28, 112), (0, 40, 168)))
+    return (flat(box(-84, -56, 168, 56), color)
+            + group(tower(*spec) for spec in ((-84, 26, 84), (84, 26, 92), (-42, 28, 124), (44, 28, 112),
+                                              (0, 40, 168))))
 
 
 def _landscape(region, size, horizon=0.56, distance=NOTHING):
@@ -63,24 +66,29 @@ def _landscape(region, size, horizon=0.56, distance=NOTHING):
         art += (distance + _hills(width, base, 90 * unit, mix(haze, zenith, 0.45), chance, 3)
                 + _hills(width, base, 46 * unit, mix(region.ground, haze, 0.35), chance, 4))
     art += (fade(box(0, base, width, height - base), lighter(region.ground, 0.12), darker(region.ground, 0.14))
-            + flat(oval(width / 2, base + (height - base) * 0.6, width * 0.4, (height - base) * 0.24), region.trail, 0.45))
-    art += group(chance.choice(region.marks).at(chance.uniform(0, width), chance.uniform(base + 20, height), unit * 0.55)
+            + flat(oval(width / 2, base + (height - base) * 0.6, width * 0.4, (height - base) * 0.24), region.trail,
+                   0.45))
+    art += group(chance.choice(region.marks).at(chance.uniform(0, width), chance.uniform(base + 20, height),
+                                                unit * 0.55)
                  for _ in range(14))
-    spots = ((0.3, 0.02, 0.34), (0.68, 0.03, 0.38), (0.16, 0.1, 0.5), (0.86, 0.12, 0.54), (0.03, 0.26, 0.72), (0.98, 0.3, 0.76))
+    spots = ((0.3, 0.02, 0.34), (0.68, 0.03, 0.38), (0.16, 0.1, 0.5), (0.86, 0.12, 0.54), (0.03, 0.26, 0.72),
+             (0.98, 0.3, 0.76))
     return art + group(region.tall[i % 3].at(width * x, base + (height - base) * y, scale * max(unit, 0.7))
                        for i, (x, y, scale) in enumerate(spots))
 
 
 def _title():
-    castle = glow(360, 520, 260, PURPLE, 0.7) + _citadel("#4c3c88", GOLD).at(360, 720, 1.3)
+    castle = glow(360, 520, 260, PURPLE, 0.7) + _citadel("#4c3c88", GOLD).at(360, 700, 1.15)
     dusk = maps.MEADOW._replace(sky=("#2c2c84", "#ffc898"))
     chance = random.Random(7)
     stars = group(sparkle(chance.uniform(0, 720), chance.uniform(0, 400), chance.uniform(3, 9)) for _ in range(30))
-    party = ((64101, 565, 720, 0.78, -1), (61201, 150, 720, 0.78, 1), (41201, 610, 965, 0.86, -1), (42101, 115, 965, 0.9, 1))
-    return (_landscape(dusk, TITLE, 0.6, stars + castle) + glow(150, 620, 190, GOLD, 0.6) + glow(565, 620, 190, ICE, 0.5)
-            + group(LINK_HEROES[card].picture().at(x, y, size, stretch=facing) for card, x, y, size, facing in party[:2])
-            + group(_standing(LINK_HEROES[card], *place) for card, *place in party[2:]) + _standing(MAIN_HERO, 345, 1020, 1.25)
-            + fade(box(0, 1000, 720, 280), INK, INK, 0, 0.8))
+    party = ((64101, 575, 660, 0.78, -1), (61201, 140, 660, 0.78, 1), (41201, 610, 965, 0.86, -1),
+             (42101, 115, 965, 0.9, 1))
+    return (_landscape(dusk, TITLE, 0.6, stars + castle) + glow(140, 560, 190, GOLD, 0.6)
+            + glow(575, 560, 190, ICE, 0.5) + group(LINK_HEROES[card].picture().at(x, y, size, stretch=facing)
+                                                    for card, x, y, size, facing in party[:2])
+            + group(_standing(LINK_HEROES[card], *place) for card, *place in party[2:])
+            + _standing(MAIN_HERO, 345, 1020, 1.25) + fade(box(0, 1000, 720, 280), INK, INK, 0, 0.8))
 
 
 def _story():
@@ -93,11 +101,13 @@ def _story():
         _landscape(maps.MEADOW, PAGE) + relic.at(320, 170) + _standing(LINK_HEROES[12201], 190, 430, 0.75)
         + _standing(LINK_HEROES[13101], 460, 430, 0.75, -1),
         _landscape(storm, PAGE, distance=_citadel(INK, THUNDER.light).at(500, 230)) + glow(320, 240, 240, PURPLE)
-        + _standing(LICH, 320, 420, 0.78) + group(_standing(ENEMIES[unit], x, y, 0.7, facing) for unit, x, y, facing in horde),
+        + _standing(LICH, 320, 420, 0.78) + group(_standing(ENEMIES[unit], x, y, 0.7, facing)
+                                                  for unit, x, y, facing in horde),
         _landscape(maps.WOODS, PAGE) + rays(330, GOLD, alpha=0.22).at(300, 260) + _standing(MAIN_HERO, 290, 440, 1.35),
         _landscape(maps.MEADOW, PAGE, distance=_citadel("#6c6cb0", ICE).at(320, 245, 0.85))
         + effects.sigil(ELEMENTS[2]).at(320, 425, 0.32, stretch=5)
-        + group(_standing(LINK_HEROES[card], x, y, 0.66) for card, x, y in allies) + _standing(MAIN_HERO, 315, 460, 0.82)]
+        + group(_standing(LINK_HEROES[card], x, y, 0.66) for card, x, y in allies)
+        + _standing(MAIN_HERO, 315, 460, 0.82)]
 
 
 def _dungeon_banners():
@@ -106,8 +116,8 @@ def _dungeon_banners():
                 scroll().contoured().at(480, 125, 1.15), _standing(ENEMIES[3001], 480, 210, 1.15, -1),
                 _standing(ENEMIES[3002], 480, 250, 1.2, -1),
                 _standing(MAIN_HERO, 390, 218, 0.7) + _standing(LINK_HEROES[51101], 550, 218, 0.62, -1)]
-    return [_landscape(region, BANNER) + glow(480, 130, 150, CREAM, 0.6) + subject + fade(box(0, 150, 640, 90), INK, INK, 0, 0.3)
-            for region, subject in zip(maps.DUNGEON_REGIONS, subjects)]
+    return [_landscape(region, BANNER) + glow(480, 130, 150, CREAM, 0.6) + subject
+            + fade(box(0, 150, 640, 90), INK, INK, 0, 0.3) for region, subject in zip(maps.DUNGEON_REGIONS, subjects)]
 
 
 def _offers(output, card, hero):
@@ -122,7 +132,8 @@ def _offers(output, card, hero):
 
     output.sprite(f"shop/Shop_package_{card}", poster(*BANNER, 150), (0, 0, *BANNER))
     output.sprite(f"package/common_package_{card}", poster(640, 360, 320), (0, 0, 640, 360))
-    output.sprite(f"shop/shop_summon_icon_7_{card}", glow(0, 0, 88, element.main) + hero.picture().fitted(168), (-88, -88, 88, 88))
+    output.sprite(f"shop/shop_summon_icon_7_{card}", glow(0, 0, 88, element.main)
+                  + hero.picture().fitted(168), (-88, -88, 88, 88))
 
 
 def write(output):

@@ -8,8 +8,8 @@ from heads import crown
 from monsters import skull
 from motifs import BOLT, DROP, HEART, SHIELD, crystal, cut_gem, emblem, feathered_wing, flame, jewel, shine, sparkle
 from outlines import box, leaf, oval, polar, polygon, ring_points, star, tufts
-from palette import (BLUE, COAL, CREAM, ELEMENTS, GOLD, GREEN, ICE, INK, IRON, LIGHT, ORANGE, PURPLE, RED, STEEL, TEAL, WHITE,
-                     WOOD, darker, lighter, mix)
+from palette import (BLUE, COAL, CREAM, ELEMENTS, GOLD, GREEN, ICE, INK, IRON, LIGHT, ORANGE, PURPLE, RED, STEEL, TEAL,
+                     WHITE, WOOD, darker, lighter, mix)
 from units import scroll
 
 SWORD = weapons.sword(2, 3, STEEL, GOLD).at(turn=-45, stretch=1.3).fitted(100)
@@ -24,10 +24,13 @@ BOOT = (solid("M-22 -42 L16 -42 L16 4 Q50 10 48 40 L-24 40Z", WOOD) + solid(box(
         + feathered_wing(WHITE, ICE).flipped().at(-8, 10, 0.38))
 GUARD = solid(SHIELD, STEEL) + solid(SHIELD, BLUE).at(scale=0.72)
 HOURGLASS = (inked("M-28 -42 L28 -42 Q28 -12 6 0 Q28 12 28 42 L-28 42 Q-28 12 -6 0 Q-28 -12 -28 -42Z", ICE)
-             + flat(polygon("-18 -20 18 -20 0 0") + polygon("0 14 24 40 -24 40"), GOLD) + rod("M-32 -44 L32 -44 M-32 44 L32 44", WOOD, 9))
+             + flat(polygon("-18 -20 18 -20 0 0") + polygon("0 14 24 40 -24 40"), GOLD)
+             + rod("M-32 -44 L32 -44 M-32 44 L32 44", WOOD, 9))
 MOON = solid("M10 -48 C-62 -44 -62 50 8 48 Q36 46 48 20 C0 34 -22 -14 10 -48Z", GOLD) + sparkle(28, -14, 16)
-ANVIL = solid("M-54 -28 L46 -28 L46 -4 Q20 0 20 18 L38 26 L38 40 L-30 40 L-30 26 L-12 18 Q-12 2 -26 -2 Q-48 -8 -54 -28Z", IRON)
-STUN = rod(oval(0, 4, 44, 20), CREAM, 4) + group(solid(star(x, y, r, r / 2), GOLD) for x, y, r in ((-30, -14, 20), (32, -12, 18), (2, 22, 26)))
+ANVIL = solid("M-54 -28 L46 -28 L46 -4 Q20 0 20 18 L38 26 L38 40 L-30 40 L-30 26 L-12 18 Q-12 2 -26 -2 "
+              "Q-48 -8 -54 -28Z", IRON)
+STUN = (rod(oval(0, 4, 44, 20), CREAM, 4) + group(solid(star(x, y, r, r / 2), GOLD)
+                                                  for x, y, r in ((-30, -14, 20), (32, -12, 18), (2, 22, 26))))
 LINK = rod(oval(-19, 0, 29, 21), ICE, 11).at(turn=30) + rod(oval(19, 0, 29, 21), GOLD, 11).at(turn=30)
 PRISM = group(emblem(e).at(*polar(34, 225 - 90 * number), 0.52) for number, e in ELEMENTS.items())
 BOSS = (skull() + crown(GOLD, RED, 0.8).at(0, 6)).fitted(104)
@@ -45,13 +48,14 @@ CHANCE = inked(oval(0, 0, 48), COAL) + line(f"M20 -26 L-20 26 {oval(-18, -16, 6)
 # For each kind of buff: what it is about, and a small mark for which side of it.
 _BUFFS = [
     (emblem(LIGHT), NOTHING), (SWORD, UP), (TARGET, NOTHING), (BLAST, NOTHING), (SWIFT_SWORD, NOTHING), (BOOT, NOTHING),
-    (LIFE, UP), (LIFE, CROSS), (MANA, UP), (MANA, CROSS), (SWORDS, CHANCE), (SWORDS, UP), (SPLASH, CHANCE), (SPLASH, UP),
-    (COUNTER, CHANCE), (COUNTER, UP), (WOUND, CHANCE), (WOUND, HOURGLASS), (WOUND, DOWN), (LEECH, CHANCE), (LEECH, UP),
-    (goods.coin(), UP), (goods.experience(), UP), (crystal(TEAL), UP), (PRISM, NOTHING), (goods.tome(), UP), (GUARD, NOTHING),
-    (HOURGLASS, DOWN), (goods.coin(), DOWN), (MOON, goods.coin()), (goods.chest(), UP), (ANVIL, DOWN), (goods.coin(), CROSS),
-    (SWORD, NOTHING), (LIFE, NOTHING), (CROSS, NOTHING), (BOOT, CHANCE), (BOOT, DOWN), (STUN, CHANCE), (STUN, HOURGLASS),
-    (MELEE, WOUND), (MELEE, DOWN), (RANGED, WOUND), (RANGED, DOWN), (BOSS, WOUND), (BOSS, DOWN), (scroll().fitted(100), GUARD),
-    (LINK, SWORD), (SWIFT_SWORD, UP), (PRISM, GUARD)]
+    (LIFE, UP), (LIFE, CROSS), (MANA, UP), (MANA, CROSS), (SWORDS, CHANCE), (SWORDS, UP), (SPLASH, CHANCE),
+    (SPLASH, UP), (COUNTER, CHANCE), (COUNTER, UP), (WOUND, CHANCE), (WOUND, HOURGLASS), (WOUND, DOWN), (LEECH, CHANCE),
+    (LEECH, UP), (goods.coin(), UP), (goods.experience(), UP), (crystal(TEAL), UP), (PRISM, NOTHING),
+    (goods.tome(), UP), (GUARD, NOTHING), (HOURGLASS, DOWN), (goods.coin(), DOWN), (MOON, goods.coin()),
+    (goods.chest(), UP), (ANVIL, DOWN), (goods.coin(), CROSS), (SWORD, NOTHING), (LIFE, NOTHING), (CROSS, NOTHING),
+    (BOOT, CHANCE), (BOOT, DOWN), (STUN, CHANCE), (STUN, HOURGLASS), (MELEE, WOUND), (MELEE, DOWN), (RANGED, WOUND),
+    (RANGED, DOWN), (BOSS, WOUND), (BOSS, DOWN), (scroll().fitted(100), GUARD), (LINK, SWORD), (SWIFT_SWORD, UP),
+    (PRISM, GUARD)]
 BUFFS = [subject + mark.at(31, 30, 0.46) for subject, mark in _BUFFS]
 BASE_STATS = [SWORD, TARGET, BLAST, SWIFT_SWORD, LIFE, BUFFS[7]]
 SOULS = [goods.soul(color, sign) for color, sign in (
@@ -67,14 +71,17 @@ def element_badge(element):
 
 def skill(e, animation):
     """A square tile, 128 across, with a still of the effect."""
-    spire, comet = effects.spire(e).fitted(100), fade("M0 -150 L26 0 L-26 0Z", e.light, e.light, 0, 1) + emblem(e).at(scale=0.7)
+    spire, comet = (effects.spire(e).fitted(100), fade("M0 -150 L26 0 L-26 0Z", e.light, e.light, 0, 1)
+                    + emblem(e).at(scale=0.7))
     stills = {
         "slash": effects.crescent(e).at(-8, 6, 0.28, 35) + effects.crescent(e).at(8, 8, 0.24, 140),
         "burst": effects.blast(e).at(scale=0.36) + emblem(e).at(scale=0.42),
-        "nova": effects.ring(e).at(scale=0.27) + group(emblem(e).at(*polar(38, a), 0.27) for a in range(30, 390, 60)) + sparkle(0, 0, 22),
-        "rain": group(comet.at(x, y, size, 28) for x, y, size in ((-22, 18, 0.36), (34, -2, 0.34), (14, 32, 0.52))),
-        "pillar": line(oval(0, 38, 44, 12), e.light, 5) + spire.at(-30, 16, 0.5, 14) + spire.at(30, 16, 0.5, -14) + spire.at(0, -4, 0.92),
-        "vortex": group(effects.crescent(e).at(22, 0).at(scale=0.24, turn=a) for a in (0, 120, 240)) + emblem(e).at(scale=0.34)}
+        "nova": effects.ring(e).at(scale=0.27) + group(emblem(e).at(*polar(38, a), 0.27) for a in range(30, 390, 60))
+        + sparkle(0, 0, 22), "rain": group(comet.at(x, y, size, 28)
+                                           for x, y, size in ((-22, 18, 0.36), (34, -2, 0.34), (14, 32, 0.52))),
+        "pillar": line(oval(0, 38, 44, 12), e.light, 5) + spire.at(-30, 16, 0.5, 14) + spire.at(30, 16, 0.5, -14)
+        + spire.at(0, -4, 0.92), "vortex": group(effects.crescent(e).at(22, 0).at(scale=0.24, turn=a)
+                                                 for a in (0, 120, 240)) + emblem(e).at(scale=0.34)}
     tile = box(-61, -61, 122, 122, 20)
     return (fade(tile, mix(e.dark, INK, 0.7), e.dark) + glow(0, 0, 60, e.main, 0.7) + stills[animation]
             + line(box(-57, -57, 114, 114, 17), e.main, 4) + line(tile, INK, 5))
@@ -85,7 +92,8 @@ _RANK_METALS = ["#9a8468", IRON, "#d08a4c", STEEL, GOLD, "#74e4d0", "#84c4ff", "
 
 def _rank_ornaments(rank):
     metal = _RANK_METALS[rank]
-    wings = feathered_wing(metal, lighter(metal, 0.6)).at(20, 20, 0.2 + rank * 0.028, 24).paired() if rank >= 3 else NOTHING
+    wings = (feathered_wing(metal, lighter(metal, 0.6)).at(20, 20, 0.2 + rank * 0.028, 24).paired() if rank >= 3
+             else NOTHING)
     return wings + (crown(GOLD, RED).at(-1, 18, 0.5) if rank >= 6 else NOTHING)
 
 
@@ -118,12 +126,13 @@ def podium_medal(place):
 def barrier(strength):
     """A monster's shield, from barely there (0) to whole (1)."""
     cells = polygon(ring_points(0, 0, (34 + 26 * strength,), 6))
-    return flat(cells, PURPLE, 0.5 * strength) + line(cells, lighter(PURPLE, 0.6), 5, strength) + group(
-        flat(leaf(*polar(64 - 30 * strength, a), *polar(62, a + 8), 0.2), WHITE, 0.8) for a in range(0, 360, 60))
+    return (flat(cells, PURPLE, 0.5 * strength) + line(cells, lighter(PURPLE, 0.6), 5, strength)
+            + group(flat(leaf(*polar(64 - 30 * strength, a), *polar(62, a + 8), 0.2), WHITE, 0.8)
+                    for a in range(0, 360, 60)))
 
 
 SHIELD_UP = solid(SHIELD, lighter(PURPLE, 0.5)) + solid(SHIELD, PURPLE).at(scale=0.72) + jewel(0, -2, 18, ICE)
 SHIELD_BROKEN = solid(SHIELD, IRON) + line("M6 -44 L-10 -12 L12 6 L-4 46", INK, 8)
 BATTLE_MARKS = {"battle_strong": solid(polygon("0 -48 44 4 18 4 18 44 -18 44 -18 4 -44 4"), RED), "battle_weak": DOWN,
-                "critical": BLAST, "counter": COUNTER, "link": LINK, "invincible": solid(SHIELD, GOLD) + sparkle(0, -2, 30),
-                "soul": flame(ELEMENTS[2])}
+                "critical": BLAST, "counter": COUNTER, "link": LINK, "invincible": solid(SHIELD, GOLD)
+                + sparkle(0, -2, 30), "soul": flame(ELEMENTS[2])}

@@ -173,7 +173,8 @@ class Stage:
         """Adds a piece that never moves, and so needs no bone."""
         name = f"p{len(self._parts)}"
         part = self._output.part(f"{self._name}/{name}", art, ink)
-        self._parts[name] = part | {"box": [round(edge * size + shift) for edge, shift in zip(part["box"], (x, -y) * 2)]}
+        self._parts[name] = part | {"box": [round(edge * size + shift)
+                                            for edge, shift in zip(part["box"], (x, -y) * 2)]}
 
     def clip(self, name, duration):
         """Starts an animation. In it, pieces whose parent is "floor" are flattened as if lying on the ground."""

@@ -19,12 +19,15 @@ ENEMIES = monsters.roster(ELEMENTS)
 def scroll():
     roller = solid(box(-10, -50, 20, 100, 8), CREAM) + orb(0, -56, 10, GOLD) + orb(0, 56, 10, GOLD)
     return (solid("M-56 -42 Q0 -32 56 -42 L56 42 Q0 52 -56 42Z", CREAM) + line(oval(0, 4, 29), RED, 4)
-            + emblem(FIRE).at(0, 4, 0.42) + line("M-42 -22 L-42 30 M42 -22 L42 30", WOOD, 3) + roller.at(60, 0).paired())
+            + emblem(FIRE).at(0, 4, 0.42) + line("M-42 -22 L-42 30 M42 -22 L42 30", WOOD, 3)
+            + roller.at(60, 0).paired())
 
 
 def _altar():
-    stone = (solid(box(-86, -30, 172, 34, 8), darker(STONE, 0.15)) + solid(polygon("-46 -84 46 -84 58 -28 -58 -28"), STONE)
-             + solid(box(-68, -102, 136, 24, 8), lighter(STONE)) + line("M-60 -82 L60 -82", GOLD, 4) + jewel(0, -54, 16, TEAL))
+    stone = (solid(box(-86, -30, 172, 34, 8), darker(STONE, 0.15))
+             + solid(polygon("-46 -84 46 -84 58 -28 -58 -28"), STONE)
+             + solid(box(-68, -102, 136, 24, 8), lighter(STONE)) + line("M-60 -82 L60 -82", GOLD, 4)
+             + jewel(0, -54, 16, TEAL))
     parts = {"aura": glow(0, 0, 130, ICE) + group(sparkle(x, y, 12) for x, y in ((-88, -50), (92, -20), (40, -84))),
              "altar": stone, "relic": scroll(),
              "cracks": line("M-30 -100 L-22 -76 L-36 -60 L-28 -34 M44 -28 L34 -14 L46 2 M30 -80 L38 -62", INK, 4)}

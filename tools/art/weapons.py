@@ -82,8 +82,10 @@ def trident(color, gem):
 
 
 def scythe(color):
-    return (rod("M0 48 Q8 -50 0 -150", COAL, 8) + solid("M-8 -158 C50 -184 102 -146 108 -84 C80 -124 46 -134 -4 -128Z", color)
-            + line("M22 -136 Q68 -138 96 -104", WHITE, 3) + solid(leaf(0, -144, -38, -158), color) + orb(0, -143, 11, RED)).at(turn=14)
+    return (rod("M0 48 Q8 -50 0 -150", COAL, 8)
+            + solid("M-8 -158 C50 -184 102 -146 108 -84 C80 -124 46 -134 -4 -128Z", color)
+            + line("M22 -136 Q68 -138 96 -104", WHITE, 3) + solid(leaf(0, -144, -38, -158), color)
+            + orb(0, -143, 11, RED)).at(turn=14)
 
 
 def wand(top):
