@@ -106,6 +106,7 @@ std::vector<Literal> Literals(std::string_view folder, const std::vector<std::st
                 const size_t start = at + opening.find('"') + 1;
                 const size_t end = source.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_", start);
                 if (end == start || end == std::string::npos || source[end] != '"') continue;
+                if (source.compare(end + 1, 2, " +") == 0) continue;
                 found.push_back({source.substr(start, end - start), entry.path().filename().string()});
             }
         }

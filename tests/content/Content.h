@@ -36,7 +36,7 @@ struct Literal {
 };
 
 /// The quoted lower-case names in the files under a folder of the repository, wherever one of `openings` stands.
-/// An opening includes the quote, as in `PlaySound("` or `"common_`.
+/// An opening includes the quote, as in `PlaySound("` or `"common_`. A name that is joined to more is left out.
 std::vector<Literal> Literals(std::string_view folder, const std::vector<std::string>& openings);
 
 }  // namespace Content

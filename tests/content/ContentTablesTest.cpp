@@ -78,7 +78,7 @@ TEST(ContentTables, ReferencesResolve) {
 TEST(ContentTables, EveryTuningValueThatTheCodeNamesExists) {
     for (const char* folder : {"src", "backend"}) {
         for (const auto& [key, file] : Literals(folder, {"Define::Int(\"", "Define::Float(\"", "Define::Count(\""})) {
-            EXPECT_TRUE(key.ends_with('_') || Find("Define", "idx", key)) << key << " in " << file;
+            EXPECT_TRUE(Find("Define", "idx", key)) << key << " in " << file;
         }
     }
 }
