@@ -44,3 +44,5 @@ Subscription GameRoot::PauseCallback(Owner owner, std::function<void(bool)> call
 void GameRoot::WaitSecondCallback(float seconds, Action callback) {
     Timer::After(this, seconds, std::move(callback));
 }
+
+void GameRoot::Update() {}

@@ -2,11 +2,15 @@
 
 #include "framework/Singleton.h"
 
+class PageIntro;
+class PluginSystem;
 class UserDataSystem;
 class ZunBuffSystem;
 class ZunEventSystem;
+class ZunTutorialSystem;
 
 namespace Zun {
+class InAppPurchaseManager;
 class PoolSystem;
 class UISystem;
 }  // namespace Zun
@@ -19,8 +23,18 @@ public:
     Zun::UISystem& UISystem() const { return *uiSystem_; }
     Zun::PoolSystem& PoolSystem() const { return *poolSystem_; }
     UserDataSystem& UserData() const { return *userData_; }
+    ::PluginSystem& PluginSystem() const { return *pluginSystem_; }
     ZunBuffSystem& BuffSystem() const { return *buffSystem_; }
     ZunEventSystem& EventSystem() const { return *eventSystem_; }
+    ZunTutorialSystem& TutorialSystem() const { return *tutorialSystem_; }
+    Zun::InAppPurchaseManager& InAppManager() const { return *inAppManager_; }
+
+    /// Starts the app, once. Without it the systems still stand, for tests of a single screen.
+    void Boot();
+    /// Runs the title page from its start, calling off a game load that is under way. Does nothing before the boot.
+    void ShowPageIntro();
+    /// From the end of the account load until the title page runs again.
+    bool IsGameLoaded() const { return gameLoaded_; }
 
     /// Owns what belongs to one signed-in game. It ends when the game is cleared.
     Owner Session() const { return session_; }
@@ -37,11 +51,26 @@ protected:
     void OnCreate() override;
 
 private:
+    void Update() override;
+
+    Routine StartUp();
+    void CallbackIntro();
+    Routine Loading();
+    Routine LoadGameData();
+    void AskToExit();
+    void OnApplicationQuit();
+
     std::shared_ptr<Zun::UISystem> uiSystem_;
     std::shared_ptr<Zun::PoolSystem> poolSystem_;
     std::shared_ptr<UserDataSystem> userData_;
+    std::shared_ptr<::PluginSystem> pluginSystem_;
     std::shared_ptr<ZunBuffSystem> buffSystem_;
     std::shared_ptr<ZunEventSystem> eventSystem_;
+    std::shared_ptr<ZunTutorialSystem> tutorialSystem_;
+    Zun::InAppPurchaseManager* inAppManager_ = nullptr;
+    PageIntro* Intro = nullptr;
     Subject<bool> _pauseCallback;
     Lifetime session_;
+    Subscription loading_;
+    bool gameLoaded_ = false;
 };
