@@ -2,8 +2,8 @@
 #include "battle/formulas/MasterData.h"
 #include "engine/core/Format.h"
 #include "engine/core/Saturate.h"
-#include "framework/analytics/ZunAnalyticsProp.h"
 #include "player/UserDataSystem.h"
+#include "player/analytics/Milestones.h"
 #include "server/WebSyncManager.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/HeroTables.h"
@@ -54,12 +54,10 @@ void UserDataSystem::SetUserStat(TYPE_STAT_BASE typeStatBase, int value, bool se
     AddQuestCount(QuestOf(typeStatBase), value, true);
     if (!sendLogEvent) return;
     ZunAnalyticsProp::LogEventWithParameter(ZunAnalyticsProp::LogType::STATUS, "up",
-                                            {{"chapter", BattleChapter.Get()},
-                                             {"stage", BattleStage.Get()},
-                                             {"idx", Format("value{0}", StatNumber(typeStatBase))},
-                                             {"b_level", before},
-                                             {"a_level", value},
-                                             {"a_advance", ToInt(AdvancementTier)}});
+                                            StageParameters({{"idx", Format("value{0}", StatNumber(typeStatBase))},
+                                                             {"b_level", before},
+                                                             {"a_level", value},
+                                                             {"a_advance", ToInt(AdvancementTier)}}));
 }
 
 void UserDataSystem::UserStatUp(TYPE_STAT_BASE typeStat, uint64_t gold, int upValue) {

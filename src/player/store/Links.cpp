@@ -1,7 +1,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Saturate.h"
-#include "framework/analytics/ZunAnalyticsProp.h"
 #include "player/UserDataSystem.h"
+#include "player/analytics/Milestones.h"
 #include "tables/rows/Define.h"
 
 using namespace Config;
@@ -39,14 +39,12 @@ void UserDataSystem::SetLink() {
         LinkSlotSkill[slot].Set(card->SkillLinkSlot);
         if (card->Idx == 0) continue;
         ZunAnalyticsProp::LogEventWithParameter(ZunAnalyticsProp::LogType::LINK, "setup",
-                                                {{"chapter", BattleChapter.Get()},
-                                                 {"stage", BattleStage.Get()},
-                                                 {"slot", slot},
-                                                 {"b_setup", formerCard},
-                                                 {"a_setup", card->Idx},
-                                                 {"b_skill", formerSkill},
-                                                 {"a_skill", card->SkillLinkSlot},
-                                                 {"preset", ToInt(SetLinkPreset) + 1}});
+                                                StageParameters({{"slot", slot},
+                                                                 {"b_setup", formerCard},
+                                                                 {"a_setup", card->Idx},
+                                                                 {"b_skill", formerSkill},
+                                                                 {"a_skill", card->SkillLinkSlot},
+                                                                 {"preset", ToInt(SetLinkPreset) + 1}}));
     }
 }
 
