@@ -19,7 +19,7 @@ protected:
         LoginManager::Instance().user = AuthUser{.uid = "me"};
         LoginManager::Instance().UserIDX = 7;
         data.InitUserData();
-        data.LoadDeviceData();
+        data.LoadApplicationData();
     }
 
     static std::string PathOf(const std::string& operation) {
