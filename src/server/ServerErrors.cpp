@@ -120,7 +120,7 @@ void WebNetworkManager::EndGame(TYPE_STATUS_CODE status) {
     if (status == TYPE_STATUS_CODE::NOT_TABLE_VERSION) Zun::GetTable<Zun::Define>().Set(Config::TABLE_VERSION, 0);
     // The requests behind this one would meet the same status, and so would those that clearing the game sends.
     AbandonRequests();
-    // WIRE(InGameController): InGameController::Instance().ClearGame();
+    // WIRE(InGameController): if (auto* battle = InGameController::GetInGameController()) battle->ClearGame();
     AbandonRequests();
     ExplainEndOfGame(*this, status);
 }

@@ -31,7 +31,7 @@ void ApplyOptions(const Reply& reply) {
 }
 
 void RebuildTierBuffs() {
-    // WIRE(MainCharacter): if (auto* hero = InGameController::Instance().MainCharacter())
+    // WIRE(MainCharacter): if (auto* hero = InGameController::Hero())
     // hero->AdvancementTierOption();
 }
 
@@ -84,7 +84,7 @@ void OnUpdateArousalPassive(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
         ApplyPassives(reply, /*allInit=*/false);
         ApplyTotals(reply);
-        // WIRE(MainCharacter): if (auto* hero = InGameController::Instance().MainCharacter())
+        // WIRE(MainCharacter): if (auto* hero = InGameController::Hero())
         // hero->SettingArousalPassives(true);
     }
     callback(reply);

@@ -100,7 +100,7 @@ void OnSummonShop(const Reply& reply, const ReplyCallback& callback) {
     if (const auto task = QuestCounting(summoned.kind); task != Config::TYPE_QUEST::NONE && !summoned.rewards.empty()) {
         UserData().AddQuestCount(task, static_cast<int>(summoned.rewards.size()), /*isSet=*/false);
     }
-    // WIRE(MainCharacter): if (auto* hero = InGameController::Instance().MainCharacter(); hero && summoned.kind ==
+    // WIRE(MainCharacter): if (auto* hero = InGameController::Hero(); hero && summoned.kind ==
     // SHOP_SUMMON::SOUL) hero->ApplySoul();
     callback(reply);
 }
