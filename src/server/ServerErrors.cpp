@@ -34,8 +34,9 @@ const char* NameOf(TYPE_STATUS_CODE status) {
 void ShowServerAlert([[maybe_unused]] TYPE_STATUS_CODE status, [[maybe_unused]] const std::string& text,
                      [[maybe_unused]] const Action& onConfirm = {}) {
     // WIRE(PopupServerAlert): UIHelper::OpenUI<PopupServerAlert>([=](PopupServerAlert& alert) {
-    // WIRE(PopupServerAlert):     alert.Show(status, ALERT_BUTTON::BUTTON_ONE_CONFIRM, Zun::GetString("common_notice"),
-    // text, onConfirm); WIRE(PopupServerAlert): });
+    // WIRE(PopupServerAlert):     alert.Show(status, ALERT_BUTTON::BUTTON_ONE_CONFIRM,
+    // WIRE(PopupServerAlert):     Zun::GetString("common_notice"), text, onConfirm);
+    // WIRE(PopupServerAlert): });
 }
 
 void ShowMaintenance(const std::string& start, const std::string& end) {

@@ -27,13 +27,13 @@ void AskForNickname(const ReplyCallback& callback) {
     };
     [[maybe_unused]] const Action onClose = OpenCartoon;
     // WIRE(PopupGenerateName): UIHelper::OpenUI<PopupGenerateName>([create](PopupGenerateName& popup) {
-    // popup.SetCallback(create); }, onClose);
+    // WIRE(PopupGenerateName):     popup.SetCallback(create); }, onClose);
 }
 
 void AskForAgreement(const ReplyCallback& callback) {
     [[maybe_unused]] const Action onAgree = [callback] { AskForNickname(callback); };
     // WIRE(PopupPrivacyPolicy): UIHelper::OpenUI<PopupPrivacyPolicy>([onAgree](PopupPrivacyPolicy& popup) {
-    // popup.Show(onAgree); }, MyLogAgreeTermsData::Log);
+    // WIRE(PopupPrivacyPolicy):     popup.Show(onAgree); }, MyLogAgreeTermsData::Log);
 }
 
 void AllowAnotherNickname() {
@@ -107,7 +107,7 @@ void OnUpdateUserAccount(const Reply& reply, const ReplyCallback& callback) {
     if (reply.Result() != RESULT_TYPE::ALREADY_ACCOUNT) return callback(reply);
     [[maybe_unused]] const Action onConfirm = [=] { callback(reply); };
     // WIRE(PopupGuestLogin): UIHelper::OpenUI<PopupGuestLogin>([onConfirm](PopupGuestLogin& popup) {
-    // popup.Show(onConfirm); });
+    // WIRE(PopupGuestLogin):     popup.Show(onConfirm); });
 }
 
 void OnUpdateChatBan(const Reply& reply, const ReplyCallback& callback) {

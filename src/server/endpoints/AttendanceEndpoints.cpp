@@ -43,12 +43,12 @@ void OnGetUserAttendanceData(const Reply& reply, const ReplyCallback& callback) 
 
 void ShowRewardedStamps([[maybe_unused]] const Reply& reply) {
     // WIRE(PopupAttendanceFirst): if (auto* popup = UIHelper::GetUI<PopupAttendanceFirst>()) popup->RewardInfos =
-    // reply.Ints("RewardInfos");
+    // WIRE(PopupAttendanceFirst):     reply.Ints("RewardInfos");
 }
 
 void ShowFirstDaysClosed([[maybe_unused]] bool isClosed) {
     // WIRE(PopupAttendanceFirst): if (auto* popup = UIHelper::GetUI<PopupAttendanceFirst>())
-    // popup->IsClosed.SetAndNotify(isClosed);
+    // WIRE(PopupAttendanceFirst):     popup->IsClosed.SetAndNotify(isClosed);
 }
 
 void OnGetAttendanceFirstInfo(const Reply& reply, const ReplyCallback& callback) {

@@ -48,15 +48,18 @@ void OnGetUserDugeontCountList(const Reply& reply, const ReplyCallback& callback
 
 void OpenClearPopup([[maybe_unused]] const DungeonRewards& lists, [[maybe_unused]] const Action& onConfirm) {
     // WIRE(PopupDungeonClear): UIHelper::OpenUI<PopupDungeonClear>([=](PopupDungeonClear& popup) {
-    // popup.Show(lists.rewards, lists.bonuses, onConfirm); });
+    // WIRE(PopupDungeonClear):     popup.Show(lists.rewards, lists.bonuses, onConfirm); });
 }
 
 /// A sweep's progress bar runs to its end first.
 void OpenClearPopupAfterSweep(const DungeonRewards& lists, const Action& onConfirm) {
     // WIRE(PopupDungeonSkipProgress): if (auto* sweep = UIHelper::GetUI<PopupDungeonSkipProgress>(); sweep &&
-    // sweep->ActiveSelf()) { WIRE(PopupDungeonSkipProgress):     if (!sweep->IsCompleted) {
+    // WIRE(PopupDungeonSkipProgress):     sweep->ActiveSelf()) {
+    // WIRE(PopupDungeonSkipProgress):     if (!sweep->IsCompleted) {
     // WIRE(PopupDungeonSkipProgress):         sweep->CallbackOnCompleted = [=] { OpenClearPopup(lists, onConfirm);
-    // sweep->Hide(); }; WIRE(PopupDungeonSkipProgress):         return; WIRE(PopupDungeonSkipProgress):     }
+    // WIRE(PopupDungeonSkipProgress):     sweep->Hide(); };
+    // WIRE(PopupDungeonSkipProgress):         return;
+    // WIRE(PopupDungeonSkipProgress):     }
     // WIRE(PopupDungeonSkipProgress):     sweep->Hide();
     // WIRE(PopupDungeonSkipProgress): }
     OpenClearPopup(lists, onConfirm);

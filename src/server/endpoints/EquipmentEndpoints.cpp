@@ -56,8 +56,7 @@ void OnLevelSoul(const Reply& reply, const ReplyCallback& callback) {
     const bool rose = UserData().GetUserSoul(index)->Level < reply.Int("Level");
     ApplySoul(UserData(), reply);
     if (Accepted(reply)) {
-        // WIRE(MainCharacter): if (auto* hero = InGameController::Hero(); hero && rose)
-        // hero->SoulLevelUp(index);
+        // WIRE(MainCharacter): if (auto* hero = InGameController::Hero(); hero && rose) hero->SoulLevelUp(index);
         UIHelper::ToastKey(rose ? "common_reinforce_success" : "common_reinforce_fail");
     }
     callback(reply);

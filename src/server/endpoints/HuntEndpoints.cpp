@@ -26,12 +26,12 @@ void ApplyLoot(const Reply& reply) {
         if (total.Type == Config::TYPE_ITEM::EQUIPMENT) equipment.push_back(total);
     }
     // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>(); hud && !equipment.empty())
-    // hud->DrawRewardItem(equipment);
+    // WIRE(HUDMain):     hud->DrawRewardItem(equipment);
 }
 
 void PickUpDrops() {
-    // WIRE(InGameController): for (const auto& drop : std::exchange(InGameController::Instance().PoolDropItemList, {}))
-    // drop->DropAction();
+    // WIRE(InGameController): for (const auto& drop : std::exchange(InGameController::Instance().PoolDropItemList,
+    // WIRE(InGameController):     {})) drop->DropAction();
 }
 
 void OnHunter(const Reply& reply, const ReplyCallback& callback) {

@@ -11,7 +11,7 @@ namespace {
 
 void ShowOffer([[maybe_unused]] int packageIndex) {
     // WIRE(PopupTimingPackage): UIHelper::OpenUI<PopupTimingPackage>([packageIndex](PopupTimingPackage& popup) {
-    // popup.Show(popup.CalcPackageIndexToPageIndex(packageIndex)); });
+    // WIRE(PopupTimingPackage):     popup.Show(popup.CalcPackageIndexToPageIndex(packageIndex)); });
 }
 
 void ReplaceOffers(const Reply& reply) {

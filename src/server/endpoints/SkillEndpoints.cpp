@@ -31,8 +31,7 @@ void ApplyOptions(const Reply& reply) {
 }
 
 void RebuildTierBuffs() {
-    // WIRE(MainCharacter): if (auto* hero = InGameController::Hero())
-    // hero->AdvancementTierOption();
+    // WIRE(MainCharacter): if (auto* hero = InGameController::Hero()) hero->AdvancementTierOption();
 }
 
 void OnGetAdvancementOptionList(const Reply& reply, const ReplyCallback& callback) {
@@ -64,7 +63,7 @@ void OnUpdateAdvancementDungeon(const Reply& reply, const ReplyCallback& callbac
     RebuildTierBuffs();
     [[maybe_unused]] const Action onClose = [=] { callback(reply); };
     // WIRE(PopupTierClear): UIHelper::OpenUI<PopupTierClear>([onClose](PopupTierClear& popup) { popup.Show(onClose);
-    // });
+    // WIRE(PopupTierClear):     });
 }
 
 void ApplyPassives(const Reply& reply, bool allInit) {
@@ -84,8 +83,7 @@ void OnUpdateArousalPassive(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
         ApplyPassives(reply, /*allInit=*/false);
         ApplyTotals(reply);
-        // WIRE(MainCharacter): if (auto* hero = InGameController::Hero())
-        // hero->SettingArousalPassives(true);
+        // WIRE(MainCharacter): if (auto* hero = InGameController::Hero()) hero->SettingArousalPassives(true);
     }
     callback(reply);
 }

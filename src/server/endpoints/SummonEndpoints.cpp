@@ -60,7 +60,7 @@ void RefreshSapphireShop() {
 void LookForOffers() {
     // WIRE(PopupShopSummon): auto* popup = UIHelper::GetUI<PopupShopSummon>();
     // WIRE(PopupShopSummon): if (std::exchange(popup->ContainFirstRewardCharacter, false))
-    // WebNetworkManager::Instance().SendGetTimingPackageData();
+    // WIRE(PopupShopSummon):     WebNetworkManager::Instance().SendGetTimingPackageData();
 }
 
 void ShowSummoned(const Summoned& summoned, [[maybe_unused]] const Action& onClose) {
@@ -72,9 +72,10 @@ void ShowSummoned(const Summoned& summoned, [[maybe_unused]] const Action& onClo
     // WIRE(PopupShopSummon):     open->ContainFirstRewardCharacter |= summoned.hasFirst;
     // WIRE(PopupShopSummon): } else {
     // WIRE(PopupShopSummon):     UIHelper::OpenUI<PopupShopSummon>([summoned](PopupShopSummon& popup) {
-    // popup.Show(summoned.kind, summoned.rewards); }, onClose); WIRE(PopupShopSummon): } WIRE(PopupShopSummon):
-    // GameRoot::Instance().UISystem().GetUI<PopupShopSummon>([onHide](PopupShopSummon& popup) { popup.OnUIHideAnother =
-    // onHide; });
+    // WIRE(PopupShopSummon):     popup.Show(summoned.kind, summoned.rewards); }, onClose);
+    // WIRE(PopupShopSummon): }
+    // WIRE(PopupShopSummon): GameRoot::Instance().UISystem().GetUI<PopupShopSummon>([onHide](PopupShopSummon& popup) {
+    // WIRE(PopupShopSummon):     popup.OnUIHideAnother = onHide; });
 }
 
 Config::TYPE_QUEST QuestCounting(SHOP_SUMMON kind) {
@@ -100,8 +101,8 @@ void OnSummonShop(const Reply& reply, const ReplyCallback& callback) {
     if (const auto task = QuestCounting(summoned.kind); task != Config::TYPE_QUEST::NONE && !summoned.rewards.empty()) {
         UserData().AddQuestCount(task, static_cast<int>(summoned.rewards.size()), /*isSet=*/false);
     }
-    // WIRE(MainCharacter): if (auto* hero = InGameController::Hero(); hero && summoned.kind ==
-    // SHOP_SUMMON::SOUL) hero->ApplySoul();
+    // WIRE(MainCharacter): if (auto* hero = InGameController::Hero(); hero && summoned.kind == SHOP_SUMMON::SOUL)
+    // WIRE(MainCharacter):     hero->ApplySoul();
     callback(reply);
 }
 

@@ -34,7 +34,7 @@ void OnRewardBurgerQueenEvent([[maybe_unused]] TYPE_BURGERQUEEN board, const Rep
     [[maybe_unused]] const int rewardIndex = drawn ? reply.Int("RewardIndex") : 0;
     const auto rewards = drawn ? WithoutEmpty(ApplyGains(reply)) : std::vector<ItemInfo>();
     // WIRE(PopupBurgerqueenEvent): if (auto* popup = UIHelper::GetUI<PopupBurgerqueenEvent>(); popup &&
-    // popup->ActiveSelf()) popup->SetData(drawn, board, rewardIndex, rewards);
+    // WIRE(PopupBurgerqueenEvent):     popup->ActiveSelf()) popup->SetData(drawn, board, rewardIndex, rewards);
     callback(reply);
 }
 
