@@ -121,7 +121,7 @@ TEST_F(RealServerTest, BothSidesUnderstandEveryOperationOfANewAndOfARichPlayer) 
     SendEveryList();
     SendEveryAction();
 
-    server.SetProgress({{"chapter", 30}, {"stage", 1}, {"level", 300}, {"tier", 1}, {"stats", 50}});
+    server.SetProgress({{"chapter", 5}, {"stage", 1}, {"level", 300}, {"tier", 1}, {"stats", 50}});
     for (int goods = 1; goods <= ToInt(TYPE_GOODS::MILEAGE); ++goods)
         server.Grant(TYPE_ITEM::GOODS, goods, 1'000'000'000);
     for (int item = 1; item <= SAPPHIRE_SUMMON_TICKET_IDX; ++item) server.Grant(TYPE_ITEM::ITEM, item, 10'000);

@@ -1,6 +1,7 @@
 // Summoning.
 
 #include "framework/screens/UIHelper.h"
+#include "server/ClosingOverlay.h"
 #include "server/endpoints/Handlers.h"
 // WIRE(InGameController): #include "battle/controller/InGameController.h"
 // WIRE(InGameUIController): #include "screens/main/InGameUIController.h"
@@ -45,15 +46,15 @@ Summoned ApplySummon(const Reply& reply) {
     return summoned;
 }
 
+void RedrawShop() {
+    // WIRE(InGameUIController): InGameUIController::Instance().DrawPageInfo(HUDBottom::TYPE_BOTTOM::SHOP);
+}
+
 /// Each sapphire summon changes the odds that the shop shows.
 void RefreshSapphireShop() {
     WebNetworkManager& network = WebNetworkManager::Instance();
     UIHelper::OpenLoadingUI();
-    network.SendGetSapphireSummonData({&network, [] {
-                                           UIHelper::CloseLoadingUI();
-                                           // WIRE(InGameUIController):
-                                           // InGameUIController::Instance().DrawPageInfo(HUDBottom::TYPE_BOTTOM::SHOP);
-                                       }});
+    network.SendGetSapphireSummonData(ClosingOverlay(&network, RedrawShop));
 }
 
 /// A hero's first card may bring a timed offer.
