@@ -3,18 +3,13 @@
 #include "backend/rules/Draws.h"
 #include "backend/rules/GameDay.h"
 #include "backend/rules/account/Presence.h"
+#include "engine/core/Assets.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
 namespace Backend {
 namespace {
-
-// The statuses that send the player back to the title page.
-constexpr int kDuplicateLogin = 600;
-constexpr int kNoSuchAccount = 601;
-constexpr int kMaintenance = 602;
-constexpr int kBanned = 604;
 
 Moment Now() {
     return DateTime::UtcNow().ToUnixSeconds();
@@ -32,6 +27,11 @@ Value Decode(std::string_view bytes) {
 Value DescribePeriod(const Period& period) {
     const auto text = [](std::optional<Moment> moment) { return moment ? LocalDateText(*moment) : ""; };
     return {{"StartDate", text(period.start)}, {"EndDate", text(period.end)}};
+}
+
+/// Where the game's community and review links lead unless a setting names other addresses.
+HttpResponse Page(std::string_view name) {
+    return {HttpResponse::kOk, Assets::Read(fmt::format("server/{}.html", name)), "text/html; charset=utf-8"};
 }
 
 /// What tells this request from every other; empty when it carries no id.
@@ -80,6 +80,8 @@ HttpResponse GameServer::Get(const HttpRequest& request) {
         const Settings& settings = settings_.Current();
         return HttpResponse::Json(Value{{"version", settings.noticeVersion}, {"notice", settings.notice}}.ToJson());
     }
+    if (request.path == "/community") return Page("community");
+    if (request.path == "/store/gorvane") return Page("store");
     if (request.path.starts_with(TableFiles::kPathPrefix))
         if (const std::string* file = tableFiles_.Find(request.path.substr(TableFiles::kPathPrefix.size())))
             return HttpResponse::Json(*file);
@@ -90,7 +92,7 @@ HttpResponse GameServer::Post(const HttpRequest& request) {
     const Value body = Decode(request.body);
     if (request.path == "/v0/GetTableList") {
         const Value list = tableFiles_.List(body.Get("Version", nullptr));
-        return {HttpResponse::kOk, Value{{"ResultType", Result::Success}, {"TableList", list}}.ToMessagePack()};
+        return {HttpResponse::kOk, Value{{"ResultType", Result::SUCCESS}, {"TableList", list}}.ToMessagePack()};
     }
     const Endpoint* endpoint = Endpoint::Find(request.path);
     return endpoint ? Dispatch(*endpoint, request, body) : HttpResponse{HttpResponse::kNotFound};
@@ -99,7 +101,7 @@ HttpResponse GameServer::Post(const HttpRequest& request) {
 HttpResponse GameServer::Dispatch(const Endpoint& endpoint, const HttpRequest& request, const Value& body) {
     Transaction transaction = store_.Begin();
     Call call = NewCall(body);
-    if (const auto status = Admit(endpoint, request, call)) return {*status};
+    if (const auto status = Admit(endpoint, request, call)) return {ToInt(*status)};
 
     const std::string replayKey = ReplayKey(request, call, body);
     if (auto earlier = store_.FindReply(replayKey)) return {HttpResponse::kOk, std::move(*earlier)};
@@ -110,23 +112,24 @@ HttpResponse GameServer::Dispatch(const Endpoint& endpoint, const HttpRequest& r
     return {HttpResponse::kOk, std::move(reply)};
 }
 
-std::optional<int> GameServer::Admit(const Endpoint& endpoint, const HttpRequest& request, Call& call) {
+std::optional<TYPE_STATUS_CODE> GameServer::Admit(const Endpoint& endpoint, const HttpRequest& request, Call& call) {
     if (endpoint.access == Endpoint::Access::Always) return std::nullopt;
-    if (call.settings.maintenance && call.settings.maintenance->Contains(call.now)) return kMaintenance;
+    if (call.settings.maintenance && call.settings.maintenance->Contains(call.now))
+        return TYPE_STATUS_CODE::BREAKING_SERVER;
     // A banned player may still sign in: only then does the game know whose ban to ask about.
     if (endpoint.access == Endpoint::Access::Anyone) return std::nullopt;
 
     auto account = store_.FindById(Strings::ToInt(request.Query("UserIDX")).value_or(0));
-    if (!account) return kNoSuchAccount;
-    if (Strings::ToInt(request.Query("Token")) != account->token) return kDuplicateLogin;
-    if (call.settings.FindBan(account->id, call.now)) return kBanned;
+    if (!account) return TYPE_STATUS_CODE::NOT_USER_ACCOUNT;
+    if (Strings::ToInt(request.Query("Token")) != account->token) return TYPE_STATUS_CODE::DUPLICATE_CONNECTION;
+    if (call.settings.FindBan(account->id, call.now)) return TYPE_STATUS_CODE::BAN_USER;
     call.account = std::move(*account);
     return std::nullopt;
 }
 
 Value GameServer::Run(const Endpoint& endpoint, Call& call) {
     const bool isPlayer = endpoint.access == Endpoint::Access::Player;
-    call.reply = endpoint.BlankReply(Result::Success);
+    call.reply = endpoint.BlankReply(Result::SUCCESS);
     try {
         Transaction changes = store_.Begin();
         if (isPlayer) {

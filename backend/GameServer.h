@@ -25,7 +25,7 @@ private:
     /// Runs an endpoint in one transaction, unless this request was answered before.
     HttpResponse Dispatch(const Endpoint& endpoint, const HttpRequest& request, const Value& body);
     /// Loads the caller's account into `call`, or gives the status that turns the caller away.
-    std::optional<int> Admit(const Endpoint& endpoint, const HttpRequest& request, Call& call);
+    std::optional<TYPE_STATUS_CODE> Admit(const Endpoint& endpoint, const HttpRequest& request, Call& call);
     Value Run(const Endpoint& endpoint, Call& call);
     Call NewCall(const Value& body);
 

@@ -101,8 +101,8 @@ void GetBuffList(Call& call) {
 
 void StartAdBuff(Call& call) {
     const int type = call.params.Int("Type");
-    Require(std::ranges::count(AdBuffs(), type, &AdBuff::type) > 0, Result::NoBuff);
-    Require(++call.account.adsToday[type] <= Zun::Define::Int("ad_popup_daily_count"), Result::AdLimit);
+    Require(std::ranges::count(AdBuffs(), type, &AdBuff::type) > 0, Result::EMPTY_BUFF);
+    Require(++call.account.adsToday[type] <= Zun::Define::Int("ad_popup_daily_count"), Result::MAX_BUFF);
     Moment& ends = call.account.adBuffEnds[type];
     ends = std::max(ends, call.now) + Tuning::kAdBuffSeconds;
     CountTask(call.account, TYPE_QUEST::AD_VIEW);

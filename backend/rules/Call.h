@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/rules/Params.h"
-#include "backend/rules/Result.h"
+#include "backend/rules/Refusal.h"
 #include "backend/store/Account.h"
 #include "engine/core/Random.h"
 #include "tables/Tables.h"

@@ -71,7 +71,7 @@ bool Succeeds(Random& random, double chance) {
 
 std::size_t DrawWeighted(Random& random, const std::vector<double>& weights) {
     const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
-    Require(total > 0, Result::ConditionUnmet);
+    Require(total > 0, Result::NOT_CONDITION);
     double left = random.NextDouble() * total;
     std::size_t drawn = 0;
     for (std::size_t i = 0; i < weights.size() && left >= 0; ++i) {

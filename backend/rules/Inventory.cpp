@@ -31,18 +31,18 @@ void SetTotal(Call& call, const Stack& thing, std::uint64_t total) {
 
 Result LackOf(const Stack& price) {
     switch (price.type) {
-        case TYPE_ITEM::CARD: return Result::LackCards;
-        case TYPE_ITEM::EQUIPMENT: return Result::LackEquipment;
-        case TYPE_ITEM::SOUL: return Result::LackSoul;
+        case TYPE_ITEM::CARD: return Result::NOT_ENOUGH_CARD;
+        case TYPE_ITEM::EQUIPMENT: return Result::LACK_EQUIPMENT;
+        case TYPE_ITEM::SOUL: return Result::LACK_SOUL;
         case TYPE_ITEM::GOODS: break;
-        default: return Result::LackItem;
+        default: return Result::LACK_ITEM;
     }
     switch (static_cast<TYPE_GOODS>(price.index)) {
-        case TYPE_GOODS::RUBY: return Result::LackRuby;
-        case TYPE_GOODS::GOLD: return Result::LackGold;
-        case TYPE_GOODS::EXP: return Result::LackExp;
-        case TYPE_GOODS::SAPPHIRE: return Result::LackSapphire;
-        default: return Result::LackItem;
+        case TYPE_GOODS::RUBY: return Result::LACK_RUBY;
+        case TYPE_GOODS::GOLD: return Result::LACK_GOLD;
+        case TYPE_GOODS::EXP: return Result::LACK_EXP;
+        case TYPE_GOODS::SAPPHIRE: return Result::LACK_SAPPHIRE;
+        default: return Result::LACK_ITEM;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "backend/rules/Params.h"
 
-#include "backend/rules/Result.h"
+#include "backend/rules/Refusal.h"
 
 namespace Backend {
 namespace {
@@ -11,13 +11,13 @@ constexpr std::size_t kMaxTextBytes = 4096;
 
 int Params::Int(std::string_view key, int min, int max) const {
     const Value& number = Get(key, &Value::IsInteger);
-    Require(number.AsDouble() >= min && number.AsDouble() <= max, Result::Failed);
+    Require(number.AsDouble() >= min && number.AsDouble() <= max, Result::FAILE);
     return number.AsInt();
 }
 
 std::uint64_t Params::Amount(std::string_view key) const {
     const Value& number = Get(key, &Value::IsInteger);
-    Require(number.AsDouble() >= 0, Result::Failed);
+    Require(number.AsDouble() >= 0, Result::FAILE);
     return number.AsUInt64();
 }
 
@@ -27,7 +27,7 @@ bool Params::Flag(std::string_view key) const {
 
 const std::string& Params::Text(std::string_view key) const {
     const std::string& text = Get(key, &Value::IsString).AsString();
-    Require(text.size() <= kMaxTextBytes, Result::Failed);
+    Require(text.size() <= kMaxTextBytes, Result::FAILE);
     return text;
 }
 
@@ -36,8 +36,8 @@ const Value::Array& Params::List(std::string_view key) const {
 }
 
 const Value& Params::Get(std::string_view key, bool (Value::*isExpectedKind)() const) const {
-    const Value& value = Require(map_.Find(key), Result::Failed);
-    Require((value.*isExpectedKind)(), Result::Failed);
+    const Value& value = Require(map_.Find(key), Result::FAILE);
+    Require((value.*isExpectedKind)(), Result::FAILE);
     return value;
 }
 

@@ -24,13 +24,13 @@ int ReadRegion(const Call& call) {
 
 const std::string& ReadUserId(const Call& call, std::string_view key) {
     const std::string& userId = call.params.Text(key);
-    Require(!userId.empty(), Result::Failed);
+    Require(!userId.empty(), Result::FAILE);
     return userId;
 }
 
 Account RequireAccount(Call& call) {
     auto account = call.store.FindByUser(ReadUserId(call, "UserID"), ReadRegion(call));
-    Require(account.has_value(), Result::NoAccount);
+    Require(account.has_value(), Result::EMPTY_ACCOUNT);
     return std::move(*account);
 }
 
@@ -57,10 +57,10 @@ bool IsProfane(std::string_view name) {
 }
 
 void CheckName(Call& call, const std::string& name, int region) {
-    Require(!name.empty() && Unicode::Utf16Length(name) <= kMaxNameLength, Result::NameLength);
-    Require(std::ranges::all_of(Unicode::Decode(name), IsAllowedInName), Result::NameCharacters);
-    Require(!IsProfane(name), Result::NameProfane);
-    Require(!IsRivalName(name) && !call.store.FindByName(name, region), Result::NameTaken);
+    Require(!name.empty() && Unicode::Utf16Length(name) <= kMaxNameLength, Result::LACK_NAME_LEN);
+    Require(std::ranges::all_of(Unicode::Decode(name), IsAllowedInName), Result::SPECIAL_CHARACTERS);
+    Require(!IsProfane(name), Result::PROFANITY);
+    Require(!IsRivalName(name) && !call.store.FindByName(name, region), Result::DUPLICATION_NAME);
 }
 
 void GiveStarterKit(Call& call) {
@@ -80,7 +80,7 @@ void CreateAccount(Call& call) {
     account.userId = ReadUserId(call, "UserID");
     account.region = ReadRegion(call);
     account.name = Strings::Trim(call.params.Text("Name"));
-    Require(!call.store.FindByUser(account.userId, account.region), Result::AccountExists);
+    Require(!call.store.FindByUser(account.userId, account.region), Result::ALREADY_ACCOUNT);
     CheckName(call, account.name, account.region);
 
     account.token = NewToken();
@@ -118,7 +118,7 @@ void MoveAccount(Call& call) {
     Account account = RequireAccount(call);
     const std::string& newUserId = ReadUserId(call, "NewUserID");
     // Linking a provider to a guest may leave the identity as it was.
-    Require(newUserId == account.userId || !call.store.FindByUser(newUserId, account.region), Result::AccountExists);
+    Require(newUserId == account.userId || !call.store.FindByUser(newUserId, account.region), Result::ALREADY_ACCOUNT);
     account.userId = newUserId;
     call.store.Save(account);
 }
@@ -130,7 +130,7 @@ void DeleteAccount(Call& call) {
 void UpdateTutorial(Call& call) {
     call.account.tutorial = call.params.Int("Index");
     call.account.tutorialStep = call.params.Int("Sequence");
-    Require(GetTable<Zun::Tutorial>().Find({call.account.tutorial, call.account.tutorialStep}), Result::Failed);
+    Require(GetTable<Zun::Tutorial>().Find({call.account.tutorial, call.account.tutorialStep}), Result::FAILE);
 }
 
 const Endpoint kSignIn("/v0/user/GetUserAccountData", SignIn,

@@ -26,14 +26,15 @@ void GetStampCard(Call& call) {
     const Presence& presence = call.account.presence;
     call.reply.Set("AttendanceCount", presence.daysPlayed).Set("RewardInfos", Value::ListOf(presence.firstDayStamps));
     // This result is what makes the game put the card away.
-    if (!IsStampCardOpen(presence)) call.reply.Set("ResultType", Result::Failed);
+    if (!IsStampCardOpen(presence)) call.reply.Set("ResultType", Result::FAILE);
 }
 
 void ClaimStamp(Call& call) {
     Presence& presence = call.account.presence;
-    const auto& day = Require(GetTable<Zun::AttendanceFirst>().Find(call.params.Int("Index")), Result::NoStamp);
-    Require(!presence.firstDayStamps.contains(day.order), Result::StampClaimed);
-    Require(IsStampCardOpen(presence) && day.order <= presence.daysPlayed, Result::NoStamp);
+    const auto& day =
+        Require(GetTable<Zun::AttendanceFirst>().Find(call.params.Int("Index")), Result::NOT_EVENT_ATTENDANCE);
+    Require(!presence.firstDayStamps.contains(day.order), Result::ALREADY_EVENT_ATTENDANCE);
+    Require(IsStampCardOpen(presence) && day.order <= presence.daysPlayed, Result::NOT_EVENT_ATTENDANCE);
     presence.firstDayStamps.insert(day.order);
     Give(call, ToStacks(day.Rewards()));
     call.reply.Set("RewardInfos", Value::ListOf(presence.firstDayStamps));

@@ -11,10 +11,10 @@ constexpr int kRivalId = std::numeric_limits<int>::max();
 
 void Block(Call& call, const std::string& name) {
     const auto player = call.store.FindByName(name, call.account.region);
-    Require(player ? player->id != call.account.id : IsRivalName(name), Result::NoPlayerToBlock);
+    Require(player ? player->id != call.account.id : IsRivalName(name), Result::EMPTY_CHAT_BAN_USER);
     const bool added =
         call.account.blocked.emplace(player ? player->name : name, player ? player->id : kRivalId).second;
-    Require(added, Result::AlreadyBlocked);
+    Require(added, Result::DUPLICATION_CHAT_BAN);
 }
 
 void UpdateBlockList(Call& call) {
@@ -23,7 +23,7 @@ void UpdateBlockList(Call& call) {
     if (call.params.Enum("Type", TYPE_CHAT_BAN::BAN, TYPE_CHAT_BAN::UNBAN) == TYPE_CHAT_BAN::BAN)
         Block(call, name);
     else
-        Require(call.account.blocked.erase(name) > 0, Result::NoPlayerToBlock);
+        Require(call.account.blocked.erase(name) > 0, Result::EMPTY_CHAT_BAN_USER);
     call.reply.Set("ChatBanList", DescribeBlockList(call.account));
 }
 

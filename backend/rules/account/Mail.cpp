@@ -35,25 +35,25 @@ void GetPostList(Call& call) {
 }
 
 void ReceivePost(Call& call) {
-    Post& post = RequireIn(call.account.posts, call.params.Int("Index"), Result::NoPost);
-    Require(!post.received, Result::PostReceived);
-    Require(post.expires > call.now, Result::NoPost);
+    Post& post = RequireIn(call.account.posts, call.params.Int("Index"), Result::EMPTY_POST);
+    Require(!post.received, Result::ALREADY_POST);
+    Require(post.expires > call.now, Result::EMPTY_POST);
     post.received = true;
     Give(call, post.contents);
 }
 
 void DeletePost(Call& call) {
     const int id = call.params.Int("Index");
-    Require(RequireIn(call.account.posts, id, Result::NoPost).received, Result::ConditionUnmet);
+    Require(RequireIn(call.account.posts, id, Result::EMPTY_POST).received, Result::NOT_CONDITION);
     call.account.posts.erase(id);
 }
 
 void OpenGiftBox(Call& call) {
     const int count = call.params.Int("Count", 1, kMaxItemsOpenedAtOnce);
-    const Zun::ItemData& box = Require(GetTable<Zun::Item>().Find(call.params.Int("Index")), Result::NoItem);
+    const Zun::ItemData& box = Require(GetTable<Zun::Item>().Find(call.params.Int("Index")), Result::EMPTY_ITEM);
     const Stacks contents = ToStacks(box.Rewards());
-    Require(!contents.empty(), Result::NoItem);
-    Require(call.account.build.level >= box.limit_level, Result::ItemLevelTooLow);
+    Require(!contents.empty(), Result::EMPTY_ITEM);
+    Require(call.account.build.level >= box.limit_level, Result::NOT_ITEM_LIMIT_LEVEL);
     Spend(call, Item(box.idx, count));
     for (int opened = 0; opened < count; ++opened) Give(call, contents);
 }
@@ -63,9 +63,9 @@ void RedeemCoupon(Call& call) {
     const std::vector<Coupon>& coupons = call.settings.coupons;
     const auto coupon = std::ranges::find_if(
         coupons, [&](const Coupon& known) { return Strings::EqualsIgnoreCase(known.code, typed); });
-    Require(coupon != coupons.end(), Result::NoCoupon);
-    Require(coupon->valid.Contains(call.now), Result::CouponExpired);
-    Require(call.account.coupons.insert(coupon->code).second, Result::CouponUsed);
+    Require(coupon != coupons.end(), Result::NOT_COUPON);
+    Require(coupon->valid.Contains(call.now), Result::NOT_TIME_COUPON);
+    Require(call.account.coupons.insert(coupon->code).second, Result::ALREADY_COUPON);
     SendPost(call, "post_title_coupon", coupon->rewards);
 }
 

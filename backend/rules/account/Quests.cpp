@@ -153,12 +153,12 @@ void ReportPlayTime(Call& call) {
 void ClaimQuest(Call& call) {
     Account& account = call.account;
     const QUEST kind = ReadKind(call);
-    Require(kind != QUEST::DAILY || call.params.Int("Season") == account.presence.day, Result::OutOfSeason);
+    Require(kind != QUEST::DAILY || call.params.Int("Season") == account.presence.day, Result::NOT_SEASON);
     const std::vector<Quest> quests = ListQuests(account, kind);
     const auto quest = std::ranges::find(quests, call.params.Int("Index"), &Quest::index);
-    Require(quest != quests.end(), Result::NoQuest);
-    Require(!IsClaimed(account, *quest), Result::QuestClaimed);
-    Require(Progress(account, *quest) + Unreported(account, quest->task) >= quest->target, Result::ConditionUnmet);
+    Require(quest != quests.end(), Result::EMPTY_QUEST);
+    Require(!IsClaimed(account, *quest), Result::ALREADY_QUEST);
+    Require(Progress(account, *quest) + Unreported(account, quest->task) >= quest->target, Result::NOT_CONDITION);
 
     Stack reward = quest->reward;
     reward.count = SaturatingMultiply(reward.count, MarkClaimed(account, *quest));
@@ -170,7 +170,7 @@ void ReportQuestAd(Call& call) {
     const auto isWaitingForAds = [&](const Quest& quest) {
         return quest.task == TYPE_QUEST::AD_VIEW && Progress(call.account, quest) < quest.target;
     };
-    Require(std::ranges::any_of(ListQuests(call.account, QUEST::ALWAYS), isWaitingForAds), Result::NoQuest);
+    Require(std::ranges::any_of(ListQuests(call.account, QUEST::ALWAYS), isWaitingForAds), Result::EMPTY_QUEST);
     CountTask(call.account, TYPE_QUEST::AD_VIEW);
 }
 

@@ -74,7 +74,7 @@ void GetArena(Call& call) {
 void BuyFight(Call& call) {
     ArenaProgress& arena = call.account.arena;
     call.params.Enum("ReTryType", Retry::BuyFight, Retry::BuyFight);
-    Require(RefillLimit() == 0 || arena.refillsToday < RefillLimit(), Result::ArenaRefillLimit);
+    Require(RefillLimit() == 0 || arena.refillsToday < RefillLimit(), Result::NOT_ENOUGH_ARENA_RETRY);
     Spend(call, Goods(TYPE_GOODS::SAPPHIRE, Zun::Define::Count("arena_retry_value")));
     ++arena.refillsToday;
     ++arena.fightsLeft;
@@ -85,7 +85,7 @@ void BuyFight(Call& call) {
 void Match(Call& call) {
     ArenaProgress& arena = call.account.arena;
     const bool rematch = call.params.Enum("ReTryType", Retry::Match, Retry::Rematch) == Retry::Rematch;
-    Require(arena.fightsLeft > 0, Result::CannotMatch);
+    Require(arena.fightsLeft > 0, Result::CANNOT_ARENA_MATCH);
     if (rematch) Spend(call, Goods(TYPE_GOODS::RUBY, Zun::Define::Count("arena_rematch_value")));
     if (rematch || arena.opponent.IsNull()) arena.opponent = DescribeOpponent(FindOpponent(call));
     call.reply.Set("TargetInfo", arena.opponent).Set("ConsumeList", ToValue(call.totals));
@@ -115,7 +115,7 @@ void FinishFight(Call& call) {
     ArenaProgress& arena = call.account.arena;
     const Outcome outcome = call.params.Enum("Win", Outcome::Won, Outcome::Lost);
     call.params.Int("PlayTime", 0, Tuning::kDay);
-    Require(!arena.opponent.IsNull() && arena.fightsLeft > 0, Result::CannotFight);
+    Require(!arena.opponent.IsNull() && arena.fightsLeft > 0, Result::CANNOT_ARENA_BATTLE);
     arena.opponent = nullptr;
     --arena.fightsLeft;
     if (outcome == Outcome::Won)

@@ -85,7 +85,7 @@ Stacks RollBonuses(Call& call, const Zun::DungeonData& row, int runs) {
         const int kills = Params(entry).Int("Count", 0, killsLeft);
         if (kills == 0) continue;
         killsLeft -= kills;
-        const auto& loot = Require(GetTable<Zun::CharacterReward>().Find(Params(entry).Int("Index")), Result::Failed);
+        const auto& loot = Require(GetTable<Zun::CharacterReward>().Find(Params(entry).Int("Index")), Result::FAILE);
         for (int kill = 0; kill < kills; ++kill)
             if (call.random.Range(0, kCertain) < loot.d_prob1)
                 Gather(bonuses, ToStack({loot.d_type1, loot.d_idx1, loot.d_cnt1}));
@@ -97,9 +97,9 @@ const Zun::DungeonData& ReadOpenStage(const Call& call) {
     const DungeonProgress& progress = call.account.dungeons;
     const auto kind = call.params.Enum("Type", TYPE_DUNGEON::EQUIPMENT, TYPE_DUNGEON::DEFENSE);
     const auto* row = GetTable<Zun::Dungeon>().Find({call.params.Int("Floor"), call.params.Int("Stage")});
-    Require(row && row->idx == ToInt(kind), Result::Failed);
-    Require(kind != TYPE_DUNGEON::DEFENSE || call.params.Int("Season") == progress.season.number, Result::OutOfSeason);
-    Require(IsOpen(progress, *row), Result::ConditionUnmet);
+    Require(row && row->idx == ToInt(kind), Result::FAILE);
+    Require(kind != TYPE_DUNGEON::DEFENSE || call.params.Int("Season") == progress.season.number, Result::NOT_SEASON);
+    Require(IsOpen(progress, *row), Result::NOT_CONDITION);
     return *row;
 }
 
@@ -147,7 +147,7 @@ const Zun::DungeonData* FindBand(TYPE_DUNGEON kind, int floor, int heroLevel) {
 void PayEntry(Call& call, int& entries) {
     const int free = Zun::Define::Int("g_e_dungeon_free_entrance_count");
     if (call.params.Flag("Is_ADS")) {
-        Require(entries < free + Zun::Define::Int("g_e_dungeon_ad_entrance_count"), Result::DungeonAdLimit);
+        Require(entries < free + Zun::Define::Int("g_e_dungeon_ad_entrance_count"), Result::LACK_DUNGEON_ADS_COUNT);
         CountTask(call.account, TYPE_QUEST::AD_VIEW);
     } else if (entries >= free) {
         const std::string key = "g_e_dungeon_add_entrance_material_";
@@ -159,7 +159,8 @@ void PayEntry(Call& call, int& entries) {
 
 void FinishGoodsRun(Call& call) {
     const TYPE_DUNGEON kind = ReadGoodsDungeon(call);
-    const auto& band = Require(FindBand(kind, call.params.Int("Floor"), call.account.build.level), Result::LevelTooLow);
+    const auto& band =
+        Require(FindBand(kind, call.params.Int("Floor"), call.account.build.level), Result::HERO_LEVEL_LACK);
     // A wave that is still standing when the bar fills may fall with it.
     const int kills = call.params.Int("Count", 0, band.clear_cnt + band.regen_cnt);
     PayEntry(call, call.account.dungeons.entriesToday[kind]);

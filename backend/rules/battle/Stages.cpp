@@ -27,7 +27,7 @@ struct KillBonuses {
 };
 
 const Zun::BattleStageData& RowOf(StageId stage) {
-    return Require(GetTable<Zun::BattleStage>().Find({stage.chapter, stage.stage}), Result::Failed);
+    return Require(GetTable<Zun::BattleStage>().Find({stage.chapter, stage.stage}), Result::FAILE);
 }
 
 /// The stage `steps` after `stage`, or the last of the game.
@@ -48,7 +48,7 @@ StageId ReadPlayedStage(const Call& call) {
     const Moment unreported =
         std::clamp<Moment>((call.now - progress.lastReport) / kShortestStageSeconds, 0, kMaxUnreportedStages);
     const StageId stage = ReadStage(call);
-    Require(stage <= After(progress.highest, 1 + static_cast<int>(unreported)), Result::ConditionUnmet);
+    Require(stage <= After(progress.highest, 1 + static_cast<int>(unreported)), Result::NOT_CONDITION);
     return stage;
 }
 
@@ -110,7 +110,7 @@ void ChooseStage(Call& call) {
     const StageId stage = ReadStage(call);
     const bool isHighestCleared =
         progress.current == progress.highest && progress.kills >= KillsToClear(progress.highest);
-    Require(stage <= After(progress.highest, isHighestCleared ? 1 : 0), Result::ConditionUnmet);
+    Require(stage <= After(progress.highest, isHighestCleared ? 1 : 0), Result::NOT_CONDITION);
     Enter(call.account, stage);
     Reach(call.account, stage);
     call.reply.Set("Chapter", stage.chapter).Set("Stage", stage.stage);
@@ -141,7 +141,7 @@ void ClaimAdOffer(Call& call) {
     int& watched = call.account.adsToday[ToInt(offer)];
     // The game stores the counter from the reply whatever its result.
     call.reply.Set("Type", offer).Set("Count", watched);
-    Require(watched < (isGold ? Zun::Define::Int("ad_gold_limit_value") : Tuning::kDailyTicketAds), Result::AdLimit);
+    Require(watched < (isGold ? Zun::Define::Int("ad_gold_limit_value") : Tuning::kDailyTicketAds), Result::MAX_BUFF);
     Give(call, {isGold ? GoldForAd(call) : Item(Zun::Define::Int("equip_dungeon_ticket"), 1)});
     CountTask(call.account, TYPE_QUEST::AD_VIEW);
     call.reply.Set("Count", ++watched);

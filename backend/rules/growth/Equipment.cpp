@@ -13,8 +13,8 @@ constexpr int kMaxLevelsAtOnce = 1000;
 
 const Zun::EquipmentData& ReadOwnedEquipment(const Call& call) {
     const int index = call.params.Int("Index");
-    Require(call.account.build.equipment.contains(index), Result::NoEquipment);
-    return Require(GetTable<Zun::Equipment>().Find(index), Result::NoEquipment);
+    Require(call.account.build.equipment.contains(index), Result::EMPTY_EQUIPMENT);
+    return Require(GetTable<Zun::Equipment>().Find(index), Result::EMPTY_EQUIPMENT);
 }
 
 const Zun::EquipmentData* NextOnLadder(const Zun::EquipmentData& piece) {
@@ -31,7 +31,7 @@ void GetEquipment(Call& call) {
 void Wear(Call& call) {
     const int slot = call.params.Int("Type", 1, Build::kEquipmentSlots);
     const Zun::EquipmentData& row = ReadOwnedEquipment(call);
-    Require(row.type == slot, Result::WrongEquipmentSlot);
+    Require(row.type == slot, Result::NOT_TYPE_EQUIPMENT);
     call.account.build.worn[slot - 1] = row.idx;
     call.reply.Set("Type", slot).Set("Index", row.idx);
 }
@@ -41,7 +41,7 @@ void LevelEquipment(Call& call) {
     const int count = call.params.Int("Count", 1, kMaxLevelsAtOnce);
     const auto& costs = GetTable<Zun::EquipmentLevel>();
     int& level = call.account.build.equipment[row.idx].level;
-    Require(costs.Find(level + count), Result::EquipmentAtMax);
+    Require(costs.Find(level + count), Result::MAX_EQUIPMENT);
 
     std::uint64_t price = 0;
     for (const int target = level + count; level < target; ++level)
@@ -54,7 +54,7 @@ void LevelEquipment(Call& call) {
 void Evolve(Call& call) {
     const Zun::EquipmentData& row = ReadOwnedEquipment(call);
     const std::uint64_t count = call.params.Int("Count", 1);
-    const Zun::EquipmentData& next = Require(NextOnLadder(row), Result::EquipmentAtMax);
+    const Zun::EquipmentData& next = Require(NextOnLadder(row), Result::MAX_EQUIPMENT);
     Spend(call, {TYPE_ITEM::EQUIPMENT, row.idx, count * Zun::Define::Count("equip_evolution_value")});
     Give(call, {{TYPE_ITEM::EQUIPMENT, next.idx, count}});
     // The game counts a batch as one step.
@@ -66,12 +66,12 @@ void GetSouls(Call& call) {
 }
 
 void ReinforceSoul(Call& call) {
-    const auto& row = Require(GetTable<Zun::Soul>().Find(call.params.Int("Index")), Result::NoSoul);
-    Piece& soul = RequireIn(call.account.build.souls, row.idx, Result::NoSoul);
+    const auto& row = Require(GetTable<Zun::Soul>().Find(call.params.Int("Index")), Result::EMPTY_SOUL);
+    Piece& soul = RequireIn(call.account.build.souls, row.idx, Result::EMPTY_SOUL);
     // The game stores the soul from the reply whatever its result.
     const auto describe = [&] { call.reply.Set("Index", row.idx).Set("Level", soul.level).Set("Count", soul.copies); };
     describe();
-    Require(soul.level < Zun::Define::Int("soul_max_level"), Result::ConditionUnmet);
+    Require(soul.level < Zun::Define::Int("soul_max_level"), Result::NOT_CONDITION);
     Spend(call, ToStack({ToInt(TYPE_ITEM::SOUL), row.idx, BattleRelated::SoulUpgradeCount(row, soul.level)}));
     if (Succeeds(call.random, BattleRelated::SoulUpgradeProb(row, soul.level))) ++soul.level;
     describe();

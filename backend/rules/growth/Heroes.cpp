@@ -28,22 +28,22 @@ struct NamedSkill {
 
 NamedSkill ReadSkill(Call& call) {
     const int index = call.params.Int("Index");
-    const NamedSkill skill{Require(GetTable<Zun::Character>().Find(index), Result::NoHero),
-                           RequireIn(call.account.build.heroes, index, Result::NoHero),
+    const NamedSkill skill{Require(GetTable<Zun::Character>().Find(index), Result::EMPTY_HERO),
+                           RequireIn(call.account.build.heroes, index, Result::EMPTY_HERO),
                            call.params.Int("SkillIndex", 1, Config::SKILL_COUNT)};
-    Require(skill.row.GetSkillIdx(skill.number - 1) != 0, Result::ConditionUnmet);
+    Require(skill.row.GetSkillIdx(skill.number - 1) != 0, Result::NOT_CONDITION);
     return skill;
 }
 
 Stack PriceOfNextLevel(const NamedSkill& skill, int level) {
     const auto& costs = GetTable<Zun::CharacterSkillLevel>();
-    const Zun::CharacterSkillLevelData& cost = Require(costs.Find(level), Result::ConditionUnmet);
+    const Zun::CharacterSkillLevelData& cost = Require(costs.Find(level), Result::NOT_CONDITION);
     if (skill.IsOfMainHero()) {
-        Require(costs.Find(level + 1), Result::ConditionUnmet);
+        Require(costs.Find(level + 1), Result::NOT_CONDITION);
         return ToStack({cost.main_m_type, cost.main_m_id, cost.main_m_value});
     }
     const int cap = Zun::Define::Int(kSkillCapKeys.at(skill.row.grade - 1));
-    Require(level < cap && cost.link_m_value > 0, Result::ConditionUnmet);
+    Require(level < cap && cost.link_m_value > 0, Result::NOT_CONDITION);
     return ToStack({ToInt(TYPE_ITEM::CARD), skill.row.idx, cost.link_m_value});
 }
 
@@ -56,7 +56,7 @@ void LevelSkill(Call& call) {
     const int count = call.params.Int("Count", 1, kMaxLevelsAtOnce);
     if (skill.IsOfMainHero()) {
         const int opensAt = Zun::Define::Int("m_character_skill" + std::to_string(skill.number) + "_open_level");
-        Require(call.account.build.level >= opensAt, Result::LevelTooLow);
+        Require(call.account.build.level >= opensAt, Result::HERO_LEVEL_LACK);
     }
     int& level = skill.hero.skillLevels[skill.number - 1];
     for (const int target = level + count; level < target; ++level) Spend(call, PriceOfNextLevel(skill, level));
@@ -66,7 +66,7 @@ void LevelSkill(Call& call) {
 
 void ChooseLinkSkill(Call& call) {
     const NamedSkill skill = ReadSkill(call);
-    Require(!skill.IsOfMainHero(), Result::NoHero);
+    Require(!skill.IsOfMainHero(), Result::EMPTY_HERO);
     skill.hero.linkSkill = skill.number;
     call.reply.Set("Hero", DescribeHero(call.account, skill.row.idx));
 }
@@ -74,9 +74,9 @@ void ChooseLinkSkill(Call& call) {
 void ExchangeCards(Call& call) {
     const int type = ToInt(call.params.Enum("Type", TYPE_ITEM::CARD_GRADE, TYPE_ITEM::CARD_GRADE));
     const int grade = call.params.Int("Index");
-    const auto& hero = Require(GetTable<Zun::Character>().Find(call.params.Int("Value")), Result::NoHero);
-    Require(hero.link != 0 && hero.grade == grade, Result::NoHero);
-    const Zun::ExchangeData& recipe = Require(GetTable<Zun::Exchange>().Find({type, grade}), Result::ConditionUnmet);
+    const auto& hero = Require(GetTable<Zun::Character>().Find(call.params.Int("Value")), Result::EMPTY_HERO);
+    Require(hero.link != 0 && hero.grade == grade, Result::EMPTY_HERO);
+    const Zun::ExchangeData& recipe = Require(GetTable<Zun::Exchange>().Find({type, grade}), Result::NOT_CONDITION);
     Spend(call, ToStack({ToInt(TYPE_ITEM::CARD), hero.idx, recipe.material_count}));
 
     const bool higher = DrawWeighted(call.random, {recipe.result1_prob, recipe.result2_prob}) == 0;

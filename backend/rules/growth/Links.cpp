@@ -25,11 +25,11 @@ void SetLink(Call& call) {
     const bool mount = call.params.Enum("Type", LINK_MOUNT::MOUNT, LINK_MOUNT::UNMOUNT) == LINK_MOUNT::MOUNT;
     const int slot = call.params.Int("Slot", 0, kLastSlot);
     const int hero = call.params.Int("Index");
-    Require(hero != Config::MAIN_CHARACTER_IDX && build.heroes.contains(hero), Result::NoHero);
-    Require(slot == kLastSlot ? build.lastLinkSlotOpen : HasLevelFor(build, slot), Result::NoLinkSlot);
+    Require(hero != Config::MAIN_CHARACTER_IDX && build.heroes.contains(hero), Result::EMPTY_HERO);
+    Require(slot == kLastSlot ? build.lastLinkSlotOpen : HasLevelFor(build, slot), Result::NOT_LINK_SLOT);
 
     auto& slots = build.links.Active();
-    Require(mount || slots[slot] == hero, Result::NoLinkSlot);
+    Require(mount || slots[slot] == hero, Result::NOT_LINK_SLOT);
     std::ranges::replace(slots, hero, 0);
     if (mount) slots[slot] = hero;
     call.reply.Set("LinkList", DescribeLinks(build));
@@ -37,9 +37,9 @@ void SetLink(Call& call) {
 
 void OpenLastSlot(Call& call) {
     Build& build = call.account.build;
-    Require(call.params.Int("Slot") == kLastSlot, Result::NoLinkSlot);
-    Require(!build.lastLinkSlotOpen, Result::LinkSlotOpen);
-    Require(HasLevelFor(build, kLastSlot - 1), Result::LevelTooLow);
+    Require(call.params.Int("Slot") == kLastSlot, Result::NOT_LINK_SLOT);
+    Require(!build.lastLinkSlotOpen, Result::ALREADY_LINK_SLOT);
+    Require(HasLevelFor(build, kLastSlot - 1), Result::HERO_LEVEL_LACK);
     if (!HasLevelFor(build, kLastSlot))
         Spend(call,
               ToStack({Zun::Define::Int("link_6_open_material_type"), Zun::Define::Int("link_6_open_material_idx"),

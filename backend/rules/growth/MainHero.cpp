@@ -28,7 +28,7 @@ void GetItems(Call& call) {
 void LevelHero(Call& call) {
     int& level = call.account.build.level;
     const int count = call.params.Int("Count", 1, kMaxLevelsAtOnce);
-    Require(level + count <= BattleRelated::MainCharacterMaxLevel(), Result::ConditionUnmet);
+    Require(level + count <= BattleRelated::MainCharacterMaxLevel(), Result::NOT_CONDITION);
     std::uint64_t exp = 0;
     std::uint64_t gold = 0;
     for (const int target = level + count; level < target; ++level) {
@@ -47,7 +47,7 @@ void LevelStat(Call& call) {
     // The last press of a tenfold upgrade may ask for more levels than are left.
     const int count =
         std::min(call.params.Int("Count", 1, kMaxLevelsAtOnce), Zun::Define::Int(kStatCapKeys[stat]) - level);
-    Require(count > 0, Result::ConditionUnmet);
+    Require(count > 0, Result::NOT_CONDITION);
 
     const float discount = EventValue(call, TYPE_EVENT::CHRISTMAS_BUFF, 0);
     const auto type = static_cast<Config::TYPE_STAT_BASE>(stat);

@@ -29,9 +29,9 @@ std::vector<Passive> SkillsFromLevel(const Build& build, int level) {
 void OpenSlot(Call& call, int number) {
     Build& build = call.account.build;
     const auto& condition =
-        Require(GetTable<Zun::Arousal_Passive_Slot_Condition>().Find(number), Result::ConditionUnmet);
-    Require(std::ssize(SkillsFromLevel(build, condition.skill_level)) >= condition.count, Result::ConditionUnmet);
-    Require(build.passives.Active().try_emplace(number).second, Result::ConditionUnmet);
+        Require(GetTable<Zun::Arousal_Passive_Slot_Condition>().Find(number), Result::NOT_CONDITION);
+    Require(std::ssize(SkillsFromLevel(build, condition.skill_level)) >= condition.count, Result::NOT_CONDITION);
+    Require(build.passives.Active().try_emplace(number).second, Result::NOT_CONDITION);
     Spend(call, Goods(TYPE_GOODS::SAPPHIRE, condition.price_count));
 }
 
@@ -44,7 +44,7 @@ int DrawGrade(Random& random) {
 
 void RollSlot(Call& call, int number) {
     Build& build = call.account.build;
-    Passive& passive = RequireIn(build.passives.Active(), number, Result::ConditionUnmet);
+    Passive& passive = RequireIn(build.passives.Active(), number, Result::NOT_CONDITION);
     Spend(call, Goods(TYPE_GOODS::RUBY, Zun::Define::Count("character_skill_arousal_price")));
     std::vector<Passive> candidates = SkillsFromLevel(build, kQualifyingLevel);
     std::erase_if(candidates, [](const Passive& candidate) {

@@ -52,13 +52,13 @@ void Reroll(Call& call) {
         option = RollOption(call.random);
         ++rolled;
     }
-    Require(rolled > 0, Result::ConditionUnmet);
+    Require(rolled > 0, Result::NOT_CONDITION);
     Spend(call, Item(Config::TIRE_BUFF_CHANGE_ITEM_IDX, rolled));
     ReplyWithOptions(call);
 }
 
 void WinTrial(Call& call) {
-    Require(GetTable<Zun::Advancement>().Find({++call.account.build.tier, 1}), Result::ConditionUnmet);
+    Require(GetTable<Zun::Advancement>().Find({++call.account.build.tier, 1}), Result::NOT_CONDITION);
     ReplyWithOptions(call);
 }
 

@@ -33,10 +33,10 @@ void ClaimLevelReward(Call& call) {
     const int package = call.params.Int("PackageIndex");
     call.reply.Set("PackageIndex", package);
     const auto& step =
-        Require(GetTable<Zun::LevelupPackage>().Find({package, call.params.Int("Level")}), Result::NoProduct);
-    std::set<int>& claimed = RequireIn(call.account.levelPackages, package, Result::PackageNotBought);
-    Require(call.account.build.level >= step.level, Result::PackageLevelTooLow);
-    Require(claimed.insert(step.level).second, Result::RewardClaimed);
+        Require(GetTable<Zun::LevelupPackage>().Find({package, call.params.Int("Level")}), Result::EMPTY_RESOURCE);
+    std::set<int>& claimed = RequireIn(call.account.levelPackages, package, Result::NOT_BUY_PACKAGE);
+    Require(call.account.build.level >= step.level, Result::NOT_PACKAGE_LIMIT_LEVEL);
+    Require(claimed.insert(step.level).second, Result::ALREADY_REWARD);
     Give(call, ToStacks(step.Rewards()));
 }
 
@@ -45,8 +45,9 @@ void GetPromotions(Call& call) {
 }
 
 void ClaimPromotion(Call& call) {
-    const auto& banner = Require(GetTable<Zun::InsideMarketing>().Find(call.params.Int("Index")), Result::NoProduct);
-    Require(call.account.promotions.insert(banner.order).second, Result::RewardClaimed);
+    const auto& banner =
+        Require(GetTable<Zun::InsideMarketing>().Find(call.params.Int("Index")), Result::EMPTY_RESOURCE);
+    Require(call.account.promotions.insert(banner.order).second, Result::ALREADY_REWARD);
     Give(call, {ToStack({banner.type, banner.idx, banner.cnt})});
 }
 

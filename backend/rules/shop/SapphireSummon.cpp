@@ -33,7 +33,7 @@ std::vector<double> GradeChances(const Zun::SapphireSummonData& row, const Sapph
 
 void GetSapphireSummon(Call& call) {
     const auto event = FindEvent(call, TYPE_EVENT::SAPPHIRE_SUMMON_EVENT);
-    Require(event.has_value(), Result::EventOver);
+    Require(event.has_value(), Result::NOT_SEASON_TIME);
     const SapphirePity& pity = call.account.sapphirePity;
     const auto chances = GradeChances(GetTable<Zun::SapphireSummon>().GetData(event->SummonSeason()), pity);
     Value list = Value::List();
@@ -51,7 +51,7 @@ const Endpoint kGetSapphireSummon("/v0/user/GetSapphireSummonData", GetSapphireS
 }  // namespace
 
 Stack PullSapphire(Call& call, int season) {
-    const auto& row = Require(GetTable<Zun::SapphireSummon>().Find(season), Result::NoSummon);
+    const auto& row = Require(GetTable<Zun::SapphireSummon>().Find(season), Result::EMPTY_SUMMON);
     SapphirePity& pity = call.account.sapphirePity;
     const std::vector<double> chances = GradeChances(row, pity);
     const int grade = static_cast<int>(DrawWeighted(call.random, chances));

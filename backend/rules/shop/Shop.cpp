@@ -77,14 +77,14 @@ void RedeemReceipt(Call& call, const Zun::ShopData& product) {
     Require(receipt.Int("Platform") == ToInt(BUY_SHOP_PLATFORM::AOS) &&
                 receipt.Text("PackageName") == kDesktopPackageName && receipt.Text("Signature") == kDesktopSignature &&
                 receipt.Text("ProductId") == product.billcode_aos && !receipt.Text("OrderId").empty(),
-            Result::BadReceipt);
-    Require(call.store.RedeemOrder(receipt.Text("OrderId")), Result::ReceiptUsed);
+            Result::NOT_CORRECT_PURCHASE);
+    Require(call.store.RedeemOrder(receipt.Text("OrderId")), Result::ALREADY_PURCHASE);
 }
 
 void Pay(Call& call, const Zun::ShopData& product) {
     const auto division = static_cast<SHOP_PRICE_DIVISION>(product.price_division);
     if (division == SHOP_PRICE_DIVISION::INAPP) return RedeemReceipt(call, product);
-    Require(call.params.Int("Platform") == ToInt(BUY_SHOP_PLATFORM::NOT_INAPP), Result::BadReceipt);
+    Require(call.params.Int("Platform") == ToInt(BUY_SHOP_PLATFORM::NOT_INAPP), Result::NOT_CORRECT_PURCHASE);
     if (division == SHOP_PRICE_DIVISION::AD) return CountTask(call.account, TYPE_QUEST::AD_VIEW);
     Spend(call, ToStack({product.price_type, product.price_idx, product.price_value}));
 }
@@ -94,8 +94,8 @@ void Deliver(Call& call, const Zun::ShopData& product) {
     Stacks mailed;
     for (const Stack& reward : ToStacks(product.Rewards())) {
         if (reward.type == TYPE_ITEM::PACKAGE && reward.index != ToInt(Config::TYPE_PACKAGE::AD_SKIP)) {
-            Require(!call.account.levelPackages.contains(reward.index), Result::SoldOut);
-            Require(reward.index == CurrentLevelPackage(call.account), Result::ConditionUnmet);
+            Require(!call.account.levelPackages.contains(reward.index), Result::MAX_BUY_SHOP);
+            Require(reward.index == CurrentLevelPackage(call.account), Result::NOT_CONDITION);
         }
         if (reward.type == TYPE_ITEM::PACKAGE || reward.type == TYPE_ITEM::BUFF)
             Give(call, {reward});
@@ -106,10 +106,11 @@ void Deliver(Call& call, const Zun::ShopData& product) {
 }
 
 void Buy(Call& call) {
-    const Zun::ShopData& product = Require(GetTable<Zun::Shop>().Find(call.params.Int("Index")), Result::NoProduct);
+    const Zun::ShopData& product =
+        Require(GetTable<Zun::Shop>().Find(call.params.Int("Index")), Result::EMPTY_RESOURCE);
     call.reply.Set("Category", product.category);
-    Require(IsOnSale(call, product), Result::NoProduct);
-    Require(PurchasesLeft(call, product) > 0, Result::SoldOut);
+    Require(IsOnSale(call, product), Result::EMPTY_RESOURCE);
+    Require(PurchasesLeft(call, product) > 0, Result::MAX_BUY_SHOP);
     Pay(call, product);
     call.account.purchases[product.idx] = {LimitPeriod(call, product), TimesBought(call, product) + 1};
     if (IsTimedOffer(product)) call.account.offers[product.idx] = call.now;

@@ -32,12 +32,12 @@ int RequireSeason(const Call& call, SHOP_SUMMON kind) {
     if (kind != SHOP_SUMMON::PICKUP && kind != SHOP_SUMMON::SAPPHIRE) return 0;
     const auto event = FindEvent(
         call, kind == SHOP_SUMMON::PICKUP ? TYPE_EVENT::PICKUP_SUMMON_EVENT : TYPE_EVENT::SAPPHIRE_SUMMON_EVENT);
-    Require(event.has_value(), Result::EventOver);
+    Require(event.has_value(), Result::NOT_SEASON_TIME);
     return event->SummonSeason();
 }
 
 const Zun::SummonLevelData& LevelRow(SHOP_SUMMON kind, const SummonProgress& progress) {
-    return Require(GetTable<Zun::SummonLevel>().Find({progress.level, ToInt(kind)}), Result::NoSummon);
+    return Require(GetTable<Zun::SummonLevel>().Find({progress.level, ToInt(kind)}), Result::EMPTY_SUMMON);
 }
 
 Value DescribeSummon(const Call& call, SHOP_SUMMON kind) {
@@ -62,9 +62,9 @@ void GetSummons(Call& call) {
 /// Returns how many pulls the ad is worth.
 int PayWithAd(Call& call, SHOP_SUMMON kind, const Zun::SummonCostData& costs) {
     SummonProgress& progress = call.account.summons[kind];
-    Require(progress.adsToday < costs.free_value, Result::SummonAdLimit);
+    Require(progress.adsToday < costs.free_value, Result::MAX_SUMMON_ADS_COUNT);
     // The game's countdown runs out a second early.
-    Require(progress.nextAd <= call.now + 1, Result::AdCooldown);
+    Require(progress.nextAd <= call.now + 1, Result::ADS_COOLTIME);
     ++progress.adsToday;
     progress.nextAd = call.now + Tuning::kSummonAdCooldownSeconds;
     CountTask(call.account, TYPE_QUEST::AD_VIEW);
@@ -76,7 +76,7 @@ int ListPrice(const Zun::SummonCostData& costs, int pulls) {
     for (std::size_t button = 0; button < prices.size(); ++button)
         if (prices[button] > 0 && pulls == Zun::Define::Int("summon_cnt" + std::to_string(button + 1)))
             return prices[button];
-    throw Refusal{Result::NoSummon};
+    throw Refusal{Result::EMPTY_SUMMON};
 }
 
 void PayForPulls(Call& call, SHOP_SUMMON kind, const Zun::SummonCostData& costs, int pulls) {
@@ -136,7 +136,7 @@ void CountPull(Account& account, SHOP_SUMMON kind) {
 void Summon(Call& call) {
     const SHOP_SUMMON kind = ReadKind(call);
     const int season = RequireSeason(call, kind);
-    const auto& costs = Require(GetTable<Zun::SummonCost>().Find(ToInt(kind)), Result::NoSummon);
+    const auto& costs = Require(GetTable<Zun::SummonCost>().Find(ToInt(kind)), Result::EMPTY_SUMMON);
     int pulls = call.params.Int("Count", 1);
     if (call.params.Flag("IsAds"))
         pulls = PayWithAd(call, kind, costs);
@@ -155,11 +155,11 @@ void Summon(Call& call) {
 void ClaimLevelReward(Call& call) {
     const SHOP_SUMMON kind = ReadKind(call);
     const auto& row =
-        Require(GetTable<Zun::SummonLevel>().Find({call.params.Int("Level"), ToInt(kind)}), Result::NoSummon);
+        Require(GetTable<Zun::SummonLevel>().Find({call.params.Int("Level"), ToInt(kind)}), Result::EMPTY_SUMMON);
     const int choice = call.params.Int("Index", 1, row.level_reward_type);
     SummonProgress& progress = call.account.summons[kind];
-    Require(row.level <= progress.level, Result::ConditionUnmet);
-    Require(progress.claimedLevels.insert(row.level).second, Result::RewardClaimed);
+    Require(row.level <= progress.level, Result::NOT_CONDITION);
+    Require(progress.claimedLevels.insert(row.level).second, Result::ALREADY_REWARD);
     const auto rewards = row.Rewards();
     const std::span<const Zun::RewardSlot> slots(rewards);
     Give(call, ToStacks(choice == 1 ? slots.first(1) : slots.subspan(1)));

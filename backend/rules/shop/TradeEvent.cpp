@@ -16,7 +16,7 @@ constexpr int kBoards = kBoardItems.size();
 /// Each run of the event starts with fresh boards.
 TradeBoard& OpenBoard(Call& call, int board) {
     const auto event = FindEvent(call, TYPE_EVENT::BURGERQUEEN);
-    Require(event.has_value(), Result::EventOver);
+    Require(event.has_value(), Result::NOT_SEASON_TIME);
     if (std::exchange(call.account.tradeEvent, event->start) != event->start) call.account.tradeBoards.clear();
     return call.account.tradeBoards[board];
 }
@@ -53,10 +53,10 @@ void Trade(Call& call) {
 void ClaimBonus(Call& call) {
     const int board = call.params.Int("Type", 1, kBoards);
     TradeBoard& state = OpenBoard(call, board);
-    const auto& bonus =
-        Require(GetTable<Zun::Event_Burgerqueen_Reward>().Find({board, call.params.Int("Index")}), Result::NoProduct);
-    Require(std::ssize(Cells(board, state, true)) >= bonus.condition, Result::ConditionUnmet);
-    Require(state.bonuses.insert(bonus.condition).second, Result::RewardClaimed);
+    const auto& bonus = Require(GetTable<Zun::Event_Burgerqueen_Reward>().Find({board, call.params.Int("Index")}),
+                                Result::EMPTY_RESOURCE);
+    Require(std::ssize(Cells(board, state, true)) >= bonus.condition, Result::NOT_CONDITION);
+    Require(state.bonuses.insert(bonus.condition).second, Result::ALREADY_REWARD);
     Give(call, {ToStack({bonus.goods_type, bonus.goods_idx, bonus.goods_cnt})});
 }
 

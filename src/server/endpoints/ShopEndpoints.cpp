@@ -22,10 +22,11 @@ void OnGetUserShopDataList(const Reply& reply, const ReplyCallback& callback) {
     callback(reply);
 }
 
-/// What was bought arrives by mail.
+/// What was bought arrives by mail. The totals are those of the price, so a caller spends nothing itself.
 void OnBuyUserShop(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
         ApplyStock(reply);
+        if (reply.Has("ResultDatas")) ApplyTotals(reply);
         RedDotSystem::Instance().SetActiveOn(RedDotSystem::TYPE_NOTI::MAILBOX_OK_REWARD, 0);
         UIHelper::ToastKey("str_mailbox_notice");
     }

@@ -1,0 +1,259 @@
+#include <atomic>
+#include <thread>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "tables/rows/ShopTables.h"
+#include "tables/rows/TextTables.h"
+#include "tests/backend/ServerTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class SafetyTest : public ServerTest {
+protected:
+    int StatusOfLoad(ApiPlayer& who) {
+        return who.Post("GetUserItemList", Value{{"UserIDX", who.id}}.ToMessagePack()).status;
+    }
+
+    HttpConnection::Response Get(std::string_view target) {
+        return HttpConnection(server->Port()).Request("GET", target);
+    }
+
+    /// All that can be read of the account.
+    Value Everything() {
+        Value state = Value::List({player.SignIn().Set("Token", 0)});
+        for (const char* list : {"GetUserAbilityData", "GetUserHeroData", "GetUserItemList", "GetUserEquipmentData",
+                                 "GetUserSoulData", "GetUserPostList", "GetUserSummonDataList", "GetUserBuffList",
+                                 "GetArenaInfo", "GetInsideMarketingInfo", "GetAttendanceFirstInfo"})
+            state.Add(Do(list));
+        for (const char* list : {"GetUserHeroLinkData", "GetAdvancementOptionList", "GetArousalPassiveList"})
+            state.Add(Do(list, {{"Preset", -1}, {"Slot", -1}}));
+        for (int kind = 1; kind <= 4; ++kind)
+            state.Add(Do("GetUserQuestList", {{"Type", kind}})).Add(Do("GetUserDugeontList", {{"Type", kind}}));
+        return state;
+    }
+};
+
+TEST_F(SafetyTest, ATokenServesOnlyItsOwnAccountUntilTheNextSignIn) {
+    ApiPlayer other(server->Port(), "Brin");
+    other.SignUp();
+    EXPECT_EQ(Try("LevelUpAbility", {{"UserIDX", other.id}, {"Type", 1}, {"Count", 1}}), FAILE);
+    other.token = player.token;
+    EXPECT_EQ(StatusOfLoad(other), 600);
+
+    const int stale = player.token;
+    player.SignIn();
+    EXPECT_EQ(StatusOfLoad(player), 200);
+    const int fresh = std::exchange(player.token, stale);
+    EXPECT_EQ(StatusOfLoad(player), 600);
+
+    player.token = fresh;
+    Do("DeleteUserAccount", player.Identity());
+    EXPECT_EQ(StatusOfLoad(player), 601);
+    EXPECT_EQ(server->Log(), "");
+}
+
+TEST_F(SafetyTest, ARepeatedRequestGetsItsFirstReplyAndAppliesNothing) {
+    const Value first = player.Call("Hunter", Kills(1, 1, 3), "a");
+    const Value after = Everything();
+    EXPECT_EQ(player.Call("Hunter", Kills(1, 1, 3), "a"), first);
+    EXPECT_EQ(Everything(), after);
+    EXPECT_NE(player.Call("Hunter", Kills(1, 1, 3), "b"), first);
+
+    ApiPlayer other(server->Port(), "Brin");
+    other.SignUp();
+    EXPECT_NE(other.Call("Hunter", Kills(1, 1, 1), "a"), first) << "an id is its sender's alone";
+}
+
+TEST_F(SafetyTest, BadValuesAreRefusedAndChangeNothing) {
+    for (const auto goods : {TYPE_GOODS::RUBY, TYPE_GOODS::GOLD, TYPE_GOODS::EXP, TYPE_GOODS::SAPPHIRE})
+        Grant(goods, 10'000'000);
+    for (const int item : {1, 5, 6, 9}) server->Grant(TYPE_ITEM::ITEM, item, 1000);
+    server->Grant(TYPE_ITEM::CARD, 41201, 1000);
+    server->Grant(TYPE_ITEM::EQUIPMENT, 114, 1000);
+    server->Grant(TYPE_ITEM::SOUL, 1, 1000);
+    server->SetProgress({{"level", 70}, {"tier", 2}, {"skills", 5}});
+    Do("Hunter", Kills(1, 1, 10));
+    Do("MatchingArenaOrReTry", {{"ReTryType", -1}});
+
+    const std::vector<std::pair<const char*, Value>> requests{
+        {"Hunter", Kills(1, 1, 1)},
+        {"UpdateHunterStage", {{"Chapter", 1}, {"Stage", 1}}},
+        {"LevelHero", {{"Count", 1}}},
+        {"LevelUpAbility", {{"Type", 1}, {"Count", 1}}},
+        {"UseItems", {{"Index", 101}, {"Count", 1}}},
+        {"LevelSoul", {{"Index", 1}}},
+        {"SetEquipmentSlot", {{"Type", 1}, {"Index", 114}}},
+        {"LevelEquipment", {{"Index", 114}, {"Count", 1}}},
+        {"EvolutionEquipment", {{"Index", 114}, {"Count", 1}}},
+        {"GetUserHeroLinkData", {{"Preset", 1}}},
+        {"SetLinkHero", {{"Type", 0}, {"Slot", 0}, {"Index", 41201}}},
+        {"UpdateUserHeroLinkData", {{"Slot", 5}}},
+        {"LevelHeroSkill", {{"Index", 41201}, {"SkillIndex", 1}, {"Count", 1}}},
+        {"SetHeroSkill", {{"Index", 41201}, {"SkillIndex", 2}}},
+        {"UpdateUserExchange", {{"Type", 6}, {"Index", 4}, {"Value", 41201}}},
+        {"UpdateAdvancementOptionLock", {{"Index", 1}}},
+        {"UpdateArousalPassive", {{"Type", 0}, {"Index", 1}}},
+        {"UpdateDungeonStage",
+         {{"Type", 1}, {"Floor", 1}, {"Stage", 1}, {"Count", 1}, {"Clear", true}, {"BonusList", Value::List()}}},
+        {"UpdateGoodsDungeon", {{"Type", 3}, {"Floor", 10}, {"Count", 5}, {"Is_ADS", false}}},
+        {"UpdateArena", {{"Win", 1}, {"PlayTime", 9}}},
+        {"ReTryArena", {{"ReTryType", 0}}},
+        {"CompleteUserQuest", {{"Type", 1}, {"Index", 1}}},
+        {"UpdateUserQuestCount", {{"QuestType", 16}, {"Count", 1}}},
+        {"BuyUserShop", {{"Index", 102}, {"Platform", 0}}},
+        {"SummonShop", {{"Type", 1}, {"Count", 1}, {"IsAds", false}}},
+        {"RewardInsideMarketing", {{"Index", 1}}},
+        {"RewardAttendanceFirst", {{"Index", 1}}},
+        {"UpdateBuff", {{"Type", 21}}},
+        {"ClientReward", {{"Type", 100001}, {"Chapter", 1}, {"Stage", 1}}},
+        {"RewardBurgerQueenEvent", {{"Type", 1}}},
+        {"/ExecuteCoupon", {{"Coupon", "welcome"}}},
+    };
+    const std::vector<Value> badValues{-2, 2'147'483'647, 1ull << 40, 1.5, "1", nullptr, Value::EmptyMap()};
+    const auto complete = [](Value keys) { return keys.Set("RemainingHP", 0); };
+
+    const Value before = Everything();
+    for (const auto& [operation, keys] : requests) {
+        for (const auto& [key, good] : keys.Members()) {
+            Value spoiled = complete(keys);
+            for (const Value& bad : badValues)
+                EXPECT_NE(Try(operation, spoiled.Set(key, bad)), SUCCESS) << operation << " " << spoiled.ToJson();
+            spoiled.Remove(key);
+            EXPECT_NE(Try(operation, spoiled), SUCCESS) << operation << " without " << key;
+        }
+    }
+    EXPECT_EQ(Everything(), before);
+    // It was the bad value that each was refused for.
+    for (const auto& [operation, keys] : requests) Do(operation, complete(keys));
+}
+
+TEST_F(SafetyTest, MalformedAndOversizedBodiesAreRefused) {
+    const Value before = Everything();
+    const std::string good = Value{{"UserIDX", player.id}}.Merge(Kills(1, 1, 1)).ToMessagePack();
+    for (const std::string& body :
+         {std::string(), good.substr(0, good.size() - 1), good + "x", std::string(60'000, '\x91'),
+          std::string("\xDD\xFF\xFF\xFF\xFF"), Value(7).ToMessagePack()}) {
+        const auto response = player.Post("Hunter", body);
+        ASSERT_EQ(response.status, 200);
+        EXPECT_EQ(ResultOf(Value::FromMessagePack(response.body)), FAILE);
+    }
+    // The server hangs up without reading the rest, so its answer may be lost on the way.
+    EXPECT_THAT(player.Post("Hunter", std::string(70'000, 'x')).status, testing::AnyOf(413, 0));
+    HttpConnection noise(server->Port());
+    noise.Send("\x16\x03\x01 this is not HTTP\r\n\r\n");
+    EXPECT_EQ(noise.Receive(1), "");
+    EXPECT_EQ(Everything(), before);
+}
+
+TEST_F(SafetyTest, AKillAtAnyMomentLosesNoAcknowledgedRequest) {
+    const int port = server->Port();
+    const std::uint64_t startingGold = Held("Gold");
+    Do("Hunter", Kills(1, 1, 1));
+    const std::uint64_t goldPerKill = Held("Gold") - startingGold;
+
+    Random random(7);
+    std::atomic<int> acknowledged = 1;
+    const auto report = [&] {
+        const std::string body = Value{{"UserIDX", player.id}}.Merge(Kills(1, 1, 1)).ToMessagePack();
+        return player.Post("Hunter", body, std::to_string(acknowledged)).status == 200;
+    };
+    for (int round = 0; round < 6; ++round) {
+        const int target = acknowledged + random.Range(1, 10);
+        std::jthread hunter([&] {
+            while (report()) ++acknowledged;
+        });
+        while (acknowledged < target) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 5000)));
+        server->Kill();
+        hunter.join();
+
+        // The interrupted request may or may not have been applied; sent again, it counts once either way.
+        server.emplace(Options(port));
+        ASSERT_TRUE(report());
+        ++acknowledged;
+        EXPECT_EQ(Held("Gold"), startingGold + acknowledged * goldPerKill);
+    }
+}
+
+TEST_F(SafetyTest, ASecondServerRefusesTheFolderAndTheFirstGoesWithItsParent) {
+    EXPECT_THAT([&] { ServerProcess second(Options()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("already using the data folder")));
+    EXPECT_EQ(StatusOfLoad(player), 200);
+    EXPECT_TRUE(server->Stop());
+}
+
+TEST_F(SafetyTest, TestCommandsExistOnlyBehindTheFlag) {
+    const TemporaryFolder elsewhere;
+    ServerProcess plain({.dataFolder = elsewhere.Path(), .test = false});
+    ApiPlayer(plain.Port(), "Brin").SignUp();
+    EXPECT_THAT([&] { plain.Grant(TYPE_ITEM::GOODS, 1, 1); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("404")));
+}
+
+TEST_F(SafetyTest, TableFilesAreServedByNameAndNeverByPath) {
+    const Value files = Do("/v0/GetTableList", {{"Version", Define::Int("table_version")}})["TableList"];
+    ASSERT_EQ(files.Size(), 38u);
+    for (const Value& file : files.Items())
+        EXPECT_TRUE(Get(file["URL"].AsString().substr(server->Address().size())).body.starts_with("["))
+            << file.ToJson();
+    EXPECT_EQ(Get("/tables/Ranking_Reward").body, Assets::Read("tables/RankingReward.json"));
+    EXPECT_EQ(Do("/v0/GetTableList", {{"Version", files.At(0)["Version"]}})["TableList"].Size(), 0u);
+
+    for (const char* path : {"/tables/", "/tables/Shop.json", "/tables/../server/settings.json", "/tables//etc/passwd"})
+        EXPECT_EQ(Get(path).status, 404) << path;
+}
+
+TEST_F(SafetyTest, OnlyTheDesktopStoresReceiptsAreAcceptedEachOnce) {
+    const Value receipt = Receipt(202, GetTable<Zun::Shop>().GetData(202).billcode_aos, "order-1");
+    for (const Value& forgery : {Value{{"Platform", 0}}, Value{{"Platform", 2}}, Value{{"Signature", "x"}},
+                                 Value{{"PackageName", "x"}}, Value{{"OrderId", ""}}, Value{{"Index", 206}}})
+        EXPECT_EQ(Try("BuyUserShop", Value(receipt).Merge(forgery)), NOT_CORRECT_PURCHASE) << forgery.ToJson();
+    Do("BuyUserShop", receipt);
+    EXPECT_EQ(Try("BuyUserShop", receipt), ALREADY_PURCHASE);
+    EXPECT_EQ(PostTitles().size(), 1u);
+
+    // The second level-up package waits for the first, and refusing it must not use the receipt up.
+    EXPECT_EQ(Try("BuyUserShop", Receipt(505, GetTable<Zun::Shop>().GetData(505).billcode_aos, "order-2")),
+              NOT_CONDITION);
+    Do("BuyUserShop", Value(receipt).Set("OrderId", "order-2"));
+}
+
+TEST_F(SafetyTest, NicknamesAreChecked) {
+    const std::vector<std::pair<std::string, RESULT_TYPE>> names{
+        {"", LACK_NAME_LEN},
+        {"   ", LACK_NAME_LEN},
+        {"ElevenChars", LACK_NAME_LEN},
+        {"[BLOCK]", SPECIAL_CHARACTERS},
+        {"[SYSTEM]", SPECIAL_CHARACTERS},
+        {"<#ff0000>", SPECIAL_CHARACTERS},
+        {"two\nlines", SPECIAL_CHARACTERS},
+        {"x" + GetTable<Zun::ProfanityFilter>().KeyList().at(0), PROFANITY},
+        {"ADA", DUPLICATION_NAME},
+        {"kestrel", DUPLICATION_NAME},
+        {"용사 タロウ_7", SUCCESS},
+        {"Again", ALREADY_ACCOUNT}};
+    for (const auto& [name, result] : names)
+        EXPECT_EQ(Try("CreatUserAccount", {{"UserID", "new"}, {"Server", 2}, {"Name", name}}), result) << name;
+}
+
+TEST_F(SafetyTest, TheNoticesAnswerDuringMaintenanceAndABan) {
+    WriteSettings(R"({"maintenance": {"start": "2026-03-04 11:00", "end": "2026-03-04 13:00"},
+                      "bans": [{"account": 1, "start": "2026-03-01", "end": "2026-03-05"}]})");
+    EXPECT_EQ(StatusOfLoad(player), 602);
+    EXPECT_EQ(Value::FromJson(Get("/GetServerBreakingInfo?").body)["EndDate"], Value("2026-03-04 13:00:00"));
+
+    SetLocalTime({2026, 3, 4, 13});
+    player.SignIn();
+    EXPECT_EQ(StatusOfLoad(player), 604);
+    EXPECT_EQ(Do("GetBanUserInfo")["EndDate"], Value("2026-03-05 00:00:00"));
+
+    SetLocalTime({2026, 3, 5});
+    EXPECT_EQ(StatusOfLoad(player), 200);
+    EXPECT_THAT(Get("/time/utc/timestamp").head, HasSubstr("Date: Wed, 04 Mar 2026 15:00:00 GMT"));
+}
+
+}  // namespace

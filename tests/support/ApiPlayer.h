@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Value.h"
+#include "framework/config/Config.h"
+#include "support/HttpConnection.h"
+
+/// A player who speaks to the game server directly, without the game.
+class ApiPlayer {
+public:
+    ApiPlayer(int port, std::string userId) : userId_(std::move(userId)), connection_(port) {}
+
+    /// Makes the account, named after its user id, and signs in. Fails when either is refused.
+    void SignUp();
+    /// Returns the account reply, and keeps its token.
+    Value SignIn();
+
+    /// Posts "UserIDX" and `keys` to "/v0/user/<operation>", or to `operation` itself when that is a path.
+    /// Fails on any status but 200.
+    Value Call(std::string_view operation, const Value& keys = Value::EmptyMap(), std::string_view requestId = "");
+    HttpConnection::Response Post(std::string_view operation, std::string_view body, std::string_view requestId = "");
+
+    /// The keys with which the account requests name this player.
+    Value Identity() const { return {{"UserID", userId_}, {"Server", Config::DEFAULT_SERVER}}; }
+
+    int id = 0;
+    int token = 0;
+
+private:
+    std::string userId_;
+    HttpConnection connection_;
+};
