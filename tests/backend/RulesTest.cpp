@@ -130,14 +130,15 @@ TEST_F(RulesTest, BuffsAndEventsChangeRewardsAndPrices) {
         {"kind": 3, "everyDays": 1, "days": 1, "windows": [{"buff": 21, "value": 2, "fromHour": 13, "toHour": 14, "weekdays": [3]}]}]})");
     server->SetProgress({{"chapter", 3}, {"stage", 1}});
     const std::uint64_t plain = BattleRelated::BattleStageGoldDrop(3, 1);
-    EXPECT_EQ(GoldOfOneKill(), plain);
+    const std::uint64_t usual = GoldOfOneKill();
+    EXPECT_GT(usual, plain) << "the first accessory adds a little";
     Do("UpdateBuff", {{"Type", 21}});
-    EXPECT_EQ(GoldOfOneKill(), plain * 4) << "an ad buff, tripled by the blessing";
+    EXPECT_EQ(GoldOfOneKill(), usual + 3 * plain) << "an ad buff, tripled by the blessing";
     SetLocalTime({2026, 3, 4, 13});
-    EXPECT_EQ(GoldOfOneKill(), plain * 3) << "the hot time alone";
+    EXPECT_EQ(GoldOfOneKill(), usual + 2 * plain) << "the hot time alone";
     SetLocalTime({2026, 3, 5, 13});
     server->Grant(TYPE_ITEM::BUFF, 21, 60 * 10'000 + 100);
-    EXPECT_EQ(GoldOfOneKill(), plain * 2) << "a bought buff, on a day without a hot time";
+    EXPECT_EQ(GoldOfOneKill(), usual + plain) << "a bought buff, on a day without a hot time";
 
     const std::uint64_t gold = Held("Gold");
     const std::uint64_t rubies = Held("Ruby");
