@@ -4,6 +4,7 @@
 
 #include "backend/GameServer.h"
 #include "backend/TestControls.h"
+#include "backend/chat/ChatService.h"
 #include "backend/http/HttpServer.h"
 #include "engine/core/Log.h"
 
@@ -37,12 +38,15 @@ void Serve(const Options& options) {
     if (options.clock) clock.emplace(*options.clock, options.utcOffsetMinutes);
 
     Zun::Tables::Create();
+    Backend::ChatService chat;
     Backend::HttpServer http(options.port);
     Backend::GameServer game(options.dataFolder,
                              options.settingsFile.empty() ? options.dataFolder / "settings.json" : options.settingsFile,
                              http.Address());
     if (options.seed) game.Seed(*options.seed);
     Backend::TestControls controls(game, clock ? &*clock : nullptr);
+    http.Serve(SocketIo::kPath, chat);
+    http.Every(Backend::ChatService::kPingSeconds, [&] { chat.Heartbeat(); });
     if (options.exitWithInput) http.StopWhenInputCloses();
 
     fmt::print("listening on {}\n", http.Address());

@@ -8,10 +8,10 @@
 #include "backend/store/Store.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Unicode.h"
+#include "tables/ProfanityHelper.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/ItemTables.h"
 #include "tables/rows/QuestTables.h"
-#include "tables/rows/TextTables.h"
 
 namespace Backend {
 namespace {
@@ -49,17 +49,10 @@ bool IsAllowedInName(char32_t character) {
            std::u32string_view(U" _-").find(character) != std::string::npos;
 }
 
-bool IsProfane(std::string_view name) {
-    const std::string folded = Unicode::FoldCase(name);
-    return std::ranges::any_of(GetTable<Zun::ProfanityFilter>().KeyList(), [&](const std::string& word) {
-        return !word.empty() && Strings::Contains(folded, Unicode::FoldCase(word));
-    });
-}
-
 void CheckName(Call& call, const std::string& name, int region) {
     Require(!name.empty() && Unicode::Utf16Length(name) <= kMaxNameLength, Result::LACK_NAME_LEN);
     Require(std::ranges::all_of(Unicode::Decode(name), IsAllowedInName), Result::SPECIAL_CHARACTERS);
-    Require(!IsProfane(name), Result::PROFANITY);
+    Require(!GorvaneHelpers::ProfanityHelper::IsContainProfanity(name), Result::PROFANITY);
     Require(!IsRivalName(name) && !call.store.FindByName(name, region), Result::DUPLICATION_NAME);
 }
 

@@ -1,12 +1,12 @@
 // Finding, creating, moving and deleting the account.
 
+#include "chat/ChatNetworkManager.h"
 #include "framework/LoginManager.h"
 #include "framework/screens/UIHelper.h"
 #include "platform/Settings.h"
 #include "player/analytics/Milestones.h"
 #include "server/endpoints/Handlers.h"
 #include "tables/rows/Define.h"
-// WIRE(ChatNetworkManager): #include "chat/ChatNetworkManager.h"
 // WIRE(PopupCartoon): #include "tutorial/PopupCartoon.h"
 // WIRE(PopupGenerateName): #include "app/account/PopupGenerateName.h"
 // WIRE(PopupGuestLogin): #include "app/account/PopupGuestLogin.h"
@@ -73,7 +73,7 @@ void ApplyAccount(const Reply& account) {
 
     UserData().DeviceData.Server.Set(region);
     UserData().SaveDeviceData();
-    // WIRE(ChatNetworkManager): ChatNetworkManager::Instance().Room = Config::CATTING_ROOM_STRINGS.at(region);
+    ChatNetworkManager::Instance().Room = Config::CATTING_ROOM_STRINGS.at(region);
     WebNetworkManager::Instance().SetQueryParameters(Settings::kAppVersion, LoginManager::Platform,
                                                      Zun::Define::Int(Config::TABLE_VERSION), login.UserIDX,
                                                      login.UserToken, login.Server);

@@ -1,0 +1,114 @@
+#include "backend/chat/ChatService.h"
+
+#include "backend/http/HttpServer.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Random.h"
+#include "engine/core/Unicode.h"
+#include "framework/config/ChatProtocol.h"
+#include "framework/config/Config.h"
+#include "tables/ProfanityHelper.h"
+
+using SocketIo::Kind;
+using SocketIo::Packet;
+
+namespace Backend {
+namespace {
+
+constexpr size_t kHistoryLines = 20;
+constexpr int kPingMilliseconds = ChatService::kPingSeconds * 1000;
+constexpr size_t kIdBytes = 10;
+
+void Answer(WebSocketPeer& peer, std::string_view event, Value argument) {
+    peer.Send(Packet::Event(event, {std::move(argument)}).Encode());
+}
+
+Value Line(const Value& userIdx, const Value& name, const Value& rank, const Value& message) {
+    return {{"time", DateTime::UtcNow().ToString("yyyy-MM-dd HH:mm:ss")},
+            {"useridx", userIdx},
+            {"name", name},
+            {"rank", rank},
+            {"message", message}};
+}
+
+bool IsText(const Value& value, int longest) {
+    return value.IsString() && !value.AsString().empty() && Unicode::Utf16Length(value.AsString()) <= longest;
+}
+
+bool MayBeRelayed(const Value& line) {
+    using namespace ChatProtocol;
+    return line["useridx"].IsInteger() && line["rank"].IsInteger() && IsText(line["name"], kLongestName) &&
+           line["name"] != kBlockSender && line["name"] != kSystemSender && IsText(line["message"], kLongestMessage) &&
+           !GorvaneHelpers::ProfanityHelper::IsContainProfanity(line["message"].AsString());
+}
+
+}  // namespace
+
+ChatService::ChatService() {
+    for (const auto& [region, room] : Config::CATTING_ROOM_STRINGS) historyByRoom_.try_emplace(room);
+}
+
+void ChatService::Heartbeat() {
+    for (auto& [peer, guest] : guests_) {
+        std::exchange(guest.owesPong, true) ? peer->Close() : peer->Send(Packet{Kind::Ping}.Encode());
+    }
+}
+
+void ChatService::OnOpen(WebSocketPeer& peer, const HttpRequest& request) {
+    if (request.Query("EIO") != "4") return peer.Close();
+    guests_.try_emplace(&peer);
+    const Value handshake{{"sid", Random::SecureHex(kIdBytes)},
+                          {"upgrades", Value::List()},
+                          {"pingInterval", kPingMilliseconds},
+                          {"pingTimeout", kPingMilliseconds},
+                          {"maxPayload", HttpServer::kMaxBodySize}};
+    peer.Send(Packet{Kind::Open, handshake}.Encode());
+}
+
+void ChatService::OnMessage(WebSocketPeer& peer, const std::string& text) {
+    const auto packet = Packet::Decode(text);
+    const auto found = guests_.find(&peer);
+    if (!packet || found == guests_.end()) return;
+    Guest& guest = found->second;
+    switch (packet->kind) {
+        case Kind::Pong: guest.owesPong = false; return;
+        case Kind::Connect:
+            guest.connected = true;
+            return peer.Send(Packet{Kind::Connect, {{"sid", Random::SecureHex(kIdBytes)}}}.Encode());
+        case Kind::Event: return guest.connected ? OnEvent(peer, guest, *packet) : peer.Close();
+        default: return peer.Close();
+    }
+}
+
+void ChatService::OnEvent(WebSocketPeer& peer, Guest& guest, const Packet& event) {
+    const std::string& name = event.EventName();
+    if (name == ChatProtocol::kJoin) {
+        Answer(peer, name, Join(guest, event.Argument(0)));
+    } else if (name == ChatProtocol::kLeave) {
+        Answer(peer, name, !std::exchange(guest.room, "").empty());
+    } else if (name == ChatProtocol::kMessage) {
+        Say(peer, guest, event);
+    }
+}
+
+Value ChatService::Join(Guest& guest, const Value& room) {
+    const bool exists = room.IsString() && historyByRoom_.contains(room.AsString());
+    if (exists) guest.room = room.AsString();
+    return {{"reslut", exists}, {"messages", exists ? Value::ListOf(historyByRoom_[guest.room]) : Value::List()}};
+}
+
+void ChatService::Say(WebSocketPeer& peer, const Guest& guest, const Packet& event) {
+    using namespace ChatProtocol;
+    const Value line = Line(event.Argument(1), event.Argument(2), event.Argument(3), event.Argument(4));
+    if (guest.room.empty() || event.Argument(0) != guest.room || !MayBeRelayed(line)) {
+        return Answer(peer, kMessage, Line(line["useridx"], kSystemSender, 0, kFiltered));
+    }
+
+    std::deque<Value>& history = historyByRoom_[guest.room];
+    history.push_back(line);
+    if (history.size() > kHistoryLines) history.pop_front();
+    for (const auto& [listener, other] : guests_) {
+        if (other.room == guest.room) Answer(*listener, kMessage, line);
+    }
+}
+
+}  // namespace Backend

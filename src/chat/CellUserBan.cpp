@@ -1,0 +1,24 @@
+#include "chat/CellUserBan.h"
+
+#include "engine/text/Label.h"
+#include "engine/text/Markup.h"
+#include "engine/ui/Button.h"
+#include "server/ClosingOverlay.h"
+#include "server/WebNetworkManager.h"
+
+REGISTER_COMPONENT(CellUserBan);
+
+void CellUserBan::OnCreate() {
+    BtnClose->OnClick(this, [this] { OnClickUnban(); });
+}
+
+void CellUserBan::DrawInfo(const std::string& bannedUserName) {
+    _bannedUserName = bannedUserName;
+    TextID->SetText(Markup::Escape(bannedUserName));
+}
+
+void CellUserBan::OnClickUnban() {
+    PageLoading::OpenForRequest();
+    WebNetworkManager::Instance().SendUpdateChatBanList(_bannedUserName, Config::TYPE_CHAT_BAN::UNBAN,
+                                                        ClosingOverlay(this, onUnbanned));
+}

@@ -1,0 +1,114 @@
+#include "chat/ChatNetworkManager.h"
+
+#include "engine/core/Unicode.h"
+#include "engine/net/SocketIoClient.h"
+#include "framework/config/ChatProtocol.h"
+#include "platform/Settings.h"
+
+namespace {
+
+std::string ReadText(const Value& line, std::string_view key, int longest) {
+    std::string text = Unicode::TruncateUtf16(line.Get(key, "").AsString(), longest);
+    std::replace_if(
+        text.begin(), text.end(), [](unsigned char c) { return c < ' '; }, ' ');
+    return text;
+}
+
+std::optional<ChatMessageData> ReadLine(const Value& line) {
+    if (!line.IsMap()) return std::nullopt;
+    try {
+        return ChatMessageData{line.Get("useridx", 0).AsInt(), ReadText(line, "name", ChatProtocol::kLongestName),
+                               line.Get("rank", 0).AsInt(), ReadText(line, "message", ChatProtocol::kLongestMessage)};
+    } catch (const std::runtime_error& error) {
+        Log::Warning("Skipped a malformed chat line: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+ChatNetworkManager::ChatNetworkManager() : Address(Settings::Current().ChatUrl()) {}
+
+ChatNetworkManager::~ChatNetworkManager() = default;
+
+void ChatNetworkManager::Initalize() const {
+    if (OnInitalize) OnInitalize();
+}
+
+void ChatNetworkManager::CheckConnection() {
+    if (Manager && !leaving_) return;
+    OnCallbackReConnect.Emit();
+    Connection();
+}
+
+void ChatNetworkManager::Disconnect() {
+    Manager.reset();
+    connected_ = leaving_ = false;
+}
+
+void ChatNetworkManager::SendJoinChatRoom() {
+    Emit(ChatProtocol::kJoin, {Room});
+}
+
+void ChatNetworkManager::SendLeaveChatRoom() {
+    if (!connected_) return Disconnect();
+    leaving_ = true;
+    Emit(ChatProtocol::kLeave, {Room});
+}
+
+void ChatNetworkManager::SendChatMessage(const ChatMessageData& line) {
+    Emit(ChatProtocol::kMessage, {Room, line.useridx, line.name, line.rank, line.message});
+}
+
+void ChatNetworkManager::Connection() {
+    Disconnect();
+    Manager = std::make_unique<SocketIoClient>(Address);
+    Manager->OnConnected.Subscribe(this, [this] { OnConnected(); });
+    Manager->OnDisconnected.Subscribe(this, [this] { OnDisconnected(); });
+    Manager->OnEvent.Subscribe(
+        this, [this](const SocketIo::Packet& event) { OnEvent(event.EventName(), event.Argument(0)); });
+}
+
+void ChatNetworkManager::Emit(std::string_view event, const std::vector<Value>& arguments) {
+    if (!Manager) return;
+    Manager->Emit(event, arguments);
+    OnCallbackSend.Emit();
+}
+
+void ChatNetworkManager::OnConnected() {
+    connected_ = true;
+    SendJoinChatRoom();
+}
+
+void ChatNetworkManager::OnDisconnected() {
+    Disconnect();
+    OnCallbackRecv.Emit();
+}
+
+void ChatNetworkManager::OnEvent(const std::string& name, const Value& payload) {
+    if (name == ChatProtocol::kJoin) {
+        OnJointChatRoom(payload);
+    } else if (name == ChatProtocol::kMessage) {
+        OnChatMessage(payload);
+    } else if (name == ChatProtocol::kLeave) {
+        OnLeaveChatRoom(payload);
+    } else {
+        return;
+    }
+    OnCallbackRecv.Emit();
+}
+
+void ChatNetworkManager::OnJointChatRoom(const Value& data) {
+    const Value* messages = data.Find("messages");
+    if (data.Get("reslut", false) != true || !messages || !messages->IsArray()) return;
+    for (const Value& line : messages->Items()) OnChatMessage(line);
+}
+
+void ChatNetworkManager::OnChatMessage(const Value& data) {
+    if (const auto line = ReadLine(data)) OnCallbackChatFilteredMessager.Emit(*line);
+}
+
+void ChatNetworkManager::OnLeaveChatRoom(const Value& result) {
+    leaving_ = false;
+    if (result == true) Disconnect();
+}
