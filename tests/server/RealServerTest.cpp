@@ -1,63 +1,7 @@
-#include <gmock/gmock.h>
+#include "RealServerTest.h"
 
-#include "framework/LoginManager.h"
-#include "platform/Settings.h"
-#include "player/UserDataSystem.h"
-#include "server/WebNetworkManager.h"
-#include "support/ScreenTest.h"
-#include "support/ServerProcess.h"
-#include "tables/rows/ShopTables.h"
-
-using namespace Config;
-
-/// The client against the real server, signed in to a new account. A reply that the client cannot read, or a request
-/// that the server cannot, is a logged error and fails the test.
-class RealServerTest : public ScreenTest {
+class EveryOperationTest : public RealServerTest {
 protected:
-    RealServerTest() {
-        Settings::Current().serverUrl = server.Address();
-        LoginManager::Instance().user = AuthUser{.uid = "0123456789abcdef0123456789abcdef"};
-        data.InitUserData();
-        data.LoadApplicationData();
-        network.SendCreatUserAccount("Ada");
-        Settle();
-    }
-
-    void Settle() {
-        WaitUntil([this] { return network.IsIdle(); }, "the last reply");
-    }
-
-    void SendEveryList() {
-        network.GetNoticeData();
-        network.SendGetUseAbilityData();
-        network.SendGetUserHeroData();
-        network.SendGetUserItemData();
-        network.SendGetUserEquipmentData();
-        network.SendGetUserHeroLinkData(LINK_PRESET::LINK_PRESET_1);
-        network.SendGetUserSoulData();
-        network.SendGetAdvancementOptionList(ADVANCEMENT_SLOT::NONE);
-        network.SendGetArousalPassiveList(-1);
-        network.SendGetUserPostList();
-        network.SendGetUserSummonDataList();
-        network.SendGetTimingPackageData();
-        network.SendGetLevelUPPackageList();
-        network.SendGetInsideMarketingInfo();
-        network.SendGetUserBuffList();
-        network.SendUserEventList();
-        network.SendGetArenaInfo();
-        network.SendGetUserOffLineData();
-        network.SendGetUserAttendanceData();
-        network.SendGetAttendanceFirstInfo();
-        network.SendGetUserDugeontCountList(TYPE_DUNGEON::GOLD);
-        for (int kind = 1; kind <= 5; ++kind) {
-            network.SendGetUserDugeontList(static_cast<TYPE_DUNGEON>(kind));
-            network.SendGetRankingDataList(static_cast<TYPE_RANKING>(kind));
-            network.SendGetUserShopDataList(static_cast<SHOP_CATEGORY>(kind));
-            if (kind < ToInt(QUEST::END)) network.SendGetUserQuestList(static_cast<QUEST>(kind));
-        }
-        Settle();
-    }
-
     void SendEveryAction() {
         const auto rewards = std::make_shared<std::vector<ItemInfo>>();
         const int weapon = data.GetUserMountEquipmentIdx(TYPE_EQUIPMENT::WEAPON);
@@ -109,14 +53,9 @@ protected:
         network.SendUpdateLogOutData();
         Settle();
     }
-
-    TemporaryFolder serverData;
-    ServerProcess server{{.dataFolder = serverData.Path(), .now = UtcNow()}};
-    UserDataSystem& data = GameRoot::Instance().UserData();
-    WebNetworkManager& network = WebNetworkManager::Instance();
 };
 
-TEST_F(RealServerTest, BothSidesUnderstandEveryOperationOfANewAndOfARichPlayer) {
+TEST_F(EveryOperationTest, BothSidesUnderstandEveryOperationOfANewAndOfARichPlayer) {
     ASSERT_EQ(data.Name.Get(), "Ada");
     SendEveryList();
     SendEveryAction();

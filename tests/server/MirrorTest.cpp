@@ -1,0 +1,299 @@
+// Plays at random through the real client, and checks that what the client believes is what the server has.
+#include <set>
+
+#include "RealServerTest.h"
+#include "engine/core/Random.h"
+#include "player/buffs/BuffRecords.h"
+#include "tables/rows/EventTables.h"
+#include "tables/rows/StageTables.h"
+
+namespace {
+
+using Callback = const ReplyCallback&;
+using Facts = std::set<std::string>;
+
+class MirrorTest : public RealServerTest {
+protected:
+    struct Move {
+        const char* name;
+        std::function<void(Callback)> send;
+    };
+
+    int Roll(int first, int last) { return dice_.Range(first, last + 1); }
+    template <class Kind>
+    Kind RollKind(int first, int last) {
+        return static_cast<Kind>(Roll(first, last));
+    }
+    template <class List>
+    auto Pick(const List& list) {
+        return list[Roll(0, static_cast<int>(list.size()) - 1)];
+    }
+
+    void Load() {
+        data.ClearUserData();
+        network.SendGetUserAccountData();
+        Settle();
+        SendEveryList();
+    }
+
+    /// The parts of the player data that replies keep up to date.
+    Facts Mirror() {
+        Facts facts;
+        const auto note = [&facts](std::initializer_list<Value> fact) { facts.insert(Value::List(fact).ToJson()); };
+        note({"goods", data.Gold.Get(), data.Exp.Get(), data.Ruby.Get(), data.Sapphire.Get(), data.Mileage.Get()});
+        note({"hero", data.Level.Get(), data.AdvancementTier, data.BattleChapter.Get(), data.BattleStage.Get()});
+        note({"presets", data.SetLinkPreset, data.AdvancementSlot, data.ArousalPassivePresetIdx.Get()});
+        note({"arena", data.ArenaMyTier, data.ArenaWinCount, data.ArenaRestRetryCount});
+        note({"ads", data.AdGoldWachingCount.Get(), data.AdTicketWachingCount.Get(), data.IsADSkip});
+        note({"quest", data.GetQuestAlways()->Index, data.GetAttendanceCount.Get(), data.LinkSlotIsOpen.back()});
+        note({"package", data.UserLevelupPackage.IsBuy, Value::ListOf(data.UserLevelupPackage.RewardList)});
+        for (int stat = 0; stat < 6; ++stat) note({"stat", stat, data.GetUserStat(static_cast<TYPE_STAT_BASE>(stat))});
+        for (const auto& worn : data.UserMountEquipment) note({"worn", worn.Get()});
+        for (const auto& item : data.UserItem)
+            if (item->Count > 0) note({"item", item->Index, item->Count});
+        for (const auto& card : data.UserCard)
+            if (card->Idx != 0)
+                note({"card", card->Idx, card->Count, card->SkillLevel1, card->SkillLevel2, card->SkillLevel3,
+                      card->SkillLinkSlot});
+        for (const auto& piece : data.UserEquipment)
+            if (piece->IsGet) note({"equipment", piece->Index, piece->Count, piece->Level});
+        for (const auto& soul : data.UserSoul)
+            if (soul->IsGet) note({"soul", soul->Index, soul->Count, soul->Level});
+        for (int slot = 0; const auto& link : data.GetLinkPreset(data.SetLinkPreset))
+            note({"link", slot++, link.Index});
+        for (const auto& option : data.DicUserAdvancementOption[data.AdvancementSlot])
+            note({"option", option->Tier, option->BuffIdx, option->BuffTier, option->BuffValue, option->IsLock});
+        for (int slot = 0; const auto& preset : data.ArousalPassiveData)
+            for (const auto& cell : preset)
+                note({"passive", slot++, cell.IsUnlock(), cell.HeroSkillIdx, cell.ArousalPropIdx});
+        for (const auto& summon : data.UserShopSummon)
+            if (summon->TypeSummon <= SHOP_SUMMON::ACCESSORLES)
+                note({"summon", summon->TypeSummon, summon->Level, summon->Exp, summon->AdsCount});
+        for (const auto& product : data.UserShop) note({"product", product->Index, product->Count});
+        for (const auto& buff : data.AdBuffList) note({"buff", buff->Type, buff->Count.Get()});
+        for (const int banner : data.UserInsideMarketing.RewardList) note({"promotion", banner});
+        for (const auto& [name, ban] : data.UserChatBanList) note({"blocked", name});
+        return facts;
+    }
+
+    std::vector<Move> GrowthMoves() {
+        const auto card = [this] { return Pick(data.UserCard)->Idx; };
+        const auto piece = [this] { return Pick(data.UserEquipment); };
+        const auto skill = [this] { return RollKind<SKILL_SLOT>(0, 2); };
+        return {
+            {"level", [this](Callback done) { network.SendLevelHero(Roll(1, 5), done); }},
+            {"stat",
+             [this](Callback done) { network.SendLevelUpAbility(RollKind<TYPE_STAT_BASE>(0, 5), Roll(1, 300), done); }},
+            {"box", [this](Callback done) { network.SendUseItems(Roll(101, 103), 1, done); }},
+            {"power", [this](Callback done) { network.SendUpdateCombatPower(done); }},
+            {"soul", [this](Callback done) { network.SendLevelSoul(Roll(1, 2), done); }},
+            {"wear",
+             [=, this](Callback done) {
+                 const auto worn = piece();
+                 network.SendSetEquipmentSlot(worn->TypeEquipment, worn->Index, done);
+             }},
+            {"enhance", [=, this](Callback done) { network.SendLevelEquipment(piece()->Index, 1, done); }},
+            {"evolve", [=, this](Callback done) { network.SendEvolutionEquipment(piece()->Index, Roll(1, 2), done); }},
+            {"link preset",
+             [this](Callback done) { network.SendGetUserHeroLinkData(RollKind<LINK_PRESET>(0, 4), done); }},
+            {"link",
+             [=, this](Callback done) {
+                 network.SendSetLinkHero(LINK_MOUNT::MOUNT, RollKind<LINK_SLOT>(0, 5), card(), done);
+             }},
+            {"last slot", [this](Callback done) { network.SendUpdateUserHeroLinkData(LINK_SLOT::LINK_6, done); }},
+            {"skill", [=, this](Callback done) { network.SendLevelHeroSkill(card(), skill(), 1, done); }},
+            {"link skill", [=, this](Callback done) { network.SendSetHeroSkill(card(), skill(), done); }},
+            {"exchange",
+             [this](Callback done) { network.SendExchange(TYPE_ITEM::CARD_GRADE, 4, 41201, gains_, done); }},
+            {"trial", [this](Callback done) { network.SendUpdateAdvancementDungeon(done); }},
+            {"option preset",
+             [this](Callback done) { network.SendGetAdvancementOptionList(RollKind<ADVANCEMENT_SLOT>(0, 4), done); }},
+            {"lock",
+             [this](Callback done) {
+                 network.SendUpdateAdvancementOptionLock(RollKind<TIER_ADVANCEMENT>(1, 3), done);
+             }},
+            {"re-roll", [this](Callback done) { network.SendUpdateAdvancementOption(done); }},
+            {"passive preset", [this](Callback done) { network.SendGetArousalPassiveList(Roll(0, 1), done); }},
+            {"open passive", [this](Callback done) { network.SendUpdateArousalPassive(0, 0, done); }},
+            {"roll passive", [this](Callback done) { network.SendUpdateArousalPassive(1, 0, done); }},
+        };
+    }
+
+    void RunDungeon(TYPE_DUNGEON kind, int stage, Callback done) {
+        const int season = data.GetUserDungeonInfo(kind)->SeasonIdx;
+        data.DungeonBattleData.SetDungeonBattleData(kind, Roll(1, 2), stage, Roll(1, 2), false, false, season);
+        const auto row = Zun::GetTable<Zun::Dungeon>().GetData({1, stage});
+        network.SendUpdateDungeonStage(kind, true, {{row.skip_monster_idx, row.skip_monster_idx ? 2 : 0}}, 100, done);
+    }
+
+    void RunGoodsDungeon(Callback done) {
+        data.DungeonBattleData.DungeonFloor = 10;
+        network.SendUpdateGoodsDungeon(RollKind<TYPE_DUNGEON>(3, 4), Roll(1, 40), Roll(0, 3) == 0, done);
+    }
+
+    std::vector<Move> BattleMoves() {
+        return {
+            {"hunt", [this](Callback done) { network.SendHunter(Roll(100, 400), done); }},
+            {"stage", [this](Callback done) { network.SendUpdateHunterStage(Roll(1, 6), Roll(1, 20), done); }},
+            {"equipment dungeon", [this](Callback done) { RunDungeon(TYPE_DUNGEON::EQUIPMENT, Roll(4, 5), done); }},
+            {"defense dungeon", [this](Callback done) { RunDungeon(TYPE_DUNGEON::DEFENSE, 0, done); }},
+            {"goods dungeon", [this](Callback done) { RunGoodsDungeon(done); }},
+            {"match", [this](Callback done) { network.SendLoadPVPEnemyData(Roll(0, 1) * 2 - 1, done); }},
+            {"fight", [this](Callback done) { network.SendUpdateArena(Roll(0, 4) > 0, 20, done); }},
+            {"buy fight", [this](Callback done) { network.SendBuyingArenaTryCount(done); }},
+            {"score", [this](Callback done) { network.SendUpdateUserRankingData(TYPE_RANKING::LEVEL, 1, done); }},
+        };
+    }
+
+    /// A level-up package is read again after a purchase, as the shop does.
+    void Buy(const Zun::ShopData& product, Callback done) {
+        if (product.price_division != ToInt(SHOP_PRICE_DIVISION::INAPP))
+            return network.SendBuyUserShop(product.idx, done);
+        GoogleSendData receipt{{Random::SecureHex(8), Settings::kPackageName, product.billcode_aos, product.idx}};
+        receipt.signature = "desktop-store";
+        network.SendBuyUserShopGoogleInApp(receipt, done);
+        network.SendGetLevelUPPackageList();
+    }
+
+    std::vector<Move> ShopMoves() {
+        const auto& shop = Zun::GetTable<Zun::Shop>();
+        const auto summon = [this] { return RollKind<SHOP_SUMMON>(1, 7); };
+        const int firstBonus = Zun::GetTable<Zun::Event_Burgerqueen_Reward>().DataList().at(0).condition;
+        return {
+            {"buy", [&](Callback done) { Buy(shop.GetData(Pick(data.UserShop)->Index), done); }},
+            {"buy with mileage", [&](Callback done) { Buy(shop.GetData(Roll(401, 409)), done); }},
+            {"buy level package", [&](Callback done) { Buy(shop.GetData(504), done); }},
+            {"level package", [this](Callback done) { network.SendRewardLevelUPPackage(2, 10 * Roll(1, 5), done); }},
+            {"summon", [=, this](Callback done) { network.SendSummonShop(summon(), 11, false, done); }},
+            {"summon by ad", [=, this](Callback done) { network.SendSummonShop(summon(), 1, true, done); }},
+            {"summon weapons", [this](Callback done) { network.SendSummonShop(SHOP_SUMMON::WEAPON, 33, false, done); }},
+            {"summon level",
+             [this](Callback done) { network.SendSelectSummonShopReward(SHOP_SUMMON::WEAPON, Roll(2, 3), 1, done); }},
+            {"promotion", [this](Callback done) { network.SendRewardInsideMarketing(Roll(1, 3), done); }},
+            {"trade",
+             [this](Callback done) {
+                 for (int i = 0; i < 5; ++i) network.SendRewardBurgerQueenEvent(TYPE_BURGERQUEEN::TYPE_1, done);
+             }},
+            {"trade bonus",
+             [=, this](Callback done) {
+                 network.SendBonusRewardBurgerQueenEvent(TYPE_BURGERQUEEN::TYPE_1, firstBonus, gains_, done);
+             }},
+            {"ad buff", [this](Callback done) { network.SendUpdateBuff(RollKind<TYPE_BUFF>(21, 22), done); }},
+            {"ad offer",
+             [this](Callback done) {
+                 network.SendClientReward(RollKind<TYPE_CLIENT_REWARD>(100001, 100002), 2, 1, done);
+             }},
+        };
+    }
+
+    void WithPost(const std::function<void(int id)>& send) {
+        network.SendGetUserPostList();
+        Settle();
+        if (!data.UserPost.empty()) send(data.UserPost[Roll(0, 1) * (data.UserPost.size() - 1)]->Index);
+    }
+
+    std::vector<Move> AccountMoves() {
+        return {
+            {"coupon", [this](Callback done) { network.SendExecuteCoupon("WELCOME", done); }},
+            {"receive",
+             [this](Callback done) { WithPost([&](int id) { network.SendReceiveUserPost(id, gains_, done); }); }},
+            {"delete", [this](Callback done) { WithPost([&](int id) { network.SendDeleteUserPost(id, done); }); }},
+            {"always quest",
+             [this](Callback done) {
+                 network.SendCompleteUserQuest(QUEST::ALWAYS, data.GetQuestAlways()->Index, done);
+             }},
+            {"daily quest",
+             [this](Callback done) {
+                 network.SendCompleteUserQuest(QUEST::DAILY, Pick(data.QuestDaily)->Index, done);
+             }},
+            {"repeat quest",
+             [this](Callback done) {
+                 network.SendCompleteUserQuest(QUEST::REPEAT, Pick(data.QuestRepeat)->Index, done);
+             }},
+            {"achievement",
+             [this](Callback done) {
+                 network.SendCompleteUserQuest(QUEST::ACHIEVEMENT, Pick(data.QuestAchievement)->Index, done);
+             }},
+            {"play time", [this](Callback done) { network.SendUpdateUserQuestCount(TYPE_QUEST::PLAY_TIME, 1, done); }},
+            {"stamp", [this](Callback done) { network.SendRewardAttendanceFirst(Roll(1, 3), done); }},
+            {"block",
+             [this](Callback done) { network.SendUpdateChatBanList("Kestrel", RollKind<TYPE_CHAT_BAN>(0, 1), done); }},
+            {"still here", [this](Callback done) { network.SendUpdateLogOutData(done); }},
+        };
+    }
+
+    /// Returns whether the move was accepted. Some operations pass no reply on, but then they show in the mirror.
+    bool Play(const Move& move) {
+        const Facts before = Mirror();
+        const auto accepted = std::make_shared<bool>(false);
+        move.send({&network, [accepted](const Reply& reply) { *accepted |= reply.Succeeded(); }});
+        Settle();
+        return *accepted || Mirror() != before;
+    }
+
+    static Facts Without(const Facts& all, const Facts& others) {
+        Facts rest;
+        std::ranges::set_difference(all, others, std::inserter(rest, rest.end()));
+        return rest;
+    }
+
+private:
+    Random dice_{2026};
+    SharedRewards gains_ = std::make_shared<std::vector<ItemInfo>>();
+};
+
+TEST_F(MirrorTest, AfterDaysOfMixedPlayTheMirrorEqualsAFreshLoad) {
+    constexpr int kDays = 6;
+    constexpr int kMovesPerDay = 250;
+    GameRoot::Instance().IsInit = true;
+    server.Grant(TYPE_ITEM::CARD, 41201, 600);
+    server.Grant(TYPE_ITEM::SOUL, 1, 200);
+    server.SetProgress({{"chapter", 5}, {"stage", 1}, {"level", 60}, {"skills", 5}});
+    std::vector<Move> moves;
+    for (const auto& group : {GrowthMoves(), BattleMoves(), ShopMoves(), AccountMoves()})
+        moves.insert(moves.end(), group.begin(), group.end());
+    Facts neverAccepted;
+    for (const Move& move : moves) neverAccepted.insert(move.name);
+
+    for (int day = 0; day < kDays; ++day) {
+        server.Grant(TYPE_ITEM::GOODS, ToInt(TYPE_GOODS::RUBY), 20'000);
+        for (const auto goods : {TYPE_GOODS::SAPPHIRE, TYPE_GOODS::MILEAGE})
+            server.Grant(TYPE_ITEM::GOODS, ToInt(goods), 500);
+        for (const int item : {TIRE_BUFF_CHANGE_ITEM_IDX, EVENT_BURGERQUEEN_ITEM_IDX_1})
+            server.Grant(TYPE_ITEM::ITEM, item, 300);
+        Load();
+        for (int played = 0; played < kMovesPerDay; ++played)
+            if (const Move move = Pick(moves); Play(move)) neverAccepted.erase(move.name);
+
+        const Facts believed = Mirror();
+        Load();
+        EXPECT_EQ(Without(believed, Mirror()), Without(Mirror(), believed)) << "on day " << day;
+        SetUtcNow(UtcNow().AddDays(1));
+        Step();
+    }
+    EXPECT_THAT(neverAccepted, testing::IsEmpty());
+}
+
+TEST_F(MirrorTest, AnAccountMovesToAnotherIdentityAndCanBeDeleted) {
+    RESULT_TYPE result = RESULT_TYPE::FAILE;
+    const ReplyCallback note{&network, [&result](const Reply& reply) { result = reply.Result(); }};
+    const auto outcome = [&] {
+        Settle();
+        return std::exchange(result, RESULT_TYPE::FAILE);
+    };
+    network.SendHunter(5);
+    network.SendUpdateUserAccount("linked", note);
+    EXPECT_EQ(outcome(), RESULT_TYPE::SUCCESS);
+    const std::uint64_t gold = data.Gold.Get();
+
+    LoginManager::Instance().user = AuthUser{.uid = "linked"};
+    data.Gold.Set(0);
+    network.SendGetUserAccountData();
+    network.SendDeleteUserAccount(note);
+    EXPECT_EQ(outcome(), RESULT_TYPE::SUCCESS);
+    EXPECT_EQ(data.Gold.Get(), gold);
+    network.SendDeleteUserAccount(note);
+    EXPECT_EQ(outcome(), RESULT_TYPE::EMPTY_ACCOUNT);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "framework/LoginManager.h"
+#include "platform/Settings.h"
+#include "player/UserDataSystem.h"
+#include "server/WebNetworkManager.h"
+#include "support/ScreenTest.h"
+#include "support/ServerProcess.h"
+#include "tables/rows/ShopTables.h"
+
+using namespace Config;
+
+/// The client against the real server, signed in to a new account. A reply that the client cannot read, or a request
+/// that the server cannot, is a logged error and fails the test.
+class RealServerTest : public ScreenTest {
+protected:
+    RealServerTest() {
+        Settings::Current().serverUrl = server.Address();
+        LoginManager::Instance().user = AuthUser{.uid = "0123456789abcdef0123456789abcdef"};
+        data.InitUserData();
+        data.LoadApplicationData();
+        network.SendCreatUserAccount("Ada");
+        Settle();
+    }
+
+    void BeforeFrame() override { server.SetTime(UtcNow()); }
+
+    void Settle() {
+        WaitUntil([this] { return network.IsIdle(); }, "the last reply");
+    }
+
+    void SendEveryList() {
+        network.GetNoticeData();
+        network.SendGetUseAbilityData();
+        network.SendGetUserHeroData();
+        network.SendGetUserItemData();
+        network.SendGetUserEquipmentData();
+        network.SendGetUserHeroLinkData(LINK_PRESET::NONE);
+        network.SendGetUserSoulData();
+        network.SendGetAdvancementOptionList(ADVANCEMENT_SLOT::NONE);
+        network.SendGetArousalPassiveList(-1);
+        network.SendGetUserPostList();
+        network.SendGetUserSummonDataList();
+        network.SendGetTimingPackageData();
+        network.SendGetLevelUPPackageList();
+        network.SendGetInsideMarketingInfo();
+        network.SendGetUserBuffList();
+        network.SendUserEventList();
+        network.SendGetArenaInfo();
+        network.SendGetUserOffLineData();
+        network.SendGetUserAttendanceData();
+        network.SendGetAttendanceFirstInfo();
+        network.SendGetUserDugeontCountList(TYPE_DUNGEON::GOLD);
+        for (int kind = 1; kind <= 5; ++kind) {
+            network.SendGetUserDugeontList(static_cast<TYPE_DUNGEON>(kind));
+            network.SendGetRankingDataList(static_cast<TYPE_RANKING>(kind));
+            network.SendGetUserShopDataList(static_cast<SHOP_CATEGORY>(kind));
+            if (kind < ToInt(QUEST::END)) network.SendGetUserQuestList(static_cast<QUEST>(kind));
+        }
+        Settle();
+    }
+
+    TemporaryFolder serverData;
+    ServerProcess server{{.dataFolder = serverData.Path(), .now = UtcNow()}};
+    UserDataSystem& data = GameRoot::Instance().UserData();
+    WebNetworkManager& network = WebNetworkManager::Instance();
+};
