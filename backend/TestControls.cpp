@@ -80,17 +80,17 @@ void TestControls::Command(std::string_view name, const Value& arguments) {
 
 void TestControls::AddFault(const std::string& endpoint, const std::string& how) {
     const std::vector<std::string> words = Strings::Split(how, ' ');
-    const auto number = words.size() == 2 ? Strings::ToInt(words[1]) : std::nullopt;
+    const int number = words.size() == 2 ? Strings::ToInt(words[1]).value_or(0) : 0;
     if (how == "timeout")
         faults_.push_back({endpoint, How::Timeout, 0, kAttemptsPerRequest});
     else if (how == "lost-reply")
         faults_.push_back({endpoint, How::LostReply});
     else if (how == "garbage")
         faults_.push_back({endpoint, How::Garbage});
-    else if (words[0] == "status" && number)
-        faults_.push_back({endpoint, How::Status, *number, kAttemptsPerRequest});
-    else if (words[0] == "result" && number)
-        faults_.push_back({endpoint, How::Result, *number});
+    else if (words[0] == "status" && number > 0)
+        faults_.push_back({endpoint, How::Status, number, kAttemptsPerRequest});
+    else if (words[0] == "result" && number > 0)
+        faults_.push_back({endpoint, How::Result, number});
     else
         Fail("Expected timeout, lost-reply, garbage, status N or result N, not \"{}\"", how);
 }

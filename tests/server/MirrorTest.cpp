@@ -222,13 +222,13 @@ protected:
         };
     }
 
-    /// Returns whether the move was accepted. Some operations pass no reply on, but then they show in the mirror.
-    bool Play(const Move& move) {
-        const Facts before = Mirror();
+    /// Strikes an accepted move off the list. Some operations pass no reply on, but then they show in the mirror.
+    void Play(const Move& move, Facts& neverAccepted) {
+        const auto before = neverAccepted.contains(move.name) ? std::optional(Mirror()) : std::nullopt;
         const auto accepted = std::make_shared<bool>(false);
         move.send({&network, [accepted](const Reply& reply) { *accepted |= reply.Succeeded(); }});
         Settle();
-        return *accepted || Mirror() != before;
+        if (before && (*accepted || Mirror() != before)) neverAccepted.erase(move.name);
     }
 
     static Facts Without(const Facts& all, const Facts& others) {
@@ -262,8 +262,7 @@ TEST_F(MirrorTest, AfterDaysOfMixedPlayTheMirrorEqualsAFreshLoad) {
         for (const int item : {TIRE_BUFF_CHANGE_ITEM_IDX, EVENT_BURGERQUEEN_ITEM_IDX_1})
             server.Grant(TYPE_ITEM::ITEM, item, 300);
         Load();
-        for (int played = 0; played < kMovesPerDay; ++played)
-            if (const Move move = Pick(moves); Play(move)) neverAccepted.erase(move.name);
+        for (int played = 0; played < kMovesPerDay; ++played) Play(Pick(moves), neverAccepted);
 
         const Facts believed = Mirror();
         Load();

@@ -6,6 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <array>
+#include <utility>
+
 #include "engine/core/Strings.h"
 
 namespace {

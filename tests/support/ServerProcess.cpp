@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <utility>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"

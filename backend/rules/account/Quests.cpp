@@ -69,10 +69,10 @@ std::int64_t Progress(const Account& account, const Quest& quest) {
 }
 
 /// How far the game's own count may honestly be ahead of ours.
-int Unreported(const Account& account, TYPE_QUEST task) {
+int Unreported(const Call& call, TYPE_QUEST task) {
     switch (task) {
-        case TYPE_QUEST::MONSTER_HUNT: return KillsToClear(account.stages.current);
-        case TYPE_QUEST::CHAPTER_CLEAR: return MayHaveEnteredNewChapter(account.stages) ? 1 : 0;
+        case TYPE_QUEST::MONSTER_HUNT: return UnreportedKills(call.account.stages, call.now);
+        case TYPE_QUEST::CHAPTER_CLEAR: return MayHaveEnteredNewChapter(call.account.stages) ? 1 : 0;
         case TYPE_QUEST::PLAY_TIME: return kPlayTimeSlack;
         default: return 0;
     }
@@ -158,7 +158,7 @@ void ClaimQuest(Call& call) {
     const auto quest = std::ranges::find(quests, call.params.Int("Index"), &Quest::index);
     Require(quest != quests.end(), Result::EMPTY_QUEST);
     Require(!IsClaimed(account, *quest), Result::ALREADY_QUEST);
-    Require(Progress(account, *quest) + Unreported(account, quest->task) >= quest->target, Result::NOT_CONDITION);
+    Require(Progress(account, *quest) + Unreported(call, quest->task) >= quest->target, Result::NOT_CONDITION);
 
     Stack reward = quest->reward;
     reward.count = SaturatingMultiply(reward.count, MarkClaimed(account, *quest));

@@ -85,6 +85,8 @@ Stacks RollBonuses(Call& call, const Zun::DungeonData& row, int runs) {
         const int kills = Params(entry).Int("Count", 0, killsLeft);
         if (kills == 0) continue;
         killsLeft -= kills;
+        // They are in no kill report, but the game counts them for the hunt.
+        CountTask(call.account, TYPE_QUEST::MONSTER_HUNT, kills);
         const auto& loot = Require(GetTable<Zun::CharacterReward>().Find(Params(entry).Int("Index")), Result::FAILE);
         for (int kill = 0; kill < kills; ++kill)
             if (call.random.Range(0, kCertain) < loot.d_prob1)

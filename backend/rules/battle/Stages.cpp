@@ -20,6 +20,11 @@ constexpr int kMaxKillsPerReport = 1000;
 constexpr int kShortestStageSeconds = 10;
 constexpr int kMaxUnreportedStages = 20;
 
+/// A stage's kills are reported in batches, and a dungeon's only at the end of the run.
+constexpr int kReportsPerStage = 4;
+constexpr Moment kFastestKillsPerSecond = 5;
+constexpr Moment kLongestRunKills = 100;
+
 struct KillBonuses {
     float gold;
     float exp;
@@ -28,6 +33,10 @@ struct KillBonuses {
 
 const Zun::BattleStageData& RowOf(StageId stage) {
     return Require(GetTable<Zun::BattleStage>().Find({stage.chapter, stage.stage}), Result::FAILE);
+}
+
+int KillsToClear(StageId stage) {
+    return RowOf(stage).clear_cnt;
 }
 
 /// The stage `steps` after `stage`, or the last of the game.
@@ -154,8 +163,9 @@ const Endpoint kClaimAdOffer("/v0/user/ClientReward", ClaimAdOffer, {"Type", "Co
 
 }  // namespace
 
-int KillsToClear(StageId stage) {
-    return RowOf(stage).clear_cnt;
+int UnreportedKills(const StageProgress& progress, Moment now) {
+    const Moment sinceReport = std::max<Moment>(0, now - progress.lastReport) * kFastestKillsPerSecond;
+    return KillsToClear(progress.current) / kReportsPerStage + Saturate<int>(std::min(sinceReport, kLongestRunKills));
 }
 
 void ResumeStage(StageProgress& progress, Moment now) {

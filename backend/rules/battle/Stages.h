@@ -6,7 +6,8 @@
 // from the stage after it.
 namespace Backend {
 
-int KillsToClear(StageId stage);
+/// The most kills that the game may honestly have counted and not reported yet.
+int UnreportedKills(const StageProgress& progress, Moment now);
 
 /// Starts a session: a player who left right after clearing a stage comes back on the next one.
 void ResumeStage(StageProgress& progress, Moment now);

@@ -101,8 +101,10 @@ void UserDataSystem::ConsumUserItem(int idx, uint64_t count) {
 void UserDataSystem::SetUserCard(int idx, int count) {
     const auto card = GetUserCard(idx);
     MarkFirstCopy(*card, count);
+    // Spending copies is no step of the quest, or the HUD would offer a claim that the server refuses.
+    const bool gained = count > card->Count;
     card->Count = count;
-    if (card->IsNew.Get()) AddQuestCount(TYPE_QUEST::CHARACTER_ACQUIRE, 1, false);
+    if (gained && card->IsNew.Get()) AddQuestCount(TYPE_QUEST::CHARACTER_ACQUIRE, 1, false);
 }
 
 void UserDataSystem::EarnUserCard(int idx, int count) {
