@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "battle/objects/BattleObjectPool.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/ItemEnums.h"
 
@@ -8,7 +8,7 @@ class CharacterBase;
 class SpriteRenderer;
 
 /// A reward that pops out of a killed monster and lies on the field until the server has confirmed the kill.
-class DropItemObject : public Component {
+class DropItemObject : public BattleObject {
 public:
     /// Also lists the drop with the battle's others.
     void Drop(CharacterBase& killed, Config::TYPE_ITEM type, int idx);
@@ -17,12 +17,11 @@ public:
 
 private:
     bool IsGoods(Config::TYPE_GOODS goods) const;
-    void AdjustShawdow();
-    void Collect(Vec2 takenFrom);
+    /// Empty for a kind that has no exit.
+    Tween ExitMove() const;
 
     Ref<Node> TransShadow{this, "TransShadow"};
     Ref<SpriteRenderer> spriteItem{this, "SpriteItem"};
-    CharacterBase* sendCharacter = nullptr;
     Config::TYPE_ITEM typeItem = Config::TYPE_ITEM::NONE;
     int itemIdx = 0;
     float killedAtY_ = 0;

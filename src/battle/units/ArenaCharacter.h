@@ -3,9 +3,6 @@
 #include "battle/units/HeroCharacter.h"
 
 class ArenaLinkCharacter;
-namespace Game::Model {
-class UserArenaData;
-}
 
 /// One side's fighter in the arena, built from a snapshot. It always uses its skills, and time fills its link gauge.
 class ArenaCharacter : public HeroCharacter {

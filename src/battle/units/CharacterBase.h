@@ -15,9 +15,7 @@
 
 class CharacterObject;
 class Skeleton;
-namespace Game::Model {
-class PlayerBuild;
-}
+struct SkeletonEvent;
 
 /// A unit on the battle field. Add a subclass to a node made from the "Character" layout, then call its `Create`.
 ///
@@ -92,8 +90,8 @@ public:
     /// Half way up its body.
     Vec2 Middle() const { return Position() + Vec2{0, CharacterSize.y * 0.5f}; }
     float DistanceTo(const CharacterBase& other) const { return Distance(Position(), other.Position()); }
-    /// The units of the other side as they are now, dead ones included.
-    std::vector<CharacterBase*> Foes() const;
+    /// The battle's own list of the other side, dead units included. A hit can change it.
+    const std::vector<CharacterBase*>& Foes() const;
 
     // Looks
 
@@ -150,21 +148,23 @@ protected:
     void OnCreate() override;
 
     /// Ends the timers, loads and handles of what the unit was before.
-    void BeginNewLife() { life_.Renew(); }
+    void BeginNewLife();
     Owner ThisLife() const { return life_; }
     static bool IsBattlePaused();
 
     virtual void SettingCharacterStat();
+    /// The levels of the player, or of an arena snapshot.
     virtual int HeroLevel() const;
     virtual int StatLevel(Config::TYPE_STAT_BASE type) const;
     void SettingCharacterRow(bool withSkills);
     void SettingBaseStat(Config::TYPE_STAT_BASE type);
 
     virtual void SettingCharacterSpine() = 0;
-    /// Loads the skeleton of `Idx` and calls `onLoaded` in a later frame, unless the unit is dressed anew first.
+    /// Loads the skeleton of `Idx` and calls `onLoaded` in a later frame, unless a newer load replaces it.
     void LoadSkeleton(Action onLoaded);
     /// Measures the skeleton and lays the visual part out around it.
     void SettingCharacterObject();
+    /// Stocks the pools with what a unit of this kind shows.
     void SettingPoolingObject();
 
     virtual void AnimationStateOnComplete(const std::string& animation) = 0;
@@ -197,8 +197,8 @@ protected:
     /// Slides the bar above the unit to its hit points: slowly after a hit, quickly after a gain.
     void AnimateHpBar(bool afterHit);
 
-    /// Adds a standing buff to a source, or takes it away.
-    void BuffStateValue(BUFFDATA_TYPE source, bool isAdd, const BuffState& buffState);
+    /// Adds a standing buff to a source's sums.
+    void BuffStateValue(BUFFDATA_TYPE source, const BuffState& buffState);
     virtual bool OnCharacterBuffStatus(const BuffState& buffState) const;
 
     // Tuning values.
@@ -210,7 +210,8 @@ protected:
 
 private:
     bool IsHero() const;
-    void AnimationStateOnEvent(const std::string& animation, const std::string& event, const std::string& text);
+    void AnimationStateOnEvent(const std::string& animation, const SkeletonEvent& event);
+    void PlayState();
     void ShowDialogue();
     void SecCheck();
     void CharacterDeathEvent();

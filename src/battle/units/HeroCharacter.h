@@ -59,8 +59,9 @@ protected:
     void WearWeapon();
     virtual int MountedEquipment(Config::TYPE_EQUIPMENT type) const = 0;
 
-    /// The fixed step's guard and first half: false when there is nothing to decide in this step.
+    /// The battle runs, the skeleton is ready and no burst has the field.
     bool CanAct() const;
+    /// False when the hero is occupied, or idles for want of a foe.
     bool FindTarget();
 
     /// What the hero really loses to a hit.
@@ -82,7 +83,7 @@ protected:
 
     /// Null for an empty slot.
     virtual LinkHero* LinkHeroAt(int slot) const = 0;
-    /// The foes' shields are down for the length of a burst.
+    /// The foes' shields show as disabled for the length of a burst.
     virtual void ShowFoeShields(bool) {}
 
     /// The dash or the walk that is moving the hero.
@@ -92,6 +93,7 @@ private:
     void OnCreate() override;
     void AnimationStateOnComplete(const std::string& animation) override;
     void OnHitEvent(Config::TYPE_STATE state) override;
+    void ShowNormalEffectObject();
     void DashAndStrike();
 
     void SettingSkill();

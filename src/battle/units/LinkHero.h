@@ -56,7 +56,7 @@ private:
     void LinkAttackTarget();
     CharacterBase* ChooseTarget() const;
     void Walk();
-    /// Returns false when there is nobody left to fight.
+    /// Takes a living foe in range, if there is one. False when nobody is left to fight.
     bool ReplaceDeadTarget();
     void LinkAttack();
     void StopWalking();

@@ -28,8 +28,5 @@ private:
 
     /// Has its invincibility and its timers start when the battle does.
     void SyncData();
-    Routine StartWithBattle();
     void SettingCharacterBuff();
-
-    Subscription waitingForBattle_;
 };
