@@ -1,9 +1,14 @@
 #include "battle/formulas/AttackData.h"
 
+#include "framework/config/Config.h"
 #include "tables/rows/HeroTables.h"
 #include "tables/rows/SkillTables.h"
 
 namespace Game::Model {
+
+bool IsNamed(const std::string& cell) {
+    return !cell.empty() && cell != Config::TABLE_STRING_EMPTY;
+}
 
 void AttackData::SetInfo(const Zun::CharacterData& unit) {
     *this = {};

@@ -11,6 +11,9 @@ struct CharacterSkillData;
 
 namespace Game::Model {
 
+/// Whether a table cell names a projectile or an effect: an absent one is "none" or empty.
+bool IsNamed(const std::string& cell);
+
 /// One attack, and how its latest rolls came out.
 struct AttackData {
     static constexpr int kBasicAttack = -1;

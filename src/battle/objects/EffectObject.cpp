@@ -12,7 +12,7 @@ void EffectObject::ChangeEffect(int characterIdx) {
     for (int slot = 0; slot < Config::SKILL_COUNT; ++slot) {
         SkeltoneSpine[slot]->SetData(std::shared_ptr<const SkeletonData>());
         const Zun::CharacterSkillData* skill = Zun::GetTable<Zun::CharacterSkill>().Find(unit.GetSkillIdx(slot));
-        if (skill && Config::IsGiven(skill->effect)) SkeltoneSpine[slot]->Load(skill->effect + "_SkeletonData");
+        if (skill && IsNamed(skill->effect)) SkeltoneSpine[slot]->Load(skill->effect + "_SkeletonData");
     }
 }
 

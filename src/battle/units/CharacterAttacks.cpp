@@ -72,7 +72,7 @@ void CharacterBase::SendAttack(Config::TYPE_STATE stateAttack) {
         Zun::PlaySound(attack.AttackSound);
         if (showsOnSelf) ShowEffect(*this, attack);
         isSkill ? SweepInMelee(area, attack) : StrikeInMelee(target, damage, attack);
-    } else if (Config::IsGiven(attack.ProjectileName)) {
+    } else if (IsNamed(attack.ProjectileName)) {
         if (showsOnSelf) ShowEffect(*this, attack);
         isSkill ? ShootVolley(area, attack) : Shoot(target, damage, attack);
     }

@@ -83,9 +83,9 @@ float CharacterBase::HpPercent() {
     const float share = BattleRelated::ShareOf(CurrentHp, Hp);
     UserDataSystem& user = GameRoot::Instance().UserData();
     if (IsHero()) {
-        user.UIBattleMainCharacterHpCurrent.SetAndForceNotify(share);
+        user.UIBattleMainCharacterHpCurrent.SetAndNotify(share);
     } else if (TypeCharacterPart == TYPE_CHARACTER_PART::ARENA) {
-        user.UIBattleBarPVPCharacterHpCurrent.SetAndForceNotify(share);
+        user.UIBattleBarPVPCharacterHpCurrent.SetAndNotify(share);
     }
     return share;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "TALKHEADER"
 #include "battle/controller/InGameController.h"
 #include "battle/objects/CharacterObject.h"
 #include "battle/objects/DamageObject.h"
@@ -16,6 +15,7 @@
 #include "framework/UtilityUI.h"
 #include "framework/sound/SoundPlayer.h"
 #include "player/UserDataSystem.h"
+#include "tables/rows/StageTables.h"
 
 using Config::TYPE_CHARACTER_PART;
 using Config::TYPE_STATE;
@@ -122,7 +122,7 @@ void CharacterBase::SettingPoolingObject() {
     const bool takesHits =
         TypeCharacterPart == TYPE_CHARACTER_PART::MAIN || TypeCharacterPart == TYPE_CHARACTER_PART::ARENA;
 
-    if (hasSkill || Config::IsGiven(CharacterData.atk_projectile))
+    if (hasSkill || IsNamed(CharacterData.atk_projectile))
         visual.ProjectilePool->Reserve(Config::POOLING_PROJECTILE_COUNT);
     if (takesHits) visual.DamagePool->Reserve(Config::POOLING_DAMAGE_COUNT);
     if (isEnemy) visual.DropItemPool->Reserve(Config::POOLING_DROP_COUNT);
@@ -173,7 +173,7 @@ void CharacterBase::ShowDialogue() {
 
     int& order = GameRoot::Instance().UserData().PlayUserData.UserTalkingOrder[Idx];
     order = order < lastOrder ? order + 1 : 1;
-    ObjCharacter->ShowDialogue(lines.GetData({Idx, order}).TALKKEY);
+    ObjCharacter->ShowDialogue(lines.GetData({Idx, order}).language_key);
 }
 
 void CharacterBase::ShowDamage(uint64_t damage, const AttackData& attackData, int timing) {
@@ -183,8 +183,7 @@ void CharacterBase::ShowDamage(uint64_t damage, const AttackData& attackData, in
 }
 
 void CharacterBase::ShowEffect(const CharacterBase& effectCharacter, const AttackData& attackData) {
-    if (!AreEffectsOn() || attackData.SkillSlot == AttackData::kBasicAttack || !Config::IsGiven(attackData.EffectAnim))
-        return;
+    if (!AreEffectsOn() || attackData.SkillSlot == AttackData::kBasicAttack || !IsNamed(attackData.EffectAnim)) return;
     if (auto* effect = ObjCharacter->EffectPool->Take<EffectObject>())
         effect->StartAnimation(effectCharacter, attackData);
 }

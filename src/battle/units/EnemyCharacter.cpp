@@ -146,7 +146,7 @@ void EnemyCharacter::ShowBossBars(int barsBefore, int barsLeft) {
     MainCharacter& hero = *InGameController::Hero();
     const float share = BattleRelated::ShareOf(CurrentHp, Hp);
     user.BossCurrentRepeatCount = barsLeft;
-    user.UIBattleBarBossCurrent.SetAndForceNotify(share);
+    user.UIBattleBarBossCurrent.SetAndNotify(share);
     if (hero.IsLinkState) return;
 
     if (barsLeft != barsBefore) {

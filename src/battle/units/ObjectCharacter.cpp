@@ -81,7 +81,7 @@ void ObjectCharacter::ReceiveAttack(CharacterBase&, uint64_t damage, AttackData,
         if (looksDamaged) AnimationState(TYPE_STATE::IDLE_2);
         ObjCharacter->ReceiveAttackEffect();
     }
-    GameRoot::Instance().UserData().UIBattleBarDefenseCurrent.SetAndForceNotify(BattleRelated::ShareOf(CurrentHp, Hp));
+    GameRoot::Instance().UserData().UIBattleBarDefenseCurrent.SetAndNotify(BattleRelated::ShareOf(CurrentHp, Hp));
 }
 
 void ObjectCharacter::AnimationStateOnComplete(const std::string&) {

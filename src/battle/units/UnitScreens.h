@@ -14,7 +14,7 @@ void AnnounceLinkHero(int cardIdx);
 void ResetBossBars();
 
 /// Flies a soul from the unit into the link gauge.
-void ShowSoul(Node& unit);
+void ShowSoul(const Node& unit);
 void ShowGoldPickUp(Vec2 takenFrom);
 void ShowLowHpWarning(bool show);
 
