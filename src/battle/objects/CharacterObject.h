@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "framework/config/StatEnums.h"
