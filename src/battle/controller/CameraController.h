@@ -15,7 +15,7 @@ public:
 
     /// The part of the field in which the battle takes place. Dashes end inside it.
     Rect CameraDimensions() const { return CameraRoom; }
-    /// Fits the room to a map of that size around the origin.
+    /// Keeps the view on a map of that size around the origin.
     void SetMapSize(Vec2 size);
 
     /// Follows `obj` alone.
@@ -24,6 +24,10 @@ public:
     void AddObjCameraTarget(Node& obj);
     void CameraZoom(ZOOM zoom);
     void Shake();
+    /// Skips the glide to the targets, for when the screen is covered.
+    void Snap();
+    /// While a page covers the lower screen, the targets are held in the strip above it.
+    void SetPageOpen(bool open) { pageOpen_ = open; }
 
 protected:
     void OnCreate() override;
@@ -33,6 +37,8 @@ private:
 
     CameraRig* _camera2D = nullptr;
     Rect CameraRoom;
+    Rect map_;
+    bool pageOpen_ = false;
     /// How far above the screen's centre the targets are held, in half-heights.
     float lift_ = 0;
 };

@@ -15,6 +15,7 @@ class CharacterBase;
 class DropItemObject;
 class EnemyCharacter;
 class MainCharacter;
+class Reply;
 class Skeleton;
 class WayPoint;
 
@@ -138,5 +139,89 @@ protected:
     void OnCreate() override;
 
 private:
+    // The field and its set-up
+    void CreateMap(const BattleData& data);
+    /// A fresh copy of the unit template, as a `Unit` that has yet to be told who it is.
+    template <class Unit>
+    Unit& NewUnit(std::string name, Vec2 position);
+    void CreateCharacter();
+    void CreateMainCharacter();
+    /// Pauses, and drops whatever the battle so far was waiting for.
+    void Suspend();
+    /// Suspends a battle that has not been decided yet. False when an earlier ending has won.
+    bool Decide();
+    void SettingBattleType(Config::TYPE_BATTLE typeBattle);
+    void SettingBattle();
+    void SettingSideBattle();
+    /// Runs `setUp` behind the mode's transition, and `finish` after it.
+    void RunTransition(void (InGameController::*setUp)(), void (InGameController::*finish)());
+    void ResetField(const BattleData& data);
+    void ResetHero(const BattleData& data);
+    void SetUpStage();
+    void SetUpSideBattle();
+    void EnterHero();
+    void EnterSideBattle();
+    void StageAction();
+    void CallBackStageAction();
+
+    // Enemies
+    void CreateEnemyCharacter();
+    std::vector<Vec2> SpawnPoints(const BattleData& data) const;
+    void PlaceWave(const BattleData& data, const std::vector<Vec2>& points);
+    /// Dresses `pooled` as that monster, or a new unit when it is null.
+    void PlaceEnemy(EnemyCharacter* pooled, int idx, const BattleData& data, Config::TYPE_CHARACTER kind, Vec2 point);
+    void ForceTargets();
+    void CreateDefenseObject();
+    /// Null before the first defense run.
+    CharacterBase* DefenseObject() const;
+    void RemoveEnemyPool(const CharacterBase& unit);
+    void PoolAllEnemies();
+
+    // Kills and stage progress
+    void RecordKill(const Node& obj);
+    void AfterStageKill(const BattleData& data);
+    void AfterTrialKill(const BattleData& data);
+    void NextPhase();
+    bool IsBarFull() const;
+    void PrevStage();
+    /// Reports every kill, then goes on unless the battle has been suspended meanwhile.
+    void ReportKillsThen(Action next);
+
+    // Dungeons, trials and the arena
+    void StartSideBattle(Config::TYPE_BATTLE typeBattle);
+    bool EndSideBattle(Config::TYPE_BATTLE typeBattle);
+    void SendDungeonClear(bool isClear);
+    void SendDungeonResult(bool isClear, int huntCount);
+    void SendAdvancementClear();
+    void CallBackDungeonClear();
+    void SettingArenaBattle();
+    void SetUpArena();
+    void EnterArena();
+    void CreateArenaCharacter();
+    void PlaceFighter(ArenaCharacter*& fighter, Config::TYPE_UNIT side);
+    void AddArenaLinkCharacter(ArenaCharacter& fighter, int slot);
+    void ShowArenaResult(bool isWin, const Reply& reply);
+    void ShowTierUp(const Reply& reply);
+    void RestArenaUnits();
+    void EndArena();
+    void GoToCurrentStageFromArena();
+
+    // The signed-in game
+    void DailyResetTimer();
+    void ClearField();
+
     static inline InGameController* _instance = nullptr;
+
+    Ref<Skeleton> MapBg{this, "MapBg"};
+    /// The inactive template of every unit.
+    Handle<Node> CharacterObj;
+    /// The kills of the current wave or run.
+    int _huntCount = 0;
+    Subscription _obsBoss;
+    /// From the first banner of a battle to its ending.
+    bool undecided_ = false;
+    /// From the portal's opening until the hero has walked into it.
+    bool leavingStage_ = false;
+    /// Owns the timers, transitions and replies that lead from one step of the battle to the next.
+    Lifetime pending_;
 };

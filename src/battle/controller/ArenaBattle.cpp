@@ -1,0 +1,176 @@
+// One arena fight, from its set-up to the way back to the stages.
+
+#include "battle/controller/CameraController.h"
+#include "battle/controller/ControllerShared.h"
+#include "battle/formulas/BattleRelated.h"
+#include "battle/units/ArenaCharacter.h"
+#include "battle/units/ArenaLinkCharacter.h"
+#include "battle/units/MainCharacter.h"
+#include "engine/core/Saturate.h"
+#include "framework/LocalizeExtention.h"
+#include "server/ClosingOverlay.h"
+#include "server/endpoints/Handlers.h"
+// WIRE(HUDBottom): #include "screens/main/pages/HUDBottom.h"
+// WIRE(PopupDungeonFloors): #include "screens/features/dungeon/PopupDungeonFloors.h"
+// WIRE(PopupPVPResult): #include "screens/features/arena/PopupPVPResult.h"
+#include "battle/controller/RankingReward.h"
+
+using namespace Config;
+using namespace ControllerShared;
+
+namespace {
+
+constexpr float kFighterOffset = 100;
+
+const char* SideName(TYPE_UNIT side) {
+    return side == TYPE_UNIT::ALLY ? "ALLY" : "ENEMY";
+}
+
+UserArenaData& SnapshotOf(TYPE_UNIT side) {
+    return side == TYPE_UNIT::ALLY ? UserData().AllyArenaData : UserData().EnemyArenaData;
+}
+
+/// The fighter that strikes more often also waits less between its link bursts. A tie goes to the player.
+void ShareLinkIntervals(const ArenaCharacter& ally, const ArenaCharacter& enemy) {
+    const bool allyIsFaster = ally.CharacterMasterData.AtkSpeed <= enemy.CharacterMasterData.AtkSpeed;
+    const float slow = BattleRelated::BattleArenaRoofLink();
+    const float fast = slow - BattleRelated::BattleArenaRoofFirstLink();
+    UserData().AllyArenaData.NextLinkIntervalSec = allyIsFaster ? fast : slow;
+    UserData().EnemyArenaData.NextLinkIntervalSec = allyIsFaster ? slow : fast;
+}
+
+/// Halves go to the even second.
+int SecondsFought() {
+    const float seconds = static_cast<float>(BattleRelated::BattleArenaTime()) - UserData().BattleTimer.Get();
+    return std::max(ONE, Saturate<int>(std::nearbyint(seconds)));
+}
+
+}  // namespace
+
+void InGameController::ArenaStart() {
+    StartSideBattle(TYPE_BATTLE::ARENA);
+    ReportKillsThen([this] { SettingArenaBattle(); });
+}
+
+void InGameController::SettingArenaBattle() {
+    RunTransition(&InGameController::SetUpArena, &InGameController::EnterArena);
+}
+
+void InGameController::SetUpArena() {
+    const BattleData data = GetBattleData();
+    ResetField(data);
+    MainCharacter->GetNode().SetLocalPosition({});
+    ResetHero(data);
+    // Dead, the hero neither acts nor is a target while its copy fights.
+    MainCharacter->AnimationState(TYPE_STATE::DEATH);
+    CreateArenaCharacter();
+}
+
+void InGameController::CreateArenaCharacter() {
+    UserData().TakeAllyArenaSnapshot();
+    PlaceFighter(AllyArenaCharacter, TYPE_UNIT::ALLY);
+    PlaceFighter(EnemyArenaCharacter, TYPE_UNIT::ENEMY);
+    ShareLinkIntervals(*AllyArenaCharacter, *EnemyArenaCharacter);
+    for (ArenaCharacter* fighter : {AllyArenaCharacter, EnemyArenaCharacter}) {
+        for (int slot = 0; slot < PlayerBuild::kLinkSlotCount; ++slot) AddArenaLinkCharacter(*fighter, slot);
+    }
+}
+
+void InGameController::PlaceFighter(ArenaCharacter*& fighter, TYPE_UNIT side) {
+    if (fighter) {
+        fighter->ResetArenaCharacter(SnapshotOf(side));
+    } else {
+        fighter = &NewUnit<ArenaCharacter>(fmt::format("ARENA_MAIN_{}_{}", SideName(side), MAIN_CHARACTER_IDX), {});
+        fighter->Create(side, SnapshotOf(side));
+    }
+    const bool isAlly = side == TYPE_UNIT::ALLY;
+    fighter->GetNode().SetWorldPosition({isAlly ? -kFighterOffset : kFighterOffset, 0});
+    AddOnce(isAlly ? AllyList : EnemyList, fighter);
+}
+
+void InGameController::AddArenaLinkCharacter(ArenaCharacter& fighter, int slot) {
+    UserArenaData& snapshot = SnapshotOf(fighter.TypeUnit);
+    const int card = snapshot.LinkSlot.at(slot);
+    if (card == 0) return;
+
+    if (PoolArenaLinkList.empty()) PoolArenaLinkList.push_back(&NewUnit<ArenaLinkCharacter>("", {}));
+    ArenaLinkCharacter& link = *PoolArenaLinkList.front();
+    std::erase(PoolArenaLinkList, &link);
+    link.SetActive(true);
+    link.CreateLink(card, snapshot.GetUserCard(card)->SkillLinkSlot - ONE, fighter.TypeUnit, TYPE_CHARACTER_PART::LINK,
+                    TYPE_CHARACTER::NORMAL);
+    link.GetNode().SetName(fmt::format("ARENA_LINK_{}_{}", SideName(fighter.TypeUnit), card));
+    link.GetNode().SetLocalPosition(MainCharacter->GetNode().LocalPosition());
+    fighter.ListLinkCharacter.at(slot) = &link;
+}
+
+void InGameController::EnterArena() {
+    for (ArenaCharacter* fighter : {AllyArenaCharacter, EnemyArenaCharacter}) {
+        fighter->ResetCharacter();
+        fighter->ShowAnimation();
+        fighter->ShowCharacter();
+        fighter->SetActive(true);
+    }
+    StageAction();
+    PlayCamera->SetObjCameraTarget(AllyArenaCharacter->GetNode());
+    PlayCamera->CameraZoom(CameraController::ZOOM::OUT);
+    IsSettingPause = false;
+}
+
+void InGameController::ArenaClear(bool isWin) {
+    if (UserData().TypeBattle != TYPE_BATTLE::ARENA || !Decide()) return;
+    for (ArenaCharacter* fighter : {AllyArenaCharacter, EnemyArenaCharacter}) {
+        fighter->LinkStop();
+        fighter->AnimationState(TYPE_STATE::IDLE);
+    }
+    PageLoading::OpenForRequest();
+    const auto showResult = [this, isWin](const Reply& reply) { ShowArenaResult(isWin, reply); };
+    Server().SendUpdateArena(isWin, SecondsFought(), ClosingOverlay(pending_, showResult, [this] { EndArena(); }));
+}
+
+void InGameController::ShowArenaResult([[maybe_unused]] bool isWin, const Reply& reply) {
+    const Action onClose = WhileAlive(pending_, [this, reply] { ShowTierUp(reply); });
+    // WIRE(PopupPVPResult): const auto show = [isWin, reply](PopupPVPResult& popup) { popup.Show(isWin, reply); };
+    // WIRE(PopupPVPResult): UIHelper::OpenUI<PopupPVPResult>(show, onClose); // and drop the next line
+    onClose();
+}
+
+void InGameController::ShowTierUp(const Reply& reply) {
+    constexpr char kRewards[] = "TierUpRewardList";
+    const auto items = reply.Has(kRewards) ? Handlers::ReadItems(reply, kRewards) : std::vector<ItemInfo>{};
+    if (items.empty()) return EndArena();
+    RankingReward::ForTierUp(items).Open(WhileAlive(pending_, [this] { EndArena(); }));
+}
+
+void InGameController::RestArenaUnits() {
+    for (ArenaCharacter* fighter : {AllyArenaCharacter, EnemyArenaCharacter}) {
+        if (!fighter) continue;
+        fighter->LinkStop();
+        PutToRest(*fighter);
+        for (auto& slot : fighter->ListLinkCharacter) {
+            const auto link = std::exchange(slot, nullptr);
+            if (!link) continue;
+            PutToRest(*link);
+            AddOnce(PoolArenaLinkList, &*link);
+        }
+    }
+    std::erase(AllyList, AllyArenaCharacter);
+    std::erase(EnemyList, EnemyArenaCharacter);
+}
+
+void InGameController::EndArena() {
+    RestArenaUnits();
+    DeathList.clear();
+    DeathBonusList.clear();
+    GoToCurrentStageFromArena();
+}
+
+void InGameController::GoToCurrentStageFromArena() {
+    Suspend();
+    SettingBattleType(TYPE_BATTLE::NORMAL);
+    // WIRE(HUDBottom): auto* menu = UIHelper::GetUI<HUDBottom>();
+    // WIRE(HUDBottom): if (menu) menu->ShowHUDBottomPage(HUDBottom::TYPE_BOTTOM::BATTLE, true);
+    // WIRE(PopupDungeonFloors): const auto showArena = [](PopupDungeonFloors& list) { list.Show(TYPE_DUNGEON::PVP); };
+    // WIRE(PopupDungeonFloors): UIHelper::OpenUI<PopupDungeonFloors>(showArena);
+    SettingBattle();
+}

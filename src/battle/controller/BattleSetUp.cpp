@@ -1,0 +1,171 @@
+// From the start of a battle to the banner that lets it run.
+
+#include "battle/controller/CameraController.h"
+#include "battle/controller/ControllerShared.h"
+#include "battle/controller/WayPoint.h"
+#include "battle/units/MainCharacter.h"
+#include "engine/animation/Skeleton.h"
+#include "framework/sound/SoundPlayer.h"
+#include "tables/rows/HeroTables.h"
+// WIRE(HUDMain): #include "screens/main/hud/HUDMain.h"
+// WIRE(InGameUIController): #include "screens/main/effects/InGameUIController.h"
+
+using namespace Config;
+using namespace ControllerShared;
+
+namespace {
+
+constexpr Vec2 kDefenderPosition{-150, 0};
+
+[[maybe_unused]] TYPE_ATTRIBUTE BossElement(const BattleData& data) {
+    if (!data.IsBoss()) return TYPE_ATTRIBUTE::NONE;
+    return static_cast<TYPE_ATTRIBUTE>(Zun::GetTable<Zun::Character>().GetData(data.BossIdx()).attr_type);
+}
+
+}  // namespace
+
+void InGameController::Suspend() {
+    IsPause = true;
+    IsSettingPause = false;
+    undecided_ = false;
+    pending_.Renew();
+    if (std::exchange(leavingStage_, false)) {
+        ObjWayPoint->HideWayPoint();
+        MainCharacter->EndMoveWayPoint(/*hide=*/false);
+    }
+}
+
+bool InGameController::Decide() {
+    if (!undecided_) return false;
+    Suspend();
+    return true;
+}
+
+void InGameController::CurrentStage() {
+    Suspend();
+    SettingBattleType(TYPE_BATTLE::NORMAL);
+    SettingBattle();
+}
+
+void InGameController::SettingBattleType(TYPE_BATTLE typeBattle) {
+    UserDataSystem& user = UserData();
+    user.TypeBattle = typeBattle;
+    const BattleData data = GetBattleData();
+    user.TypeStage = data.IsBoss() ? TYPE_STAGE::BOSS : TYPE_STAGE::NORMAL;
+    user.TypeDungeon =
+        typeBattle == TYPE_BATTLE::DUNGEON ? static_cast<TYPE_DUNGEON>(data.DungeonIdx) : TYPE_DUNGEON::NONE;
+    // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->SettingBattleInfo();
+    // WIRE(InGameUIController): if (auto* overlay = InGameUIController::GetInGameUIController()) {
+    // WIRE(InGameUIController):     overlay->FullScreenMode(typeBattle == TYPE_BATTLE::ARENA);
+    // WIRE(InGameUIController): }
+}
+
+void InGameController::SettingBattle() {
+    RunTransition(&InGameController::SetUpStage, &InGameController::EnterHero);
+}
+
+void InGameController::SettingSideBattle() {
+    RunTransition(&InGameController::SetUpSideBattle, &InGameController::EnterSideBattle);
+}
+
+void InGameController::RunTransition(void (InGameController::*setUp)(), void (InGameController::*finish)()) {
+    // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->ShowNextStage(false);
+    const Action action = WhileAlive(pending_, [this, setUp] { (this->*setUp)(); });
+    const Action endAction = WhileAlive(pending_, [this, finish] { (this->*finish)(); });
+    // WIRE(InGameUIController): if (auto* overlay = InGameUIController::GetInGameUIController()) {
+    // WIRE(InGameUIController):     return overlay->BattleLoading(UserData().TypeBattle, action, endAction);
+    // WIRE(InGameUIController): }
+    action();
+    endAction();
+}
+
+void InGameController::CreateMap(const BattleData& data) {
+    // A battle without a table row stays on the map that is there.
+    if (data.Rid == 0) return;
+    MapBg->SetData(fmt::format("map_{}_SkeletonData", data.Rid));
+    if (MapBg->HasData()) MapBg->Play("idle", /*loop=*/true);
+    MapSize = MapBg->Bounds().Size() * MapBg->GetNode().Scale();
+    MapSizeHalf = MapSize / 2;
+    MapBg->SetActive(true);
+    PlayCamera->SetMapSize(MapSize);
+}
+
+void InGameController::ResetField(const BattleData& data) {
+    UserDataSystem& user = UserData();
+    const bool isTimed = user.TypeBattle != TYPE_BATTLE::NORMAL;
+    // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>()) {
+    // WIRE(HUDMain):     if (isTimed) hud->PlayTime = static_cast<float>(data.PlayTime);
+    // WIRE(HUDMain):     hud->HideBar();
+    // WIRE(HUDMain): }
+    if (isTimed) user.BattleTimer.Set(static_cast<float>(data.PlayTime));
+    user.UIBattleBarMax.Set(data.ClearCnt);
+    user.UIBattleBarCurrent.Set(0);
+    _huntCount = 0;
+
+    CreateMap(data);
+    Zun::SoundPlayer::Instance().PlayBGM(data.BgmRes);
+    if (CharacterBase* object = DefenseObject()) PutToRest(*object);
+    PoolAllEnemies();
+}
+
+void InGameController::ResetHero(const BattleData& data) {
+    MainCharacter->ResetCharacter();
+    MainCharacter->HideCharacter();
+    MainCharacter->SyncData();
+    if (UserData().TypeBattle != TYPE_BATTLE::ARENA) MainCharacter->SettingLinkCount(data.CountForLink);
+    PlayCamera->CameraZoom(CameraController::ZOOM::ORIGIN);
+    PlayCamera->SetObjCameraTarget(MainCharacter->GetNode());
+    PlayCamera->Snap();
+}
+
+void InGameController::SetUpStage() {
+    const BattleData data = GetBattleData();
+    ResetField(data);
+    // WIRE(HUDMain): auto* hud = UIHelper::GetUI<HUDMain>();
+    // WIRE(HUDMain): if (hud && hud->TypeHUDSkillSlot == HUDMain::TYPE_HUD_SKILL_SLOT::LINK_SLOT) {
+    // WIRE(HUDMain):     hud->SettingSkillSlot(HUDMain::TYPE_HUD_SKILL_SLOT::SKILL_SLOT);
+    // WIRE(HUDMain): }
+    ResetHero(data);
+    CreateEnemyCharacter();
+}
+
+void InGameController::SetUpSideBattle() {
+    const BattleData data = GetBattleData();
+    ResetField(data);
+    if (IsDefenseDungeon()) CreateDefenseObject();
+    MainCharacter->GetNode().SetLocalPosition(IsDefenseDungeon() ? kDefenderPosition : Vec2{});
+    ResetHero(data);
+    CreateEnemyCharacter();
+}
+
+void InGameController::EnterHero() {
+    MainCharacter->ShowAnimation();
+    MainCharacter->ShowCharacter();
+    StageAction();
+}
+
+void InGameController::EnterSideBattle() {
+    EnterHero();
+    if (IsDefenseDungeon()) {
+        PlayCamera->AddObjCameraTarget(DefenseObject()->GetNode());
+        PlayCamera->CameraZoom(CameraController::ZOOM::OUT);
+    }
+    IsSettingPause = false;
+}
+
+void InGameController::StageAction() {
+    // WIRE(InGameUIController): if (auto* overlay = InGameUIController::GetInGameUIController()) {
+    // WIRE(InGameUIController):     overlay->CharacterHpEffect(false);
+    // WIRE(InGameUIController): }
+    // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>()) {
+    // WIRE(HUDMain):     const BattleData data = GetBattleData();
+    // WIRE(HUDMain):     hud->ActionStage(WhileAlive(pending_, [this] { CallBackStageAction(); }));
+    // WIRE(HUDMain):     return hud->ShowBossAttribute(data.IsBoss(), BossElement(data));
+    // WIRE(HUDMain): }
+    CallBackStageAction();
+}
+
+void InGameController::CallBackStageAction() {
+    IsPause = false;
+    undecided_ = true;
+}

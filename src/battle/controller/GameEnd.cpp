@@ -1,0 +1,75 @@
+// The end of a day, and the end of the signed-in game.
+
+#include "battle/controller/ControllerShared.h"
+#include "battle/units/LinkCharacter.h"
+#include "battle/units/MainCharacter.h"
+#include "framework/LoginManager.h"
+#include "framework/TimeSystem.h"
+#include "player/buffs/ZunBuffSystem.h"
+#include "server/WebSyncManager.h"
+// WIRE(ChatNetworkManager): #include "chat/ChatNetworkManager.h"
+// WIRE(InGameUIController): #include "screens/main/effects/InGameUIController.h"
+// WIRE(PopupQuest): #include "screens/features/quest/PopupQuest.h"
+
+using namespace ControllerShared;
+
+namespace {
+
+constexpr int kResetHour = 6;
+
+DateTime ResetOn(DateTime day) {
+    return day.Date().AddHours(kResetHour);
+}
+
+}  // namespace
+
+void InGameController::DailyResetTimer() {
+    const DateTime now = TimeSystem::GetCurTime();
+    DateTime& reset = UserData().DailyResetTime;
+    if (reset == DateTime::MinValue()) reset = ResetOn(now.Hour() < kResetHour ? now : now.AddDays(1));
+    if (now < reset.AddSeconds(1)) return;
+
+    OnResetDaily.Emit();
+    reset = ResetOn(now.AddDays(1));
+    // WIRE(PopupQuest): if (auto* quests = UIHelper::GetUI<PopupQuest>(); quests && quests->IsShown()) quests->Hide();
+}
+
+void InGameController::LogOut() {
+    // WIRE(LoginManager): LoginManager::Instance().OnSignOut();
+    UserData().DeviceData.IsLogOut.Set(true);
+    UserData().SaveDeviceData();
+    ClearGame();
+}
+
+void InGameController::ClearGame() {
+    GameRoot& root = GameRoot::Instance();
+    // What the account has earned so far still goes to it, and not to the next one.
+    WebSyncManager::Instance().FlushALL();
+    SendHunter(/*send=*/true);
+    root.EndSession();
+
+    ClearField();
+    root.UserData().ClearUserData();
+    root.BuffSystem().Clear();
+    // WIRE(ChatNetworkManager): ChatNetworkManager::Instance().SendLeaveChatRoom();
+    // WIRE(InGameUIController): if (auto* overlay = InGameUIController::GetInGameUIController()) {
+    // WIRE(InGameUIController):     overlay->ClearUI();
+    // WIRE(InGameUIController):     overlay->FullScreenMode(false);
+    // WIRE(InGameUIController): }
+    Server().AbandonRequests();
+    // WIRE(PageIntro): root.ShowPageIntro();
+}
+
+void InGameController::ClearField() {
+    Suspend();
+    RestArenaUnits();
+    PoolAllEnemies();
+    CollectDrops();
+    _huntCount = 0;
+    DeathBonusList.clear();
+    if (!MainCharacter) return;
+    MainCharacter->LinkStop();
+    for (auto& slot : MainCharacter->ListLinkCharacter) {
+        if (const auto link = std::exchange(slot, nullptr)) link->GetNode().Destroy();
+    }
+}

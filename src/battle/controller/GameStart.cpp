@@ -1,0 +1,182 @@
+// What a sign-in starts: the heroes, the periodic jobs and the opening popups. All of it is owned by the session.
+
+#include "battle/controller/ControllerShared.h"
+#include "battle/controller/OpeningSequence.h"
+#include "engine/core/Random.h"
+#include "engine/reactive/Timer.h"
+#include "framework/TimeSystem.h"
+#include "framework/Utility.h"
+#include "framework/UtilityUI.h"
+#include "framework/sound/SoundPlayer.h"
+#include "server/ClosingOverlay.h"
+#include "tables/rows/Define.h"
+// WIRE(AFKDetector): #include "app/AFKDetector.h"
+// WIRE(ChatNetworkManager): #include "chat/ChatNetworkManager.h"
+// WIRE(HUDMain): #include "screens/main/hud/HUDMain.h"
+// WIRE(HUDTop): #include "screens/main/hud/HUDTop.h"
+// WIRE(PopupDungeonClear): #include "screens/features/dungeon/PopupDungeonClear.h"
+// WIRE(PopupDungeonFloors): #include "screens/features/dungeon/PopupDungeonFloors.h"
+// WIRE(PopupMailBox): #include "screens/features/mail/PopupMailBox.h"
+// WIRE(PopupNotice): #include "app/PopupNotice.h"
+// WIRE(PopupOption): #include "app/PopupOption.h"
+// WIRE(PopupSavingMode): #include "app/PopupSavingMode.h"
+
+using namespace Config;
+using namespace ControllerShared;
+using Zun::Utility::ConvertMinuateToSeconds;
+
+namespace {
+
+/// After the daily reset each player waits up to this long, so that they do not all ask the server at once.
+constexpr int kResetSpreadSeconds = 120;
+constexpr double kSavingModeDelaySeconds = 0.033;
+constexpr double kEventRefreshSeconds = 3600;
+
+void OnResume(Action action) {
+    GameRoot::Instance().PauseCallback(Session(), [action = std::move(action)](bool paused) {
+        if (!paused) action();
+    });
+}
+
+void SettingVolumes() {
+    Zun::SoundPlayer& sounds = Zun::SoundPlayer::Instance();
+    sounds.SetBGMVolume(Zun::Define::Float("bgm_sound_volume"));
+    sounds.SFXVolume = Zun::Define::Float("sfx_sound_volume");
+}
+
+void StartIdleDetection([[maybe_unused]] InGameController& battle) {
+    // WIRE(AFKDetector): const int seconds = ConvertMinuateToSeconds(Zun::Define::Int("auto_switch_sleep"));
+    // WIRE(AFKDetector): const auto report = [&battle](bool isIdle) { battle.IsAfk.Set(isIdle); };
+    // WIRE(AFKDetector): AFKDetector::Instance().StartDetection(WhileAlive(&battle, report), seconds);
+}
+
+void DrawHud() {
+    // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->DrawSkill();
+    // WIRE(HUDTop): if (auto* top = UIHelper::GetUI<HUDTop>()) top->DrawInfo();
+}
+
+void SettingPlayTime() {
+    UserData().UpdatePlayTime = TimeSystem::GetCurTime();
+}
+
+void SettingAttendance(InGameController& battle) {
+    battle.OnResetDaily.Subscribe(Session(), [] {
+        Timer::After(Session(), Random::Game().Range(0, kResetSpreadSeconds),
+                     OpeningSequence::SettingOpeningPopupSequence);
+    });
+}
+
+void SettingSavingMode(InGameController& battle) {
+    battle.IsAfk.Subscribe(Session(), [&battle](bool isIdle) {
+        if (!isIdle || battle.IsPause) return;
+        // WIRE(PopupSavingMode): UIHelper::OpenUI<PopupSavingMode>();
+    });
+}
+
+void DrawBuffs() {
+    // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->SyncBuffDatas();
+}
+
+void SettingBuffList(InGameController& battle) {
+    const auto refresh = [] { Server().SendGetUserBuffList({Session(), DrawBuffs}); };
+    OnResume(refresh);
+    battle.OnResetDaily.Subscribe(Session(), refresh);
+    DrawBuffs();
+}
+
+void SettingOffline() {
+    Timer::After(Session(), ConvertMinuateToSeconds(OFFLINE_TIME_UPDATE_MINUATE),
+                 [] { Server().SendUpdateLogOutData(); });
+    GameRoot::Instance().PauseCallback(Session(), [](bool paused) {
+        paused ? OpeningSequence::SendOfflineInfo() : Server().SendGetUserOffLineData();
+    });
+}
+
+void SettingRanking() {
+    UserDataSystem& user = UserData();
+    user.RankColor.Subscribe(Session(), [&user](Color color) { user.RankColorHex = color.ToHex(); });
+    user.RankColor.Set(UtilityUI::GetRankColor(user.GetMyRanking(TYPE_RANKING::STAGE)->Rank));
+    Timer::Every(Session(), PLAY_TIME_QUEST_UPDATE_SECOND,
+                 [&user] { Server().SendUpdateUserQuestCount(TYPE_QUEST::PLAY_TIME, user.UserUpdatePlayTime()); });
+}
+
+void SettingMailBox() {
+    // WIRE(PopupMailBox): GameRoot::Instance().UISystem().GetUI<PopupMailBox>(
+    // WIRE(PopupMailBox):     [](PopupMailBox& box) { box.GetMailBoxInfo(PopupMailBox::TYPE_TAB::MAIL, false); });
+}
+
+void LoadNewSeason(TYPE_DUNGEON kind) {
+    PageLoading::OpenForRequest();
+    Server().SendGetUserDugeontList(kind, ClosingOverlay(Session(), [] {
+                                        // WIRE(PopupDungeonFloors): UIHelper::CloseUI<PopupDungeonFloors>();
+                                    }));
+}
+
+void SettingDungeon() {
+    for (const auto& dungeon : UserData().UserDungeonInfo) {
+        // The first "no season" is how every dungeon starts, before its countdown has ticked.
+        dungeon->IsSeason.Subscribe(Session(), [kind = dungeon->Type, isFirst = true](bool isSeason) mutable {
+            if (!isSeason && !std::exchange(isFirst, false)) LoadNewSeason(kind);
+        });
+    }
+    // WIRE(PopupDungeonClear): GameRoot::Instance().UISystem().PreLoadUI<PopupDungeonClear>();
+}
+
+void SwitchSavingMode([[maybe_unused]] bool on) {
+    // WIRE(PopupSavingMode): if (!on) return UIHelper::CloseUI<PopupSavingMode>();
+    // WIRE(PopupSavingMode): UIHelper::OpenUI<PopupSavingMode>([](auto&) { UIHelper::CloseUI<PopupOption>(); });
+}
+
+void SettingOption() {
+    UserDataSystem& user = UserData();
+    user.LoadOptionData();
+    const auto& options = user.OptionData;
+    options.OptionBGM.Subscribe(Session(), [&user](bool on) {
+        Zun::SoundPlayer::Instance().SetBGMVolumeOn(on);
+        user.SaveOptionData();
+    });
+    options.OptionSFX.Subscribe(Session(), [&user](bool on) {
+        Zun::SoundPlayer::Instance().SoundVolumeOn = on;
+        user.SaveOptionData();
+    });
+    options.OptionSavingMode.Subscribe(
+        Session(), [](bool on) { Timer::After(Session(), kSavingModeDelaySeconds, [on] { SwitchSavingMode(on); }); });
+    options.OptionEffect.Subscribe(Session(), [&user] { user.SaveOptionData(); });
+}
+
+void SettingEvent() {
+    const auto refresh = [] { Server().SendUserEventList(); };
+    Timer::Every(Session(), kEventRefreshSeconds, refresh);
+    OnResume(refresh);
+}
+
+void SettingNotice() {
+    UserData().PlayUserData.LastNoticeVersion.Changed().Subscribe(Session(), [] {
+        // WIRE(PopupNotice): UIHelper::OpenUI<PopupNotice>();
+    });
+    Timer::Every(Session(), ConvertMinuateToSeconds(NOTICE_UPDATE_MINUATE), [] { OpeningSequence::SendNoticeInfo(); });
+}
+
+}  // namespace
+
+void InGameController::LoadGame() {
+    Suspend();
+    SettingVolumes();
+    StartIdleDetection(*this);
+    DrawHud();
+    CreateCharacter();
+    SettingPlayTime();
+    Timer::Every(Session(), 1, [this] { DailyResetTimer(); });
+    SettingAttendance(*this);
+    SettingSavingMode(*this);
+    SettingBuffList(*this);
+    SettingOffline();
+    SettingRanking();
+    SettingMailBox();
+    SettingDungeon();
+    SettingOption();
+    SettingEvent();
+    SettingNotice();
+    OpeningSequence::SettingOpeningPopupSequence();
+    // WIRE(ChatNetworkManager): ChatNetworkManager::Instance().OnInitalize = [this] { SettingChatting(); };
+}

@@ -1,0 +1,178 @@
+// What a death means in each mode, and the kill report.
+
+#include "battle/controller/ControllerShared.h"
+#include "battle/formulas/BattleRelated.h"
+#include "battle/objects/DropItemObject.h"
+#include "battle/units/MainCharacter.h"
+#include "engine/core/Saturate.h"
+#include "player/buffs/ZunBuffSystem.h"
+#include "server/WebSyncManager.h"
+#include "tables/rows/HeroTables.h"
+#include "tables/rows/StageTables.h"
+// WIRE(HUDMain): #include "screens/main/hud/HUDMain.h"
+// WIRE(InGameUIController): #include "screens/main/effects/InGameUIController.h"
+// WIRE(PopupDungeonClear): #include "screens/features/dungeon/PopupDungeonClear.h"
+
+using namespace Config;
+using namespace ControllerShared;
+
+namespace {
+
+/// Kills are reported this many times in the course of a stage.
+constexpr int kReportsPerStage = 4;
+
+void OpenDeathGuide([[maybe_unused]] bool isForceShow) {
+    // WIRE(InGameUIController): if (auto* overlay = InGameUIController::GetInGameUIController()) {
+    // WIRE(InGameUIController):     overlay->OpenDeathGuideUI(isForceShow);
+    // WIRE(InGameUIController): }
+}
+
+void OpenDeathGuideAfterDungeonResult() {
+    // WIRE(PopupDungeonClear): GameRoot::Instance().UISystem().GetUI<PopupDungeonClear>([](PopupDungeonClear& popup) {
+    // WIRE(PopupDungeonClear):     popup.OnUIHideAnother = WhileAlive(Session(), [&popup] {
+    // WIRE(PopupDungeonClear):         if (!popup.IsClear()) OpenDeathGuide(/*isForceShow=*/false);
+    // WIRE(PopupDungeonClear):     });
+    // WIRE(PopupDungeonClear): });
+}
+
+uint64_t WithBuff(uint64_t amount, TYPE_BUFF buff) {
+    const float bonus = GameRoot::Instance().BuffSystem().GetCollectBuffValue(buff);
+    return SaturatingAdd(amount, Saturate<uint64_t>(static_cast<float>(amount) * bonus));
+}
+
+}  // namespace
+
+void InGameController::DeathEnemy(Node& obj) {
+    const TYPE_BATTLE mode = UserData().TypeBattle;
+    if (mode == TYPE_BATTLE::NONE) return;
+    if (mode == TYPE_BATTLE::ARENA) return ArenaClear(/*isWin=*/true);
+
+    RecordKill(obj);
+    if (!undecided_ || MainCharacter->TypeState == TYPE_STATE::DEATH) return;
+
+    const BattleData data = GetBattleData();
+    const int alive = static_cast<int>(EnemyList.size());
+    const int missing = UserData().UIBattleBarMax.Get() - UserData().UIBattleBarCurrent.Get();
+    if (alive < missing && alive <= data.RegenCondition) CreateEnemyCharacter();
+
+    if (mode == TYPE_BATTLE::NORMAL) {
+        AfterStageKill(data);
+    } else if (mode == TYPE_BATTLE::ADVANCEMENT) {
+        AfterTrialKill(data);
+    } else if (IsBarFull()) {
+        DungeonClear(/*isClear=*/true);
+    }
+}
+
+void InGameController::RecordKill(const Node& obj) {
+    UserDataSystem& user = UserData();
+    user.UIBattleBarCurrent.Set(std::max(user.UIBattleBarCurrent.Get(), ++_huntCount));
+    user.AddQuestCount(TYPE_QUEST::MONSTER_HUNT, 1, /*isSet=*/false);
+
+    const auto dead = std::find_if(EnemyList.begin(), EnemyList.end(),
+                                   [&](const CharacterBase* enemy) { return &enemy->GetNode() == &obj; });
+    if (dead == EnemyList.end()) return;
+    const int idx = (*dead)->Idx;
+    EnemyList.erase(dead);
+    if (Zun::GetTable<Zun::CharacterReward>().Find(idx)) {
+        ++DeathBonusList[idx];
+    } else {
+        DeathList.push_back(idx);
+    }
+}
+
+bool InGameController::IsBarFull() const {
+    return UserData().UIBattleBarCurrent.Get() >= UserData().UIBattleBarMax.Get();
+}
+
+void InGameController::AfterStageKill(const BattleData& data) {
+    if (IsBarFull()) {
+        if (!UserData().PlayOptionData.OptionBattleRepeat.Get()) return MoveNextStage();
+        if (EnemyList.empty()) {
+            _huntCount = 0;
+            CreateEnemyCharacter();
+        }
+        // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>()) {
+        // WIRE(HUDMain):     hud->ShowNextStage(true);
+        // WIRE(HUDMain):     hud->HideBar();
+        // WIRE(HUDMain): }
+    }
+    SendHunter(/*send=*/data.IsBoss());
+}
+
+void InGameController::AfterTrialKill(const BattleData& data) {
+    if (IsBarFull()) NextPhase();
+    if (data.PlusTime == 0) return;
+    // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>()) {
+    // WIRE(HUDMain):     hud->PlayTime += data.PlusTime;
+    // WIRE(HUDMain):     UserData().BattleTimer.Set(UserData().BattleTimer.Get() + data.PlusTime);
+    // WIRE(HUDMain): }
+}
+
+void InGameController::NextPhase() {
+    UserDataSystem& user = UserData();
+    const Zun::AdvancementData* phase =
+        Zun::GetTable<Zun::Advancement>().Find({ToInt(user.AdvancementTier) + 1, ++user.AdvancementPhase});
+    if (!phase) return AdvancementClear(/*isClear=*/true);
+
+    IsPause = true;
+    MainCharacter->LinkStop();
+    SettingBattleType(TYPE_BATTLE::ADVANCEMENT);
+    user.BattleTimer.Set(static_cast<float>(phase->play_time));
+    StageAction();
+    CreateEnemyCharacter();
+}
+
+void InGameController::StageFailure() {
+    if (!undecided_) return;
+    switch (UserData().TypeBattle) {
+        case TYPE_BATTLE::NORMAL:
+            PrevStage();
+            WhenRunning(this, [] { OpenDeathGuide(/*isForceShow=*/false); });
+            break;
+        case TYPE_BATTLE::DUNGEON:
+            DungeonClear(/*isClear=*/false);
+            OpenDeathGuideAfterDungeonResult();
+            break;
+        case TYPE_BATTLE::ADVANCEMENT:
+            AdvancementClear(/*isClear=*/false);
+            WhenRunning(this, [] { OpenDeathGuide(/*isForceShow=*/true); });
+            break;
+        case TYPE_BATTLE::ARENA: ArenaClear(/*isWin=*/false); break;
+        case TYPE_BATTLE::NONE: break;
+    }
+}
+
+void InGameController::SendHunter(bool send, Action action) {
+    const int count = static_cast<int>(DeathList.size());
+    const bool isDue = send || count >= UserData().UIBattleBarMax.Get() / kReportsPerStage;
+    if (count == 0 || !isDue) {
+        if (action) action();
+        return;
+    }
+    DeathList.clear();
+    Server().SendHunter(count, ReplyCallback::Finally(Session(), [action = std::move(action)] {
+                            WebSyncManager::Instance().FlushALL();
+                            if (action) action();
+                        }));
+}
+
+void InGameController::ReportKillsThen(Action next) {
+    SendHunter(/*send=*/true, WhileAlive(pending_, std::move(next)));
+}
+
+void InGameController::CollectDrops() {
+    for (const Handle<DropItemObject>& drop : std::exchange(PoolDropItemList, {})) {
+        if (drop) drop->DropAction();
+    }
+}
+
+void InGameController::OnHunter() {
+    UserDataSystem& user = UserData();
+    const int chapter = user.BattleChapter.Get();
+    const int stage = user.BattleStage.Get();
+    user.EarnGoods(TYPE_GOODS::GOLD,
+                   WithBuff(BattleRelated::BattleStageGoldDrop(chapter, stage), TYPE_BUFF::GOLD_ADD_PER_INCREMENT));
+    user.EarnGoods(TYPE_GOODS::EXP,
+                   WithBuff(BattleRelated::BattleStageExpDrop(chapter, stage), TYPE_BUFF::EXP_ADD_PER_INCREMENT));
+}

@@ -1,0 +1,94 @@
+#include "battle/controller/OpeningSequence.h"
+
+#include "battle/controller/ControllerShared.h"
+#include "battle/controller/RankingReward.h"
+#include "engine/reactive/Timer.h"
+// WIRE(PopupAttendance): #include "screens/shop/attendance/PopupAttendance.h"
+// WIRE(PopupAttendanceFirst): #include "screens/shop/attendance/PopupAttendanceFirst.h"
+// WIRE(PopupOffLine): #include "app/PopupOffLine.h"
+// WIRE(ZunTutorialSystem): #include "tutorial/ZunTutorialSystem.h"
+
+using namespace ControllerShared;
+
+namespace OpeningSequence {
+namespace {
+
+constexpr double kSecondsBetweenRewards = 0.5;
+
+void SendAttendanceFirstInfo(const Action& done) {
+    const auto offer = [done] {
+        // WIRE(PopupAttendanceFirst): auto* popup = UIHelper::GetUI<PopupAttendanceFirst>();
+        // WIRE(PopupAttendanceFirst): if (popup && popup->IsRewardAble() && popup->IsValidDays()) {
+        // WIRE(PopupAttendanceFirst):     return UIHelper::OpenUI<PopupAttendanceFirst>(nullptr, done);
+        // WIRE(PopupAttendanceFirst): }
+        done();
+    };
+    // WIRE(PopupAttendanceFirst): GameRoot::Instance().UISystem().PreLoadUI<PopupAttendanceFirst>();
+    Server().SendGetAttendanceFirstInfo({Session(), offer, done});
+}
+
+void SendAttendanceInfo(const Action& done) {
+    const auto offer = [done] {
+        // WIRE(PopupAttendance): auto* popup = UIHelper::GetUI<PopupAttendance>();
+        // WIRE(PopupAttendance): if (popup && popup->IsReceieveAble()) {
+        // WIRE(PopupAttendance):     const auto show = [](PopupAttendance& opened) { opened.Show(false); };
+        // WIRE(PopupAttendance):     return UIHelper::OpenUI<PopupAttendance>(show, done);
+        // WIRE(PopupAttendance): }
+        done();
+    };
+    // WIRE(PopupAttendance): GameRoot::Instance().UISystem().PreLoadUI<PopupAttendance>();
+    Server().SendGetUserAttendanceData({Session(), offer, done});
+}
+
+void CheckRankingInfo(const Action& done) {
+    auto& pending = UserData().RankingRewardList;
+    const auto next = std::find_if(pending.begin(), pending.end(), [](const auto& items) { return !items.empty(); });
+    if (next == pending.end()) return done();
+    const auto kind = static_cast<Config::TYPE_RANKING_REWARD>(next - pending.begin());
+    RankingReward::ForLastSeason(kind).Open(WhileAlive(Session(), [next, done] {
+        next->clear();
+        Timer::After(Session(), kSecondsBetweenRewards, [done] { CheckRankingInfo(done); });
+    }));
+}
+
+void SendTimingPackageInfo(const Action& done) {
+    Server().SendGetTimingPackageData(ReplyCallback::Finally(Session(), done));
+}
+
+constexpr std::array kJobs{SendAttendanceFirstInfo, SendAttendanceInfo, SendOfflineInfo,
+                           SendNoticeInfo,          CheckRankingInfo,   SendTimingPackageInfo};
+
+void RunJobsFrom(size_t job) {
+    if (job < kJobs.size()) return kJobs[job](WhileAlive(Session(), [job] { RunJobsFrom(job + 1); }));
+    // WIRE(ZunTutorialSystem): GameRoot::Instance().TutorialSystem().ExecuteTutorial();
+}
+
+}  // namespace
+
+void SettingOpeningPopupSequence() {
+    RunJobsFrom(0);
+}
+
+void SendOfflineInfo(const Action& done) {
+    const Action waitForPopup = [done] {
+        // WIRE(PopupOffLine): if (auto* popup = UIHelper::GetUI<PopupOffLine>(); popup && popup->IsShown()) {
+        // WIRE(PopupOffLine):     popup->OnUIHideAnother = [first = popup->OnUIHideAnother, done] {
+        // WIRE(PopupOffLine):         if (first) first();
+        // WIRE(PopupOffLine):         done();
+        // WIRE(PopupOffLine):     };
+        // WIRE(PopupOffLine):     return;
+        // WIRE(PopupOffLine): }
+        done();
+    };
+    // The time away is marked as spent only once it has been paid.
+    const auto markLogOut = [waitForPopup] {
+        Server().SendUpdateLogOutData(ReplyCallback::Finally(Session(), waitForPopup));
+    };
+    Server().SendGetUserOffLineData({Session(), markLogOut, done});
+}
+
+void SendNoticeInfo(const Action& done) {
+    Server().GetNoticeData(ReplyCallback::Finally(Session(), done));
+}
+
+}  // namespace OpeningSequence

@@ -1,0 +1,94 @@
+// From one stage of the endless battle to another.
+
+#include "battle/controller/ControllerShared.h"
+#include "battle/controller/WayPoint.h"
+#include "battle/units/MainCharacter.h"
+#include "engine/reactive/Timer.h"
+#include "framework/LocalizeExtention.h"
+#include "framework/sound/SoundPlayer.h"
+#include "tables/rows/StageTables.h"
+
+using namespace Config;
+using namespace ControllerShared;
+
+namespace {
+
+constexpr double kSecondsAfterClear = 1.5;
+constexpr double kSecondsAfterDefeat = 2.5;
+
+/// The chapter and stage that follow the current ones, whether they exist or not.
+Zun::PairKey FollowingStage() {
+    const int chapter = UserData().BattleChapter.Get();
+    const int next = UserData().BattleStage.Get() + 1;
+    for (const auto& [rowChapter, rowStage] : Zun::GetTable<Zun::BattleStage>().KeyList()) {
+        if (rowChapter == chapter && rowStage >= next) return {chapter, next};
+    }
+    return {chapter + 1, 1};
+}
+
+void AdvanceStage() {
+    UserDataSystem& user = UserData();
+    const auto [chapter, stage] = FollowingStage();
+    const bool isNewChapter = chapter != user.BattleChapter.Get();
+    const bool isFurthest = isNewChapter && user.UserHighestChapter < chapter;
+    if (isNewChapter) user.SetUserChapter(chapter);
+    user.SetUserStage(stage, /*isForce=*/isFurthest);
+}
+
+void RepeatStageBefore(Zun::PairKey last) {
+    UIHelper::Alert(Zun::GetString("common_guide"), Zun::GetString("str_last_stage_clear"));
+    UserData().SetUserChapter(last.first);
+    UserData().SetUserStage(last.second - 1, /*isForce=*/false);
+    UserData().SettingBattleRepeat(true);
+}
+
+}  // namespace
+
+void InGameController::MoveNextStage() {
+    if (UserData().TypeBattle != TYPE_BATTLE::NORMAL || ObjWayPoint->IsShow() || !Decide()) return;
+    leavingStage_ = true;
+    ObjWayPoint->ShowWayPoint();
+    Zun::PlaySound("effect_portal");
+    ReportKillsThen([this] { MainCharacter->MoveWayPoint(ObjWayPoint->GetNode()); });
+}
+
+void InGameController::NextStage() {
+    // Another battle may have been started during the walk.
+    if (!std::exchange(leavingStage_, false)) return;
+    ObjWayPoint->HideWayPoint();
+
+    const Zun::PairKey last = Zun::GetTable<Zun::BattleStage>().KeyList().back();
+    if (UserData().BattleChapter.Get() < last.first || UserData().BattleStage.Get() < last.second) {
+        AdvanceStage();
+    } else {
+        RepeatStageBefore(last);
+    }
+    SettingBattleType(TYPE_BATTLE::NORMAL);
+    Timer::After(pending_, kSecondsAfterClear, [this] { SettingBattle(); });
+}
+
+void InGameController::PrevStage() {
+    UserDataSystem& user = UserData();
+    user.SettingBattleRepeat(true);
+    Suspend();
+    SendHunter(/*send=*/true);
+    user.SetUserStage(std::max(user.BattleStage.Get() - 1, 1), /*isForce=*/false);
+    SettingBattleType(TYPE_BATTLE::NORMAL);
+    Timer::After(pending_, kSecondsAfterDefeat, [this] { SettingBattle(); });
+}
+
+void InGameController::SelectStageStart() {
+    Suspend();
+    MainCharacter->LinkStop();
+    SettingBattleType(TYPE_BATTLE::NORMAL);
+    ReportKillsThen([this] { SettingBattle(); });
+}
+
+Zun::BattleStageData InGameController::GetNextStageData() const {
+    return Zun::GetTable<Zun::BattleStage>().GetData(FollowingStage());
+}
+
+bool InGameController::TryGetNextStageData(Zun::BattleStageData& data) const {
+    data = GetNextStageData();
+    return data.chapter != 0 || data.stage != 0;
+}
