@@ -1,12 +1,12 @@
 // What the player sees of a refused or failed request.
 
+#include "battle/controller/InGameController.h"
 #include "engine/core/Format.h"
 #include "engine/host/Application.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/screens/UIHelper.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
-// WIRE(InGameController): #include "battle/controller/InGameController.h"
 // WIRE(PopupGenerateName): #include "app/account/PopupGenerateName.h"
 // WIRE(PopupServerAlert): #include "app/PopupServerAlert.h"
 // WIRE(PopupUpdateVersion): #include "app/PopupUpdateVersion.h"
@@ -121,7 +121,7 @@ void WebNetworkManager::EndGame(TYPE_STATUS_CODE status) {
     if (status == TYPE_STATUS_CODE::NOT_TABLE_VERSION) Zun::GetTable<Zun::Define>().Set(Config::TABLE_VERSION, 0);
     // The requests behind this one would meet the same status, and so would those that clearing the game sends.
     AbandonRequests();
-    // WIRE(InGameController): if (auto* battle = InGameController::GetInGameController()) battle->ClearGame();
+    if (auto* battle = InGameController::GetInGameController()) battle->ClearGame();
     AbandonRequests();
     ExplainEndOfGame(*this, status);
 }

@@ -59,7 +59,7 @@ void InGameController::SettingArenaBattle() {
 void InGameController::SetUpArena() {
     const BattleData data = GetBattleData();
     ResetField(data);
-    MainCharacter->GetNode().SetLocalPosition({});
+    MainCharacter->SetPosition({});
     ResetHero(data);
     // Dead, the hero neither acts nor is a target while its copy fights.
     MainCharacter->AnimationState(TYPE_STATE::DEATH);
@@ -84,7 +84,7 @@ void InGameController::PlaceFighter(ArenaCharacter*& fighter, TYPE_UNIT side) {
         fighter->Create(side, SnapshotOf(side));
     }
     const bool isAlly = side == TYPE_UNIT::ALLY;
-    fighter->GetNode().SetWorldPosition({isAlly ? -kFighterOffset : kFighterOffset, 0});
+    fighter->SetPosition({isAlly ? -kFighterOffset : kFighterOffset, 0});
     AddOnce(isAlly ? AllyList : EnemyList, fighter);
 }
 
@@ -100,7 +100,7 @@ void InGameController::AddArenaLinkCharacter(ArenaCharacter& fighter, int slot) 
     link.CreateLink(card, snapshot.GetUserCard(card)->SkillLinkSlot - ONE, fighter.TypeUnit, TYPE_CHARACTER_PART::LINK,
                     TYPE_CHARACTER::NORMAL);
     link.GetNode().SetName(fmt::format("ARENA_LINK_{}_{}", SideName(fighter.TypeUnit), card));
-    link.GetNode().SetLocalPosition(MainCharacter->GetNode().LocalPosition());
+    link.SetPosition(MainCharacter->Position());
     fighter.ListLinkCharacter.at(slot) = &link;
 }
 

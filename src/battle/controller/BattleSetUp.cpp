@@ -133,7 +133,7 @@ void InGameController::SetUpSideBattle() {
     const BattleData data = GetBattleData();
     ResetField(data);
     if (IsDefenseDungeon()) CreateDefenseObject();
-    MainCharacter->GetNode().SetLocalPosition(IsDefenseDungeon() ? kDefenderPosition : Vec2{});
+    MainCharacter->SetPosition(IsDefenseDungeon() ? kDefenderPosition : Vec2{});
     ResetHero(data);
     CreateEnemyCharacter();
 }

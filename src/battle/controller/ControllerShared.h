@@ -3,7 +3,6 @@
 // What the source files of the battle controller share. Nothing else includes this.
 
 #include "battle/controller/InGameController.h"
-#include "battle/objects/CharacterObject.h"
 #include "battle/units/CharacterBase.h"
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
@@ -46,7 +45,5 @@ Unit& InGameController::NewUnit(std::string name, Vec2 position) {
     Node& node = CharacterObj->Clone(*PlayField);
     node.SetName(std::move(name));
     node.SetLocalPosition(position);
-    Unit& unit = node.AddComponent<Unit>();
-    unit.ObjCharacter = node.GetComponent<CharacterObject>();
-    return unit;
+    return node.AddComponent<Unit>();
 }

@@ -47,6 +47,7 @@ void InGameController::ClearGame() {
     WebSyncManager::Instance().FlushALL();
     SendHunter(/*send=*/true);
     root.EndSession();
+    Server().AbandonRequests();
 
     ClearField();
     root.UserData().ClearUserData();
@@ -56,8 +57,7 @@ void InGameController::ClearGame() {
     // WIRE(InGameUIController):     overlay->ClearUI();
     // WIRE(InGameUIController):     overlay->FullScreenMode(false);
     // WIRE(InGameUIController): }
-    Server().AbandonRequests();
-    // WIRE(PageIntro): root.ShowPageIntro();
+    root.ShowPageIntro();
 }
 
 void InGameController::ClearField() {

@@ -105,11 +105,19 @@ void InGameController::CreateMainCharacter() {
 void InGameController::AddLinkCharacter(int slot) {
     const int card = UserData().LinkSlot.at(slot).Get();
     if (!MainCharacter || card == 0) return;
-    auto& link = NewUnit<LinkCharacter>(fmt::format("LINK_{}", card), MainCharacter->GetNode().LocalPosition());
+    RemoveLinkCharacter(slot);
+    auto& link = NewUnit<LinkCharacter>(fmt::format("LINK_{}", card), MainCharacter->Position());
     link.CreateLink(card, UserData().GetUserCard(card)->SkillLinkSlot - 1, TYPE_UNIT::ALLY, TYPE_CHARACTER_PART::LINK,
                     TYPE_CHARACTER::NORMAL);
-    if (const auto former = std::exchange(MainCharacter->ListLinkCharacter.at(slot), &link))
-        former->GetNode().Destroy();
+    MainCharacter->ListLinkCharacter.at(slot) = &link;
+}
+
+void InGameController::RemoveLinkCharacter(int slot) {
+    if (!MainCharacter || !MainCharacter->ListLinkCharacter.at(slot)) return;
+    if (MainCharacter->IsLinkState) MainCharacter->LinkStop();
+    const Handle<LinkCharacter> link = std::exchange(MainCharacter->ListLinkCharacter[slot], nullptr);
+    link->SettingBuff(/*isMount=*/false);
+    link->GetNode().Destroy();
 }
 
 Routine InGameController::IsPauseRoutine() {

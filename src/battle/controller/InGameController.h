@@ -71,6 +71,8 @@ public:
     BattleData GetBattleData() const;
     /// Creates the link hero of a slot from 0 to 5, in place of the one it had. An empty slot changes nothing.
     void AddLinkCharacter(int slot);
+    /// Takes a slot's link hero, and the buffs it lends, out of the battle.
+    void RemoveLinkCharacter(int slot);
     /// Starts the player's current stage.
     void CurrentStage();
     /// Ends in the first frame in which the battle runs.

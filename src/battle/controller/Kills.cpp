@@ -48,7 +48,7 @@ void InGameController::DeathEnemy(Node& obj) {
     if (mode == TYPE_BATTLE::ARENA) return ArenaClear(/*isWin=*/true);
 
     RecordKill(obj);
-    if (!undecided_ || MainCharacter->TypeState == TYPE_STATE::DEATH) return;
+    if (!undecided_ || MainCharacter->IsDead()) return;
 
     const BattleData data = GetBattleData();
     const int alive = static_cast<int>(EnemyList.size());

@@ -67,7 +67,7 @@ void InGameController::CreateEnemyCharacter() {
 
 std::vector<Vec2> InGameController::SpawnPoints(const BattleData& data) const {
     if (IsDefenseDungeon()) return ScatteredPoints(2 * data.RegenCnt);
-    std::vector<Vec2> points = SpawnGrid::FromTuning().PointsAwayFrom(MainCharacter->GetNode().LocalPosition());
+    std::vector<Vec2> points = SpawnGrid::FromTuning().PointsAwayFrom(MainCharacter->Position());
     Zun::Utility::Shuffle(points);
     return points;
 }
@@ -98,7 +98,7 @@ void InGameController::PlaceEnemy(EnemyCharacter* pooled, int idx, const BattleD
     if (pooled) {
         RemoveEnemyPool(*pooled);
         pooled->ChangeEnemy(idx, data, kind, isSkillAble);
-        pooled->GetNode().SetLocalPosition(point);
+        pooled->SetPosition(point);
         EnemyList.push_back(pooled);
     } else {
         auto& enemy = NewUnit<EnemyCharacter>(fmt::format("ENEMY_{}", idx), point);
@@ -144,6 +144,6 @@ void InGameController::PoolAllEnemies() {
 void InGameController::AllEnemyChangeSkin(const std::string& skin) {
     for (CharacterBase* enemy : EnemyList) {
         if (skin == SPINE_SKIN_BLACK && !(enemy->IsShield && enemy->CurrentShield > 0)) continue;
-        enemy->ChangeSkin(*enemy->ObjCharacter->Spine, skin);
+        enemy->ChangeSkin(skin);
     }
 }

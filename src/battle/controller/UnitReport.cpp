@@ -8,6 +8,51 @@ using namespace ControllerShared;
 
 namespace {
 
+/// By BuffData::VALUE_TYPE.
+constexpr std::array kBuffSlotNames{"AtkPerDmg",
+                                    "CrtProb",
+                                    "CrtAtkPerDmg",
+                                    "AtkSpeed",
+                                    "MoveSpeed",
+                                    "MaxHpPerIncrement",
+                                    "HpHealingPerIncrement",
+                                    "DoubleProb",
+                                    "DoubleDmg",
+                                    "SplashProb",
+                                    "SplashDmg",
+                                    "CounterProb",
+                                    "CounterDmg",
+                                    "HpHealingDecrementProb",
+                                    "HpHealingDecrementTime",
+                                    "HpHealingDecrementValue",
+                                    "HpAtkHealingProb",
+                                    "HpAtkHealingValue",
+                                    "GoldAdd",
+                                    "ExpAdd",
+                                    "RebirthAdd",
+                                    "AttributeDmgValue",
+                                    "SkillAllDmgValue",
+                                    "DmgDecrementValue",
+                                    "SkillAllCoolTimeDecrementValue",
+                                    "AtkDmg",
+                                    "MaxHpIncrement",
+                                    "HpHealingIncrement",
+                                    "NormalMonsterMoveSpeedDecrementProb",
+                                    "NormalMonsterMoveSpeedDecrementValue",
+                                    "NormalMonsterShockProb",
+                                    "NormalMonsterShockValue",
+                                    "ShortMonsterHpPerDecrement",
+                                    "ShortMonsterAtkPerDecrement",
+                                    "LongMonsterHpPerDecrement",
+                                    "LongMonsterAtkPerDecrement",
+                                    "BossMonsterHpPerDecrement",
+                                    "BossMonsterAtkPerDecrement",
+                                    "ScrollInvincibilityTime",
+                                    "AtkDmgIncrementToAttackLinkCharacter",
+                                    "AtkSpeedPerIncrement",
+                                    "AttributeDecrementDmgPerDecrement"};
+static_assert(kBuffSlotNames.size() == BuffData::MAX);
+
 int WornBy(const CharacterBase& unit, TYPE_EQUIPMENT part) {
     const UserDataSystem& user = UserData();
     const bool isAlly = unit.TypeUnit == TYPE_UNIT::ALLY;
@@ -25,8 +70,9 @@ void InGameController::PrintCharacterInfo(CharacterBase& character) {
         text += fmt::format("{} :: {}\n", ToString(part), WornBy(character, part));
     }
     text += '\n';
-    for (int number = 1; number < ToInt(TYPE_BUFF::END); ++number) {
-        text += fmt::format("{} :: {}\n", number, character.GetTotalBuff(static_cast<TYPE_BUFF>(number)));
+    for (int slot = 0; slot < BuffData::MAX; ++slot) {
+        const TYPE_BUFF buff = BuffData::GetBuffType(static_cast<BuffData::VALUE_TYPE>(slot));
+        text += fmt::format("{} :: {}\n", kBuffSlotNames.at(slot), character.GetTotalBuff(buff));
     }
     Log::Info("{}", text);
 }

@@ -1,7 +1,9 @@
 #include "framework/cells/DrawHelper.h"
 
+#include "battle/controller/InGameController.h"
 #include "battle/formulas/BattleRelated.h"
 #include "battle/formulas/MasterData.h"
+#include "battle/units/MainCharacter.h"
 #include "engine/core/Format.h"
 #include "engine/text/Label.h"
 #include "framework/LocalizeExtention.h"
@@ -90,10 +92,9 @@ StatValue ValueOf(const MasterData& unit, TYPE_STAT stat) {
 
 }  // namespace
 
-void DrawInfoStat([[maybe_unused]] CellStat& cellStat, [[maybe_unused]] TYPE_STAT stat,
-                  [[maybe_unused]] bool drawBuffMax) {
-    // WIRE(InGameController): const MasterData& hero = InGameController::Instance().MainCharacter->CharacterMasterData;
-    // WIRE(InGameController): DrawInfoStat(cellStat, hero, stat, drawBuffMax);  // and drop the maybe_unused
+void DrawInfoStat(CellStat& cellStat, TYPE_STAT stat, bool drawBuffMax) {
+    if (const auto* hero = InGameController::Hero())
+        DrawInfoStat(cellStat, hero->CharacterMasterData, stat, drawBuffMax);
 }
 
 void DrawInfoStat(CellStat& cellStat, const MasterData& unit, TYPE_STAT stat, bool drawBuffMax) {

@@ -1,5 +1,6 @@
 #include "player/rules/ContentHelper.h"
 
+#include "battle/units/CharacterBase.h"
 #include "player/records/UserArenaData.h"
 #include "tables/rows/HeroTables.h"
 #include "tables/rows/ItemTables.h"
@@ -35,8 +36,8 @@ bool IsArenaDataValidate(const UserArenaData& data) {
     return data.Level > 0 && FindRecord(data.UserCard, IsCardDataValidate);
 }
 
-// WIRE(CharacterBase): int CompareToCharacterHp(const CharacterBase& a, const CharacterBase& b) {
-// WIRE(CharacterBase):     return (a.CurrentHp > b.CurrentHp) - (a.CurrentHp < b.CurrentHp);
-// WIRE(CharacterBase): }
+int CompareToCharacterHp(const CharacterBase& a, const CharacterBase& b) {
+    return (a.CurrentHp > b.CurrentHp) - (a.CurrentHp < b.CurrentHp);
+}
 
 }  // namespace GorvaneHelpers::ContentHelper

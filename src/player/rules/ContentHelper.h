@@ -5,6 +5,8 @@
 
 class CharacterBase;
 
+class CharacterBase;
+
 namespace GorvaneHelpers::ContentHelper {
 
 /// The item that pays on that board of the trade event, or 0.
@@ -20,6 +22,6 @@ bool IsEquipDataValidate(const UserEquipmentData& equipment);
 bool IsArenaDataValidate(const UserArenaData& data);
 
 /// Negative when `a` has fewer hit points left than `b`, 0 when they have the same, else positive.
-// WIRE(CharacterBase): int CompareToCharacterHp(const CharacterBase& a, const CharacterBase& b);
+int CompareToCharacterHp(const CharacterBase& a, const CharacterBase& b);
 
 }  // namespace GorvaneHelpers::ContentHelper

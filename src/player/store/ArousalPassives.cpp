@@ -1,3 +1,5 @@
+#include "battle/controller/InGameController.h"
+#include "battle/units/MainCharacter.h"
 #include "engine/core/Value.h"
 #include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
@@ -34,6 +36,5 @@ void UserDataSystem::CheckArousalPassiveOpenPossibleState() const {
 }
 
 void UserDataSystem::SetArousalPassive() {
-    // WIRE(InGameController): auto hero = InGameController::Instance().MainCharacter;
-    // WIRE(InGameController): if (hero) hero->SettingArousalPassives(true);
+    if (auto* hero = InGameController::Hero()) hero->SettingArousalPassives(true);
 }

@@ -1,5 +1,7 @@
+#include "battle/controller/InGameController.h"
 #include "battle/formulas/BattleRelated.h"
 #include "battle/formulas/MasterData.h"
+#include "battle/units/MainCharacter.h"
 #include "engine/core/Format.h"
 #include "engine/core/Saturate.h"
 #include "player/UserDataSystem.h"
@@ -105,7 +107,7 @@ void UserDataSystem::SkillLevelUp(int cardIdx, SKILL_SLOT skillSlot) {
 }
 
 void UserDataSystem::SetCombatPower() {
-    // WIRE(InGameController): SetCombatPower(InGameController::Instance().MainCharacter->CharacterMasterData);
+    if (const auto* hero = InGameController::Hero()) SetCombatPower(hero->CharacterMasterData);
 }
 
 void UserDataSystem::SetCombatPower(const MasterData& hero) {

@@ -1,9 +1,9 @@
 // Equipment, souls and link heroes.
 
+#include "battle/controller/InGameController.h"
+#include "battle/units/MainCharacter.h"
 #include "framework/screens/UIHelper.h"
 #include "server/endpoints/Handlers.h"
-// WIRE(InGameController): #include "battle/controller/InGameController.h"
-// WIRE(MainCharacter): #include "battle/units/MainCharacter.h"
 
 using namespace Handlers;
 
@@ -56,7 +56,7 @@ void OnLevelSoul(const Reply& reply, const ReplyCallback& callback) {
     const bool rose = UserData().GetUserSoul(index)->Level < reply.Int("Level");
     ApplySoul(UserData(), reply);
     if (Accepted(reply)) {
-        // WIRE(MainCharacter): if (auto* hero = InGameController::Hero(); hero && rose) hero->SoulLevelUp(index);
+        if (auto* hero = InGameController::Hero(); hero && rose) hero->SoulLevelUp();
         UIHelper::ToastKey(rose ? "common_reinforce_success" : "common_reinforce_fail");
     }
     callback(reply);

@@ -3,9 +3,8 @@
 #include "framework/screens/UIHelper.h"
 #include "server/endpoints/Handlers.h"
 // WIRE(DEBUG_UI): #include "app/DEBUG_UI.h"
-// WIRE(DropItemObject): #include "battle/objects/DropItemObject.h"
 // WIRE(HUDMain): #include "screens/main/hud/HUDMain.h"
-// WIRE(InGameController): #include "battle/controller/InGameController.h"
+#include "battle/controller/InGameController.h"
 
 using namespace Handlers;
 
@@ -29,15 +28,10 @@ void ApplyLoot(const Reply& reply) {
     // WIRE(HUDMain):     hud->DrawRewardItem(equipment);
 }
 
-void PickUpDrops() {
-    // WIRE(InGameController): for (const auto& drop : std::exchange(InGameController::Instance().PoolDropItemList,
-    // WIRE(InGameController):     {})) drop->DropAction();
-}
-
 void OnHunter(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
         ApplyLoot(reply);
-        PickUpDrops();
+        if (auto* battle = InGameController::GetInGameController()) battle->CollectDrops();
     }
     callback(reply);
 }

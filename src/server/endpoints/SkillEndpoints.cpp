@@ -1,9 +1,9 @@
 // Skills, advancement tiers and arousal passives.
 
+#include "battle/controller/InGameController.h"
+#include "battle/units/MainCharacter.h"
 #include "framework/screens/UIHelper.h"
 #include "server/endpoints/Handlers.h"
-// WIRE(InGameController): #include "battle/controller/InGameController.h"
-// WIRE(MainCharacter): #include "battle/units/MainCharacter.h"
 // WIRE(PopupTierClear): #include "screens/features/tier/PopupTierClear.h"
 
 using namespace Handlers;
@@ -31,7 +31,7 @@ void ApplyOptions(const Reply& reply) {
 }
 
 void RebuildTierBuffs() {
-    // WIRE(MainCharacter): if (auto* hero = InGameController::Hero()) hero->AdvancementTierOption();
+    if (auto* hero = InGameController::Hero()) hero->AdvancementTierOption();
 }
 
 void OnGetAdvancementOptionList(const Reply& reply, const ReplyCallback& callback) {
@@ -83,7 +83,7 @@ void OnUpdateArousalPassive(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
         ApplyPassives(reply, /*allInit=*/false);
         ApplyTotals(reply);
-        // WIRE(MainCharacter): if (auto* hero = InGameController::Hero()) hero->SettingArousalPassives(true);
+        if (auto* hero = InGameController::Hero()) hero->SettingArousalPassives(true);
     }
     callback(reply);
 }

@@ -1,11 +1,11 @@
 // Summoning.
 
+#include "battle/controller/InGameController.h"
 #include "framework/screens/UIHelper.h"
 #include "server/ClosingOverlay.h"
 #include "server/endpoints/Handlers.h"
-// WIRE(InGameController): #include "battle/controller/InGameController.h"
 // WIRE(InGameUIController): #include "screens/main/InGameUIController.h"
-// WIRE(MainCharacter): #include "battle/units/MainCharacter.h"
+#include "battle/units/MainCharacter.h"
 // WIRE(PopupShopSummon): #include "screens/shop/summon/PopupShopSummon.h"
 
 using namespace Handlers;
@@ -102,8 +102,7 @@ void OnSummonShop(const Reply& reply, const ReplyCallback& callback) {
     if (const auto task = QuestCounting(summoned.kind); task != Config::TYPE_QUEST::NONE && !summoned.rewards.empty()) {
         UserData().AddQuestCount(task, static_cast<int>(summoned.rewards.size()), /*isSet=*/false);
     }
-    // WIRE(MainCharacter): if (auto* hero = InGameController::Hero(); hero && summoned.kind == SHOP_SUMMON::SOUL)
-    // WIRE(MainCharacter):     hero->ApplySoul();
+    if (auto* hero = InGameController::Hero(); hero && summoned.kind == SHOP_SUMMON::SOUL) hero->ApplySoul();
     callback(reply);
 }
 
