@@ -66,7 +66,7 @@ def _badges(output):
         output.icon(f"ui/common_icon_ranking_0{place}", signs.podium_medal(place))
     for kind, art in enumerate((signs.SWORD, goods.armour(2, 3), goods.accessory(2, 1), goods.card()), 1):
         output.icon(f"ui/common_icon_default_{kind}", _whitened(art))
-    output.icon("ui/common_icon_boss_02", signs.podium_medal(1))
+    output.icon("ui/common_icon_boss_02", signs.BOSS)
     output.icon("ui/shield_icon_1", signs.SHIELD_UP, 96)
     output.icon("ui/shield_icon_2", signs.SHIELD_BROKEN, 96)
 

@@ -17,9 +17,8 @@ namespace {
 
 constexpr Vec2 kDefenderPosition{-150, 0};
 
-[[maybe_unused]] TYPE_ATTRIBUTE BossElement(const BattleData& data) {
-    if (!data.IsBoss()) return TYPE_ATTRIBUTE::NONE;
-    return static_cast<TYPE_ATTRIBUTE>(Zun::GetTable<Zun::Character>().GetData(data.BossIdx()).attr_type);
+[[maybe_unused]] int BossElement(const BattleData& data) {
+    return data.IsBoss() ? Zun::GetTable<Zun::Character>().GetData(data.BossIdx()).attr_type : 0;
 }
 
 }  // namespace

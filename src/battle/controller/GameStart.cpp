@@ -12,6 +12,7 @@
 #include "tables/rows/Define.h"
 // WIRE(AFKDetector): #include "app/AFKDetector.h"
 // WIRE(ChatNetworkManager): #include "chat/ChatNetworkManager.h"
+// WIRE(ChatNetworkManager): #include "chat/ChatWiring.h"
 // WIRE(HUDMain): #include "screens/main/hud/HUDMain.h"
 // WIRE(HUDTop): #include "screens/main/hud/HUDTop.h"
 // WIRE(PopupDungeonClear): #include "screens/features/dungeon/PopupDungeonClear.h"
@@ -178,5 +179,5 @@ void InGameController::LoadGame() {
     SettingEvent();
     SettingNotice();
     OpeningSequence::SettingOpeningPopupSequence();
-    // WIRE(ChatNetworkManager): ChatNetworkManager::Instance().OnInitalize = [this] { SettingChatting(); };
+    // WIRE(ChatNetworkManager): ChatNetworkManager::Instance().OnInitalize = Chat::Wire;
 }
