@@ -57,7 +57,7 @@ void InGameController::ClearGame() {
     // WIRE(InGameUIController):     overlay->ClearUI();
     // WIRE(InGameUIController):     overlay->FullScreenMode(false);
     // WIRE(InGameUIController): }
-    root.ShowPageIntro();
+    // WIRE(PageIntro): root.ShowPageIntro();
 }
 
 void InGameController::ClearField() {
