@@ -1,5 +1,7 @@
 #include "framework/GameRoot.h"
 
+#include "app/services/InAppPurchaseManager.h"
+#include "app/services/PluginSystem.h"
 #include "engine/reactive/Timer.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Layouts.h"
@@ -25,11 +27,13 @@ GameRoot::GameRoot() {
     uiSystem_ = std::make_shared<Zun::UISystem>();
     poolSystem_ = std::make_shared<Zun::PoolSystem>();
     userData_ = std::make_shared<UserDataSystem>();
+    pluginSystem_ = std::make_shared<::PluginSystem>();
     buffSystem_ = std::make_shared<ZunBuffSystem>(*userData_);
     eventSystem_ = std::make_shared<ZunEventSystem>(*userData_);
 }
 
 void GameRoot::OnCreate() {
+    inAppManager_ = &GetNode().AddComponent<Zun::InAppPurchaseManager>();
     Zun::LocalizeExtention::ServeLayouts();
     PointerRouter::Current().OnControlTapped.Subscribe(this, [] { Zun::PlaySound("btn_click"); });
     UISystem().SetHudUI(AddUiRoot(GetNode(), "HUDUITrans"));
@@ -44,5 +48,3 @@ Subscription GameRoot::PauseCallback(Owner owner, std::function<void(bool)> call
 void GameRoot::WaitSecondCallback(float seconds, Action callback) {
     Timer::After(this, seconds, std::move(callback));
 }
-
-void GameRoot::Update() {}

@@ -10,15 +10,11 @@ namespace {
 
 std::string& FieldOf(Settings& settings, const std::string& name) {
     static const std::map<std::string, std::string Settings::*> kFields{
-        {"serverUrl", &Settings::serverUrl},
-        {"timeServiceUrl", &Settings::timeServiceUrl},
-        {"chatUrl", &Settings::chatUrl},
-        {"storeLink", &Settings::storeLink},
-        {"communityLink", &Settings::communityLink},
-        {"adSdkKey", &Settings::adSdkKey},
-        {"adRewardUnitId", &Settings::adRewardUnitId},
-        {"webClientId", &Settings::webClientId},
-        {"appleProviderId", &Settings::appleProviderId},
+        {"serverUrl", &Settings::serverUrl},     {"timeServiceUrl", &Settings::timeServiceUrl},
+        {"chatUrl", &Settings::chatUrl},         {"policyUrl", &Settings::policyUrl},
+        {"storeLink", &Settings::storeLink},     {"communityLink", &Settings::communityLink},
+        {"adSdkKey", &Settings::adSdkKey},       {"adRewardUnitId", &Settings::adRewardUnitId},
+        {"webClientId", &Settings::webClientId}, {"appleProviderId", &Settings::appleProviderId},
     };
     if (!kFields.contains(name)) Fail("There is no setting \"{}\"", name);
     return settings.*kFields.at(name);
@@ -58,6 +54,10 @@ std::string Settings::TimeServiceUrl() const {
 
 std::string Settings::ChatUrl() const {
     return chatUrl.empty() ? ServerUrl() : AsBase(chatUrl);
+}
+
+std::string Settings::PolicyUrl() const {
+    return policyUrl.empty() ? ServerUrl() : AsBase(policyUrl);
 }
 
 std::string Settings::StoreLink() const {

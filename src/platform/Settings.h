@@ -18,6 +18,7 @@ struct Settings {
     std::string ServerUrl() const;
     std::string TimeServiceUrl() const;
     std::string ChatUrl() const;
+    std::string PolicyUrl() const;
     std::string StoreLink() const;
     std::string CommunityLink() const;
 
@@ -25,6 +26,7 @@ struct Settings {
     std::string serverUrl;
     std::string timeServiceUrl;
     std::string chatUrl;
+    std::string policyUrl;
     std::string storeLink;
     std::string communityLink;
 

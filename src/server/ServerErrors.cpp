@@ -7,7 +7,7 @@
 #include "framework/screens/UIHelper.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
-// WIRE(PopupGenerateName): #include "app/account/PopupGenerateName.h"
+#include "app/account/PopupGenerateName.h"
 // WIRE(PopupServerAlert): #include "app/PopupServerAlert.h"
 // WIRE(PopupUpdateVersion): #include "app/PopupUpdateVersion.h"
 
@@ -58,13 +58,13 @@ void OnGetBanUserInfo(const Reply& reply, const ReplyCallback& callback) {
     callback(reply);
 }
 
-void ShowNicknameProblem([[maybe_unused]] RESULT_TYPE result) {
-    // WIRE(PopupGenerateName): auto* popup = UIHelper::GetUI<PopupGenerateName>();
-    // WIRE(PopupGenerateName): if (!popup) return;
-    // WIRE(PopupGenerateName): if (result == RESULT_TYPE::LACK_NAME_LEN) popup->ShowMaxWordPopup();
-    // WIRE(PopupGenerateName): if (result == RESULT_TYPE::SPECIAL_CHARACTERS) popup->ShowSpecialWordPopup();
-    // WIRE(PopupGenerateName): if (result == RESULT_TYPE::PROFANITY) popup->ShowProfanityWordPopup();
-    // WIRE(PopupGenerateName): if (result == RESULT_TYPE::DUPLICATION_NAME) popup->ShowOverlapWordPopup();
+void ShowNicknameProblem(RESULT_TYPE result) {
+    auto* popup = UIHelper::GetUI<PopupGenerateName>();
+    if (!popup) return;
+    if (result == RESULT_TYPE::LACK_NAME_LEN) popup->ShowMaxWordPopup();
+    if (result == RESULT_TYPE::SPECIAL_CHARACTERS) popup->ShowSpecialWordPopup();
+    if (result == RESULT_TYPE::PROFANITY) popup->ShowProfanityWordPopup();
+    if (result == RESULT_TYPE::DUPLICATION_NAME) popup->ShowOverlapWordPopup();
 }
 
 void ExplainEndOfGame(WebNetworkManager& network, TYPE_STATUS_CODE status) {

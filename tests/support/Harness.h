@@ -46,7 +46,8 @@ public:
     /// Replaces the scene with an empty one, without warning, as a kill would. The data folder stays.
     void ResetScene();
 
-    void Seed(uint64_t seed) { random_.Seed(seed); }
+    void Seed(uint64_t seed) { random_.Seed(seed_ = seed); }
+    uint64_t SeedInUse() const { return seed_; }
     const std::filesystem::path& DataPath() const { return folder_.Path(); }
     ErrorWatch& Errors() { return errors_; }
     void ExpectError(std::string piece) { errors_.Expect(std::move(piece)); }
@@ -108,7 +109,8 @@ private:
 
     ErrorWatch errors_;
     TemporaryFolder folder_;
-    Random random_{1};
+    uint64_t seed_ = 1;
+    Random random_{seed_};
     Random::Override seeded_{random_};
     DateTime now_{2026, 3, 4, 12};
     WallClock clock_{[this] { return now_; }};

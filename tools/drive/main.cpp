@@ -3,7 +3,7 @@
 #include <iostream>
 #include <iterator>
 
-#include "support/Harness.h"
+#include "support/GameHarness.h"
 #include "support/Script.h"
 
 namespace {
@@ -17,7 +17,7 @@ std::string ReadScript(const std::string& name) {
 
 void Drive(const std::string& name) {
     const std::string text = ReadScript(name);
-    Harness harness;
+    GameHarness harness;
     Script script;
     harness.AddCommands(script);
     script.Run(text, name);

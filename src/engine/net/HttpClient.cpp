@@ -25,6 +25,7 @@ HttpClient& HttpClient::Current() {
 }
 
 Subscription HttpClient::Send(Owner owner, HttpRequest request, std::function<void(const HttpResponse&)> onDone) {
+    OnSend.Emit(request);
     const auto transfer = std::make_shared<HttpTransfer>(multi_, std::move(request), std::move(onDone));
     transfer->owner = std::move(owner);
     transfers_.push_back(transfer);

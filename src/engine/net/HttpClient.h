@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/HttpMessage.h"
+#include "engine/reactive/Subject.h"
 #include "engine/scene/Routine.h"
 
 class HttpTransfer;
@@ -26,6 +27,9 @@ public:
     /// Blocks until every request has its answer, for at most `realSeconds`, and returns whether they all have. The
     /// scene's clock stands still meanwhile, and the next frame delivers the answers.
     bool WaitForAnswers(double realSeconds);
+
+    /// Each request, just before it goes out.
+    Subject<HttpRequest> OnSend;
 
 private:
     void Poll();

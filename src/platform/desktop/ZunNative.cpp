@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/Saturate.h"
+#include "engine/host/Application.h"
 
 namespace ZunNative {
 namespace {
@@ -23,6 +25,30 @@ std::string getLocaleCode() {
     if (code.empty() || code == "C" || code == "POSIX") code = "en";
     Log::Info("cur Locale is {}", code);
     return code;
+}
+
+void AndroidNotificationChannelCreate() {
+    Log::Info("Notifications go to the log");
+}
+
+void AndroidLocalNotification(int id, double delaySeconds, const std::string& title, const std::string& text) {
+    Log::Info("Notification {} in {} s: {}: {}", id, Saturate<int>(delaySeconds), title, text);
+}
+
+void ClearNotification(const std::vector<int>& ids) {
+    for (const int id : ids) Log::Info("Notification {} is called off", id);
+}
+
+void AndroidExit() {
+    Application::Current().Quit();
+}
+
+void SetAdvertiserTrackingEnabled(bool) {}
+
+void GoToTrackingSetting() {}
+
+int GetATTState() {
+    return 0;
 }
 
 }  // namespace ZunNative

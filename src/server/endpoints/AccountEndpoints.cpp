@@ -8,9 +8,9 @@
 #include "server/endpoints/Handlers.h"
 #include "tables/rows/Define.h"
 // WIRE(PopupCartoon): #include "tutorial/PopupCartoon.h"
-// WIRE(PopupGenerateName): #include "app/account/PopupGenerateName.h"
+#include "app/account/PopupGenerateName.h"
 // WIRE(PopupGuestLogin): #include "app/account/PopupGuestLogin.h"
-// WIRE(PopupPrivacyPolicy): #include "app/account/PopupPrivacyPolicy.h"
+#include "app/account/PopupPrivacyPolicy.h"
 
 using namespace Handlers;
 using Config::TYPE_SERVER;
@@ -22,22 +22,20 @@ void OpenCartoon() {
 }
 
 void AskForNickname(const ReplyCallback& callback) {
-    [[maybe_unused]] const auto create = [callback](const std::string& name) {
+    const auto create = [callback](const std::string& name) {
         WebNetworkManager::Instance().SendCreatUserAccount(name, callback);
     };
-    [[maybe_unused]] const Action onClose = OpenCartoon;
-    // WIRE(PopupGenerateName): UIHelper::OpenUI<PopupGenerateName>([create](PopupGenerateName& popup) {
-    // WIRE(PopupGenerateName):     popup.SetCallback(create); }, onClose);
+    UIHelper::OpenUI<PopupGenerateName>([create](PopupGenerateName& popup) { popup.SetCallback(create); }, OpenCartoon);
 }
 
 void AskForAgreement(const ReplyCallback& callback) {
-    [[maybe_unused]] const Action onAgree = [callback] { AskForNickname(callback); };
-    // WIRE(PopupPrivacyPolicy): UIHelper::OpenUI<PopupPrivacyPolicy>([onAgree](PopupPrivacyPolicy& popup) {
-    // WIRE(PopupPrivacyPolicy):     popup.Show(onAgree); }, MyLogAgreeTermsData::Log);
+    const Action onAgree = [callback] { AskForNickname(callback); };
+    UIHelper::OpenUI<PopupPrivacyPolicy>([onAgree](PopupPrivacyPolicy& popup) { popup.Show(onAgree); },
+                                         MyLogAgreeTermsData::Log);
 }
 
 void AllowAnotherNickname() {
-    // WIRE(PopupGenerateName): if (auto* popup = UIHelper::GetUI<PopupGenerateName>()) popup->OnCreateFailWord();
+    if (auto* popup = UIHelper::GetUI<PopupGenerateName>()) popup->OnCreateFailWord();
 }
 
 /// A region that the game does not know leaves the one that was asked.
@@ -98,7 +96,7 @@ void OnCreatUserAccount(const Reply& reply, const ReplyCallback& accountCallback
         AllowAnotherNickname();
         return WebNetworkManager::OnResultType(reply.Result());
     }
-    // WIRE(PopupGenerateName): if (auto* popup = UIHelper::GetUI<PopupGenerateName>()) popup->OnCreateSuccessWord();
+    if (auto* popup = UIHelper::GetUI<PopupGenerateName>()) popup->OnCreateSuccessWord();
     WebNetworkManager::Instance().SendGetUserAccountData(accountCallback);
     MyLogNewCharacterData::Log();
 }

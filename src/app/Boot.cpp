@@ -1,0 +1,147 @@
+// The app root's part in the life of the app: the boot, the game load, the back key and the quit.
+
+#include "app/intro/PageIntro.h"
+#include "app/services/InAppPurchaseManager.h"
+#include "app/services/PluginSystem.h"
+#include "engine/host/Application.h"
+#include "engine/host/InputEvents.h"
+#include "engine/ui/Layouts.h"
+#include "framework/GameRoot.h"
+#include "framework/LocalizeExtention.h"
+#include "framework/TimeSystem.h"
+#include "framework/analytics/ZunAnalyticsProp.h"
+#include "framework/pools/PoolSystem.h"
+#include "framework/popups/PopupAlert.h"
+#include "framework/screens/UIHelper.h"
+#include "framework/sound/SoundPlayer.h"
+#include "platform/ZunNative.h"
+#include "player/UserDataSystem.h"
+#include "player/buffs/ZunBuffSystem.h"
+#include "player/events/ZunEventSystem.h"
+#include "server/WebNetworkManager.h"
+#include "tables/Tables.h"
+// WIRE(InGameController): #include "battle/controller/InGameController.h"
+// WIRE(InGameUIController): #include "screens/main/effects/InGameUIController.h"
+#include "chat/ChatNetworkManager.h"
+
+namespace {
+
+constexpr int kFrameRate = 60;
+/// The title page covers the battle for this long while it sets itself up.
+constexpr double kRevealSeconds = 1.5;
+constexpr float kExitSeconds = 1;
+
+/// The screens that must be at hand without waiting for a load.
+constexpr std::string_view kPreloadedScreens[] = {
+    "PageLoading",          "PopupAlert",         "PopupServerAlert", "PopupToastMessage", "PopupUpdateVersion",
+    "PopupAttendanceFirst", "PopupRankingReward", "PopupAttendance",  "PopupInfoSmall",    "PopupChatting",
+    "PopupOffLine",         "PopupMailBox",       "PopupReward",      "PopupStage"};
+
+void PreloadScreens(Zun::UISystem& screens) {
+    for (const std::string_view name : kPreloadedScreens) {
+        if (const auto* screen = Zun::ScreenRegistry::Find(name)) screens.PreLoadUI(*screen->type);
+    }
+}
+
+/// As a service of the scene, it releases the settings assets once every node that used them is gone.
+struct SettingsAssets {
+    ~SettingsAssets() {
+        Zun::SoundPlayer::Release();
+        Zun::Tables::Release();
+    }
+};
+
+}  // namespace
+
+void GameRoot::Boot() {
+    Application::Current().OnQuit.Subscribe(this, [this] { OnApplicationQuit(); });
+    Application::Current().OnPause.Subscribe(this, [this](bool paused) { _pauseCallback.Emit(paused); });
+    StartRoutine(StartUp());
+}
+
+Routine GameRoot::StartUp() {
+    Scene::Current().Service<SettingsAssets>();
+    Application::Current().targetFrameRate = kFrameRate;
+    Application::Current().keepsScreenAwake = true;
+    ZunNative::SetAdvertiserTrackingEnabled(true);
+    // WIRE(InGameController): InGameController& battle = InGameController::CreateIn(Scene::Current().Root());
+    // WIRE(InGameUIController): InGameUIController& overlay = InGameUIController::CreateIn(Scene::Current().Root());
+    PreloadScreens(UISystem());
+    Intro = &Layouts::Load<PageIntro>("PageIntro", GetNode());
+    Intro->Init();
+    // WIRE(InGameUIController): PoolSystem().Init(battle.GetNode(), overlay.GetNode());
+    PluginSystem().Init();
+    co_await ZunAnalyticsProp::InitAnalytics();
+    co_await TimeSystem::GetUTCTime();
+
+    Zun::Tables::Create();
+    co_await Wait::NextFrame();
+    Zun::SoundPlayer::Create();
+    co_await Wait::NextFrame();
+
+    IsInit = true;
+    UserData().InitUserData();
+    UserData().LoadApplicationData();
+    ShowPageIntro();
+}
+
+void GameRoot::ShowPageIntro() {
+    loading_.Dispose();
+    gameLoaded_ = false;
+    if (!Intro) return;
+    Intro->DrawInfo([this] { CallbackIntro(); });
+    Intro->LoadTable();
+}
+
+void GameRoot::CallbackIntro() {
+    loading_ = StartRoutine(Loading());
+}
+
+Routine GameRoot::Loading() {
+    co_await Wait::NextFrame();
+    // WIRE(PopupCartoon): if (const auto* cartoon = UISystem().GetUI<PopupCartoon>())
+    // WIRE(PopupCartoon):     co_await Wait::Until([cartoon] { return cartoon->IsFinished.Get(); });
+    co_await LoadGameData();
+}
+
+Routine GameRoot::LoadGameData() {
+    gameLoaded_ = true;
+    InAppManager().InitializePurchasing();
+    InAppManager().ForwardPendingPurchases();
+    BuffSystem().Init();
+    EventSystem().Init();
+    EventSystem().StartAll();
+    // WIRE(ZunTutorialSystem): TutorialSystem().Init();
+    UserData().LoadUserData();
+    // WIRE(HUDTop): UISystem().OpenUI<HUDTop>();
+    // WIRE(HUDBottom): UISystem().OpenUI<HUDBottom>();
+    // WIRE(HUDMain): UISystem().OpenUI<HUDMain>();
+    // WIRE(InGameUIController): InGameUIController::Instance().LoadUI();
+    // WIRE(InGameController): InGameController::Instance().LoadGame();
+    ChatNetworkManager::Instance().Initalize();
+    co_await Wait::Seconds(kRevealSeconds);
+    Intro->Hide();
+}
+
+void GameRoot::Update() {
+    if (IsInit && InputEvents::Current().BackPressed()) AskToExit();
+}
+
+void GameRoot::AskToExit() {
+    const PopupAlert* alert = UISystem().GetUI<PopupAlert>();
+    if (!alert || alert->IsActiveAndEnabled()) return;
+    UIHelper::Confirm(Zun::GetString("common_guide"), Zun::GetString("str_game_exit"), [this] {
+        WaitSecondCallback(kExitSeconds, [this] {
+            UISystem().LockScreen(true, true);
+            ZunNative::AndroidExit();
+        });
+    });
+}
+
+void GameRoot::OnApplicationQuit() {
+    if (!IsInit) return;
+    // Without a loaded game the preset is a mere default, which would replace the player's own.
+    if (gameLoaded_) WebNetworkManager::Instance().SendGetUserHeroLinkData(UserData().LinkPreset);
+    ChatNetworkManager::Instance().SendLeaveChatRoom();
+    UserData().SavePlayUserData();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/Auth.h"
+
+/// Users as local profiles with random ids, in a file that only its owner can read. This computer is one identity to
+/// each provider, so the same button always leads back to the same profile.
+class DesktopAuth : public AuthService {
+public:
+    explicit DesktopAuth(std::filesystem::path file);
+
+    std::optional<AuthUser> CurrentUser() const override;
+    void SignIn(const Credential& credential, Done done) override;
+    void SignInAnonymously(Done done) override;
+    void Link(const Credential& credential, Done done) override;
+    void Unlink(const std::string& providerId, Done done) override;
+    void SignOut() override;
+
+    /// The id of the profile that the provider is linked to; empty when there is none.
+    std::string OwnerOf(const std::string& providerId) const;
+
+private:
+    struct State {
+        std::vector<AuthUser> profiles;
+        std::string currentUid;
+
+        AuthUser* Current();
+        void EnterNewProfile(std::vector<std::string> providerIds);
+    };
+
+    void Load();
+    /// A change that cannot be saved is refused, since an account under a forgotten id is lost.
+    void Commit(State next, const Done& done);
+
+    std::filesystem::path file_;
+    State state_;
+};
+
+/// A provider that asks nothing: it vouches for whoever sits at this computer.
+class DesktopSignIn : public SignInPlugin {
+public:
+    DesktopSignIn(std::shared_ptr<const DesktopAuth> auth, std::string providerId)
+        : auth_(std::move(auth)), providerId_(std::move(providerId)) {}
+
+    void SignIn(const Request& request, std::function<void(const Result&)> done) override;
+
+private:
+    std::shared_ptr<const DesktopAuth> auth_;
+    std::string providerId_;
+};

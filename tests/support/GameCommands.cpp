@@ -1,0 +1,84 @@
+#include <algorithm>
+
+#include "engine/core/Strings.h"
+#include "framework/config/EnumNames.h"
+#include "support/GameHarness.h"
+#include "support/Script.h"
+
+namespace {
+
+constexpr int kLanguageCount = 9;
+
+Config::Language LanguageNamed(const std::string& code) {
+    for (int number = 0; number < kLanguageCount; ++number) {
+        if (Config::ToString(Config::Language{number}) == code) return Config::Language{number};
+    }
+    Fail("There is no language \"{}\"", code);
+}
+
+Outcome OutcomeNamed(const std::string& name) {
+    const std::map<std::string, Outcome> outcomes{{"success", Outcome::Success},
+                                                  {"cancel", Outcome::Cancel},
+                                                  {"failure", Outcome::Failure},
+                                                  {"ask", Outcome::Ask}};
+    if (!outcomes.contains(name)) Fail("Expected success, cancel, failure or ask, not \"{}\"", name);
+    return outcomes.at(name);
+}
+
+GameHarness::SignInOptions ReadSignInOptions(Arguments& arguments) {
+    GameHarness::SignInOptions options;
+    while (!arguments.IsEmpty()) {
+        const std::string word = arguments.Word();
+        if (word != "tutorial" && word != "popups") Fail("Expected tutorial or popups, not \"{}\"", word);
+        (word == "tutorial" ? options.tutorial : options.popups) = true;
+    }
+    return options;
+}
+
+void AddApp(Script& script, GameHarness& game) {
+    script.Add("language", [&](Arguments& arguments) { game.SetLanguage(LanguageNamed(arguments.Word())); });
+    script.Add("boot", [&](Arguments&) { game.Boot(); });
+    script.Add("restart", [&](Arguments&) { game.Restart(); });
+    script.Add("away", [&](Arguments& arguments) { game.Away(arguments.Number()); });
+    script.Add("sign-in", [&](Arguments& arguments) { game.SignIn(ReadSignInOptions(arguments)); });
+    script.Add("open", [&](Arguments& arguments) { game.Open(arguments.Word()); });
+    script.Add("state", [&](Arguments&) { fmt::print("{}\n", game.State().ToJson()); });
+    script.Add("next-ad", [&](Arguments& arguments) { game.Ads().next = OutcomeNamed(arguments.Word()); });
+    script.Add("next-purchase", [&](Arguments& arguments) { game.Store().next = OutcomeNamed(arguments.Word()); });
+}
+
+void AddServer(Script& script, GameHarness& game) {
+    script.Add("grant", [&](Arguments& arguments) {
+        const Config::TYPE_ITEM type{arguments.Int()};
+        const int index = arguments.Int();
+        game.Grant(type, index, std::stoull(arguments.Word()));
+    });
+    script.Add("progress", [&](Arguments& arguments) {
+        Value progress = Value::EmptyMap();
+        while (!arguments.IsEmpty()) {
+            const std::string key = arguments.Word();
+            progress.Set(key, arguments.Int());
+        }
+        game.SetProgress(progress);
+    });
+    script.Add("fail-next", [&](Arguments& arguments) {
+        const std::string endpoint = arguments.Word();
+        game.FailNext(endpoint, arguments.Rest());
+    });
+    script.Add("stop-server", [&](Arguments&) { game.StopServer(); });
+    script.Add("start-server", [&](Arguments&) { game.Server(); });
+    script.Add("requests", [&](Arguments&) { fmt::print("{}\n", Strings::Join(game.Requests(), "\n")); });
+    script.Add("expect-requests", [&](Arguments& arguments) {
+        const std::string endpoint = arguments.Word();
+        const auto sent = std::ranges::count(game.Requests(), endpoint);
+        if (arguments.IsEmpty() ? sent == 0 : sent != arguments.Int()) Fail("{} was sent {} times", endpoint, sent);
+    });
+}
+
+}  // namespace
+
+void GameHarness::AddCommands(Script& script) {
+    Harness::AddCommands(script);
+    AddApp(script, *this);
+    AddServer(script, *this);
+}

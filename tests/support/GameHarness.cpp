@@ -1,0 +1,227 @@
+#include "support/GameHarness.h"
+
+#include "engine/net/HttpClient.h"
+#include "engine/ui/Button.h"
+#include "framework/screens/UIHelper.h"
+#include "platform/LinkOpener.h"
+#include "platform/PlatformServices.h"
+#include "platform/Settings.h"
+#include "player/UserDataSystem.h"
+#include "player/local/SaveLoadHelper.h"
+#include "server/WebNetworkManager.h"
+// WIRE(InGameController): #include "battle/controller/InGameController.h"
+
+namespace {
+
+constexpr double kLongFrameSeconds = 0.1;
+constexpr int kMostLongFrames = 1200;
+/// The opening popups follow one another after short pauses; a pause this long means that they are over.
+constexpr int kQuietLongFrames = 6;
+constexpr int kAttemptsPerRequest = 4;
+/// Past every tutorial in the table.
+constexpr int kFinishedTutorial = 1000;
+
+std::string EndpointOf(const std::string& url) {
+    const std::string path = url.substr(0, url.find('?'));
+    return path.substr(path.rfind('/') + 1);
+}
+
+void SaveLanguage(Config::Language language) {
+    using Game::Model::OptionData;
+    auto options = SaveLoadHelper::PrefsDataLoad<OptionData>(Config::KEY_PLAYERPREFS_OPTION);
+    if (!options) options = std::make_unique<OptionData>();
+    options->OptionLanguage.Set(language);
+    SaveLoadHelper::PrefsDataSave(Config::KEY_PLAYERPREFS_OPTION, *options);
+}
+
+bool IsBattleRunning() {
+    // WIRE(InGameController): return !InGameController::Instance().IsPause;
+    return true;
+}
+
+}  // namespace
+
+ServerProcess& GameHarness::Server() {
+    if (!server_) {
+        server_.emplace(ServerProcess::Options{
+            .dataFolder = DataPath() / "server", .port = port_, .seed = SeedInUse(), .now = UtcNow()});
+        port_ = server_->Port();
+    }
+    return *server_;
+}
+
+void GameHarness::BeforeFrame() {
+    if (server_) server_->SetTime(UtcNow());
+}
+
+bool GameHarness::IsRunning() {
+    return GameRoot::Exists() && GameRoot::Instance().IsInit;
+}
+
+bool GameHarness::IsPlaying() {
+    return IsRunning() && GameRoot::Instance().IsGameLoaded();
+}
+
+void GameHarness::Launch() {
+    if (GameRoot::Exists()) Fail("The app has been started already");
+    if (port_ == 0) Server();
+    BeforeFrame();
+    if (!std::exchange(languageSaved_, true)) SaveLanguage(language_);
+    Settings::Current().serverUrl = fmt::format("http://127.0.0.1:{}", port_);
+    PlatformServices::Current().ads = std::make_shared<ScriptedAds>();
+    PlatformServices::Current().store = std::make_shared<ScriptedStore>();
+    LinkOpener::Current().launch = [this](const std::string& link) { links_.push_back(link); };
+    HttpClient::Current().OnSend.Subscribe(Scene::Current(), [this](const HttpRequest& sent) { OnRequest(sent); });
+    GameRoot::Instance().Boot();
+}
+
+void GameHarness::Boot() {
+    Launch();
+    HurryUntil([this] { return TitleAwaitsPlayer(); }, "the title page");
+}
+
+bool GameHarness::TitleAwaitsPlayer() const {
+    return IsVisible("PageIntro/ObjLoginBg") ||
+           (IsVisible("PageIntro") && Find("PageIntro/BtnTabToStart").GetComponent<Button>()->Interactable());
+}
+
+void GameHarness::Away(double seconds) {
+    Quit();
+    SetUtcNow(UtcNow().AddSeconds(seconds));
+    Boot();
+}
+
+void GameHarness::SetLanguage(Config::Language language) {
+    language_ = language;
+    languageSaved_ = false;
+    if (!IsRunning()) return;
+    const bool wasPlaying = IsPlaying();
+    Restart();
+    if (wasPlaying) SignIn();
+}
+
+void GameHarness::SignIn(SignInOptions options) {
+    if (!GameRoot::Exists()) Launch();
+    const auto playOn = [&] {
+        if (TitleAwaitsPlayer() && !TapIfReachable("PageIntro/BtnGameService")) TapIfReachable("BtnTabToStart");
+        if (IsVisible("PopupPrivacyPolicy")) CreateAccount(options.tutorial);
+        TapIfReachable("PopupCartoon/BtnSkip");
+        return IsPlaying() && !IsVisible("PageIntro");
+    };
+    HurryUntil(playOn, "the game to load");
+    if (!options.popups) CloseOpeningPopups();
+}
+
+void GameHarness::CreateAccount(bool keepTutorial) {
+    for (const char* path : {"CheckTermOfUse", "CheckPrivacyPolicy", "PopupPrivacyPolicy/BtnConfirm", "FieldName"})
+        HurryUntil([&] { return TapIfReachable(path); }, path);
+    Type(++accountsMade_ == 1 ? "Tester" : fmt::format("Tester{}", accountsMade_));
+    Tap("BtnCreate");
+
+    // The account is on the server now, and the game asks for it in the next frame.
+    HttpClient::Current().WaitForAnswers(kUsualPatience);
+    if (!keepTutorial) Server().SetProgress({{"tutorial", kFinishedTutorial}});
+    for (const Action& edit : std::exchange(edits_, {})) edit();
+    HurryUntil([this] { return !IsVisible("PopupPrivacyPolicy"); }, "the terms to close");
+}
+
+void GameHarness::CloseOpeningPopups() {
+    int quietFrames = 0;
+    const auto isClear = [&] {
+        Zun::UIBase* popup = GameRoot::Instance().UISystem().GetOpenPopupLastUI();
+        const bool isTutorial = popup && popup->GetNode().Name() == "PopupTutorial";
+        if (popup && !isTutorial && popup->IsShown() && !TapIfReachable(popup->GetNode().Name() + "/BtnClose"))
+            popup->Hide();
+        quietFrames = popup && !isTutorial ? 0 : quietFrames + 1;
+        return quietFrames > kQuietLongFrames && WebNetworkManager::Instance().IsIdle() &&
+               (isTutorial || IsBattleRunning());
+    };
+    HurryUntil(isClear, "the battle to start");
+}
+
+void GameHarness::HurryUntil(const std::function<bool()>& done, std::string_view what) {
+    for (int frame = 0; !done(); ++frame) {
+        if (frame == kMostLongFrames) Fail("Waited in vain for {}", what);
+        Step(kLongFrameSeconds);
+    }
+}
+
+bool GameHarness::TapIfReachable(std::string_view path) {
+    const std::optional<Vec2> point = IsVisible(path) ? NodeQuery::ReachablePoint(Find(path)) : std::nullopt;
+    if (point) TapAt(*point);
+    return point.has_value();
+}
+
+void GameHarness::Open(std::string_view screenClass) {
+    const auto* screen = Zun::ScreenRegistry::Find(screenClass);
+    if (!screen) Fail("There is no screen {}", screenClass);
+    GameRoot::Instance().UISystem().OpenUI(*screen->type);
+    Wait(2 * kFrameSeconds);
+}
+
+UserDataSystem& GameHarness::Player() {
+    return GameRoot::Instance().UserData();
+}
+
+Value GameHarness::State() {
+    const UserDataSystem& player = Player();
+    return {{"chapter", player.BattleChapter.Get()},
+            {"stage", player.BattleStage.Get()},
+            {"level", player.Level.Get()},
+            {"gold", player.Gold.Get()},
+            {"power", player.CombatPower.Get()}};
+}
+
+void GameHarness::EditAccount(Action edit) {
+    const bool hasAccount = accountsMade_ > 0 || std::ranges::count(requests_, "CreatUserAccount") > 0;
+    hasAccount ? edit() : edits_.push_back(std::move(edit));
+}
+
+void GameHarness::Grant(Config::TYPE_ITEM type, int index, std::uint64_t count) {
+    if (IsPlaying()) WaitForRequests();
+    EditAccount([=, this] { Server().Grant(type, index, count); });
+    if (!IsPlaying()) return;
+
+    WebNetworkManager& network = WebNetworkManager::Instance();
+    if (type == Config::TYPE_ITEM::GOODS) return Player().EarnGoods(Config::TYPE_GOODS{index}, count);
+    network.SendGetUserHeroData();
+    network.SendGetUserItemData();
+    network.SendGetUserEquipmentData();
+    network.SendGetUserSoulData();
+    if (type == Config::TYPE_ITEM::BUFF) network.SendGetUserBuffList();
+    WaitForRequests();
+}
+
+void GameHarness::SetProgress(const Value& progress) {
+    const bool wasPlaying = IsPlaying();
+    if (wasPlaying) Quit();
+    EditAccount([=, this] { Server().SetProgress(progress); });
+    if (wasPlaying) SignIn();
+}
+
+void GameHarness::FailNext(const std::string& endpoint, const std::string& how) {
+    Server().FailNext(endpoint, how);
+    const bool isTableFile = endpoint.ends_with(".json");
+    if (how == "timeout") unanswered_[endpoint] += isTableFile ? 1 : kAttemptsPerRequest;
+    if (how == "lost-reply") unanswered_[endpoint] += 1;
+    if (!isTableFile && how != "lost-reply" && !how.starts_with("result")) ExpectError(endpoint);
+}
+
+void GameHarness::OnRequest(const HttpRequest& request) {
+    requests_.push_back(EndpointOf(request.url));
+    int& unanswered = unanswered_[requests_.back()];
+    LetRequestsTimeOut(unanswered > 0);
+    unanswered = std::max(unanswered - 1, 0);
+}
+
+void GameHarness::WaitForRequests() {
+    WaitUntil([] { return WebNetworkManager::Instance().IsIdle(); }, "the requests to end");
+}
+
+ScriptedAds& GameHarness::Ads() const {
+    return dynamic_cast<ScriptedAds&>(*PlatformServices::Current().ads);
+}
+
+ScriptedStore& GameHarness::Store() const {
+    return dynamic_cast<ScriptedStore&>(*PlatformServices::Current().store);
+}

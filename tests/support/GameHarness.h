@@ -1,0 +1,94 @@
+#pragma once
+
+#include <map>
+
+#include "framework/config/SettingEnums.h"
+#include "support/Harness.h"
+#include "support/ScriptedServices.h"
+#include "support/ServerProcess.h"
+
+class UserDataSystem;
+struct HttpRequest;
+
+/// The real game, booted against a real `gorvane-server` whose clock keeps step with the virtual one.
+class GameHarness : public Harness {
+public:
+    struct SignInOptions {
+        /// Otherwise a new account starts with the tutorial behind it.
+        bool tutorial = false;
+        /// Stops as soon as the title page has gone, leaving the opening popups to the caller.
+        bool popups = false;
+    };
+
+    void AddCommands(Script& script) override;
+
+    // The app
+
+    /// Starts the app and runs it until the title page waits for the player, or says that it has failed.
+    void Boot();
+    /// Only starts it.
+    void Launch();
+    void Restart() { Away(0); }
+    /// Quits, lets the time pass, and boots again.
+    void Away(double seconds);
+    /// Boots if need be and taps its way to the running game, making an account where there is none.
+    void SignIn(SignInOptions options);
+    void SignIn() { SignIn({}); }
+    /// Of the next boot; a running game is restarted and signed in again.
+    void SetLanguage(Config::Language language);
+
+    void Open(std::string_view screenClass);
+    static UserDataSystem& Player();
+    /// The player's chapter, stage, level, gold and power.
+    static Value State();
+
+    // The server. Changes asked for before there is an account are made as soon as `SignIn` has created it.
+
+    /// Started on first use.
+    ServerProcess& Server();
+    /// Its data and its port are kept for the next `Server()`.
+    void StopServer() { server_.reset(); }
+    /// Credits the account, and the running game's mirror of it.
+    void Grant(Config::TYPE_ITEM type, int index, std::uint64_t count);
+    /// Takes what `ServerProcess::SetProgress` does. A running game is restarted and signed in again.
+    void SetProgress(const Value& progress);
+    /// Also lets that request time out, and expects the error that the game logs for it.
+    void FailNext(const std::string& endpoint, const std::string& how);
+    /// The last segment of the path of every request so far, retries included.
+    const std::vector<std::string>& Requests() const { return requests_; }
+    /// Runs frames until the game has nothing more to send.
+    void WaitForRequests();
+
+    // The platform, from the boot on
+
+    ScriptedAds& Ads() const;
+    ScriptedStore& Store() const;
+    /// The links that the game has opened.
+    const std::vector<std::string>& Links() const { return links_; }
+
+protected:
+    void BeforeFrame() override;
+
+private:
+    void OnRequest(const HttpRequest& request);
+    /// Like `WaitUntil`, in long frames: for stretches in which nothing is fought or animated that matters.
+    void HurryUntil(const std::function<bool()>& done, std::string_view what);
+    bool TapIfReachable(std::string_view path);
+    bool TitleAwaitsPlayer() const;
+    void CreateAccount(bool keepTutorial);
+    void CloseOpeningPopups();
+    void EditAccount(Action edit);
+    static bool IsRunning();
+    static bool IsPlaying();
+
+    std::optional<ServerProcess> server_;
+    int port_ = 0;
+    int accountsMade_ = 0;
+    Config::Language language_ = Config::Language::en;
+    bool languageSaved_ = false;
+    std::vector<Action> edits_;
+    /// By endpoint, how many of its next requests the server will leave unanswered.
+    std::map<std::string, int> unanswered_;
+    std::vector<std::string> requests_;
+    std::vector<std::string> links_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/desktop/DesktopAds.h"
+#include "platform/desktop/DesktopStore.h"
+
+/// How the next ad or purchase ends. `Ask` shows the desktop's own panel and leaves it to taps.
+enum class Outcome { Success, Cancel, Failure, Ask };
+
+/// Ends each ad in the next frame: watched, unless `next` says otherwise for one.
+class ScriptedAds : public DesktopAds {
+public:
+    Outcome next = Outcome::Success;
+
+protected:
+    void Play() override;
+};
+
+/// Ends each purchase in the next frame: paid for, unless `next` says otherwise for one.
+class ScriptedStore : public DesktopStore {
+public:
+    Outcome next = Outcome::Success;
+
+protected:
+    void Ask(const StoreProduct& product, std::function<void(bool)> answer) override;
+};
