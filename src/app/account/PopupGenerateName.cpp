@@ -27,7 +27,7 @@ void PopupGenerateName::OnClickCreate() {
     const std::string name = FieldName->Text();
     FieldName->SetText("");
     if (name.empty() || Unicode::Utf16Length(name) > kMaxNameLength) return ShowMaxWordPopup();
-    if (ProfanityHelper::IsContainProfanity(name)) return ShowProfanityWordPopup();
+    if (GorvaneHelpers::ProfanityHelper::IsContainProfanity(name)) return ShowProfanityWordPopup();
     BtnCreate->SetInteractable(false);
     if (_createCallback) _createCallback(name);
 }
