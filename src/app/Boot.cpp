@@ -3,6 +3,7 @@
 #include "app/intro/PageIntro.h"
 #include "app/services/InAppPurchaseManager.h"
 #include "app/services/PluginSystem.h"
+#include "battle/controller/InGameController.h"
 #include "engine/host/Application.h"
 #include "engine/host/InputEvents.h"
 #include "engine/ui/Layouts.h"
@@ -20,7 +21,6 @@
 #include "player/events/ZunEventSystem.h"
 #include "server/WebNetworkManager.h"
 #include "tables/Tables.h"
-// WIRE(InGameController): #include "battle/controller/InGameController.h"
 // WIRE(InGameUIController): #include "screens/main/effects/InGameUIController.h"
 #include "chat/ChatNetworkManager.h"
 
@@ -64,12 +64,13 @@ Routine GameRoot::StartUp() {
     Application::Current().targetFrameRate = kFrameRate;
     Application::Current().keepsScreenAwake = true;
     ZunNative::SetAdvertiserTrackingEnabled(true);
-    // WIRE(InGameController): InGameController& battle = InGameController::CreateIn(Scene::Current().Root());
+    InGameController& battle = InGameController::CreateIn(Scene::Current().Root());
     // WIRE(InGameUIController): InGameUIController& overlay = InGameUIController::CreateIn(Scene::Current().Root());
     PreloadScreens(UISystem());
     Intro = &Layouts::Load<PageIntro>("PageIntro", GetNode());
     Intro->Init();
-    // WIRE(InGameUIController): PoolSystem().Init(battle.GetNode(), overlay.GetNode());
+    // WIRE(InGameUIController): PoolSystem().Init(battle.GetNode(), overlay.GetNode()); // drop the next line
+    PoolSystem().Init(battle.GetNode(), UISystem().UIRoot());
     PluginSystem().Init();
     co_await ZunAnalyticsProp::InitAnalytics();
     co_await TimeSystem::GetUTCTime();
@@ -117,7 +118,7 @@ Routine GameRoot::LoadGameData() {
     // WIRE(HUDBottom): UISystem().OpenUI<HUDBottom>();
     // WIRE(HUDMain): UISystem().OpenUI<HUDMain>();
     // WIRE(InGameUIController): InGameUIController::Instance().LoadUI();
-    // WIRE(InGameController): InGameController::Instance().LoadGame();
+    InGameController::Instance().LoadGame();
     ChatNetworkManager::Instance().Initalize();
     co_await Wait::Seconds(kRevealSeconds);
     Intro->Hide();

@@ -1,5 +1,6 @@
 #include "support/GameHarness.h"
 
+#include "battle/controller/InGameController.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Button.h"
 #include "framework/screens/UIHelper.h"
@@ -9,7 +10,6 @@
 #include "player/UserDataSystem.h"
 #include "player/local/SaveLoadHelper.h"
 #include "server/WebNetworkManager.h"
-// WIRE(InGameController): #include "battle/controller/InGameController.h"
 
 namespace {
 
@@ -35,8 +35,7 @@ void SaveLanguage(Config::Language language) {
 }
 
 bool IsBattleRunning() {
-    // WIRE(InGameController): return !InGameController::Instance().IsPause;
-    return true;
+    return !InGameController::Instance().IsPause;
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include "battle/controller/ControllerShared.h"
 #include "battle/units/LinkCharacter.h"
 #include "battle/units/MainCharacter.h"
+#include "chat/ChatNetworkManager.h"
 #include "framework/LoginManager.h"
 #include "framework/TimeSystem.h"
 #include "player/buffs/ZunBuffSystem.h"
 #include "server/WebSyncManager.h"
-// WIRE(ChatNetworkManager): #include "chat/ChatNetworkManager.h"
 // WIRE(InGameUIController): #include "screens/main/effects/InGameUIController.h"
 // WIRE(PopupQuest): #include "screens/features/quest/PopupQuest.h"
 
@@ -35,7 +35,7 @@ void InGameController::DailyResetTimer() {
 }
 
 void InGameController::LogOut() {
-    // WIRE(LoginManager): LoginManager::Instance().OnSignOut();
+    LoginManager::Instance().OnSignOut();
     UserData().DeviceData.IsLogOut.Set(true);
     UserData().SaveDeviceData();
     ClearGame();
@@ -52,12 +52,12 @@ void InGameController::ClearGame() {
     ClearField();
     root.UserData().ClearUserData();
     root.BuffSystem().Clear();
-    // WIRE(ChatNetworkManager): ChatNetworkManager::Instance().SendLeaveChatRoom();
+    ChatNetworkManager::Instance().SendLeaveChatRoom();
     // WIRE(InGameUIController): if (auto* overlay = InGameUIController::GetInGameUIController()) {
     // WIRE(InGameUIController):     overlay->ClearUI();
     // WIRE(InGameUIController):     overlay->FullScreenMode(false);
     // WIRE(InGameUIController): }
-    // WIRE(PageIntro): root.ShowPageIntro();
+    root.ShowPageIntro();
 }
 
 void InGameController::ClearField() {
