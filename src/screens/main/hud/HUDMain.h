@@ -158,7 +158,7 @@ protected:
 
 private:
     /// Which read-outs the banner leaves at the top.
-    enum class TopBar { None, Kills, Boss, Defense, Timer, Enemy };
+    enum class TopBar { Kills, Boss, Defense, Timer, Enemy };
     using Event = Game::Model::EventListData;
 
     static constexpr float kBarSeconds = 0.2f;

@@ -1,0 +1,134 @@
+#include "screens/main/effects/InGameUIController.h"
+
+#include "battle/controller/InGameController.h"
+#include "battle/units/MainCharacter.h"
+#include "engine/core/Saturate.h"
+#include "engine/render/Image.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Layouts.h"
+#include "framework/popups/PageLoading.h"
+#include "screens/main/hud/HUDMain.h"
+#include "tables/rows/Define.h"
+
+REGISTER_COMPONENT(InGameUIController);
+
+namespace {
+
+/// Both before and after the field is rebuilt.
+constexpr float kTransitionWaitSeconds = 1;
+constexpr float kCurtainFadeSeconds = 2;
+
+void RunIfSet(const Action& action) {
+    if (action) action();
+}
+
+template <class Screen>
+Screen* ActiveScreen() {
+    Screen* screen = UIHelper::GetUI<Screen>();
+    return screen && screen->ActiveInHierarchy() ? screen : nullptr;
+}
+
+}  // namespace
+
+InGameUIController& InGameUIController::CreateIn(Node& parent) {
+    return Layouts::Load<InGameUIController>("InGameUIController", parent);
+}
+
+InGameUIController& InGameUIController::Instance() {
+    if (!_instance) Fail("The scene has no in-game overlay");
+    return *_instance;
+}
+
+InGameUIController::~InGameUIController() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void InGameUIController::LoadUI() {
+    _hitOpacity = Zun::Define::Float("hit_effect_opacity_condition");
+    _hitPercent = Zun::Define::Float("hit_effect_condition");
+    _hitAddPercent = Zun::Define::Float("hit_effect_opacity_value");
+    SettingPooling();
+    SettingEvent();
+}
+
+void InGameUIController::BattleLoading(Config::TYPE_BATTLE type, Action action, Action endAction) {
+    CharacterHpEffect(false);
+    if (type == Config::TYPE_BATTLE::NONE) return;
+
+    const Sequence steps = Sequence(GameRoot::Instance().Session()).AppendInterval(kTransitionWaitSeconds);
+    const auto rebuild = [action = std::move(action)] { RunIfSet(action); };
+    if (type != Config::TYPE_BATTLE::NORMAL) {
+        UIHelper::OpenUI<PageLoading>([](PageLoading& page) { page.Show(true); });
+        steps.AppendCallback(rebuild).AppendInterval(kTransitionWaitSeconds).OnComplete([endAction] {
+            UIHelper::CloseLoadingUI();
+            RunIfSet(endAction);
+        });
+        return;
+    }
+
+    ImgStageLoading->SetActive(true);
+    steps.Append(Tweens::Fade(*ImgStageLoading, 1, 0))
+        .AppendCallback(rebuild)
+        .AppendInterval(kTransitionWaitSeconds)
+        .Append(Tweens::Fade(*ImgStageLoading, 0, kCurtainFadeSeconds))
+        .OnComplete([this, endAction] {
+            ImgStageLoading->SetActive(false);
+            RunIfSet(endAction);
+        });
+}
+
+void InGameUIController::CharacterHpEffect(bool isStart) {
+    const MainCharacter* hero = InGameController::Hero();
+    ImgCharacterHpEffect->SetActive(isStart && hero);
+    if (!isStart || !hero) return;
+    const float ratio = static_cast<float>(hero->CurrentHp) / static_cast<float>(hero->Hp);
+    const int pointsBelow = Saturate<int>((_hitPercent - ratio) * 100);
+    ImgCharacterHpEffect->SetAlpha(std::clamp(_hitOpacity + _hitAddPercent * pointsBelow, 0.f, 1.f));
+}
+
+void InGameUIController::FullScreenMode([[maybe_unused]] bool isActive) {
+    // WIRE(HUDBottom): auto* hud = GetHUD<HUDMain>();
+    // WIRE(HUDBottom): auto* menu = GetHUD<HUDBottom>();
+    // WIRE(HUDBottom): if (!hud || !menu) return;
+    // WIRE(HUDBottom): hud->SettingHUDLayout(isActive);
+    // WIRE(HUDBottom): menu->SetActive(!isActive);
+}
+
+void InGameUIController::OpenDeathGuideUI([[maybe_unused]] bool isForceShow) {
+    // WIRE(PopupDeathGuide): GameRoot::Instance().UISystem().GetUI<PopupDeathGuide>([=](PopupDeathGuide& guide) {
+    // WIRE(PopupDeathGuide):     if (!isForceShow && (guide.ActiveInHierarchy() || !guide.IsOpenAble())) return;
+    // WIRE(PopupDeathGuide):     UIHelper::OpenUI<PopupDeathGuide>([=](auto& opened) { opened.Show(isForceShow); });
+    // WIRE(PopupDeathGuide): });
+}
+
+void InGameUIController::DrawPageInfo([[maybe_unused]] HUDBottom::TYPE_BOTTOM type) {
+    // WIRE(HUDBottom): if (auto* menu = GetHUD<HUDBottom>()) menu->DrawPageInfo(type);
+}
+
+void InGameUIController::ClearUI() {
+    GameRoot::Instance().UISystem().ClosePopupAll();
+    ClearTopUI();
+    ClearPageUI();
+
+    // A transition that ends with the game cannot lift its own cover.
+    UIHelper::CloseLoadingUI();
+    ImgStageLoading->SetAlpha(0);
+    ImgStageLoading->SetActive(false);
+    CharacterHpEffect(false);
+}
+
+void InGameUIController::ClearTopUI() {
+    // WIRE(PopupTutorial): if (auto* tutorial = ActiveScreen<PopupTutorial>()) tutorial->Hide();
+    // WIRE(PopupChatting): if (auto* chat = ActiveScreen<PopupChatting>()) chat->Hide();
+}
+
+void InGameUIController::ClearPageUI() {
+    // WIRE(HUDBottom): if (auto* menu = ActiveScreen<HUDBottom>()) menu->ClosePageAll();
+    if (auto* hud = ActiveScreen<HUDMain>()) hud->RecoveryAlwaysQuestPosition();
+}
+
+void InGameUIController::ExecuteTutorialWithAttendance() {
+    // WIRE(ZunTutorialSystem): auto* attendance = UIHelper::GetUI<PopupAttendance>();
+    // WIRE(ZunTutorialSystem): if (attendance && !attendance->IsReceieveAble())
+    // WIRE(ZunTutorialSystem):     GameRoot::Instance().TutorialSystem().ExecuteTutorial();
+}

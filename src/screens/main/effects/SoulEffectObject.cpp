@@ -1,0 +1,3 @@
+#include "screens/main/effects/SoulEffectObject.h"
+
+REGISTER_COMPONENT(SoulEffectObject);

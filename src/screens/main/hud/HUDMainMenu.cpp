@@ -1,0 +1,198 @@
+// The HUD's buttons, their badges and their tutorial targets.
+
+#include "battle/controller/InGameController.h"
+#include "battle/units/MainCharacter.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "player/UserDataSystem.h"
+#include "player/badges/RedDotObject.h"
+#include "player/badges/RedDotSystem.h"
+#include "screens/main/hud/HUDMain.h"
+#include "screens/shop/promotion/PopupZunGames.h"
+#include "server/ClosingOverlay.h"
+#include "server/WebNetworkManager.h"
+
+using UIHelper::OpenUI;
+
+namespace {
+
+using Badge = RedDotSystem::TYPE_NOTI;
+
+/// Hands the screen to `use`, without opening it, once it has loaded; not after the game has been cleared.
+template <class Screen, class Use>
+void WithScreen(Use use) {
+    GameRoot& root = GameRoot::Instance();
+    root.UISystem().GetUI<Screen>(WhileAlive(root.Session(), std::move(use)));
+}
+
+}  // namespace
+
+void HUDMain::BindButtons() {
+    using enum CLICK_EVENT;
+    const auto bind = [this](const Ref<Button>& button, CLICK_EVENT type) {
+        button->OnClick(this, [this, type] { OnClick(type); });
+    };
+    bind(BtnStage, STAGE);
+    bind(BtnQuest, QUEST);
+    bind(BtnMail, MAIL);
+    bind(BtnAttendance, ATTENDANCE);
+    bind(BtnAttendanceFirst, ATTENDANCE_FIRST);
+    bind(BtnRanking, RANKING);
+    bind(BtnOption, OPTION);
+    bind(BtnGame, GAME);
+    bind(BtnAdd, ADD);
+    bind(BtnAddSkip, ADD_SKIP);
+    bind(BtnQuestReward, QUEST_REWARD);
+    bind(BtnAuto, AUTO);
+    bind(BtnSavingMode, SAVING_MODE);
+    bind(BtnNextStage, NEXT_STAGE);
+    bind(BtnEventTimingPackage, TIMING_PACKAGE);
+    bind(BtnBurgerqueen, EVENT_BURGERQUEEN);
+    bind(BtnQuickUI, QUICK_UI);
+    for (int slot = 0; slot < BtnSkill.Count(); ++slot)
+        BtnSkill[slot]->OnClick(this, [this, slot] { OnClickSkill(static_cast<Config::SKILL_SLOT>(slot)); });
+
+    InputChatField->PointerDown().Subscribe(this, [this] { OnClick(CHATTING); });
+    SlideAdReward->PointerDown().Subscribe(this, [this] { ShowRewardAd(); });
+    ImgQuestAnim->PointerClick().Subscribe(this, [this] {
+        AnimQuest->SetBool(Config::ANIM_QUEST_COMPLETE, !AnimQuest->GetBool(Config::ANIM_QUEST_COMPLETE));
+    });
+}
+
+void HUDMain::OnClick(CLICK_EVENT type) {
+    using enum CLICK_EVENT;
+    switch (type) {
+        case STAGE:
+            // WIRE(PopupStage): OpenUI<PopupStage>();
+            break;
+        case QUEST:
+            // WIRE(PopupQuest): OpenUI<PopupQuest>();
+            break;
+        case ATTENDANCE:
+            // WIRE(PopupAttendance): OpenUI<PopupAttendance>([](PopupAttendance& popup) { popup.Show(true); });
+            break;
+        case ATTENDANCE_FIRST: OpenAttendanceFirst(); break;
+        case MAIL:
+            // WIRE(PopupMailBox): OpenUI<PopupMailBox>();
+            break;
+        case RANKING:
+            // WIRE(PopupRanking): OpenUI<PopupRanking>();
+            break;
+        case OPTION:
+            // WIRE(PopupOption): OpenUI<PopupOption>([](PopupOption& popup) { popup.DrawInfo(); });
+            break;
+        case GAME: OpenUI<PopupZunGames>(); break;
+        case ADD:
+            // WIRE(PopupAdd): OpenUI<PopupAdd>();
+            break;
+        case CHATTING:
+            // WIRE(PopupChatting): OpenUI<PopupChatting>();
+            break;
+        case ADD_SKIP: WatchAdForQuest(); break;
+        case QUEST_REWARD: ClaimAlwaysQuest(); break;
+        case AUTO: GameRoot::Instance().UserData().SettingBattleAuto(); break;
+        case SAVING_MODE:
+            // WIRE(PopupSavingMode): OpenUI<PopupSavingMode>();
+            break;
+        case NEXT_STAGE: GoToNextStage(); break;
+        case TIMING_PACKAGE:
+            // WIRE(PopupTimingPackage): OpenUI<PopupTimingPackage>(
+            // WIRE(PopupTimingPackage):     [page = _timingPackagePageIndex](auto& popup) { popup.Show(page); });
+            break;
+        case EVENT_BURGERQUEEN:
+            // WIRE(PopupBurgerqueenEvent): OpenUI<PopupBurgerqueenEvent>();
+            break;
+        case QUICK_UI: OpenShopEvents(); break;
+    }
+}
+
+void HUDMain::OpenAttendanceFirst() {
+    // WIRE(PopupAttendanceFirst): WithScreen<PopupAttendanceFirst>([](PopupAttendanceFirst& popup) {
+    // WIRE(PopupAttendanceFirst):     PageLoading::OpenForRequest();
+    // WIRE(PopupAttendanceFirst):     const auto onReply = [&popup] {
+    // WIRE(PopupAttendanceFirst):         if (popup.IsValidDays()) OpenUI<PopupAttendanceFirst>();
+    // WIRE(PopupAttendanceFirst):     };
+    // WIRE(PopupAttendanceFirst):     auto& network = WebNetworkManager::Instance();
+    // WIRE(PopupAttendanceFirst):     network.SendGetAttendanceFirstInfo(ClosingOverlay(popup, onReply));
+    // WIRE(PopupAttendanceFirst): });
+}
+
+void HUDMain::OpenShopEvents() {
+    // WIRE(PageShop): auto* menu = UIHelper::GetUI<HUDBottom>();
+    // WIRE(PageShop): if (!menu) return;
+    // WIRE(PageShop): PageShop& shop = *menu->HUDPageShop;
+    // WIRE(PageShop): constexpr auto kEvents = PageShop::TAB_SHOP::EVENT;
+    // WIRE(PageShop): if (shop.ActiveInHierarchy()) {
+    // WIRE(PageShop):     if (shop.TypeTab != kEvents) shop.GetShopInfo(kEvents, false);
+    // WIRE(PageShop):     return;
+    // WIRE(PageShop): }
+    // WIRE(PageShop): shop.PresetTab(kEvents);  // Hides the present tab's view and sets TypeTab.
+    // WIRE(PageShop): menu->ShowHUDBottomPage(HUDBottom::TYPE_BOTTOM::SHOP, true);
+}
+
+void HUDMain::GoToNextStage() {
+    InGameController& battle = InGameController::Instance();
+    if (battle.IsPause || !battle.MainCharacter || battle.MainCharacter->IsDead()) {
+        UIHelper::ToastKey("common_stage_move");
+    } else {
+        battle.MoveNextStage();
+    }
+    GameRoot::Instance().UserData().SettingBattleRepeat(false);
+    ShowNextStage(false);
+}
+
+bool HUDMain::IsCurrentMenuUiOpened() const {
+    return ImgMenuOn->ActiveInHierarchy();
+}
+
+void HUDMain::SettingMenu() {
+    ImgMenuOn->PointerClick().Subscribe(this, [this] { AnimMenu->SetTrigger(Config::ANIM_MENU_ON); });
+    ImgMenuOff->PointerClick().Subscribe(this, [this] { AnimMenu->SetTrigger(Config::ANIM_MENU_OFF); });
+
+    // Each badge shows on its own button, and on the folded menu that hides that button.
+    const auto addBadge = [this](Badge type, const Button& button) {
+        RedDotSystem& badges = RedDotSystem::Instance();
+        const auto turnLeft = [](RedDotObject& dot) { dot.ChangeType(RedDotObject::TYPE_REDDOT::TYPE_LEFT_UP); };
+        badges.Create({.Type = type, .IsGlobal = true, .Parent = &ImgMenuOn->GetNode(), .ActiveCallback = turnLeft});
+        badges.Create({.Type = type, .IsGlobal = true, .Parent = &button.GetNode()});
+    };
+    addBadge(Badge::MAILBOX_OK_REWARD, *BtnMail);
+    addBadge(Badge::QUEST_OK_REWARD, *BtnQuest);
+    addBadge(Badge::INSIDEMARKETING_OK_REWARD, *BtnGame);
+}
+
+void HUDMain::SettingInsideMatkering() {
+    WithScreen<PopupZunGames>([](PopupZunGames& popup) { popup.Show(); });
+}
+
+void HUDMain::SettingAttendance() {
+    // WIRE(PopupAttendanceFirst): WithScreen<PopupAttendanceFirst>([this](PopupAttendanceFirst& popup) {
+    // WIRE(PopupAttendanceFirst):     const auto draw = [this](bool closed) { BtnAttendanceFirst->SetActive(!closed);
+    // }; WIRE(PopupAttendanceFirst):     popup.IsClosed.Subscribe(session_, draw); WIRE(PopupAttendanceFirst): });
+}
+
+void HUDMain::SettingMailBox() {
+    // WIRE(PopupMailBox): WithScreen<PopupMailBox>([this](PopupMailBox& popup) {
+    // WIRE(PopupMailBox):     constexpr auto kGroup = RedDotSystem::TYPE_DRAW::DRAW_MAILBOX;
+    // WIRE(PopupMailBox):     RedDotSystem::Instance().SetDraw(session_, kGroup, [&popup] { popup.DrawInfo(); });
+    // WIRE(PopupMailBox):     popup.GetMailBoxInfo(PopupMailBox::TAB_MAIL::MAIL, false);
+    // WIRE(PopupMailBox): });
+}
+
+void HUDMain::SettingQuest() {
+    // WIRE(PopupQuest): WithScreen<PopupQuest>([](PopupQuest& popup) { popup.Init(); });
+}
+
+void HUDMain::SettingTutorial() {
+    // WIRE(ZunTutorialSystem): bind, for session_: navigator, target, clicks of, arrow shown while
+    // WIRE(ZunTutorialSystem): MAIN_BUTTON_ALWAYSQUEST_COMPLETE, ImgQuestReward, BtnQuestReward, it is interactable
+    // WIRE(ZunTutorialSystem): MAIN_BUTTON_MENU, ImgMenuOn, IsCurrentMenuUiOpened()
+    // WIRE(ZunTutorialSystem): MAIN_BUTTON_MAIL, BtnMail, !IsCurrentMenuUiOpened() and PopupMailBox not active
+    // WIRE(ZunTutorialSystem): MAIN_BUTTON_REPEAT_BATTLE, CheckRepeatBattle, it is active in the hierarchy
+    // WIRE(ZunTutorialSystem): MAIN_LINK_GAUGE, ImgLinkBg, it is active in the hierarchy
+    // WIRE(ZunTutorialSystem): MAIN_BUTTON_SKILLAUTO, BtnAuto, it is active in the hierarchy
+    // WIRE(ZunTutorialSystem): MAIN_BUTTON_STAGE, BtnStage, it is active in the hierarchy and PopupStage not active
+}

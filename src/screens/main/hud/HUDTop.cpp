@@ -1,0 +1,96 @@
+#include "screens/main/hud/HUDTop.h"
+
+#include "battle/formulas/BattleRelated.h"
+#include "engine/animation/Particles.h"
+#include "engine/core/Format.h"
+#include "engine/render/Image.h"
+#include "engine/text/Label.h"
+#include "engine/text/Markup.h"
+#include "engine/ui/Slider.h"
+#include "framework/LocalizeExtention.h"
+#include "framework/Utility.h"
+#include "framework/popups/PopupToastMessage.h"
+#include "framework/screens/UIHelper.h"
+#include "player/UserDataSystem.h"
+
+REGISTER_SCREEN(HUDTop, "UI/Page/HUDTop", true);
+
+using Zun::Utility::NumberUnitAdd;
+
+namespace {
+
+constexpr float kPowerToastSeconds = 1;
+
+UserDataSystem& User() {
+    return GameRoot::Instance().UserData();
+}
+
+void AnnouncePower(uint64_t before, uint64_t now) {
+    const bool rose = now > before;
+    const std::string text = Format(Zun::GetString(rose ? "common_power_up" : "common_power_down"), NumberUnitAdd(now),
+                                    NumberUnitAdd(rose ? now - before : before - now, 1));
+    UIHelper::OpenUI<PopupToastMessage>(
+        [text](PopupToastMessage& toast) { toast.SetData("", text, kPowerToastSeconds, /*isAnim=*/false); });
+}
+
+}  // namespace
+
+void HUDTop::OnShowBefore() {
+    UIBase::OnShowBefore();
+    if (session_.IsAlive()) return;
+    session_ = GameRoot::Instance().Session();
+    _currentCombatPower = 0;
+    SyncData();
+}
+
+void HUDTop::SyncData() {
+    UserDataSystem& user = User();
+    user.Name.Subscribe(session_, [this] { DrawName(); });
+    user.RankColor.Subscribe(session_, [this] { DrawName(); });
+    user.Level.Subscribe(session_, [this](int level) {
+        TextMainLevel->SetText(Format("Lv. {0}", level));
+        DrawExp();
+    });
+    user.Gold.Subscribe(session_, [this](uint64_t gold) { TextMoney->SetText(NumberUnitAdd(gold)); });
+    user.Sapphire.Subscribe(session_, [this](int count) { TextFreeCash->SetText(Format("{0:#,##0}", count)); });
+    user.Ruby.Subscribe(session_, [this](int count) { TextCash->SetText(Format("{0:#,##0}", count)); });
+    user.Exp.Subscribe(session_, [this] { DrawExp(); });
+    user.UIBattleMainCharacterHpCurrent.Subscribe(session_, [this](float share) { SliderHp->SetValue(share); });
+    user.CombatPower.Subscribe(session_, [this](uint64_t power) { DrawCombatPower(power); });
+}
+
+void HUDTop::DrawName() {
+    const std::string name = Markup::Escape(User().Name.Get());
+    const std::string& color = User().RankColorHex;
+    TextUserName->SetText(color.empty() ? name : "<color=#" + color + ">" + name + "</color>");
+}
+
+void HUDTop::DrawExp() {
+    const auto needed = static_cast<double>(BattleRelated::CharacterLevelUpExp(User().Level.Get()));
+    const auto exp = static_cast<double>(User().Exp.Get());
+    SliderExp->SetValue(exp == 0 ? 0 : exp >= needed ? 1 : static_cast<float>(exp / needed));
+}
+
+void HUDTop::DrawCombatPower(uint64_t power) {
+    TextCombatPower->SetText(NumberUnitAdd(power));
+    const uint64_t before = std::exchange(_currentCombatPower, power);
+    // A power of 0 is an account being forgotten, not a loss.
+    if (before != 0 && power != 0 && before != power) AnnouncePower(before, power);
+    ParticleCombatPower->Play();
+}
+
+Image* HUDTop::GetHudImage(TYPE_HUD_TOP type) const {
+    switch (type) {
+        case TYPE_HUD_TOP::User: return ImgUserIcon.Get();
+        case TYPE_HUD_TOP::Money: return ImgMoney.Get();
+        case TYPE_HUD_TOP::FreeCash: return ImgFreeCash.Get();
+        case TYPE_HUD_TOP::Cash: return ImgCash.Get();
+    }
+    return nullptr;
+}
+
+void HUDTop::DrawInfo() {
+    const auto notify = [](auto&... properties) { (properties.SetAndNotify(properties.Get()), ...); };
+    UserDataSystem& user = User();
+    notify(user.CombatPower, user.RankColor, user.Level, user.Gold, user.Sapphire, user.Ruby, user.Exp);
+}
