@@ -3,6 +3,7 @@
 import sys
 
 import effects
+import hud
 import icons
 import maps
 import scenes

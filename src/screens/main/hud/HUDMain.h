@@ -309,6 +309,7 @@ private:
     Ref<Image> ImgQuestReward{this, "ImgQuestReward"};
     Ref<Label> TextQuestRewardCount{this, "TextQuestRewardCount"};
     Ref<Label> TextQuestTaskCount{this, "TextQuestTaskCount"};
+    Ref<Node> TextQuestClaim{this, "TextQuestClaim"};
     Ref<Button> BtnQuestReward{this, "BtnQuestReward"};
     Ref<Button> BtnAddSkip{this, "BtnAddSkip"};
     Ref<Node> ObjQuestInCompletion{this, "ObjQuestInCompletion"};

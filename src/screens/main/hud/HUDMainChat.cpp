@@ -1,5 +1,6 @@
 // The one-line preview of the latest chat message.
 
+#include "chat/PopupChatting.h"
 #include "engine/core/Format.h"
 #include "engine/core/Unicode.h"
 #include "engine/text/Label.h"
@@ -20,20 +21,19 @@ std::string RankText(int rank) {
 }
 
 std::string ChatLine(const std::string& name, int rank, const std::string& message) {
-    constexpr size_t kRgbLength = sizeof "#RRGGBB" - 1;
-    return Format(GetString("common_chat_rank"), UtilityUI::GetRankColor(rank).ToHex().substr(0, kRgbLength),
-                  RankText(rank), Markup::Escape(name), Markup::Escape(message));
+    return Format(GetString("common_chat_rank"), "#" + UtilityUI::GetRankColor(rank).ToHex(), RankText(rank),
+                  Markup::Escape(name), Markup::Escape(message));
 }
 
 }  // namespace
 
 void HUDMain::SettingChatting() {
     SetChatLine("");
-    // WIRE(PopupChatting): GameRoot::Instance().UISystem().GetUI<PopupChatting>([this](PopupChatting& window) {
-    // WIRE(PopupChatting):     window.SetBanCallback([this, &window](const std::string& name) {
-    // WIRE(PopupChatting):         if (name == window.LastestUserChat.UserName) SetChatLine("");
-    // WIRE(PopupChatting):     });
-    // WIRE(PopupChatting): });
+    GameRoot::Instance().UISystem().GetUI<PopupChatting>([this](PopupChatting& window) {
+        window.SetBanCallback([this, &window](const std::string& name) {
+            if (name == window.LastestUserName()) SetChatLine("");
+        });
+    });
 }
 
 void HUDMain::SetChatLine(const std::string& line) {

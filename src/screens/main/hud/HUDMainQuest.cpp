@@ -58,6 +58,7 @@ void HUDMain::SetCompleteAlwaysQuest(bool isComplete) {
     ObjQuestInCompletion->SetActive(!isComplete);
     ObjQuestOffIcon->SetActive(!isComplete);
     ObjQuestCompletion->SetActive(isComplete);
+    TextQuestClaim->SetActive(isComplete);
     ObjQuestOnIcon->SetActive(isComplete);
     BtnQuestReward->SetInteractable(isComplete);
     ImgQuestAnim->SetHittable(!isComplete);
