@@ -13,7 +13,7 @@ from skeleton import Output
 
 def main():
     output = Output(sys.argv[1])
-    for chapter in (units, effects, maps, icons, scenes):
+    for chapter in (units, effects, maps, icons, hud, scenes):
         chapter.write(output)
 
 

@@ -24,7 +24,7 @@ bool IsLevelUpPackage(const ItemInfo& reward) {
 }
 
 /// Ends when the request has been answered or given up.
-Routine Request(void (WebNetworkManager::*send)(ReplyCallback)) {
+Routine Request(void (WebNetworkManager::*send)(const ReplyCallback&)) {
     Lifetime waiting;
     bool isOver = false;
     (WebNetworkManager::Instance().*send)(ReplyCallback::Finally(waiting, [&isOver] { isOver = true; }));

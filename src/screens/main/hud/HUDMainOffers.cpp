@@ -14,6 +14,7 @@
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
 #include "player/UserDataSystem.h"
+#include "player/records/UserTimingPackageData.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/hud/HUDAds.h"
 #include "screens/main/hud/HUDMain.h"
