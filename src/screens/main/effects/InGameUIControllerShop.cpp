@@ -83,7 +83,8 @@ void InGameUIController::WatchSummonSeason(TYPE_EVENT type, Config::SHOP_SUMMON 
         if (const auto nextSeason = root.EventSystem().GetEventData(type)) nextSeason->StartSeconds();
     };
     const auto onFinish = [&root, summon, onReply](EventListData*) {
-        std::erase_if(root.UserData().UserShopSummon, [summon](const auto& record) { return record->Type == summon; });
+        std::erase_if(root.UserData().UserShopSummon,
+                      [summon](const auto& record) { return record->TypeSummon == summon; });
         WebNetworkManager::Instance().SendUserEventList({root.Session(), onReply});
     };
     root.EventSystem().SetEventData(root.Session(), type, nullptr, nullptr, onFinish);
