@@ -14,6 +14,7 @@
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
 #include "player/records/RankingListData.h"
+#include "screens/main/hud/HUDMain.h"
 
 REGISTER_SCREEN(PopupChatting, "UI/Popup/PopupChatting");
 
@@ -48,8 +49,10 @@ void PopupChatting::Init(const Owner& session) {
     chat.OnCallbackRecv.Subscribe(session, [this] { BtnSend->SetInteractable(true); });
     chat.OnCallbackReConnect.Subscribe(session, [this] { ClearAllChat(); });
     chat.OnCallBackChatMessager.Subscribe(session, [this](const ChatMessageData& line) { OnChatReceived(line); });
-    // WIRE(HUDMain): chat.OnCallBackChatMessager.Subscribe(session, [](const ChatMessageData& line) { if (HUDMain* hud
-    // = UIHelper::GetUI<HUDMain>()) hud->DrawChatContext(line.useridx, line.name, line.rank, line.message); });
+    chat.OnCallBackChatMessager.Subscribe(session, [](const ChatMessageData& line) {
+        if (HUDMain* hud = UIHelper::GetUI<HUDMain>())
+            hud->DrawChatContext(line.useridx, line.name, line.rank, line.message);
+    });
     GameRoot::Instance().UISystem().GetUI<PopupBan>(
         [this](PopupBan& popup) { popup.SetCallback([this](const std::string& name) { OnBanned(name); }); });
 }

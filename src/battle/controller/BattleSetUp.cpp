@@ -6,9 +6,9 @@
 #include "battle/units/MainCharacter.h"
 #include "engine/animation/Skeleton.h"
 #include "framework/sound/SoundPlayer.h"
+#include "screens/main/effects/InGameUIController.h"
+#include "screens/main/hud/HUDMain.h"
 #include "tables/rows/HeroTables.h"
-// WIRE(HUDMain): #include "screens/main/hud/HUDMain.h"
-// WIRE(InGameUIController): #include "screens/main/effects/InGameUIController.h"
 
 using namespace Config;
 using namespace ControllerShared;
@@ -53,10 +53,10 @@ void InGameController::SettingBattleType(TYPE_BATTLE typeBattle) {
     user.TypeStage = data.IsBoss() ? TYPE_STAGE::BOSS : TYPE_STAGE::NORMAL;
     user.TypeDungeon =
         typeBattle == TYPE_BATTLE::DUNGEON ? static_cast<TYPE_DUNGEON>(data.DungeonIdx) : TYPE_DUNGEON::NONE;
-    // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->SettingBattleInfo();
-    // WIRE(InGameUIController): if (auto* overlay = InGameUIController::GetInGameUIController()) {
-    // WIRE(InGameUIController):     overlay->FullScreenMode(typeBattle == TYPE_BATTLE::ARENA);
-    // WIRE(InGameUIController): }
+    if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->SettingBattleInfo();
+    if (auto* overlay = InGameUIController::GetInGameUIController()) {
+        overlay->FullScreenMode(typeBattle == TYPE_BATTLE::ARENA);
+    }
 }
 
 void InGameController::SettingBattle() {
@@ -68,12 +68,12 @@ void InGameController::SettingSideBattle() {
 }
 
 void InGameController::RunTransition(void (InGameController::*setUp)(), void (InGameController::*finish)()) {
-    // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->ShowNextStage(false);
+    if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->ShowNextStage(false);
     const Action action = WhileAlive(pending_, [this, setUp] { (this->*setUp)(); });
     const Action endAction = WhileAlive(pending_, [this, finish] { (this->*finish)(); });
-    // WIRE(InGameUIController): if (auto* overlay = InGameUIController::GetInGameUIController()) {
-    // WIRE(InGameUIController):     return overlay->BattleLoading(UserData().TypeBattle, action, endAction);
-    // WIRE(InGameUIController): }
+    if (auto* overlay = InGameUIController::GetInGameUIController()) {
+        return overlay->BattleLoading(UserData().TypeBattle, action, endAction);
+    }
     action();
     endAction();
 }
@@ -92,10 +92,10 @@ void InGameController::CreateMap(const BattleData& data) {
 void InGameController::ResetField(const BattleData& data) {
     UserDataSystem& user = UserData();
     const bool isTimed = user.TypeBattle != TYPE_BATTLE::NORMAL;
-    // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>()) {
-    // WIRE(HUDMain):     if (isTimed) hud->PlayTime = static_cast<float>(data.PlayTime);
-    // WIRE(HUDMain):     hud->HideBar();
-    // WIRE(HUDMain): }
+    if (auto* hud = UIHelper::GetUI<HUDMain>()) {
+        if (isTimed) hud->PlayTime = static_cast<float>(data.PlayTime);
+        hud->HideBar();
+    }
     if (isTimed) user.BattleTimer.Set(static_cast<float>(data.PlayTime));
     user.UIBattleBarMax.Set(data.ClearCnt);
     user.UIBattleBarCurrent.Set(0);
@@ -120,10 +120,10 @@ void InGameController::ResetHero(const BattleData& data) {
 void InGameController::SetUpStage() {
     const BattleData data = GetBattleData();
     ResetField(data);
-    // WIRE(HUDMain): auto* hud = UIHelper::GetUI<HUDMain>();
-    // WIRE(HUDMain): if (hud && hud->TypeHUDSkillSlot == HUDMain::TYPE_HUD_SKILL_SLOT::LINK_SLOT) {
-    // WIRE(HUDMain):     hud->SettingSkillSlot(HUDMain::TYPE_HUD_SKILL_SLOT::SKILL_SLOT);
-    // WIRE(HUDMain): }
+    auto* hud = UIHelper::GetUI<HUDMain>();
+    if (hud && hud->TypeHUDSkillSlot == HUDMain::TYPE_HUD_SKILL_SLOT::LINK_SLOT) {
+        hud->SettingSkillSlot(HUDMain::TYPE_HUD_SKILL_SLOT::SKILL_SLOT);
+    }
     ResetHero(data);
     CreateEnemyCharacter();
 }
@@ -153,14 +153,14 @@ void InGameController::EnterSideBattle() {
 }
 
 void InGameController::StageAction() {
-    // WIRE(InGameUIController): if (auto* overlay = InGameUIController::GetInGameUIController()) {
-    // WIRE(InGameUIController):     overlay->CharacterHpEffect(false);
-    // WIRE(InGameUIController): }
-    // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>()) {
-    // WIRE(HUDMain):     const BattleData data = GetBattleData();
-    // WIRE(HUDMain):     hud->ActionStage(WhileAlive(pending_, [this] { CallBackStageAction(); }));
-    // WIRE(HUDMain):     return hud->ShowBossAttribute(data.IsBoss(), BossElement(data));
-    // WIRE(HUDMain): }
+    if (auto* overlay = InGameUIController::GetInGameUIController()) {
+        overlay->CharacterHpEffect(false);
+    }
+    if (auto* hud = UIHelper::GetUI<HUDMain>()) {
+        const BattleData data = GetBattleData();
+        hud->ActionStage(WhileAlive(pending_, [this] { CallBackStageAction(); }));
+        return hud->ShowBossAttribute(data.IsBoss(), BossElement(data));
+    }
     CallBackStageAction();
 }
 

@@ -13,8 +13,8 @@
 // WIRE(AFKDetector): #include "app/AFKDetector.h"
 // WIRE(ChatNetworkManager): #include "chat/ChatNetworkManager.h"
 // WIRE(ChatNetworkManager): #include "chat/ChatWiring.h"
-// WIRE(HUDMain): #include "screens/main/hud/HUDMain.h"
-// WIRE(HUDTop): #include "screens/main/hud/HUDTop.h"
+#include "screens/main/hud/HUDMain.h"
+#include "screens/main/hud/HUDTop.h"
 // WIRE(PopupDungeonClear): #include "screens/features/dungeon/PopupDungeonClear.h"
 // WIRE(PopupDungeonFloors): #include "screens/features/dungeon/PopupDungeonFloors.h"
 // WIRE(PopupMailBox): #include "screens/features/mail/PopupMailBox.h"
@@ -52,8 +52,8 @@ void StartIdleDetection([[maybe_unused]] InGameController& battle) {
 }
 
 void DrawHud() {
-    // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->DrawSkill();
-    // WIRE(HUDTop): if (auto* top = UIHelper::GetUI<HUDTop>()) top->DrawInfo();
+    if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->DrawSkill();
+    if (auto* top = UIHelper::GetUI<HUDTop>()) top->DrawInfo();
 }
 
 void SettingPlayTime() {
@@ -75,7 +75,7 @@ void SettingSavingMode(InGameController& battle) {
 }
 
 void DrawBuffs() {
-    // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->SyncBuffDatas();
+    if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->SyncBuffDatas();
 }
 
 void SettingBuffList(InGameController& battle) {

@@ -6,11 +6,11 @@
 #include "battle/units/MainCharacter.h"
 #include "engine/core/Saturate.h"
 #include "player/buffs/ZunBuffSystem.h"
+#include "screens/main/effects/InGameUIController.h"
+#include "screens/main/hud/HUDMain.h"
 #include "server/WebSyncManager.h"
 #include "tables/rows/HeroTables.h"
 #include "tables/rows/StageTables.h"
-// WIRE(HUDMain): #include "screens/main/hud/HUDMain.h"
-// WIRE(InGameUIController): #include "screens/main/effects/InGameUIController.h"
 // WIRE(PopupDungeonClear): #include "screens/features/dungeon/PopupDungeonClear.h"
 
 using namespace Config;
@@ -21,10 +21,10 @@ namespace {
 /// Kills are reported this many times in the course of a stage.
 constexpr int kReportsPerStage = 4;
 
-void OpenDeathGuide([[maybe_unused]] bool isForceShow) {
-    // WIRE(InGameUIController): if (auto* overlay = InGameUIController::GetInGameUIController()) {
-    // WIRE(InGameUIController):     overlay->OpenDeathGuideUI(isForceShow);
-    // WIRE(InGameUIController): }
+void OpenDeathGuide(bool isForceShow) {
+    if (auto* overlay = InGameUIController::GetInGameUIController()) {
+        overlay->OpenDeathGuideUI(isForceShow);
+    }
 }
 
 void OpenDeathGuideAfterDungeonResult() {
@@ -92,10 +92,10 @@ void InGameController::AfterStageKill(const BattleData& data) {
             _huntCount = 0;
             CreateEnemyCharacter();
         }
-        // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>()) {
-        // WIRE(HUDMain):     hud->ShowNextStage(true);
-        // WIRE(HUDMain):     hud->HideBar();
-        // WIRE(HUDMain): }
+        if (auto* hud = UIHelper::GetUI<HUDMain>()) {
+            hud->ShowNextStage(true);
+            hud->HideBar();
+        }
     }
     SendHunter(/*send=*/data.IsBoss());
 }
@@ -103,10 +103,10 @@ void InGameController::AfterStageKill(const BattleData& data) {
 void InGameController::AfterTrialKill(const BattleData& data) {
     if (IsBarFull()) NextPhase();
     if (data.PlusTime == 0) return;
-    // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>()) {
-    // WIRE(HUDMain):     hud->PlayTime += data.PlusTime;
-    // WIRE(HUDMain):     UserData().BattleTimer.Set(UserData().BattleTimer.Get() + data.PlusTime);
-    // WIRE(HUDMain): }
+    if (auto* hud = UIHelper::GetUI<HUDMain>()) {
+        hud->PlayTime += data.PlusTime;
+        UserData().BattleTimer.Set(UserData().BattleTimer.Get() + data.PlusTime);
+    }
 }
 
 void InGameController::NextPhase() {

@@ -3,8 +3,8 @@
 #include "framework/screens/UIHelper.h"
 #include "server/endpoints/Handlers.h"
 // WIRE(DEBUG_UI): #include "app/DEBUG_UI.h"
-// WIRE(HUDMain): #include "screens/main/hud/HUDMain.h"
 #include "battle/controller/InGameController.h"
+#include "screens/main/hud/HUDMain.h"
 
 using namespace Handlers;
 
@@ -17,15 +17,14 @@ void ShowOnDebugOverlay([[maybe_unused]] const ItemInfo& total) {
 }
 
 void ApplyLoot(const Reply& reply) {
-    std::vector<ItemInfo> equipment;
+    std::deque<ItemInfo> equipment;
     for (const Reply& entry : reply.Maps("ResultDatas")) {
         const ItemInfo total = ReadItem(entry);
         ApplyTotal(total);
         ShowOnDebugOverlay(total);
         if (total.Type == Config::TYPE_ITEM::EQUIPMENT) equipment.push_back(total);
     }
-    // WIRE(HUDMain): if (auto* hud = UIHelper::GetUI<HUDMain>(); hud && !equipment.empty())
-    // WIRE(HUDMain):     hud->DrawRewardItem(equipment);
+    if (auto* hud = UIHelper::GetUI<HUDMain>(); hud && !equipment.empty()) hud->DrawRewardItem(equipment);
 }
 
 void OnHunter(const Reply& reply, const ReplyCallback& callback) {

@@ -1,11 +1,11 @@
 // Summoning.
 
 #include "battle/controller/InGameController.h"
+#include "battle/units/MainCharacter.h"
 #include "framework/screens/UIHelper.h"
+#include "screens/main/effects/InGameUIController.h"
 #include "server/ClosingOverlay.h"
 #include "server/endpoints/Handlers.h"
-// WIRE(InGameUIController): #include "screens/main/InGameUIController.h"
-#include "battle/units/MainCharacter.h"
 // WIRE(PopupShopSummon): #include "screens/shop/summon/PopupShopSummon.h"
 
 using namespace Handlers;
@@ -47,7 +47,8 @@ Summoned ApplySummon(const Reply& reply) {
 }
 
 void RedrawShop() {
-    // WIRE(InGameUIController): InGameUIController::Instance().DrawPageInfo(HUDBottom::TYPE_BOTTOM::SHOP);
+    if (auto* overlay = InGameUIController::GetInGameUIController())
+        overlay->DrawPageInfo(HUDBottom::TYPE_BOTTOM::SHOP);
 }
 
 /// Each sapphire summon changes the odds that the shop shows.

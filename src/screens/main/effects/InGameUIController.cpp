@@ -2,6 +2,7 @@
 
 #include "battle/controller/InGameController.h"
 #include "battle/units/MainCharacter.h"
+#include "chat/PopupChatting.h"
 #include "engine/core/Saturate.h"
 #include "engine/render/Image.h"
 #include "engine/tween/Tweens.h"
@@ -119,7 +120,7 @@ void InGameUIController::ClearUI() {
 
 void InGameUIController::ClearTopUI() {
     // WIRE(PopupTutorial): if (auto* tutorial = ActiveScreen<PopupTutorial>()) tutorial->Hide();
-    // WIRE(PopupChatting): if (auto* chat = ActiveScreen<PopupChatting>()) chat->Hide();
+    if (auto* chat = ActiveScreen<PopupChatting>()) chat->Hide();
 }
 
 void InGameUIController::ClearPageUI() {

@@ -2,6 +2,7 @@
 
 #include "battle/controller/InGameController.h"
 #include "battle/units/MainCharacter.h"
+#include "chat/PopupChatting.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
@@ -88,9 +89,7 @@ void HUDMain::OnClick(CLICK_EVENT type) {
         case ADD:
             // WIRE(PopupAdd): OpenUI<PopupAdd>();
             break;
-        case CHATTING:
-            // WIRE(PopupChatting): OpenUI<PopupChatting>();
-            break;
+        case CHATTING: OpenUI<PopupChatting>(); break;
         case ADD_SKIP: WatchAdForQuest(); break;
         case QUEST_REWARD: ClaimAlwaysQuest(); break;
         case AUTO: GameRoot::Instance().UserData().SettingBattleAuto(); break;

@@ -3,6 +3,7 @@
 #include "platform/LinkOpener.h"
 #include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
+#include "screens/main/effects/InGameUIController.h"
 #include "screens/shop/promotion/CellZunGame.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
@@ -45,7 +46,8 @@ void PopupZunGames::OnClickCell(const CellZunGame& cell, const Zun::InsideMarket
     const auto onReply = [this, row](const Reply& reply) {
         DrawInfo();
         if (!reply.Succeeded()) return;
-        // WIRE(InGameUIController): InGameUIController::Instance().ShowRewardUIEffect({}, row.type, row.idx, row.cnt);
+        InGameUIController::Instance().ShowRewardUIEffect({}, static_cast<Config::TYPE_ITEM>(row.type), row.idx,
+                                                          row.cnt);
     };
     WebNetworkManager::Instance().SendRewardInsideMarketing(row.order, ClosingOverlay(this, onReply));
 }
