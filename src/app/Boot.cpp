@@ -4,6 +4,7 @@
 #include "app/services/InAppPurchaseManager.h"
 #include "app/services/PluginSystem.h"
 #include "battle/controller/InGameController.h"
+#include "chat/ChatNetworkManager.h"
 #include "engine/host/Application.h"
 #include "engine/host/InputEvents.h"
 #include "engine/ui/Layouts.h"
@@ -19,10 +20,10 @@
 #include "player/UserDataSystem.h"
 #include "player/buffs/ZunBuffSystem.h"
 #include "player/events/ZunEventSystem.h"
+#include "screens/main/effects/InGameUIController.h"
+#include "screens/main/hud/HUDMain.h"
 #include "server/WebNetworkManager.h"
 #include "tables/Tables.h"
-// WIRE(InGameUIController): #include "screens/main/effects/InGameUIController.h"
-#include "chat/ChatNetworkManager.h"
 
 namespace {
 
@@ -65,12 +66,11 @@ Routine GameRoot::StartUp() {
     Application::Current().keepsScreenAwake = true;
     ZunNative::SetAdvertiserTrackingEnabled(true);
     InGameController& battle = InGameController::CreateIn(Scene::Current().Root());
-    // WIRE(InGameUIController): InGameUIController& overlay = InGameUIController::CreateIn(Scene::Current().Root());
+    InGameUIController& overlay = InGameUIController::CreateIn(Scene::Current().Root());
     PreloadScreens(UISystem());
     Intro = &Layouts::Load<PageIntro>("PageIntro", GetNode());
     Intro->Init();
-    // WIRE(InGameUIController): PoolSystem().Init(battle.GetNode(), overlay.GetNode()); // drop the next line
-    PoolSystem().Init(battle.GetNode(), UISystem().UIRoot());
+    PoolSystem().Init(battle.GetNode(), overlay.GetNode());
     PluginSystem().Init();
     co_await ZunAnalyticsProp::InitAnalytics();
     co_await TimeSystem::GetUTCTime();
@@ -114,10 +114,10 @@ Routine GameRoot::LoadGameData() {
     EventSystem().StartAll();
     // WIRE(ZunTutorialSystem): TutorialSystem().Init();
     UserData().LoadUserData();
-    // WIRE(HUDTop): UISystem().OpenUI<HUDTop>();
+    UISystem().OpenUI<HUDTop>();
     // WIRE(HUDBottom): UISystem().OpenUI<HUDBottom>();
-    // WIRE(HUDMain): UISystem().OpenUI<HUDMain>();
-    // WIRE(InGameUIController): InGameUIController::Instance().LoadUI();
+    UISystem().OpenUI<HUDMain>();
+    InGameUIController::Instance().LoadUI();
     InGameController::Instance().LoadGame();
     ChatNetworkManager::Instance().Initalize();
     co_await Wait::Seconds(kRevealSeconds);

@@ -7,8 +7,8 @@
 #include "framework/LoginManager.h"
 #include "framework/TimeSystem.h"
 #include "player/buffs/ZunBuffSystem.h"
+#include "screens/main/effects/InGameUIController.h"
 #include "server/WebSyncManager.h"
-// WIRE(InGameUIController): #include "screens/main/effects/InGameUIController.h"
 // WIRE(PopupQuest): #include "screens/features/quest/PopupQuest.h"
 
 using namespace ControllerShared;
@@ -53,10 +53,10 @@ void InGameController::ClearGame() {
     root.UserData().ClearUserData();
     root.BuffSystem().Clear();
     ChatNetworkManager::Instance().SendLeaveChatRoom();
-    // WIRE(InGameUIController): if (auto* overlay = InGameUIController::GetInGameUIController()) {
-    // WIRE(InGameUIController):     overlay->ClearUI();
-    // WIRE(InGameUIController):     overlay->FullScreenMode(false);
-    // WIRE(InGameUIController): }
+    if (auto* overlay = InGameUIController::GetInGameUIController()) {
+        overlay->ClearUI();
+        overlay->FullScreenMode(false);
+    }
     root.ShowPageIntro();
 }
 

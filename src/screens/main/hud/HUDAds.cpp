@@ -4,13 +4,13 @@
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
 
-void HUDAds::Watch([[maybe_unused]] Owner owner, ZunAnalyticsProp::TYPE_AD placement, Action onReward) {
-    [[maybe_unused]] const auto answered = [placement, onReward = std::move(onReward)](bool rewarded) {
+void HUDAds::Watch(Owner owner, ZunAnalyticsProp::TYPE_AD placement, Action onReward) {
+    const auto answered = [placement, onReward = std::move(onReward)](bool rewarded) {
         if (!rewarded) return UIHelper::ToastKey("common_ad_none");
         onReward();
         using namespace ZunAnalyticsProp;
         const std::string skip = GameRoot::Instance().UserData().IsADSkip ? "Y" : "N";
         LogEventWithParameter(LogType::AD, "reward", {{"idx", ADType(placement)}, {"skip", skip}});
     };
-    // WIRE(ZunMaxProp): GameRoot::Instance().PluginSystem().ADProp.ShowRewardAD(WhileAlive(owner, answered));
+    GameRoot::Instance().PluginSystem().ADProp.ShowRewardAD(WhileAlive(owner, answered));
 }
