@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "framework/config/EnumNames.h"
+#include "support/BattleDriver.h"
 #include "support/GameHarness.h"
 #include "support/Script.h"
 
@@ -81,4 +82,5 @@ void GameHarness::AddCommands(Script& script) {
     Harness::AddCommands(script);
     AddApp(script, *this);
     AddServer(script, *this);
+    BattleDriver::AddCommands(script, *this);
 }

@@ -11,14 +11,14 @@
 #include "server/ClosingOverlay.h"
 #include "tables/rows/Define.h"
 // WIRE(AFKDetector): #include "app/AFKDetector.h"
-// WIRE(ChatNetworkManager): #include "chat/ChatNetworkManager.h"
-// WIRE(ChatNetworkManager): #include "chat/ChatWiring.h"
+#include "chat/ChatNetworkManager.h"
+#include "chat/ChatWiring.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/main/hud/HUDTop.h"
 // WIRE(PopupDungeonClear): #include "screens/features/dungeon/PopupDungeonClear.h"
 // WIRE(PopupDungeonFloors): #include "screens/features/dungeon/PopupDungeonFloors.h"
 // WIRE(PopupMailBox): #include "screens/features/mail/PopupMailBox.h"
-// WIRE(PopupNotice): #include "app/PopupNotice.h"
+#include "chat/PopupNotice.h"
 // WIRE(PopupOption): #include "app/PopupOption.h"
 // WIRE(PopupSavingMode): #include "app/PopupSavingMode.h"
 
@@ -152,9 +152,7 @@ void SettingEvent() {
 }
 
 void SettingNotice() {
-    UserData().PlayUserData.LastNoticeVersion.Changed().Subscribe(Session(), [] {
-        // WIRE(PopupNotice): UIHelper::OpenUI<PopupNotice>();
-    });
+    UserData().PlayUserData.LastNoticeVersion.Changed().Subscribe(Session(), [] { UIHelper::OpenUI<PopupNotice>(); });
     Timer::Every(Session(), ConvertMinuateToSeconds(NOTICE_UPDATE_MINUATE), [] { OpeningSequence::SendNoticeInfo(); });
 }
 
@@ -179,5 +177,5 @@ void InGameController::LoadGame() {
     SettingEvent();
     SettingNotice();
     OpeningSequence::SettingOpeningPopupSequence();
-    // WIRE(ChatNetworkManager): ChatNetworkManager::Instance().OnInitalize = Chat::Wire;
+    ChatNetworkManager::Instance().OnInitalize = Chat::Wire;
 }
