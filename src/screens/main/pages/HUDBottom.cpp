@@ -1,0 +1,193 @@
+#include "screens/main/pages/HUDBottom.h"
+
+#include "engine/ui/Toggle.h"
+#include "player/UserDataSystem.h"
+#include "player/badges/RedDotSystem.h"
+#include "screens/main/hud/HUDMain.h"
+#include "screens/main/pages/CellTabBottom.h"
+#include "screens/main/pages/battle/PageBattle.h"
+#include "screens/main/pages/equipment/PageEquipment.h"
+#include "screens/main/pages/growth/PageGroth.h"
+#include "screens/main/pages/hero/PageCharacter.h"
+#include "screens/main/pages/link/PageLinkNew.h"
+#include "screens/main/pages/link/PageLinkNewSkillInfo.h"
+#include "server/ClosingOverlay.h"
+#include "server/WebNetworkManager.h"
+
+REGISTER_SCREEN(HUDBottom, "UI/Page/HUDBottom", true);
+
+namespace {
+
+using Config::ToInt;
+using Tab = HUDBottom::TYPE_BOTTOM;
+using enum RedDotSystem::TYPE_NOTI;
+
+constexpr std::array kTabs{Tab::CHARACTER, Tab::GROTH, Tab::BATTLE, Tab::EQUIPMENT, Tab::LINK, Tab::SHOP};
+
+constexpr std::pair<Tab, RedDotSystem::TYPE_NOTI> kBadges[] = {
+    {Tab::CHARACTER, CHARACTER_OK_LEVELUP},
+    {Tab::CHARACTER, CHARACTER_OK_SKILL_LEVELUP_PORTRAIT},
+    {Tab::GROTH, GROTH_COMPLETE_GOLD},
+    {Tab::EQUIPMENT, EQUIPMENT_IS_NEW_WEAPON},
+    {Tab::EQUIPMENT, EQUIPMENT_IS_NEW_ARMOR},
+    {Tab::EQUIPMENT, EQUIPMENT_IS_NEW_ACCESSORLES},
+    {Tab::LINK, LINK_OPEN},
+    {Tab::LINK, LINK_OK_LEVELUP_PORTRAIT},
+    {Tab::LINK, LINK_OK_LEVELUP_POPUP},
+    {Tab::LINK, AROUSAL_PASSIVE_OPEN_POSSIBLE_TO_GLOBAL},
+    {Tab::SHOP, SHOP_OK_AD_SUMMON},
+    {Tab::SHOP, SHOP_OK_SUMMON_LV_REWARD},
+};
+
+bool IsRefused(Tab tab) {
+    return (tab == Tab::CHARACTER || tab == Tab::BATTLE) &&
+           GameRoot::Instance().UserData().TypeBattle != Config::TYPE_BATTLE::NORMAL;
+}
+
+void RecoverQuestBar() {
+    if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->RecoveryAlwaysQuestPosition();
+}
+
+}  // namespace
+
+void HUDBottom::OnCreate() {
+    UIBase::OnCreate();
+    ListViewPage = {&HUDPageCharacter->GetNode(), &HUDPageGroth->GetNode(), &HUDPageBattle->GetNode(),
+                    &HUDPageEquipment->GetNode(), &HUDPageLink->GetNode(),  GetNode().Find("PageShop")};
+}
+
+void HUDBottom::OnStart() {
+    for (const Tab tab : kTabs) {
+        GetHudToggle(tab).PointerClick().Subscribe(this, [this, tab] { DrawBottomBtn(tab, false); });
+    }
+    SettingRedDot();
+    SettingTutorial();
+
+    HUDPageCharacter->Init();
+    HUDPageGroth->Init();
+    HUDPageBattle->Init();
+    HUDPageEquipment->Init();
+    HUDPageLink->Init();
+    HUDPageLink->SettingTutorial();
+    // WIRE(PageShop): HUDPageShop->Init();
+
+    started_ = true;
+    Show();
+}
+
+void HUDBottom::Show() {
+    if (!started_) return;
+    UserDataSystem& user = GameRoot::Instance().UserData();
+    user.Level.Subscribe(GameRoot::Instance().Session(), [] {
+        RedDotSystem::Instance().OnDraw(RedDotSystem::TYPE_DRAW::DRAW_CHARACTER);
+        RedDotSystem::Instance().OnDraw(RedDotSystem::TYPE_DRAW::DRAW_LINK);
+    });
+    user.CheckArousalPassiveOpenPossibleState();
+    HUDPageGroth->FinishUpgrade();
+    HUDPageEquipment->WatchNewItems();
+}
+
+void HUDBottom::SettingRedDot() {
+    for (const auto& [tab, badge] : kBadges) {
+        RedDotSystem::Instance().CreateGlobal(badge, GetHudToggle(tab).GetNode(), RedDotSystem::TYPE_SORT::Page);
+    }
+}
+
+void HUDBottom::SettingTutorial() {
+    // WIRE(ZunTutorialSystem): tabs CHARACTER GROTH EQUIPMENT LINK SHOP (pages wires this)
+}
+
+void HUDBottom::DrawBottomBtn(TYPE_BOTTOM type, bool isForce) {
+    if (IsRefused(type)) {
+        if (isForce) return;
+        // The tap has flipped the toggle, but the tab stays as it was.
+        GetHudTab(type).SetIsOn(GetHudTab(type).IsOn());
+        return UIHelper::ToastKey("common_dungeon_info");
+    }
+
+    if (type == Tab::LINK) HUDPageLink->PageSkillInfo->InitClose();
+    for (const Tab tab : kTabs) GetHudTab(tab).SetIsOn(tab == type && !PageNode(tab).ActiveSelf());
+    if (_type == Tab::LINK) RestoreAppliedPreset();
+    DrawPage(type);
+}
+
+void HUDBottom::RestoreAppliedPreset() {
+    const UserDataSystem& user = GameRoot::Instance().UserData();
+    if (user.LinkPreset == user.SetLinkPreset) return;
+
+    PageLoading::OpenForRequest();
+    const auto redraw = [this] {
+        HUDPageLink->DrawPresetTab();
+        HUDPageLink->DrawInfo(PageLinkNew::kNoSlot);
+    };
+    WebNetworkManager::Instance().SendGetUserHeroLinkData(user.LinkPreset, ClosingOverlay(this, redraw));
+}
+
+void HUDBottom::DrawPage(TYPE_BOTTOM type) {
+    _type = type;
+    const bool opens = !PageNode(type).ActiveSelf();
+    for (const Tab tab : kTabs) PageNode(tab).SetActive(tab == type && opens);
+    if (opens) DrawOpenedPage(type);
+    DrawAlwaysQuest(opens, type);
+}
+
+void HUDBottom::DrawOpenedPage(TYPE_BOTTOM type) {
+    switch (type) {
+        case Tab::GROTH: return HUDPageGroth->Show();
+        case Tab::BATTLE: return HUDPageBattle->Show();
+        case Tab::LINK: HUDPageLink->DrawPresetTab(); return HUDPageLink->DrawInfo(PageLinkNew::kNoSlot);
+        // WIRE(PageShop): case Tab::SHOP: return HUDPageShop->GetShopInfo(HUDPageShop->TypeTab, true);
+        default: return DrawPageInfo(type);
+    }
+}
+
+void HUDBottom::DrawPageInfo(TYPE_BOTTOM type) {
+    switch (type) {
+        case Tab::CHARACTER: return HUDPageCharacter->DrawInfo(PageCharacter::TYPE_TAB::NONE);
+        case Tab::GROTH: return HUDPageGroth->DrawInfo();
+        case Tab::EQUIPMENT: return HUDPageEquipment->DrawInfo(PageEquipment::TYPE_TAB::NONE);
+        // WIRE(PageShop): case Tab::SHOP: return HUDPageShop->DrawInfo();
+        default: return;
+    }
+}
+
+void HUDBottom::DrawAlwaysQuest(bool isShow, TYPE_BOTTOM type) const {
+    auto* hud = UIHelper::GetUI<HUDMain>();
+    if (!isShow || !hud) return RecoverQuestBar();
+
+    const Node& sheet = *PageNode(type).Find("Window");
+    const float top = sheet.AnchoredPosition().y + sheet.LocalRect().max.y;
+    Node& quest = *hud->ObjLayerQuest;
+    quest.SetAnchoredPosition({quest.AnchoredPosition().x, top});
+}
+
+void HUDBottom::ShowHUDBottomPage(TYPE_BOTTOM type, bool isShow) {
+    DrawBottomBtn(type, false);
+    DrawAlwaysQuest(isShow, type);
+    PageNode(type).SetActive(isShow);
+    GetHudTab(type).SetIsOn(isShow);
+}
+
+void HUDBottom::ClosePageAll() {
+    for (const Tab tab : kTabs) {
+        GetHudTab(tab).SetIsOn(false);
+        PageNode(tab).SetActive(false);
+    }
+    RecoverQuestBar();
+}
+
+bool HUDBottom::ActiveHUDBottomPage(TYPE_BOTTOM type) const {
+    return type >= Tab::START && type < Tab::END && PageNode(type).ActiveInHierarchy();
+}
+
+Toggle& HUDBottom::GetHudToggle(TYPE_BOTTOM type) const {
+    return *TapToggles[ToInt(type)];
+}
+
+CellTabBottom& HUDBottom::GetHudTab(TYPE_BOTTOM type) const {
+    return *GetHudToggle(type).GetComponent<CellTabBottom>();
+}
+
+Node& HUDBottom::PageNode(TYPE_BOTTOM type) const {
+    return *ListViewPage.at(ToInt(type));
+}

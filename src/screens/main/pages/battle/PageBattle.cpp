@@ -1,0 +1,50 @@
+#include "screens/main/pages/battle/PageBattle.h"
+
+#include "framework/popups/PageLoading.h"
+#include "framework/screens/UIHelper.h"
+#include "server/WebNetworkManager.h"
+
+REGISTER_COMPONENT(PageBattle);
+
+using Config::ToInt;
+using Config::TYPE_DUNGEON;
+
+void PageBattle::Init() {
+    // Row k shows kind k + 1. The arena is the last kind, but it is listed first.
+    // WIRE(CellDungeonMain): _cellItemList.Resize(ToInt(TYPE_DUNGEON::PVP));
+    // WIRE(CellDungeonMain): _cellItemList[ToInt(TYPE_DUNGEON::PVP) - 1].GetNode().SetSiblingIndex(0);
+    // WIRE(CellDungeonMain): _cellItemList.Resize(0);
+}
+
+void PageBattle::Show() {
+    if (_type != TYPE_DUNGEON::NONE) return;
+    _type = TYPE_DUNGEON::EQUIPMENT;
+    GetInfo();
+}
+
+void PageBattle::GetInfo() {
+    const auto* overlay = UIHelper::GetUI<PageLoading>();
+    if (!overlay || !overlay->IsShown()) PageLoading::OpenForRequest();
+
+    const ReplyCallback callback{this, [this] { Callback(); }, [this] { FinishRefresh(); }};
+    WebNetworkManager& server = WebNetworkManager::Instance();
+    _type == TYPE_DUNGEON::PVP ? server.SendGetArenaInfo(callback) : server.SendGetUserDugeontList(_type, callback);
+}
+
+void PageBattle::Callback() {
+    if (_type == TYPE_DUNGEON::PVP) return FinishRefresh();
+    _type = static_cast<TYPE_DUNGEON>(ToInt(_type) + 1);
+    GetInfo();
+}
+
+void PageBattle::FinishRefresh() {
+    _type = TYPE_DUNGEON::NONE;
+    UIHelper::CloseLoadingUI();
+    DrawInfo();
+}
+
+void PageBattle::DrawInfo() {
+    // WIRE(CellDungeonMain): _cellItemList.Resize(ToInt(TYPE_DUNGEON::PVP));
+    // WIRE(CellDungeonMain): for (int row = 0; row < _cellItemList.Count(); ++row)
+    // WIRE(CellDungeonMain):     _cellItemList[row].DrawInfo(static_cast<TYPE_DUNGEON>(row + 1));
+}

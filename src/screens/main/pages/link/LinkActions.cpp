@@ -1,0 +1,103 @@
+#include "screens/main/pages/link/LinkActions.h"
+
+#include "battle/controller/InGameController.h"
+#include "battle/units/LinkCharacter.h"
+#include "battle/units/MainCharacter.h"
+#include "framework/sound/SoundPlayer.h"
+#include "player/UserDataSystem.h"
+#include "screens/main/pages/link/LinkRules.h"
+#include "server/ClosingOverlay.h"
+#include "server/WebNetworkManager.h"
+
+namespace LinkActions {
+namespace {
+
+UserDataSystem& User() {
+    return GameRoot::Instance().UserData();
+}
+
+LinkCharacter* FindUnit(int characterIdx) {
+    MainCharacter* hero = InGameController::Hero();
+    if (!hero) return nullptr;
+    for (const Handle<LinkCharacter>& unit : hero->ListLinkCharacter) {
+        if (unit && unit->Idx == characterIdx) return unit.Get();
+    }
+    return nullptr;
+}
+
+/// Replaces the slot's unit with one of the hero now in that slot, if there is any.
+void RebuildUnit(int linkSlot) {
+    MainCharacter* hero = InGameController::Hero();
+    if (!hero) return;
+    if (const Handle<LinkCharacter> unit = std::exchange(hero->ListLinkCharacter.at(linkSlot), nullptr)) {
+        unit->SettingBuff(false);
+        unit->GetNode().Destroy();
+    }
+    InGameController::Instance().AddLinkCharacter(linkSlot);
+}
+
+/// Opens the overlay, and returns the callback that closes it and runs `onAccepted` unless the server refuses.
+ReplyCallback Await(Owner owner, Action onAccepted, Action onAnswered) {
+    PageLoading::OpenForRequest();
+    return ClosingOverlay(std::move(owner), [=](const Reply& reply) {
+        if (reply.Succeeded()) {
+            onAccepted();
+            if (LinkRules::IsEditingAppliedPreset()) User().SetCombatPower();
+        }
+        onAnswered();
+    });
+}
+
+void ChangeSlot(Owner owner, Config::LINK_MOUNT change, int characterIdx, int linkSlot, Action onAnswered) {
+    const auto reachBattle = [linkSlot] {
+        if (!LinkRules::IsEditingAppliedPreset()) return;
+        User().SetLink();
+        RebuildUnit(linkSlot);
+    };
+    WebNetworkManager::Instance().SendSetLinkHero(change, static_cast<Config::LINK_SLOT>(linkSlot), characterIdx,
+                                                  Await(std::move(owner), reachBattle, std::move(onAnswered)));
+}
+
+}  // namespace
+
+bool IsBurstRunning() {
+    const MainCharacter* hero = InGameController::Hero();
+    return hero && hero->IsLinkState;
+}
+
+void Mount(Owner owner, int characterIdx, int linkSlot, Action onAnswered) {
+    ChangeSlot(std::move(owner), Config::LINK_MOUNT::MOUNT, characterIdx, linkSlot, std::move(onAnswered));
+}
+
+void Unmount(Owner owner, int characterIdx, int linkSlot, Action onAnswered) {
+    ChangeSlot(std::move(owner), Config::LINK_MOUNT::UNMOUNT, characterIdx, linkSlot, std::move(onAnswered));
+}
+
+void LevelUpSkill(Owner owner, int characterIdx, int skillSlot, Action onAnswered) {
+    const auto reachBattle = [characterIdx] {
+        Zun::PlaySound("btn_level_up");
+        if (LinkCharacter* unit = FindUnit(characterIdx)) unit->SkillLevelUpgrade();
+        User().AddQuestCount(Config::TYPE_QUEST::SKILL_UPGRADE, 1, false);
+        User().BuyingStatCheckOfArousalPassiveSlot();
+        User().CheckArousalPassiveOpenPossibleState();
+    };
+    WebNetworkManager::Instance().SendLevelHeroSkill(characterIdx, static_cast<Config::SKILL_SLOT>(skillSlot), 1,
+                                                     Await(std::move(owner), reachBattle, std::move(onAnswered)));
+}
+
+void ChooseLinkSkill(Owner owner, int characterIdx, int skillSlot, Action onAnswered) {
+    const auto reachBattle = [characterIdx] {
+        if (LinkCharacter* unit = FindUnit(characterIdx)) unit->SyncLinkSkill();
+    };
+    WebNetworkManager::Instance().SendSetHeroSkill(characterIdx, static_cast<Config::SKILL_SLOT>(skillSlot),
+                                                   Await(std::move(owner), reachBattle, std::move(onAnswered)));
+}
+
+void ApplyEditedPreset() {
+    User().LinkPreset = User().SetLinkPreset;
+    User().SetLink();
+    for (int slot = 0; slot < UserDataSystem::kLinkSlotCount; ++slot) RebuildUnit(slot);
+    User().SetCombatPower();
+}
+
+}  // namespace LinkActions
