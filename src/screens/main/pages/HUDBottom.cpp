@@ -1,5 +1,8 @@
 #include "screens/main/pages/HUDBottom.h"
 
+#include "battle/controller/CameraController.h"
+#include "battle/controller/InGameController.h"
+#include "engine/ui/Layouts.h"
 #include "engine/ui/Toggle.h"
 #include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
@@ -42,10 +45,6 @@ constexpr std::pair<Tab, RedDotSystem::TYPE_NOTI> kBadges[] = {
 bool IsRefused(Tab tab) {
     return (tab == Tab::CHARACTER || tab == Tab::BATTLE) &&
            GameRoot::Instance().UserData().TypeBattle != Config::TYPE_BATTLE::NORMAL;
-}
-
-void RecoverQuestBar() {
-    if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->RecoveryAlwaysQuestPosition();
 }
 
 }  // namespace
@@ -152,13 +151,13 @@ void HUDBottom::DrawPageInfo(TYPE_BOTTOM type) {
 }
 
 void HUDBottom::DrawAlwaysQuest(bool isShow, TYPE_BOTTOM type) const {
+    if (auto* battle = InGameController::GetInGameController()) battle->PlayCamera->SetPageOpen(isShow);
     auto* hud = UIHelper::GetUI<HUDMain>();
-    if (!isShow || !hud) return RecoverQuestBar();
+    if (!hud) return;
+    if (!isShow) return hud->RecoveryAlwaysQuestPosition();
 
-    const Node& sheet = *PageNode(type).Find("Window");
-    const float top = sheet.AnchoredPosition().y + sheet.LocalRect().max.y;
-    Node& quest = *hud->ObjLayerQuest;
-    quest.SetAnchoredPosition({quest.AnchoredPosition().x, top});
+    Layouts::ArrangeNow(PageNode(type));
+    hud->RaiseAlwaysQuest(PageNode(type).Find("Window")->WorldRect().max.y - GetNode().WorldRect().min.y);
 }
 
 void HUDBottom::ShowHUDBottomPage(TYPE_BOTTOM type, bool isShow) {
@@ -173,7 +172,7 @@ void HUDBottom::ClosePageAll() {
         GetHudTab(tab).SetIsOn(false);
         PageNode(tab).SetActive(false);
     }
-    RecoverQuestBar();
+    DrawAlwaysQuest(false, Tab::NONE);
 }
 
 bool HUDBottom::ActiveHUDBottomPage(TYPE_BOTTOM type) const {

@@ -66,6 +66,7 @@ private:
     void SettingTutorial();
     void DrawPage(TYPE_BOTTOM type);
     void DrawOpenedPage(TYPE_BOTTOM type);
+    /// Keeps the quest bar and the hero above the open page.
     void DrawAlwaysQuest(bool isShow, TYPE_BOTTOM type) const;
     void RestoreAppliedPreset();
     Node& PageNode(TYPE_BOTTOM type) const;

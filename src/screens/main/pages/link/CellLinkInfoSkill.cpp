@@ -1,6 +1,6 @@
 #include "screens/main/pages/link/CellLinkInfoSkill.h"
 
-#include "screens/main/hud/CellSkill.h"
+#include "screens/main/hud/cells/CellSkill.h"
 
 REGISTER_COMPONENT(CellLinkInfoSkill);
 

@@ -6,7 +6,7 @@
 #include "framework/ConfigAsset.h"
 #include "framework/screens/UIHelper.h"
 #include "player/badges/RedDotSystem.h"
-#include "screens/main/hud/CellSkill.h"
+#include "screens/main/hud/cells/CellSkill.h"
 #include "screens/main/pages/PageText.h"
 #include "screens/main/pages/link/LinkActions.h"
 #include "screens/main/pages/link/LinkRules.h"

@@ -1,7 +1,7 @@
 #include "screens/main/pages/link/CellSelectLinkSlot.h"
 
 #include "player/records/PlayerBuild.h"
-#include "screens/main/hud/CellSkill.h"
+#include "screens/main/hud/cells/CellSkill.h"
 #include "screens/main/pages/link/CellCharacterCard.h"
 
 REGISTER_COMPONENT(CellSelectLinkSlot);

@@ -27,12 +27,7 @@ LinkCharacter* FindUnit(int characterIdx) {
 
 /// Replaces the slot's unit with one of the hero now in that slot, if there is any.
 void RebuildUnit(int linkSlot) {
-    MainCharacter* hero = InGameController::Hero();
-    if (!hero) return;
-    if (const Handle<LinkCharacter> unit = std::exchange(hero->ListLinkCharacter.at(linkSlot), nullptr)) {
-        unit->SettingBuff(false);
-        unit->GetNode().Destroy();
-    }
+    InGameController::Instance().RemoveLinkCharacter(linkSlot);
     InGameController::Instance().AddLinkCharacter(linkSlot);
 }
 

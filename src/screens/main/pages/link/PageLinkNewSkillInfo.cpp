@@ -7,7 +7,7 @@
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
-#include "screens/main/hud/CellSkill.h"
+#include "screens/main/hud/cells/CellSkill.h"
 #include "screens/main/pages/PageText.h"
 #include "screens/main/pages/link/CellLinkInfoSkill.h"
 #include "screens/main/pages/link/LinkActions.h"
