@@ -115,7 +115,7 @@ Routine GameRoot::LoadGameData() {
     // WIRE(ZunTutorialSystem): TutorialSystem().Init();
     UserData().LoadUserData();
     UISystem().OpenUI<HUDTop>();
-    // WIRE(HUDBottom): UISystem().OpenUI<HUDBottom>();
+    UISystem().OpenUI<HUDBottom>();
     UISystem().OpenUI<HUDMain>();
     InGameUIController::Instance().LoadUI();
     InGameController::Instance().LoadGame();

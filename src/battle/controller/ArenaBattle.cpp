@@ -8,9 +8,9 @@
 #include "battle/units/MainCharacter.h"
 #include "engine/core/Saturate.h"
 #include "framework/LocalizeExtention.h"
+#include "screens/main/pages/HUDBottom.h"
 #include "server/ClosingOverlay.h"
 #include "server/endpoints/Handlers.h"
-// WIRE(HUDBottom): #include "screens/main/pages/HUDBottom.h"
 // WIRE(PopupDungeonFloors): #include "screens/features/dungeon/PopupDungeonFloors.h"
 // WIRE(PopupPVPResult): #include "screens/features/arena/PopupPVPResult.h"
 #include "battle/controller/RankingReward.h"
@@ -168,8 +168,8 @@ void InGameController::EndArena() {
 void InGameController::GoToCurrentStageFromArena() {
     Suspend();
     SettingBattleType(TYPE_BATTLE::NORMAL);
-    // WIRE(HUDBottom): auto* menu = UIHelper::GetUI<HUDBottom>();
-    // WIRE(HUDBottom): if (menu) menu->ShowHUDBottomPage(HUDBottom::TYPE_BOTTOM::BATTLE, true);
+    auto* menu = UIHelper::GetUI<HUDBottom>();
+    if (menu) menu->ShowHUDBottomPage(HUDBottom::TYPE_BOTTOM::BATTLE, true);
     // WIRE(PopupDungeonFloors): const auto showArena = [](PopupDungeonFloors& list) { list.Show(TYPE_DUNGEON::PVP); };
     // WIRE(PopupDungeonFloors): UIHelper::OpenUI<PopupDungeonFloors>(showArena);
     SettingBattle();

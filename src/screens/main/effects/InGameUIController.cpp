@@ -87,12 +87,12 @@ void InGameUIController::CharacterHpEffect(bool isStart) {
     ImgCharacterHpEffect->SetAlpha(std::clamp(_hitOpacity + _hitAddPercent * pointsBelow, 0.f, 1.f));
 }
 
-void InGameUIController::FullScreenMode([[maybe_unused]] bool isActive) {
-    // WIRE(HUDBottom): auto* hud = GetHUD<HUDMain>();
-    // WIRE(HUDBottom): auto* menu = GetHUD<HUDBottom>();
-    // WIRE(HUDBottom): if (!hud || !menu) return;
-    // WIRE(HUDBottom): hud->SettingHUDLayout(isActive);
-    // WIRE(HUDBottom): menu->SetActive(!isActive);
+void InGameUIController::FullScreenMode(bool isActive) {
+    auto* hud = GetHUD<HUDMain>();
+    auto* menu = GetHUD<HUDBottom>();
+    if (!hud || !menu) return;
+    hud->SettingHUDLayout(isActive);
+    menu->SetActive(!isActive);
 }
 
 void InGameUIController::OpenDeathGuideUI([[maybe_unused]] bool isForceShow) {
@@ -102,8 +102,8 @@ void InGameUIController::OpenDeathGuideUI([[maybe_unused]] bool isForceShow) {
     // WIRE(PopupDeathGuide): });
 }
 
-void InGameUIController::DrawPageInfo([[maybe_unused]] HUDBottom::TYPE_BOTTOM type) {
-    // WIRE(HUDBottom): if (auto* menu = GetHUD<HUDBottom>()) menu->DrawPageInfo(type);
+void InGameUIController::DrawPageInfo(HUDBottom::TYPE_BOTTOM type) {
+    if (auto* menu = GetHUD<HUDBottom>()) menu->DrawPageInfo(type);
 }
 
 void InGameUIController::ClearUI() {
@@ -124,7 +124,7 @@ void InGameUIController::ClearTopUI() {
 }
 
 void InGameUIController::ClearPageUI() {
-    // WIRE(HUDBottom): if (auto* menu = ActiveScreen<HUDBottom>()) menu->ClosePageAll();
+    if (auto* menu = ActiveScreen<HUDBottom>()) menu->ClosePageAll();
     if (auto* hud = ActiveScreen<HUDMain>()) hud->RecoveryAlwaysQuestPosition();
 }
 

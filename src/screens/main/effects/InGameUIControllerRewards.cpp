@@ -42,8 +42,8 @@ Node* CounterIcon(Counter counter) {
     return top ? &top->GetHudImage(counter)->GetNode() : nullptr;
 }
 
-Node* Tab([[maybe_unused]] HUDBottom::TYPE_BOTTOM page) {
-    // WIRE(HUDBottom): if (auto* menu = UIHelper::GetUI<HUDBottom>()) return &menu->GetHudToggle(page).GetNode();
+Node* Tab(HUDBottom::TYPE_BOTTOM page) {
+    if (auto* menu = UIHelper::GetUI<HUDBottom>()) return &menu->GetHudToggle(page).GetNode();
     return nullptr;
 }
 

@@ -59,8 +59,7 @@ Routine RefreshAfterPurchase(Zun::ShopData product, Action callbackFinish) {
 }
 
 bool IsShopOpen() {
-    // WIRE(HUDBottom): if (auto* menu = UIHelper::GetUI<HUDBottom>())
-    // WIRE(HUDBottom):     return menu->ActiveHUDBottomPage(HUDBottom::TYPE_BOTTOM::SHOP);
+    if (auto* menu = UIHelper::GetUI<HUDBottom>()) return menu->ActiveHUDBottomPage(HUDBottom::TYPE_BOTTOM::SHOP);
     return false;
 }
 
