@@ -96,7 +96,8 @@ void HUDMain::WatchAdForQuest() {
 
 void HUDMain::RaiseAlwaysQuest(float pageTop) {
     const float ownBottom = GetNode().WorldRect().min.y - GetNode().Parent()->WorldRect().min.y;
-    ObjLayerQuest->SetAnchoredPosition({_originAlwaysQuestPos.x, pageTop - ownBottom});
+    ObjLayerQuest->SetAnchoredPosition(
+        {_originAlwaysQuestPos.x, pageTop - ownBottom - ObjLayerQuest->LocalRect().min.y});
 }
 
 void HUDMain::RecoveryAlwaysQuestPosition() {
