@@ -39,6 +39,17 @@ void WaitForStage(GameHarness& game, Arguments& arguments) {
                    arguments.IsEmpty() ? kLongestBattleSeconds : arguments.Number());
 }
 
+void Link(GameHarness& game, Arguments& arguments) {
+    for (int slot = 0; !arguments.IsEmpty(); ++slot) {
+        const int card = arguments.Int();
+        game.Grant(Config::TYPE_ITEM::CARD, card, 1);
+        WebNetworkManager::Instance().SendSetLinkHero(Config::LINK_MOUNT::MOUNT, Config::LINK_SLOT{slot}, card);
+    }
+    game.WaitForRequests();
+    game.Restart();
+    game.SignIn();
+}
+
 }  // namespace
 
 void EnterDungeon(GameHarness& game, TYPE_DUNGEON kind) {
@@ -80,6 +91,7 @@ void WaitUntilRunning(GameHarness& game, TYPE_BATTLE mode) {
 
 void AddCommands(Script& script, GameHarness& game) {
     script.Add("enter", [&](Arguments& arguments) { Enter(game, arguments.Word()); });
+    script.Add("link", [&](Arguments& arguments) { Link(game, arguments); });
     script.Add("finish-battle", [&](Arguments&) { WaitUntilRunning(game, TYPE_BATTLE::NORMAL); });
     script.Add("wait-for-stage", [&](Arguments& arguments) { WaitForStage(game, arguments); });
 }

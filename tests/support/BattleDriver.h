@@ -17,7 +17,8 @@ void EnterArena(GameHarness& game);
 /// Closes every popup on the way, as a player would.
 void WaitUntilRunning(GameHarness& game, Config::TYPE_BATTLE mode);
 
-/// "enter equipment|defense|gold|exp|trial|arena", "finish-battle", "wait-for-stage CHAPTER STAGE [SECONDS]".
+/// "enter equipment|defense|gold|exp|trial|arena", "finish-battle", "wait-for-stage CHAPTER STAGE [SECONDS]", and
+/// "link CARD...", which fills the first link slots and signs in again.
 void AddCommands(Script& script, GameHarness& game);
 
 }  // namespace BattleDriver

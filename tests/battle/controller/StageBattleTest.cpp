@@ -1,0 +1,106 @@
+#include "battle/controller/CameraController.h"
+#include "engine/render/Camera.h"
+
+#include "BattleFixture.h"
+
+namespace {
+
+class StageBattle : public BattleFixture {
+protected:
+    static std::pair<int, int> Stage() { return {Player().BattleChapter.Get(), Player().BattleStage.Get()}; }
+
+    void ClearStage() {
+        KillUntilPaused();
+        WaitUntilRunning(TYPE_BATTLE::NORMAL);
+    }
+};
+
+TEST_F(StageBattle, ABossLeadsToTheNextChapterAndTheServerAgrees) {
+    SignInWith({{"chapter", 1}, {"stage", 20}});
+    EXPECT_EQ(AnEnemy().TypeCharacter, Config::TYPE_CHARACTER::BOSS);
+    EXPECT_EQ(Battle().EnemyList.size(), 1u);
+    const uint64_t before = Player().Gold.Get();
+    ClearStage();
+    EXPECT_EQ(Stage(), std::pair(2, 1));
+    EXPECT_EQ(std::pair(Player().UserHighestChapter, Player().UserHighestStage), std::pair(2, 1));
+
+    const uint64_t earned = Player().Gold.Get();
+    EXPECT_GT(earned, before);
+    Quit();
+    SignIn();
+    EXPECT_EQ(Player().Gold.Get(), earned);
+    EXPECT_EQ(Stage(), std::pair(2, 1));
+}
+
+TEST_F(StageBattle, ADefeatFallsBackOneStageButNeverAChapter) {
+    SignInWith({{"chapter", 2}, {"stage", 2}});
+    for (int defeat = 0; defeat < 2; ++defeat) {
+        Kill(Hero(), AnEnemy());
+        Battle().StageFailure();  // A second ending of the same battle.
+        WaitUntilRunning(TYPE_BATTLE::NORMAL);
+        EXPECT_EQ(Stage(), std::pair(2, 1));
+        EXPECT_FALSE(Hero().IsDead());
+    }
+    EXPECT_TRUE(Player().PlayOptionData.OptionBattleRepeat.Get());
+}
+
+TEST_F(StageBattle, RepeatingBringsNewWavesUntilThePlayerMovesOn) {
+    SignIn();
+    Player().SettingBattleRepeat(true);
+    const int wave = Player().UIBattleBarMax.Get();
+    for (int kill = 0; kill < 2 * wave + 1; ++kill) Kill(AnEnemy(), Hero());
+    EXPECT_FALSE(Battle().IsPause);
+
+    Tap("HUDMain/BtnNextStage");
+    Battle().MoveNextStage();
+    WaitUntilRunning(TYPE_BATTLE::NORMAL);
+    EXPECT_EQ(Stage(), std::pair(1, 2));
+
+    std::vector<EnemyCharacter*> pool = Battle().PoolEnemyList;
+    std::sort(pool.begin(), pool.end());
+    EXPECT_EQ(std::adjacent_find(pool.begin(), pool.end()), pool.end());
+}
+
+TEST_F(StageBattle, AfterTheLastStageTheOneBeforeItRepeats) {
+    const auto [chapter, stage] = std::pair(25, 20);
+    SignInWith({{"chapter", chapter}, {"stage", stage}});
+    KillUntilPaused();
+    WaitFor("PopupAlert");
+    WaitUntilRunning(TYPE_BATTLE::NORMAL);
+    EXPECT_EQ(Stage(), std::pair(chapter, stage - 1));
+    EXPECT_TRUE(Player().PlayOptionData.OptionBattleRepeat.Get());
+}
+
+TEST_F(StageBattle, AKillReportThatIsGivenUpDoesNotHoldThePortal) {
+    SignInWith({{"chapter", 1}, {"stage", 5}});
+    FailNext("Hunter", "timeout");
+    ClearStage();
+    EXPECT_EQ(Stage(), std::pair(1, 6));
+}
+
+TEST_F(StageBattle, ZoomingOutTwiceGoesNoFurther) {
+    SignIn();
+    for (int zoom = 0; zoom < 2; ++zoom) {
+        Battle().PlayCamera->CameraZoom(CameraController::ZOOM::OUT);
+        Wait(0.5);
+        EXPECT_EQ(Camera::World().halfHeight, 650);
+    }
+}
+
+TEST(SeededBattle, PlaysTheSameWayTwice) {
+    const auto play = [](uint64_t seed) {
+        GameHarness game;
+        game.Seed(seed);
+        game.SignIn();
+        game.Wait(12);
+        const Vec2 spot = InGameController::Hero()->Position();
+        const std::string outcome = fmt::format("{} at {}, {}", game.State().ToJson(), spot.x, spot.y);
+        game.Finish();
+        return outcome;
+    };
+    const std::string first = play(7);
+    EXPECT_EQ(play(7), first);
+    EXPECT_NE(play(8), first);
+}
+
+}  // namespace
