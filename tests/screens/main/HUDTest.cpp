@@ -170,6 +170,7 @@ TEST_F(HUDTest, RewardIconsAreCappedAndAllComeBack) {
 TEST_F(HUDTest, ARefusedQuestClaimFliesNoReward) {
     const auto quest = Player().GetQuestAlways();
     quest->CurrentTaskCount.Set(quest->TaskCount);
+    FailNext("CompleteUserQuest", "result 1");
     Tap("BtnQuestReward");
     WaitForRequests();
     Wait(0.3);
