@@ -16,16 +16,16 @@ FIRST_BOX = [rubies(300), gold(200), (EQUIPMENT, 114, 6), stones(30), tomes(5)]
 
 # A goal is a total over the life of the account. The tutorial's lessons are tied to the first of these.
 OPENING_QUESTS = (
-    (HUNT, 5, gold(60)),
-    (HERO_LEVEL, 2, rubies(100)),
-    (ATTACK, 5, rubies(100)),
-    (HEALTH, 5, gold(150)),
-    (HERO_LEVEL, 3, rubies(100)),
+    (ATTACK, 10, gold(100)),
+    (HERO_LEVEL, 3, rubies(200)),
     (SUMMON_HERO, 1, rubies(100)),
-    (HUNT, 50, tomes(5)),
     (SKILL, 1, rubies(150)),
     (EVOLVE, 1, stones(20)),
     (ENHANCE, 1, rubies(500)),
+    (HEALTH, 5, gold(150)),
+    (HUNT, 100, tomes(5)),
+    (HERO_LEVEL, 5, rubies(100)),
+    (HEALTH, 10, rubies(100)),
     (SUMMON_GEAR, 11, rubies(300)),
     (ATTACK, 15, gold(500)),
     (REGENERATION, 3, rubies(200)),

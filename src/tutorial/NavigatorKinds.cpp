@@ -1,0 +1,171 @@
+// The targets whose steps depend on the state of the game, and the list of all targets.
+
+#include "framework/screens/UIHelper.h"
+#include "player/UserDataSystem.h"
+#include "tutorial/PopupTutorial.h"
+#include "tutorial/TutorialNavigatorElement.h"
+
+namespace {
+
+using N = TYPE_NAVIGATOR;
+
+constexpr int kLessonLevel = 3;
+constexpr int kLessonAttackLevel = 10;
+
+/// A step whose action may already be done, or impossible; then a touch passes it instead.
+class SkippableElement : public TutorialNavigatorElement {
+public:
+    Routine WaitUntil(PopupTutorial& updater) override {
+        return NeedsAction() ? TutorialNavigatorElement::WaitUntil(updater) : GetTouchInstructionIncludeDelay(updater);
+    }
+
+private:
+    virtual bool NeedsAction() const = 0;
+};
+
+/// A step that lasts until one of the player's levels reaches a goal.
+template <ReactiveProperty<int> UserDataSystem::*kLevel, int kGoal>
+struct LevelElement : TutorialNavigatorElement {
+    static bool IsReached() { return (GameRoot::Instance().UserData().*kLevel).Get() >= kGoal; }
+
+    Routine WaitUntil(PopupTutorial& updater) override {
+        if (IsReached()) {
+            co_await GetTouchInstructionIncludeDelay(updater);
+        } else {
+            co_await Wait::Until(IsReached);
+        }
+    }
+};
+
+using BOTTOM_PAGECHARACTER_BUTTON_LEVELUP = LevelElement<&UserDataSystem::Level, kLessonLevel>;
+using BOTTOM_PAGEGROTH_BUTTON_ATK = LevelElement<&UserDataSystem::StatAtkLevel, kLessonAttackLevel>;
+
+struct MAIN_BUTTON_ALWAYSQUEST_COMPLETE : SkippableElement {
+    bool NeedsAction() const override {
+        // WIRE(HUDMain): const HUDMain* hud = UIHelper::GetUI<HUDMain>();
+        // WIRE(HUDMain): return !hud || hud->IsCurrentCompleteAlwaysQuest();
+        return true;
+    }
+};
+
+struct MAIN_BUTTON_MENU : SkippableElement {
+    bool NeedsAction() const override {
+        // WIRE(HUDMain): const HUDMain* hud = UIHelper::GetUI<HUDMain>();
+        // WIRE(HUDMain): return !hud || hud->IsCurrentMenuUiOpened();
+        return true;
+    }
+};
+
+struct POPUP_MAILBOX_BUTTON_RECEIEVE : SkippableElement {
+    bool NeedsAction() const override {
+        // WIRE(PopupMailBox): return Screen<PopupMailBox>().IsExistRewardBox;
+        return true;
+    }
+
+    Routine OnFinish() override {
+        co_await TutorialNavigatorElement::OnFinish();
+        // WIRE(PopupMailBox): UIHelper::CloseUI<PopupMailBox>();
+        co_await Wait::NextFrame();
+    }
+};
+
+struct BOTTOM_PAGESHOP_BUTTON_SUMMON : TutorialNavigatorElement {
+    Routine WaitUntil(PopupTutorial& updater) override {
+        // WIRE(PageShop): constexpr int kHeroSummonCell = 3;
+        // WIRE(PageShop): Screen<HUDBottom>().HUDPageShop->MoveToScrollBarInSummon(kHeroSummonCell);
+        return TutorialNavigatorElement::WaitUntil(updater);
+    }
+};
+
+struct BOTTOM_PAGELINK_BUTTON_LEFT : SkippableElement {
+    bool NeedsAction() const override {
+        // WIRE(PageLinkNew): return !LinkPage().GetSelectLinkSlot(0).IsChoice();
+        return true;
+    }
+};
+
+struct BOTTOM_PAGELINK_OTICS : SkippableElement {
+    bool NeedsAction() const override {
+        // WIRE(PageLinkNew): return LinkPage().CardIdx != kLessonHero;
+        return true;
+    }
+};
+
+struct BOTTOM_PAGELINKINFO_CHANGE : SkippableElement {
+    bool NeedsAction() const override {
+        // WIRE(PageLinkNew): return LinkPage().CardIdx != kLessonHero || LinkPage().PageSkillInfo->IsExchange();
+        return true;
+    }
+
+    Routine OnFinish() override {
+        co_await TutorialNavigatorElement::OnFinish();
+        co_await Wait::NextFrame();
+    }
+};
+
+struct BOTTOM_PAGEEQUIPMENT_TAB_SWORD : TutorialNavigatorElement {
+    Routine WaitUntil(PopupTutorial& updater) override {
+        // WIRE(PageEquipment): if (!Screen<HUDBottom>().HUDPageEquipment->GetTab(WEAPON).IsOn().Get())
+        co_await TutorialNavigatorElement::WaitUntil(updater);
+        co_await Wait::NextFrame();
+    }
+};
+
+struct MESSAGE_NOTICE : SkippableElement {
+    bool NeedsAction() const override { return false; }
+};
+
+/// Brings the player back to the bare main screen.
+struct MAIN_DEFAULT : TutorialNavigatorElement {
+    Routine OnStart() override {
+        co_await TutorialNavigatorElement::OnStart();
+        GameRoot::Instance().UISystem().CloseAllWithoutSpecificPopup<PopupTutorial>();
+        // WIRE(InGameUIController): InGameUIController::Instance().ClearPageUI();
+        co_await Wait::NextFrame();
+    }
+};
+
+template <class Element>
+std::unique_ptr<TutorialNavigatorElement> Make() {
+    return std::make_unique<Element>();
+}
+
+constexpr NavigatorKind kKinds[] = {
+    {10000, N::BOTTOM_TOGGLE_CHARACTER, Make<TutorialNavigatorElement>},
+    {11000, N::BOTTOM_PAGECHARACTER_BUTTON_LEVELUP, Make<BOTTOM_PAGECHARACTER_BUTTON_LEVELUP>},
+    {20000, N::MAIN_BUTTON_ALWAYSQUEST_COMPLETE, Make<MAIN_BUTTON_ALWAYSQUEST_COMPLETE>},
+    {30000, N::MAIN_BUTTON_MENU, Make<MAIN_BUTTON_MENU>},
+    {31000, N::MAIN_BUTTON_MAIL, Make<TutorialNavigatorElement>},
+    {31100, N::POPUP_MAILBOX_BUTTON_RECEIEVE, Make<POPUP_MAILBOX_BUTTON_RECEIEVE>},
+    {40000, N::MAIN_BUTTON_REPEAT_BATTLE, Make<TutorialNavigatorElement>},
+    {50000, N::BOTTOM_TOGGLE_GROTH, Make<TutorialNavigatorElement>},
+    {51000, N::BOTTOM_PAGEGROTH_BUTTON_ATK, Make<BOTTOM_PAGEGROTH_BUTTON_ATK>},
+    {60000, N::BOTTOM_TOGGLE_SHOP, Make<TutorialNavigatorElement>},
+    {61000, N::BOTTOM_PAGESHOP_BUTTON_SUMMON, Make<BOTTOM_PAGESHOP_BUTTON_SUMMON>},
+    {70000, N::BOTTOM_TOGGLE_LINK, Make<TutorialNavigatorElement>},
+    {71000, N::BOTTOM_PAGELINK_BUTTON_LEFT, Make<BOTTOM_PAGELINK_BUTTON_LEFT>},
+    {71100, N::BOTTOM_PAGELINK_OTICS, Make<BOTTOM_PAGELINK_OTICS>},
+    {71110, N::BOTTOM_PAGELINKINFO_CHANGE, Make<BOTTOM_PAGELINKINFO_CHANGE>},
+    {72000, N::BOTTOM_PAGELINKINFO_BUTTON_LINKSKILLINFO, Make<TutorialNavigatorElement>},
+    {80000, N::MAIN_LINK_GAUGE, Make<TutorialNavigatorElement>},
+    {12000, N::BOTTOM_PAGECHARACTER_BUTTON_SKILL, Make<TutorialNavigatorElement>},
+    {12100, N::POPUP_CHARACTERSKILL_BUTTON_LEVELUP, Make<TutorialNavigatorElement>},
+    {90000, N::MAIN_BUTTON_SKILLAUTO, Make<TutorialNavigatorElement>},
+    {100000, N::BOTTOM_TOGGLE_EQUIPMENT, Make<TutorialNavigatorElement>},
+    {101000, N::BOTTOM_PAGEEQUIPMENT_TAB_SWORD, Make<BOTTOM_PAGEEQUIPMENT_TAB_SWORD>},
+    {101100, N::BOTTOM_PAGEEQUIPMENT_SWORD_N4, Make<TutorialNavigatorElement>},
+    {101110, N::POPUP_EQUIPENHANCEMENT_TAB_EVOLUTION, Make<TutorialNavigatorElement>},
+    {101120, N::POPUP_EQUIPENHANCEMENT_BUTTON_EVOLUTION, Make<TutorialNavigatorElement>},
+    {101200, N::BOTTOM_PAGEEQUIPMENT_SWORD_R1, Make<TutorialNavigatorElement>},
+    {101210, N::POPUP_EQUIPENHANCEMENT_BUTTON_LEVELUP, Make<TutorialNavigatorElement>},
+    {110000, N::MAIN_BUTTON_STAGE, Make<TutorialNavigatorElement>},
+    {111000, N::POPUP_STAGE_BUTTON, Make<TutorialNavigatorElement>},
+    {120000, N::MESSAGE_NOTICE, Make<MESSAGE_NOTICE>},
+    {130000, N::MAIN_DEFAULT, Make<MAIN_DEFAULT>},
+};
+
+}  // namespace
+
+std::span<const NavigatorKind> AllNavigatorKinds() {
+    return kKinds;
+}

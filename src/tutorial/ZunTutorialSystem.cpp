@@ -1,0 +1,144 @@
+#include "tutorial/ZunTutorialSystem.h"
+
+#include "battle/controller/InGameController.h"
+#include "engine/reactive/Timer.h"
+#include "framework/screens/UIHelper.h"
+#include "player/UserDataSystem.h"
+#include "server/WebNetworkManager.h"
+#include "tutorial/PopupTutorial.h"
+#include "tutorial/TutorialNavigatorElement.h"
+
+namespace {
+
+UserDataSystem& UserData() {
+    return GameRoot::Instance().UserData();
+}
+
+const Zun::Tutorial& Tutorials() {
+    return Zun::GetTable<Zun::Tutorial>();
+}
+
+int MakeStepIndex(const Zun::TutorialData& row) {
+    int64_t index = 0;
+    for (const int digit : {row.step1, row.step2, row.step3, row.step4, row.step5}) index = index * 10 + digit;
+    return static_cast<int>(index);
+}
+
+/// Whether `outer` is `stepIndex` with none or some of its last digits zeroed.
+bool LeadsTo(int outer, int stepIndex) {
+    const int places[] = {1, 10, 100, 1000, 10000};
+    return std::any_of(std::begin(places), std::end(places),
+                       [&](int place) { return outer == stepIndex / place * place; });
+}
+
+}  // namespace
+
+ZunTutorialSystem::ZunTutorialSystem() {
+    for (const NavigatorKind& kind : AllNavigatorKinds()) {
+        Navigators[kind.type] = kind.make();
+        Elements[kind.stepIndex] = kind.type;
+    }
+}
+
+ZunTutorialSystem::~ZunTutorialSystem() = default;
+
+void ZunTutorialSystem::BindWithTutorialElement(TYPE_NAVIGATOR type, Node& target, const Subject<>& onNext,
+                                                std::function<bool()> filter) {
+    Navigators.at(type)->Bind(target, onNext, std::move(filter));
+}
+
+void ZunTutorialSystem::SetArrowTracker(TYPE_NAVIGATOR type, std::function<bool()> tracker, Node* viewport) {
+    TutorialNavigatorElement& element = *Navigators.at(type);
+    element.ArrowTracker = std::move(tracker);
+    element.Viewport = viewport;
+}
+
+void ZunTutorialSystem::Init() {
+    UserData().SetTutorialInfo(std::max(UserData().TutorialIndex.Get(), 1),
+                               std::max(UserData().TutorialSequence.Get(), 1));
+}
+
+void ZunTutorialSystem::ExecuteTutorial() {
+    const auto isDue = [this] { return CurrentTutorialData().start_condition <= UserData().GetQuestAlways()->Index; };
+    if (!isDue()) return;
+    const Owner session = GameRoot::Instance().Session();
+    Timer::NextFrame(session, [=, this] {
+        // The running step may have moved on to a gated one meanwhile.
+        InGameController::Instance().WhenRunning(session, [=, this] {
+            if (isDue()) RunTutorial();
+        });
+    });
+}
+
+void ZunTutorialSystem::MoveToNextTutorial() {
+    const int index = UserData().TutorialIndex.Get();
+    const Zun::TutorialData* next = Tutorials().Find({index, UserData().TutorialSequence.Get() + 1});
+    if (!next) next = Tutorials().Find({index + 1, 1});
+    if (!next) {
+        UserData().SetTutorialInfo(index, 1);
+        return EndTutorial();
+    }
+
+    UserData().SetTutorialInfo(next->idx, next->sequence_idx);
+    if (next->start_condition != 0) {
+        EndTutorial();
+        ExecuteTutorial();
+    } else {
+        RunTutorial();
+        SendUpdateTutorial();
+    }
+}
+
+void ZunTutorialSystem::EndTutorial() {
+    CurrentArrowTrackers.clear();
+    UIHelper::CloseUI<PopupTutorial>();
+}
+
+Zun::TutorialData ZunTutorialSystem::CurrentTutorialData() const {
+    return Tutorials().GetData({UserData().TutorialIndex.Get(), UserData().TutorialSequence.Get()});
+}
+
+bool ZunTutorialSystem::IsFinishTutorial() const {
+    return static_cast<TYPE_TUTORIAL>(CurrentTutorialData().type) == TYPE_TUTORIAL::FINISH;
+}
+
+TYPE_NAVIGATOR ZunTutorialSystem::GetElement(int stepIndex) const {
+    const auto found = Elements.find(stepIndex);
+    return found == Elements.end() ? TYPE_NAVIGATOR::NONE : found->second;
+}
+
+TutorialNavigatorElement* ZunTutorialSystem::GetTutorialElement(TYPE_NAVIGATOR type) const {
+    const auto found = Navigators.find(type);
+    return found == Navigators.end() ? nullptr : found->second.get();
+}
+
+void ZunTutorialSystem::RunTutorial() {
+    if (IsFinishTutorial()) return EndTutorial();
+
+    const TYPE_NAVIGATOR type = GetElement(MakeStepIndex(CurrentTutorialData()));
+    CurrentArrowTrackers = GetUpdatedArrowTrakcers();
+    GameRoot::Instance().UISystem().GetUI<PopupTutorial>([type](PopupTutorial& popup) {
+        if (!popup.IsShown()) UIHelper::OpenUI<PopupTutorial>();
+        popup.Show(type);
+    });
+}
+
+void ZunTutorialSystem::SendUpdateTutorial() {
+    WebNetworkManager::Instance().SendUpdateTutorial(UserData().TutorialIndex.Get(), UserData().TutorialSequence.Get());
+}
+
+std::vector<TutorialNavigatorElement*> ZunTutorialSystem::GetUpdatedArrowTrakcers() const {
+    const Zun::TutorialData current = CurrentTutorialData();
+    std::vector<TutorialNavigatorElement*> elements;
+    for (const Zun::TutorialData& row : Tutorials().DataList()) {
+        if (row.idx != current.idx) continue;
+        if (LeadsTo(MakeStepIndex(row), MakeStepIndex(current))) {
+            TutorialNavigatorElement* element = GetTutorialElement(GetElement(MakeStepIndex(row)));
+            const bool isListed = std::find(elements.begin(), elements.end(), element) != elements.end();
+            if (static_cast<TYPE_TUTORIAL>(row.type) == TYPE_TUTORIAL::SPEECH_ONLY || !element || isListed) continue;
+            elements.push_back(element);
+        }
+        if (row.sequence_idx == current.sequence_idx) break;
+    }
+    return elements;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+
+#include "engine/reactive/Subject.h"
+#include "tables/rows/QuestTables.h"
+#include "tutorial/TutorialTypes.h"
+
+class Node;
+class TutorialNavigatorElement;
+
+/// Guides a new player through the rows of the Tutorial table. The position lives in the player data, and the server
+/// hears of it whenever the player moves into a step that starts at once.
+class ZunTutorialSystem {
+public:
+    ZunTutorialSystem();
+    ~ZunTutorialSystem();
+
+    // For screens. Binding again replaces the earlier values.
+
+    /// The arrow points at `target`, and the first event of `onNext` (while `filter` holds) ends an action step.
+    void BindWithTutorialElement(TYPE_NAVIGATOR type, Node& target, const Subject<>& onNext,
+                                 std::function<bool()> filter = nullptr);
+    /// The arrow shows while `tracker` holds. For a target in a scrolling list, pass the list's node too.
+    void SetArrowTracker(TYPE_NAVIGATOR type, std::function<bool()> tracker, Node* viewport = nullptr);
+
+    // The flow.
+
+    /// At each game load.
+    void Init();
+    /// Starts the current step once the battle runs, unless it waits for a later quest.
+    void ExecuteTutorial();
+    void MoveToNextTutorial();
+    void EndTutorial();
+
+    /// All zero when the position names no row.
+    Zun::TutorialData CurrentTutorialData() const;
+    bool IsFinishTutorial() const;
+    TYPE_NAVIGATOR GetElement(int stepIndex) const;
+    TutorialNavigatorElement* GetTutorialElement(TYPE_NAVIGATOR type) const;
+
+    /// The running step's target and the ones that lead to it, outermost first.
+    std::vector<TutorialNavigatorElement*> CurrentArrowTrackers;
+    Subject<Zun::TutorialData> OnStartSpeech;
+    Subject<Zun::TutorialData> OnFinishSpeech;
+
+private:
+    void RunTutorial();
+    void SendUpdateTutorial();
+    std::vector<TutorialNavigatorElement*> GetUpdatedArrowTrakcers() const;
+
+    std::map<TYPE_NAVIGATOR, std::unique_ptr<TutorialNavigatorElement>> Navigators;
+    std::map<int, TYPE_NAVIGATOR> Elements;
+};
