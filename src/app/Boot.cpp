@@ -24,6 +24,8 @@
 #include "screens/main/hud/HUDMain.h"
 #include "server/WebNetworkManager.h"
 #include "tables/Tables.h"
+#include "tutorial/PopupCartoon.h"
+#include "tutorial/ZunTutorialSystem.h"
 
 namespace {
 
@@ -100,8 +102,8 @@ void GameRoot::CallbackIntro() {
 
 Routine GameRoot::Loading() {
     co_await Wait::NextFrame();
-    // WIRE(PopupCartoon): if (const auto* cartoon = UISystem().GetUI<PopupCartoon>())
-    // WIRE(PopupCartoon):     co_await Wait::Until([cartoon] { return cartoon->IsFinished.Get(); });
+    if (const auto* cartoon = UISystem().GetUI<PopupCartoon>())
+        co_await Wait::Until([cartoon] { return cartoon->IsFinished.Get(); });
     co_await LoadGameData();
 }
 
@@ -112,7 +114,7 @@ Routine GameRoot::LoadGameData() {
     BuffSystem().Init();
     EventSystem().Init();
     EventSystem().StartAll();
-    // WIRE(ZunTutorialSystem): TutorialSystem().Init();
+    TutorialSystem().Init();
     UserData().LoadUserData();
     UISystem().OpenUI<HUDTop>();
     UISystem().OpenUI<HUDBottom>();

@@ -14,6 +14,7 @@
 #include "player/UserDataSystem.h"
 #include "player/buffs/ZunBuffSystem.h"
 #include "player/events/ZunEventSystem.h"
+#include "tutorial/ZunTutorialSystem.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ GameRoot::GameRoot() {
     pluginSystem_ = std::make_shared<::PluginSystem>();
     buffSystem_ = std::make_shared<ZunBuffSystem>(*userData_);
     eventSystem_ = std::make_shared<ZunEventSystem>(*userData_);
+    tutorialSystem_ = std::make_shared<ZunTutorialSystem>();
 }
 
 void GameRoot::OnCreate() {

@@ -1,7 +1,15 @@
 // The targets whose steps depend on the state of the game, and the list of all targets.
 
+#include "engine/ui/Toggle.h"
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
+#include "screens/main/effects/InGameUIController.h"
+#include "screens/main/hud/HUDMain.h"
+#include "screens/main/pages/HUDBottom.h"
+#include "screens/main/pages/equipment/PageEquipment.h"
+#include "screens/main/pages/link/CellSelectLinkSlotThumnail.h"
+#include "screens/main/pages/link/PageLinkNew.h"
+#include "screens/main/pages/link/PageLinkNewSkillInfo.h"
 #include "tutorial/PopupTutorial.h"
 #include "tutorial/TutorialNavigatorElement.h"
 
@@ -11,6 +19,16 @@ using N = TYPE_NAVIGATOR;
 
 constexpr int kLessonLevel = 3;
 constexpr int kLessonAttackLevel = 10;
+constexpr int kLessonHero = 41201;
+
+template <class T>
+T& Screen() {
+    return *Handle<T>(UIHelper::GetUI<T>());
+}
+
+PageLinkNew& LinkPage() {
+    return *Screen<HUDBottom>().HUDPageLink;
+}
 
 /// A step whose action may already be done, or impossible; then a touch passes it instead.
 class SkippableElement : public TutorialNavigatorElement {
@@ -42,17 +60,15 @@ using BOTTOM_PAGEGROTH_BUTTON_ATK = LevelElement<&UserDataSystem::StatAtkLevel, 
 
 struct MAIN_BUTTON_ALWAYSQUEST_COMPLETE : SkippableElement {
     bool NeedsAction() const override {
-        // WIRE(HUDMain): const HUDMain* hud = UIHelper::GetUI<HUDMain>();
-        // WIRE(HUDMain): return !hud || hud->IsCurrentCompleteAlwaysQuest();
-        return true;
+        const HUDMain* hud = UIHelper::GetUI<HUDMain>();
+        return !hud || hud->IsCurrentCompleteAlwaysQuest();
     }
 };
 
 struct MAIN_BUTTON_MENU : SkippableElement {
     bool NeedsAction() const override {
-        // WIRE(HUDMain): const HUDMain* hud = UIHelper::GetUI<HUDMain>();
-        // WIRE(HUDMain): return !hud || hud->IsCurrentMenuUiOpened();
-        return true;
+        const HUDMain* hud = UIHelper::GetUI<HUDMain>();
+        return !hud || hud->IsCurrentMenuUiOpened();
     }
 };
 
@@ -78,23 +94,16 @@ struct BOTTOM_PAGESHOP_BUTTON_SUMMON : TutorialNavigatorElement {
 };
 
 struct BOTTOM_PAGELINK_BUTTON_LEFT : SkippableElement {
-    bool NeedsAction() const override {
-        // WIRE(PageLinkNew): return !LinkPage().GetSelectLinkSlot(0).IsChoice();
-        return true;
-    }
+    bool NeedsAction() const override { return !LinkPage().GetSelectLinkSlot(0).IsChoice(); }
 };
 
 struct BOTTOM_PAGELINK_OTICS : SkippableElement {
-    bool NeedsAction() const override {
-        // WIRE(PageLinkNew): return LinkPage().CardIdx != kLessonHero;
-        return true;
-    }
+    bool NeedsAction() const override { return LinkPage().CardIdx != kLessonHero; }
 };
 
 struct BOTTOM_PAGELINKINFO_CHANGE : SkippableElement {
     bool NeedsAction() const override {
-        // WIRE(PageLinkNew): return LinkPage().CardIdx != kLessonHero || LinkPage().PageSkillInfo->IsExchange();
-        return true;
+        return LinkPage().CardIdx != kLessonHero || LinkPage().PageSkillInfo->IsExchange();
     }
 
     Routine OnFinish() override {
@@ -105,8 +114,8 @@ struct BOTTOM_PAGELINKINFO_CHANGE : SkippableElement {
 
 struct BOTTOM_PAGEEQUIPMENT_TAB_SWORD : TutorialNavigatorElement {
     Routine WaitUntil(PopupTutorial& updater) override {
-        // WIRE(PageEquipment): if (!Screen<HUDBottom>().HUDPageEquipment->GetTab(WEAPON).IsOn().Get())
-        co_await TutorialNavigatorElement::WaitUntil(updater);
+        if (!Screen<HUDBottom>().HUDPageEquipment->GetTab(PageEquipment::TYPE_TAB::WEAPON).IsOn().Get())
+            co_await TutorialNavigatorElement::WaitUntil(updater);
         co_await Wait::NextFrame();
     }
 };
@@ -120,7 +129,7 @@ struct MAIN_DEFAULT : TutorialNavigatorElement {
     Routine OnStart() override {
         co_await TutorialNavigatorElement::OnStart();
         GameRoot::Instance().UISystem().CloseAllWithoutSpecificPopup<PopupTutorial>();
-        // WIRE(InGameUIController): InGameUIController::Instance().ClearPageUI();
+        InGameUIController::Instance().ClearPageUI();
         co_await Wait::NextFrame();
     }
 };

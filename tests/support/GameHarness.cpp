@@ -10,6 +10,7 @@
 #include "player/UserDataSystem.h"
 #include "player/local/SaveLoadHelper.h"
 #include "server/WebNetworkManager.h"
+#include "tables/rows/QuestTables.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ constexpr int kMostLongFrames = 1200;
 /// The opening popups follow one another after short pauses; a pause this long means that they are over.
 constexpr int kQuietLongFrames = 6;
 constexpr int kAttemptsPerRequest = 4;
-/// Past every tutorial in the table.
-constexpr int kFinishedTutorial = 1000;
 
 std::string EndpointOf(const std::string& url) {
     const std::string path = url.substr(0, url.find('?'));
@@ -119,7 +118,7 @@ void GameHarness::CreateAccount(bool keepTutorial) {
 
     // The account is on the server now, and the game asks for it in the next frame.
     HttpClient::Current().WaitForAnswers(kUsualPatience);
-    if (!keepTutorial) Server().SetProgress({{"tutorial", kFinishedTutorial}});
+    if (!keepTutorial) Server().SetProgress({{"tutorial", Zun::GetTable<Zun::Tutorial>().DataList().back().idx}});
     for (const Action& edit : std::exchange(edits_, {})) edit();
     HurryUntil([this] { return !IsVisible("PopupPrivacyPolicy"); }, "the terms to close");
 }

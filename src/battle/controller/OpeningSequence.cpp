@@ -6,7 +6,7 @@
 // WIRE(PopupAttendance): #include "screens/shop/attendance/PopupAttendance.h"
 // WIRE(PopupAttendanceFirst): #include "screens/shop/attendance/PopupAttendanceFirst.h"
 // WIRE(PopupOffLine): #include "app/PopupOffLine.h"
-// WIRE(ZunTutorialSystem): #include "tutorial/ZunTutorialSystem.h"
+#include "tutorial/ZunTutorialSystem.h"
 
 using namespace ControllerShared;
 
@@ -60,7 +60,7 @@ constexpr std::array kJobs{SendAttendanceFirstInfo, SendAttendanceInfo, SendOffl
 
 void RunJobsFrom(size_t job) {
     if (job < kJobs.size()) return kJobs[job](WhileAlive(Session(), [job] { RunJobsFrom(job + 1); }));
-    // WIRE(ZunTutorialSystem): GameRoot::Instance().TutorialSystem().ExecuteTutorial();
+    GameRoot::Instance().TutorialSystem().ExecuteTutorial();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "framework/GameRoot.h"
 #include "player/UserDataSystem.h"
-// WIRE(TutorialHelper): #include "tutorial/TutorialHelper.h"
+#include "tutorial/TutorialHelper.h"
 
 using ZunAnalyticsProp::LogEvent;
 using ZunAnalyticsProp::LogEventWithParameter;
@@ -44,7 +44,7 @@ void MyLogNewDailyStempData::Log(int day) {
 
 void MyLogClearTutorialData::Log(int index, [[maybe_unused]] int sequence) {
     if (index != 1 && index != 3 && index != 5) return;
-    // WIRE(TutorialHelper): if (!GorvaneHelpers::TutorialHelper::IsLastOf(index, sequence)) return;
+    if (!GorvaneHelpers::TutorialHelper::IsLastOf(index, sequence)) return;
     LogEvent(LogType::CLEAR, fmt::format("tutorial_{}", index));
 }
 

@@ -1,5 +1,6 @@
 // Finding, creating, moving and deleting the account.
 
+#include "app/account/PopupGenerateName.h"
 #include "chat/ChatNetworkManager.h"
 #include "framework/LoginManager.h"
 #include "framework/screens/UIHelper.h"
@@ -7,8 +8,7 @@
 #include "player/analytics/Milestones.h"
 #include "server/endpoints/Handlers.h"
 #include "tables/rows/Define.h"
-// WIRE(PopupCartoon): #include "tutorial/PopupCartoon.h"
-#include "app/account/PopupGenerateName.h"
+#include "tutorial/PopupCartoon.h"
 // WIRE(PopupGuestLogin): #include "app/account/PopupGuestLogin.h"
 #include "app/account/PopupPrivacyPolicy.h"
 
@@ -18,7 +18,7 @@ using Config::TYPE_SERVER;
 namespace {
 
 void OpenCartoon() {
-    // WIRE(PopupCartoon): UIHelper::OpenUI<PopupCartoon>();
+    UIHelper::OpenUI<PopupCartoon>();
 }
 
 void AskForNickname(const ReplyCallback& callback) {

@@ -10,6 +10,9 @@
 #include "framework/popups/PageLoading.h"
 #include "screens/main/hud/HUDMain.h"
 #include "tables/rows/Define.h"
+#include "tutorial/PopupDeathGuide.h"
+#include "tutorial/PopupTutorial.h"
+#include "tutorial/ZunTutorialSystem.h"
 
 REGISTER_COMPONENT(InGameUIController);
 
@@ -96,10 +99,10 @@ void InGameUIController::FullScreenMode(bool isActive) {
 }
 
 void InGameUIController::OpenDeathGuideUI([[maybe_unused]] bool isForceShow) {
-    // WIRE(PopupDeathGuide): GameRoot::Instance().UISystem().GetUI<PopupDeathGuide>([=](PopupDeathGuide& guide) {
-    // WIRE(PopupDeathGuide):     if (!isForceShow && (guide.ActiveInHierarchy() || !guide.IsOpenAble())) return;
-    // WIRE(PopupDeathGuide):     UIHelper::OpenUI<PopupDeathGuide>([=](auto& opened) { opened.Show(isForceShow); });
-    // WIRE(PopupDeathGuide): });
+    GameRoot::Instance().UISystem().GetUI<PopupDeathGuide>([=](PopupDeathGuide& guide) {
+        if (!isForceShow && (guide.ActiveInHierarchy() || !guide.IsOpenAble())) return;
+        UIHelper::OpenUI<PopupDeathGuide>([=](auto& opened) { opened.Show(isForceShow); });
+    });
 }
 
 void InGameUIController::DrawPageInfo(HUDBottom::TYPE_BOTTOM type) {
@@ -119,7 +122,7 @@ void InGameUIController::ClearUI() {
 }
 
 void InGameUIController::ClearTopUI() {
-    // WIRE(PopupTutorial): if (auto* tutorial = ActiveScreen<PopupTutorial>()) tutorial->Hide();
+    if (auto* tutorial = ActiveScreen<PopupTutorial>()) tutorial->Hide();
     if (auto* chat = ActiveScreen<PopupChatting>()) chat->Hide();
 }
 
@@ -129,7 +132,7 @@ void InGameUIController::ClearPageUI() {
 }
 
 void InGameUIController::ExecuteTutorialWithAttendance() {
-    // WIRE(ZunTutorialSystem): auto* attendance = UIHelper::GetUI<PopupAttendance>();
-    // WIRE(ZunTutorialSystem): if (attendance && !attendance->IsReceieveAble())
-    // WIRE(ZunTutorialSystem):     GameRoot::Instance().TutorialSystem().ExecuteTutorial();
+    // WIRE(PopupAttendance): auto* attendance = UIHelper::GetUI<PopupAttendance>();
+    // WIRE(PopupAttendance): if (attendance && !attendance->IsReceieveAble())
+    GameRoot::Instance().TutorialSystem().ExecuteTutorial();
 }

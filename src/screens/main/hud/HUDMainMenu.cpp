@@ -15,6 +15,7 @@
 #include "screens/shop/promotion/PopupZunGames.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
+#include "tutorial/ZunTutorialSystem.h"
 
 using UIHelper::OpenUI;
 
@@ -186,12 +187,26 @@ void HUDMain::SettingQuest() {
 }
 
 void HUDMain::SettingTutorial() {
-    // WIRE(ZunTutorialSystem): bind, for session_: navigator, target, clicks of, arrow shown while
-    // WIRE(ZunTutorialSystem): MAIN_BUTTON_ALWAYSQUEST_COMPLETE, ImgQuestReward, BtnQuestReward, it is interactable
-    // WIRE(ZunTutorialSystem): MAIN_BUTTON_MENU, ImgMenuOn, IsCurrentMenuUiOpened()
-    // WIRE(ZunTutorialSystem): MAIN_BUTTON_MAIL, BtnMail, !IsCurrentMenuUiOpened() and PopupMailBox not active
-    // WIRE(ZunTutorialSystem): MAIN_BUTTON_REPEAT_BATTLE, CheckRepeatBattle, it is active in the hierarchy
-    // WIRE(ZunTutorialSystem): MAIN_LINK_GAUGE, ImgLinkBg, it is active in the hierarchy
-    // WIRE(ZunTutorialSystem): MAIN_BUTTON_SKILLAUTO, BtnAuto, it is active in the hierarchy
-    // WIRE(ZunTutorialSystem): MAIN_BUTTON_STAGE, BtnStage, it is active in the hierarchy and PopupStage not active
+    using enum TYPE_NAVIGATOR;
+    const auto bind = [](TYPE_NAVIGATOR type, Component& target, Control& tapped,
+                         std::function<bool()> showsArrow = {}) {
+        if (!showsArrow) showsArrow = [&target] { return target.ActiveInHierarchy(); };
+        ZunTutorialSystem& tutorial = GameRoot::Instance().TutorialSystem();
+        tutorial.BindWithTutorialElement(type, target.GetNode(), tapped.PointerClick());
+        tutorial.SetArrowTracker(type, std::move(showsArrow));
+    };
+    bind(MAIN_BUTTON_ALWAYSQUEST_COMPLETE, *ImgQuestReward, *BtnQuestReward,
+         [this] { return BtnQuestReward->Interactable(); });
+    bind(MAIN_BUTTON_MENU, *ImgMenuOn, *ImgMenuOn, [this] { return IsCurrentMenuUiOpened(); });
+    bind(MAIN_BUTTON_MAIL, *BtnMail, *BtnMail, [this] {
+        // WIRE(PopupMailBox): if (auto* box = UIHelper::GetUI<PopupMailBox>(); box && box->IsShown()) return false;
+        return !IsCurrentMenuUiOpened();
+    });
+    bind(MAIN_BUTTON_REPEAT_BATTLE, *CheckRepeatBattle, *CheckRepeatBattle);
+    bind(MAIN_LINK_GAUGE, *ImgLinkBg, *ImgLinkBg);
+    bind(MAIN_BUTTON_SKILLAUTO, *BtnAuto, *BtnAuto);
+    bind(MAIN_BUTTON_STAGE, *BtnStage, *BtnStage, [this] {
+        // WIRE(PopupStage): if (auto* map = UIHelper::GetUI<PopupStage>(); map && map->IsShown()) return false;
+        return BtnStage->ActiveInHierarchy();
+    });
 }
