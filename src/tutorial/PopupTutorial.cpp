@@ -78,7 +78,7 @@ Routine PopupTutorial::Run(TYPE_NAVIGATOR type) {
 void PopupTutorial::StartSpeech(const Zun::TutorialData& row) {
     UpdatePopup();
     ShowSpeech(true);
-    KeepSpeechClearOf(PlaceLow->WorldPosition().y);
+    KeepSpeechClearOf(PlaceHigh->WorldPosition().y);
     typed_ = false;
     TextSpeechMessage->SetText("");
     Tweens::Kill(TextSpeechMessage.Get());
