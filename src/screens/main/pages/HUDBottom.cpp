@@ -156,8 +156,9 @@ void HUDBottom::DrawAlwaysQuest(bool isShow, TYPE_BOTTOM type) const {
     if (!hud) return;
     if (!isShow) return hud->RecoveryAlwaysQuestPosition();
 
-    Layouts::ArrangeNow(PageNode(type));
-    hud->RaiseAlwaysQuest(PageNode(type).Find("Window")->WorldRect().max.y - GetNode().WorldRect().min.y);
+    Node& page = PageNode(type);
+    Layouts::ArrangeNow(page);
+    hud->RaiseAlwaysQuest(page.Find("Window")->WorldRect().max.y - page.WorldRect().min.y);
 }
 
 void HUDBottom::ShowHUDBottomPage(TYPE_BOTTOM type, bool isShow) {
