@@ -17,13 +17,14 @@ namespace {
 constexpr double kLongestBattleSeconds = 150;
 constexpr int kFirstOpponent = -1;
 
-void Enter(GameHarness& game, const std::string& battle) {
+void Enter(GameHarness& game, Arguments& arguments) {
+    const std::string battle = arguments.Word();
     const std::map<std::string, TYPE_DUNGEON> dungeons{{"equipment", TYPE_DUNGEON::EQUIPMENT},
                                                        {"defense", TYPE_DUNGEON::DEFENSE},
                                                        {"gold", TYPE_DUNGEON::GOLD},
                                                        {"exp", TYPE_DUNGEON::EXP}};
     if (battle == "trial") return EnterTrial(game);
-    if (battle == "arena") return EnterArena(game);
+    if (battle == "arena") return EnterArena(game, arguments.IsEmpty() ? 0 : arguments.Int());
     if (!dungeons.contains(battle)) Fail("There is no battle \"{}\"", battle);
     EnterDungeon(game, dungeons.at(battle));
 }
@@ -72,10 +73,12 @@ void EnterTrial(GameHarness& game) {
     WaitUntilRunning(game, TYPE_BATTLE::ADVANCEMENT);
 }
 
-void EnterArena(GameHarness& game) {
+void EnterArena(GameHarness& game, int opponentStats) {
     WebNetworkManager::Instance().SendGetArenaInfo();
     WebNetworkManager::Instance().SendLoadPVPEnemyData(kFirstOpponent);
     game.WaitForRequests();
+    for (int stat = 0; opponentStats > 0 && stat < Config::ToInt(Config::TYPE_STAT_BASE::END); ++stat)
+        game.Player().EnemyArenaData.SetUserStat(Config::TYPE_STAT_BASE{stat}, opponentStats);
     InGameController::Instance().ArenaStart();
     WaitUntilRunning(game, TYPE_BATTLE::ARENA);
 }
@@ -90,7 +93,7 @@ void WaitUntilRunning(GameHarness& game, TYPE_BATTLE mode) {
 }
 
 void AddCommands(Script& script, GameHarness& game) {
-    script.Add("enter", [&](Arguments& arguments) { Enter(game, arguments.Word()); });
+    script.Add("enter", [&](Arguments& arguments) { Enter(game, arguments); });
     script.Add("link", [&](Arguments& arguments) { Link(game, arguments); });
     script.Add("finish-battle", [&](Arguments&) { WaitUntilRunning(game, TYPE_BATTLE::NORMAL); });
     script.Add("wait-for-stage", [&](Arguments& arguments) { WaitForStage(game, arguments); });

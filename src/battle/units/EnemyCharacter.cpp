@@ -56,6 +56,8 @@ void EnemyCharacter::Create(int idx, Config::TYPE_UNIT typeUnit, Config::TYPE_CH
 
 void EnemyCharacter::SettingCharacterSpine() {
     IsSkeletonAnimState = false;
+    // Until it has appeared it cannot be hit, and least of all be killed and then appear.
+    TypeState = TYPE_STATE::DEATH;
     LoadSkeleton([this] {
         // A new battle may have put it to rest in the meantime.
         const auto& pool = InGameController::Instance().PoolEnemyList;

@@ -61,6 +61,15 @@ TEST_F(StageBattle, RepeatingBringsNewWavesUntilThePlayerMovesOn) {
     EXPECT_EQ(std::adjacent_find(pool.begin(), pool.end()), pool.end());
 }
 
+TEST_F(StageBattle, TheBlowThatBringsAWaveCannotAlsoKillIt) {
+    SignIn();
+    AnEnemy();
+    for (int blow = 0; blow < 3; ++blow) {
+        for (CharacterBase* enemy : std::vector(Battle().EnemyList)) Kill(*enemy, Hero());
+    }
+    EXPECT_EQ(Player().UIBattleBarCurrent.Get(), Battle().GetBattleData().RegenCnt);
+}
+
 TEST_F(StageBattle, AfterTheLastStageTheOneBeforeItRepeats) {
     const auto [chapter, stage] = std::pair(25, 20);
     SignInWith({{"chapter", chapter}, {"stage", stage}});
