@@ -16,6 +16,8 @@ using namespace ControllerShared;
 namespace {
 
 constexpr Vec2 kDefenderPosition{-150, 0};
+/// The arena is seen from afar, so its few units are drawn larger. The rules measure on the field and are not affected.
+constexpr float kArenaScale = 2;
 
 [[maybe_unused]] int BossElement(const BattleData& data) {
     return data.IsBoss() ? Zun::GetTable<Zun::Character>().GetData(data.BossIdx()).attr_type : 0;
@@ -102,6 +104,7 @@ void InGameController::ResetField(const BattleData& data) {
     _huntCount = 0;
 
     CreateMap(data);
+    PlayField->SetScale(user.TypeBattle == TYPE_BATTLE::ARENA ? kArenaScale : 1);
     Zun::SoundPlayer::Instance().PlayBGM(data.BgmRes);
     if (CharacterBase* object = DefenseObject()) PutToRest(*object);
     PoolAllEnemies();

@@ -38,7 +38,7 @@ public:
     ~InGameController() override;
 
     Ref<CameraController> PlayCamera{this, "PlayCamera"};
-    /// The parent of every unit. It lies at the origin, so local and world positions agree.
+    /// The parent of every unit. The battle measures its positions and distances here.
     Ref<Node> PlayField{this, "PlayField"};
     Ref<WayPoint> ObjWayPoint{this, "ObjWayPoint"};
 

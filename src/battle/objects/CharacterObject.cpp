@@ -3,6 +3,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/collision/Colliders.h"
 #include "engine/reactive/Timer.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
@@ -23,6 +24,9 @@ constexpr Color kHalfDark = Color::Black() * 0.5f;
 // Of the figure's width, and of its longer side.
 constexpr Vec2 kShadowShare{1.15f, 0.42f};
 constexpr float kShieldShare = 1.5f;
+
+/// Beyond this half-height of the view, what is written above a unit stops shrinking.
+constexpr float kFarthestReadable = 340;
 
 constexpr float kFlashSeconds = 0.3f;
 constexpr float kEnemyDeathSeconds = 1;
@@ -51,6 +55,12 @@ void CharacterObject::OnCreate() {
     SpineBuffEffect->OnComplete().Subscribe(this, [this](const std::string& animation) {
         if (animation.ends_with("_off")) HideBuffEffect();
     });
+}
+
+void CharacterObject::LateUpdate() {
+    const float unitScale = GetNode().WorldTransform().xAxis.Length();
+    const float scale = std::max(1.f, Camera::World().halfHeight / unitScale / kFarthestReadable);
+    for (Node* sign : {ObjInfoState.Get(), ObjTextDamage.Get(), ObjTalking.Get()}) sign->SetScale(scale);
 }
 
 void CharacterObject::FitTo(Vec2 size) {

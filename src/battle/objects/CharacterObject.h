@@ -68,6 +68,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Keeps the bars, the numbers and the bubble readable when the camera draws back.
+    void LateUpdate() override;
     Tween EnemyDeath();
     Tween AllyDeath();
     Tween BlendFill(Color from, Color to, float seconds);
@@ -79,6 +81,7 @@ private:
     Ref<Node> SpShieldDisableBar{this, "SpShieldDisableBar"};
     Ref<Node> SpInvincibility{this, "SpInvincibility"};
     Ref<Node> SpLink{this, "SpLink"};
+    Ref<Node> ObjTalking{this, "ObjTalking"};
     Ref<Node> SpTalkingText{this, "SpTalkingText"};
     Ref<Label> TextTalking{this, "TextTalking"};
 

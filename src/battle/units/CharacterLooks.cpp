@@ -31,6 +31,8 @@ constexpr float kEnemyBarGap = 12;
 constexpr float kStandInBarGap = 15;
 constexpr float kAllyNumberGap = 20;
 constexpr float kEnemyNumberGap = 40;
+/// A boss's numbers show on its body, for above its head they would be under the HUD.
+constexpr float kHighestNumberBase = 64;
 
 TYPE_STATE StateOf(const std::string& animation) {
     const auto found = std::find(Config::STR_STATE.begin(), Config::STR_STATE.end(), animation);
@@ -104,7 +106,8 @@ void CharacterBase::SettingCharacterObject() {
     visual.FitTo(CharacterSize);
     if (TypeCharacterPart == TYPE_CHARACTER_PART::LINK) return HideCharacter();
 
-    visual.ObjTextDamage->SetLocalPosition({0, CharacterSize.y + (IsAlly() ? kAllyNumberGap : kEnemyNumberGap)});
+    const float headHeight = std::min(CharacterSize.y, kHighestNumberBase);
+    visual.ObjTextDamage->SetLocalPosition({0, headHeight + (IsAlly() ? kAllyNumberGap : kEnemyNumberGap)});
     if (IsAlly()) return visual.ObjMainHpBar->Reset();
 
     visual.ObjShieldBar->Reset();
