@@ -25,7 +25,7 @@ constexpr float kRiseSeconds = 0.3f;
 // Each later hit of a volley.
 constexpr float kVolleyDelay = 0.5f;
 constexpr float kVolleyScatter = 20;
-constexpr float kVolleyLift = 13;
+constexpr float kVolleyDrop = 19;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void DamageObject::PlayDamageObject(uint64_t damage, const AttackData& attackDat
     Figure->SetScale(isCounter ? 1 : attackData.IsCritical ? kCriticalScale : kNumberScale);
 
     const auto place = static_cast<float>(timing);
-    const Vec2 shift{timing == 0 ? 0 : Random::Game().Range(-kVolleyScatter, kVolleyScatter), place * kVolleyLift};
+    const Vec2 shift{timing == 0 ? 0 : Random::Game().Range(-kVolleyScatter, kVolleyScatter), -place * kVolleyDrop};
     GetNode().SetLocalPosition(kStart + shift);
 
     Sequence(ThisUse())

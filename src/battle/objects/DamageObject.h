@@ -11,7 +11,7 @@ class SpriteRenderer;
 /// The number that pops up over a struck unit, or the badge of a counter-strike.
 class DamageObject : public BattleObject {
 public:
-    /// The later hits of a volley (`timing` above 0) stand higher and stay longer.
+    /// The later hits of a volley (`timing` above 0) stand lower and stay longer.
     void PlayDamageObject(uint64_t damage, const Game::Model::AttackData& attackData, int timing);
 
 private:
