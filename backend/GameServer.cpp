@@ -29,7 +29,7 @@ Value DescribePeriod(const Period& period) {
     return {{"StartDate", text(period.start)}, {"EndDate", text(period.end)}};
 }
 
-/// Where the game's community and review links lead unless a setting names other addresses.
+/// Where the game's community, review and policy links lead unless a setting names other addresses.
 HttpResponse Page(std::string_view name) {
     return {HttpResponse::kOk, Assets::Read(fmt::format("server/{}.html", name)), "text/html; charset=utf-8"};
 }
@@ -82,6 +82,10 @@ HttpResponse GameServer::Get(const HttpRequest& request) {
     }
     if (request.path == "/community") return Page("community");
     if (request.path == "/store/gorvane") return Page("store");
+    if (request.path == "/policy/rule") return Page("terms.ko");
+    if (request.path == "/policy/rule/en") return Page("terms.en");
+    if (request.path == "/policy/user") return Page("privacy.ko");
+    if (request.path == "/policy/user/en") return Page("privacy.en");
     if (request.path.starts_with(TableFiles::kPathPrefix))
         if (const std::string* file = tableFiles_.Find(request.path.substr(TableFiles::kPathPrefix.size())))
             return HttpResponse::Json(*file);

@@ -69,6 +69,7 @@ Routine GameRoot::StartUp() {
     ZunNative::SetAdvertiserTrackingEnabled(true);
     InGameController& battle = InGameController::CreateIn(Scene::Current().Root());
     InGameUIController& overlay = InGameUIController::CreateIn(Scene::Current().Root());
+    Layouts::Load("DEBUG_UI", GetNode());
     PreloadScreens(UISystem());
     Intro = &Layouts::Load<PageIntro>("PageIntro", GetNode());
     Intro->Init();

@@ -1,5 +1,6 @@
 #include "chat/ChatHelper.h"
 
+#include "app/DEBUG_UI.h"
 #include "chat/ChatBanFilter.h"
 #include "engine/core/Unicode.h"
 #include "engine/text/Markup.h"
@@ -48,7 +49,7 @@ struct ChatDebugCommandDetector : IChatDetector {
 
     bool TryDetection(Line line) override { return line.message == COMMAND; }
     void OnDetection(Line) override {
-        // WIRE(DEBUG_UI): if (DEBUG_UI* overlay = DEBUG_UI::Instance()) overlay->SetActive(!overlay->ActiveSelf());
+        if (DEBUG_UI* overlay = DEBUG_UI::Instance()) overlay->SetActive(!overlay->ActiveSelf());
     }
 };
 

@@ -1,5 +1,8 @@
 // What the player sees of a refused or failed request.
 
+#include "app/account/PopupGenerateName.h"
+#include "app/notices/PopupServerAlert.h"
+#include "app/notices/PopupUpdateVersion.h"
 #include "battle/controller/InGameController.h"
 #include "engine/core/Format.h"
 #include "engine/host/Application.h"
@@ -7,9 +10,6 @@
 #include "framework/screens/UIHelper.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
-#include "app/account/PopupGenerateName.h"
-// WIRE(PopupServerAlert): #include "app/PopupServerAlert.h"
-// WIRE(PopupUpdateVersion): #include "app/PopupUpdateVersion.h"
 
 namespace {
 
@@ -31,21 +31,19 @@ const char* NameOf(TYPE_STATUS_CODE status) {
     return nullptr;
 }
 
-void ShowServerAlert([[maybe_unused]] TYPE_STATUS_CODE status, [[maybe_unused]] const std::string& text,
-                     [[maybe_unused]] const Action& onConfirm = {}) {
-    // WIRE(PopupServerAlert): UIHelper::OpenUI<PopupServerAlert>([=](PopupServerAlert& alert) {
-    // WIRE(PopupServerAlert):     alert.Show(status, ALERT_BUTTON::BUTTON_ONE_CONFIRM,
-    // WIRE(PopupServerAlert):     Zun::GetString("common_notice"), text, onConfirm);
-    // WIRE(PopupServerAlert): });
+void ShowServerAlert(const std::string& text, const Action& onConfirm = {}) {
+    UIHelper::OpenUI<PopupServerAlert>([=](PopupServerAlert& alert) {
+        alert.Show(PopupServerAlert::BUTTON_ONE_CONFIRM, Zun::GetString("common_notice"), text, onConfirm);
+    });
 }
 
 void ShowMaintenance(const std::string& start, const std::string& end) {
-    ShowServerAlert(TYPE_STATUS_CODE::BREAKING_SERVER, Format(Zun::GetString("common_inspection_info"), start, end),
+    ShowServerAlert(Format(Zun::GetString("common_inspection_info"), start, end),
                     [] { Application::Current().Quit(); });
 }
 
 void ShowBan(const std::string& start, const std::string& end) {
-    ShowServerAlert(TYPE_STATUS_CODE::BAN_USER, Format(Zun::GetString("common_ban_info"), start, end));
+    ShowServerAlert(Format(Zun::GetString("common_ban_info"), start, end));
 }
 
 void OnGetServerBreakingInfo(const Reply& reply, const ReplyCallback& callback) {
@@ -71,15 +69,12 @@ void ExplainEndOfGame(WebNetworkManager& network, TYPE_STATUS_CODE status) {
     switch (status) {
         case TYPE_STATUS_CODE::UNKNOWN_PAKET_INFO: return UIHelper::Toast("Error Server Info");
         case TYPE_STATUS_CODE::UNKNOWN: return UIHelper::Toast("Error Unknown");
-        case TYPE_STATUS_CODE::DUPLICATE_CONNECTION:
-            return ShowServerAlert(status, Zun::GetString("common_account_same"));
+        case TYPE_STATUS_CODE::DUPLICATE_CONNECTION: return ShowServerAlert(Zun::GetString("common_account_same"));
         case TYPE_STATUS_CODE::NOT_USER_ACCOUNT: return UIHelper::Toast("Error Account Info");
         case TYPE_STATUS_CODE::BREAKING_SERVER: return network.GetServerBreakingInfo();
         case TYPE_STATUS_CODE::NOT_TABLE_VERSION: return UIHelper::ToastKey("common_table_update");
         case TYPE_STATUS_CODE::BAN_USER: return network.SendGetBanUserInfo();
-        case TYPE_STATUS_CODE::NOT_GAME_VERSION:
-            // WIRE(PopupUpdateVersion): UIHelper::OpenUI<PopupUpdateVersion>();
-            return;
+        case TYPE_STATUS_CODE::NOT_GAME_VERSION: UIHelper::OpenUI<PopupUpdateVersion>(); return;
     }
 }
 

@@ -78,17 +78,12 @@ def _landscape(region, size, horizon=0.56, distance=NOTHING):
 
 
 def _title():
+    """The scenery alone: the title page stands its animated heroes in front."""
     castle = glow(360, 520, 260, PURPLE, 0.7) + _citadel("#4c3c88", GOLD).at(360, 700, 1.15)
     dusk = maps.MEADOW._replace(sky=("#2c2c84", "#ffc898"))
     chance = random.Random(7)
     stars = group(sparkle(chance.uniform(0, 720), chance.uniform(0, 400), chance.uniform(3, 9)) for _ in range(30))
-    party = ((64101, 575, 660, 0.78, -1), (61201, 140, 660, 0.78, 1), (41201, 610, 965, 0.86, -1),
-             (42101, 115, 965, 0.9, 1))
-    return (_landscape(dusk, TITLE, 0.6, stars + castle) + glow(140, 560, 190, GOLD, 0.6)
-            + glow(575, 560, 190, ICE, 0.5) + group(LINK_HEROES[card].picture().at(x, y, size, stretch=facing)
-                                                    for card, x, y, size, facing in party[:2])
-            + group(_standing(LINK_HEROES[card], *place) for card, *place in party[2:])
-            + _standing(MAIN_HERO, 345, 1020, 1.25) + fade(box(0, 1000, 720, 280), INK, INK, 0, 0.8))
+    return _landscape(dusk, TITLE, 0.6, stars + castle) + fade(box(0, 940, 720, 340), INK, INK, 0, 0.9)
 
 
 def _story():

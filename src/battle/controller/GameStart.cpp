@@ -2,25 +2,25 @@
 
 #include "battle/controller/ControllerShared.h"
 #include "battle/controller/OpeningSequence.h"
+#include "chat/ChatNetworkManager.h"
+#include "chat/ChatWiring.h"
 #include "engine/core/Random.h"
 #include "engine/reactive/Timer.h"
 #include "framework/TimeSystem.h"
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
 #include "framework/sound/SoundPlayer.h"
-#include "server/ClosingOverlay.h"
-#include "tables/rows/Define.h"
-// WIRE(AFKDetector): #include "app/AFKDetector.h"
-#include "chat/ChatNetworkManager.h"
-#include "chat/ChatWiring.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/main/hud/HUDTop.h"
+#include "server/ClosingOverlay.h"
+#include "tables/rows/Define.h"
 // WIRE(PopupDungeonClear): #include "screens/features/dungeon/PopupDungeonClear.h"
 // WIRE(PopupDungeonFloors): #include "screens/features/dungeon/PopupDungeonFloors.h"
 // WIRE(PopupMailBox): #include "screens/features/mail/PopupMailBox.h"
+#include "app/options/PopupOption.h"
+#include "app/saving/AFKDetector.h"
+#include "app/saving/PopupSavingMode.h"
 #include "chat/PopupNotice.h"
-// WIRE(PopupOption): #include "app/PopupOption.h"
-// WIRE(PopupSavingMode): #include "app/PopupSavingMode.h"
 
 using namespace Config;
 using namespace ControllerShared;
@@ -45,10 +45,10 @@ void SettingVolumes() {
     sounds.SFXVolume = Zun::Define::Float("sfx_sound_volume");
 }
 
-void StartIdleDetection([[maybe_unused]] InGameController& battle) {
-    // WIRE(AFKDetector): const int seconds = ConvertMinuateToSeconds(Zun::Define::Int("auto_switch_sleep"));
-    // WIRE(AFKDetector): const auto report = [&battle](bool isIdle) { battle.IsAfk.Set(isIdle); };
-    // WIRE(AFKDetector): AFKDetector::Instance().StartDetection(WhileAlive(&battle, report), seconds);
+void StartIdleDetection(InGameController& battle) {
+    const int seconds = Zun::Utility::ConvertMinuateToSeconds(Zun::Define::Int("auto_switch_sleep"));
+    const auto report = [&battle](bool isIdle) { battle.IsAfk.Set(isIdle); };
+    AFKDetector::StartDetection(WhileAlive(&battle, report), seconds);
 }
 
 void DrawHud() {
@@ -70,7 +70,7 @@ void SettingAttendance(InGameController& battle) {
 void SettingSavingMode(InGameController& battle) {
     battle.IsAfk.Subscribe(Session(), [&battle](bool isIdle) {
         if (!isIdle || battle.IsPause) return;
-        // WIRE(PopupSavingMode): UIHelper::OpenUI<PopupSavingMode>();
+        UIHelper::OpenUI<PopupSavingMode>();
     });
 }
 
@@ -123,9 +123,9 @@ void SettingDungeon() {
     // WIRE(PopupDungeonClear): GameRoot::Instance().UISystem().PreLoadUI<PopupDungeonClear>();
 }
 
-void SwitchSavingMode([[maybe_unused]] bool on) {
-    // WIRE(PopupSavingMode): if (!on) return UIHelper::CloseUI<PopupSavingMode>();
-    // WIRE(PopupSavingMode): UIHelper::OpenUI<PopupSavingMode>([](auto&) { UIHelper::CloseUI<PopupOption>(); });
+void SwitchSavingMode(bool on) {
+    if (!on) return UIHelper::CloseUI<PopupSavingMode>();
+    UIHelper::OpenUI<PopupSavingMode>([](auto&) { UIHelper::CloseUI<PopupOption>(); });
 }
 
 void SettingOption() {

@@ -5,7 +5,7 @@
 #include "engine/reactive/Timer.h"
 // WIRE(PopupAttendance): #include "screens/shop/attendance/PopupAttendance.h"
 // WIRE(PopupAttendanceFirst): #include "screens/shop/attendance/PopupAttendanceFirst.h"
-// WIRE(PopupOffLine): #include "app/PopupOffLine.h"
+#include "app/notices/PopupOffLine.h"
 #include "tutorial/ZunTutorialSystem.h"
 
 using namespace ControllerShared;
@@ -71,13 +71,13 @@ void SettingOpeningPopupSequence() {
 
 void SendOfflineInfo(const Action& done) {
     const Action waitForPopup = [done] {
-        // WIRE(PopupOffLine): if (auto* popup = UIHelper::GetUI<PopupOffLine>(); popup && popup->IsShown()) {
-        // WIRE(PopupOffLine):     popup->OnUIHideAnother = [first = popup->OnUIHideAnother, done] {
-        // WIRE(PopupOffLine):         if (first) first();
-        // WIRE(PopupOffLine):         done();
-        // WIRE(PopupOffLine):     };
-        // WIRE(PopupOffLine):     return;
-        // WIRE(PopupOffLine): }
+        if (auto* popup = UIHelper::GetUI<PopupOffLine>(); popup && popup->IsShown()) {
+            popup->OnUIHideAnother = [first = popup->OnUIHideAnother, done] {
+                if (first) first();
+                done();
+            };
+            return;
+        }
         done();
     };
     // The time away is marked as spent only once it has been paid.

@@ -1,6 +1,8 @@
 // Finding, creating, moving and deleting the account.
 
+#include "app/account/ConfirmationPopup.h"
 #include "app/account/PopupGenerateName.h"
+#include "app/account/PopupPrivacyPolicy.h"
 #include "chat/ChatNetworkManager.h"
 #include "framework/LoginManager.h"
 #include "framework/screens/UIHelper.h"
@@ -9,8 +11,6 @@
 #include "server/endpoints/Handlers.h"
 #include "tables/rows/Define.h"
 #include "tutorial/PopupCartoon.h"
-// WIRE(PopupGuestLogin): #include "app/account/PopupGuestLogin.h"
-#include "app/account/PopupPrivacyPolicy.h"
 
 using namespace Handlers;
 using Config::TYPE_SERVER;
@@ -103,9 +103,10 @@ void OnCreatUserAccount(const Reply& reply, const ReplyCallback& accountCallback
 
 void OnUpdateUserAccount(const Reply& reply, const ReplyCallback& callback) {
     if (reply.Result() != RESULT_TYPE::ALREADY_ACCOUNT) return callback(reply);
-    [[maybe_unused]] const Action onConfirm = [=] { callback(reply); };
-    // WIRE(PopupGuestLogin): UIHelper::OpenUI<PopupGuestLogin>([onConfirm](PopupGuestLogin& popup) {
-    // WIRE(PopupGuestLogin):     popup.Show(onConfirm); });
+    // The overlay would cover the question, and declining it calls nobody who could close the overlay.
+    UIHelper::CloseLoadingUI();
+    const Action onConfirm = [=] { callback(reply); };
+    UIHelper::OpenUI<PopupGuestLogin>([onConfirm](PopupGuestLogin& popup) { popup.Show(onConfirm); });
 }
 
 void OnUpdateChatBan(const Reply& reply, const ReplyCallback& callback) {

@@ -1,12 +1,12 @@
 // Time away, and the daily and first-days attendance.
 
+#include "app/notices/PopupOffLine.h"
 #include "engine/core/Saturate.h"
 #include "framework/screens/UIHelper.h"
 #include "player/analytics/Milestones.h"
 #include "server/endpoints/Handlers.h"
 #include "tables/rows/Define.h"
 // WIRE(PopupAttendanceFirst): #include "screens/shop/attendance/PopupAttendanceFirst.h"
-// WIRE(PopupOffLine): #include "app/PopupOffLine.h"
 
 using namespace Handlers;
 
@@ -27,7 +27,7 @@ UserOffLineData ApplyTimeAway(const Reply& reply) {
 
 void ShowTimeAway(const UserOffLineData& away) {
     if (static_cast<float>(away.MinuateTimeData) <= Zun::Define::Float("offline_condition_time")) return;
-    // WIRE(PopupOffLine): UIHelper::OpenUI<PopupOffLine>([away](PopupOffLine& popup) { popup.Show(away); });
+    UIHelper::OpenUI<PopupOffLine>([away](PopupOffLine& popup) { popup.Show(away); });
 }
 
 void OnGetUserOffLineData(const Reply& reply, const ReplyCallback& callback) {

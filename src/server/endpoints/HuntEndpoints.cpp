@@ -1,19 +1,19 @@
 // The stage battle: kill reports and the choice of stage.
 
-#include "framework/screens/UIHelper.h"
-#include "server/endpoints/Handlers.h"
-// WIRE(DEBUG_UI): #include "app/DEBUG_UI.h"
+#include "app/DEBUG_UI.h"
 #include "battle/controller/InGameController.h"
+#include "framework/screens/UIHelper.h"
 #include "screens/main/hud/HUDMain.h"
+#include "server/endpoints/Handlers.h"
 
 using namespace Handlers;
 
 namespace {
 
-void ShowOnDebugOverlay([[maybe_unused]] const ItemInfo& total) {
-    // WIRE(DEBUG_UI): DEBUG_UI* overlay = DEBUG_UI::Find();
-    // WIRE(DEBUG_UI): if (overlay && IsGoods(total, Config::TYPE_GOODS::EXP)) overlay->UpdateExpUI(total.Count);
-    // WIRE(DEBUG_UI): if (overlay && IsGoods(total, Config::TYPE_GOODS::GOLD)) overlay->UpdateGoldUI(total.Count);
+void ShowOnDebugOverlay(const ItemInfo& total) {
+    DEBUG_UI* overlay = DEBUG_UI::Instance();
+    if (overlay && IsGoods(total, Config::TYPE_GOODS::EXP)) overlay->UpdateExpUI(total.Count);
+    if (overlay && IsGoods(total, Config::TYPE_GOODS::GOLD)) overlay->UpdateGoldUI(total.Count);
 }
 
 void ApplyLoot(const Reply& reply) {

@@ -1,5 +1,7 @@
 // The HUD's buttons, their badges and their tutorial targets.
 
+#include "app/options/PopupOption.h"
+#include "app/saving/PopupSavingMode.h"
 #include "battle/controller/InGameController.h"
 #include "battle/units/MainCharacter.h"
 #include "chat/PopupChatting.h"
@@ -83,9 +85,7 @@ void HUDMain::OnClick(CLICK_EVENT type) {
         case RANKING:
             // WIRE(PopupRanking): OpenUI<PopupRanking>();
             break;
-        case OPTION:
-            // WIRE(PopupOption): OpenUI<PopupOption>([](PopupOption& popup) { popup.DrawInfo(); });
-            break;
+        case OPTION: OpenUI<PopupOption>(); break;
         case GAME: OpenUI<PopupZunGames>(); break;
         case ADD:
             // WIRE(PopupAdd): OpenUI<PopupAdd>();
@@ -94,9 +94,7 @@ void HUDMain::OnClick(CLICK_EVENT type) {
         case ADD_SKIP: WatchAdForQuest(); break;
         case QUEST_REWARD: ClaimAlwaysQuest(); break;
         case AUTO: GameRoot::Instance().UserData().SettingBattleAuto(); break;
-        case SAVING_MODE:
-            // WIRE(PopupSavingMode): OpenUI<PopupSavingMode>();
-            break;
+        case SAVING_MODE: OpenUI<PopupSavingMode>(); break;
         case NEXT_STAGE: GoToNextStage(); break;
         case TIMING_PACKAGE:
             // WIRE(PopupTimingPackage): OpenUI<PopupTimingPackage>(

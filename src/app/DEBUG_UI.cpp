@@ -1,0 +1,48 @@
+#include "app/DEBUG_UI.h"
+
+#include "engine/core/Format.h"
+#include "engine/text/Label.h"
+#include "framework/GameRoot.h"
+#include "player/UserDataSystem.h"
+
+REGISTER_COMPONENT(DEBUG_UI);
+
+namespace {
+
+void DrawGain(Label& label, std::string_view goods, BigInt& previous, const BigInt& total) {
+    const int kills = std::max(GameRoot::Instance().UserData().DebugDeathCount.Get(), 1);
+    if (previous != BigInt(0)) {
+        const BigInt gain = total - previous;
+        label.SetText(Format("{3} 획득량(서버 연산)(1회) : {0}\n{3} 획득량(서버 연산)({1}회) : {2}",
+                             gain / BigInt(kills), kills, gain, goods));
+    }
+    previous = total;
+}
+
+}  // namespace
+
+DEBUG_UI::~DEBUG_UI() {
+    if (instance == this) instance = nullptr;
+}
+
+void DEBUG_UI::OnStart() {
+    const UserDataSystem& player = GameRoot::Instance().UserData();
+    player.Gold.Subscribe(this, [this](uint64_t gold) { TextMoney->SetText(Format("현재 골드량 : {0}", gold)); });
+    player.Exp.Subscribe(this, [this](uint64_t exp) { TextExp->SetText(Format("현재 경험치량 : {0}", exp)); });
+    player.BattleChapter.Subscribe(this, [this] { ResetServerCalcUI(); });
+    player.BattleStage.Subscribe(this, [this] { ResetServerCalcUI(); });
+}
+
+void DEBUG_UI::UpdateGoldUI(uint64_t total) {
+    DrawGain(*TextEarnGoldFromServerCalc, "골드", prevGold, BigInt(total));
+}
+
+void DEBUG_UI::UpdateExpUI(uint64_t total) {
+    DrawGain(*TextEarnExpFromServerCalc, "경험치", prevExp, BigInt(total));
+}
+
+void DEBUG_UI::ResetServerCalcUI() {
+    prevGold = prevExp = BigInt(0);
+    TextEarnGoldFromServerCalc->SetText("");
+    TextEarnExpFromServerCalc->SetText("");
+}

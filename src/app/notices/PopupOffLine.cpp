@@ -1,0 +1,35 @@
+#include "app/notices/PopupOffLine.h"
+
+#include "engine/core/Format.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "framework/LocalizeExtention.h"
+#include "framework/Utility.h"
+#include "framework/UtilityUI.h"
+#include "framework/cells/CellItem.h"
+#include "player/records/MessageRecords.h"
+// WIRE(InGameUIController): #include "screens/main/effects/InGameUIController.h"
+
+REGISTER_SCREEN(PopupOffLine, "UI/Popup/PopupOffLine");
+
+void PopupOffLine::OnCreate() {
+    BtnClose->OnClick(this, [] {
+        // WIRE(InGameUIController): fly the offline gold and experience to the top HUD
+    });
+    UIBase::OnCreate();
+}
+
+void PopupOffLine::Show(const Game::Model::UserOffLineData& data) {
+    TextRewardTime->SetText(Format(Zun::GetString("common_offline_time"), data.MinuateTimeData));
+    TextRewardGold->SetText(Zun::Utility::NumberUnitAdd(data.RewardGold));
+    TextRewardExp->SetText(Zun::Utility::NumberUnitAdd(data.RewardExp));
+
+    _cellItems.Resize(0);
+    for (const Game::Model::ItemInfo& item : data.ResultDatas) {
+        if (!UtilityUI::IsValidateReward(item)) continue;
+        CellItem& cell = _cellItems.Add();
+        cell.InitDraw();
+        cell.DrawInfo(item);
+    }
+    ScrollList->SetActive(_cellItems.Count() > 0);
+}

@@ -1,0 +1,3 @@
+#include "app/notices/PopupServerAlert.h"
+
+REGISTER_SCREEN(PopupServerAlert, "UI/Popup/PopupServerAlert");

@@ -1,0 +1,79 @@
+#include "platform/desktop/LocalServer.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+constexpr std::string_view kGreeting = "listening on ";
+
+struct Pipe {
+    int reader;
+    int writer;
+};
+
+Pipe OpenPipe() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) Fail("Cannot open a pipe");
+    return {ends[0], ends[1]};
+}
+
+/// Returns 0 when the program cannot be run.
+pid_t Spawn(std::vector<std::string> words, int input, int output) {
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+    ::posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    // In a session of its own, Ctrl+C reaches only the game, which still has its last requests to send.
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+
+    pid_t pid = 0;
+    const int error = ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    ::posix_spawnattr_destroy(&attributes);
+    ::posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? pid : 0;
+}
+
+std::string ReadLine(int file) {
+    std::string line;
+    for (char letter = 0; ::read(file, &letter, 1) == 1 && letter != '\n';) line += letter;
+    return line;
+}
+
+}  // namespace
+
+LocalServer::LocalServer(const std::filesystem::path& dataFolder) {
+    const std::string program = Assets::ProgramFolder() / "gorvane-server";
+    const Pipe input = OpenPipe();
+    const Pipe output = OpenPipe();
+    lifeline_ = input.writer;
+    pid_ = Spawn({program, "--port=0", "--exit-with-stdin", "--data-dir", dataFolder}, input.reader, output.writer);
+    ::close(input.reader);
+    ::close(output.writer);
+
+    const std::string greeting = ReadLine(output.reader);
+    ::close(output.reader);
+    if (!greeting.starts_with(kGreeting)) {
+        Stop();
+        Fail("The local server, {}, did not start", program);
+    }
+    address_ = greeting.substr(kGreeting.size());
+}
+
+void LocalServer::Stop() {
+    ::close(lifeline_);
+    while (pid_ != 0 && ::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) continue;
+}
