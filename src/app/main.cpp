@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <optional>
 
 #include "engine/core/DataFolder.h"
 #include "engine/host/Browser.h"

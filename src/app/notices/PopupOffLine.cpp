@@ -8,13 +8,14 @@
 #include "framework/UtilityUI.h"
 #include "framework/cells/CellItem.h"
 #include "player/records/MessageRecords.h"
-// WIRE(InGameUIController): #include "screens/main/effects/InGameUIController.h"
+#include "screens/main/effects/InGameUIController.h"
 
 REGISTER_SCREEN(PopupOffLine, "UI/Popup/PopupOffLine");
 
 void PopupOffLine::OnCreate() {
     BtnClose->OnClick(this, [] {
-        // WIRE(InGameUIController): fly the offline gold and experience to the top HUD
+        InGameUIController::Instance().ShowRewardGoldUIEffect();
+        InGameUIController::Instance().ShowRewardExpUIEffect();
     });
     UIBase::OnCreate();
 }
