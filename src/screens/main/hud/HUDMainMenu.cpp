@@ -168,8 +168,9 @@ void HUDMain::SettingInsideMatkering() {
 
 void HUDMain::SettingAttendance() {
     // WIRE(PopupAttendanceFirst): WithScreen<PopupAttendanceFirst>([this](PopupAttendanceFirst& popup) {
-    // WIRE(PopupAttendanceFirst):     const auto draw = [this](bool closed) { BtnAttendanceFirst->SetActive(!closed);
-    // }; WIRE(PopupAttendanceFirst):     popup.IsClosed.Subscribe(session_, draw); WIRE(PopupAttendanceFirst): });
+    // WIRE(PopupAttendanceFirst):     const auto draw = [this](bool shut) { BtnAttendanceFirst->SetActive(!shut); };
+    // WIRE(PopupAttendanceFirst):     popup.IsClosed.Subscribe(session_, draw);
+    // WIRE(PopupAttendanceFirst): });
 }
 
 void HUDMain::SettingMailBox() {
