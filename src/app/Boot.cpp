@@ -103,8 +103,9 @@ void GameRoot::CallbackIntro() {
 
 Routine GameRoot::Loading() {
     co_await Wait::NextFrame();
+    // A cartoon that was closed unfinished, when an earlier load was cleared, would never finish.
     if (const auto* cartoon = UISystem().GetUI<PopupCartoon>())
-        co_await Wait::Until([cartoon] { return cartoon->IsFinished.Get(); });
+        co_await Wait::Until([cartoon] { return cartoon->IsFinished.Get() || !cartoon->IsShown(); });
     co_await LoadGameData();
 }
 

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "app/intro/PageIntro.h"
+#include "app/options/PopupOption.h"
+#include "framework/screens/UIHelper.h"
+#include "player/UserDataSystem.h"
+#include "support/GameTest.h"
+
+using LOGIN_TYPE = LoginManager::LOGIN_TYPE;
+
+class AccountTest : public GameTest {
+protected:
+    void OpenOptions() {
+        Open("PopupOption");
+        Wait(0.5);
+    }
+};
+
+TEST_F(AccountTest, ChangingTheLanguageReloadsTheGameInEach) {
+    SignIn();
+    const char* titles[] = {"Settings", "설정", "設定", "設定", "设置", "ตั้งค่า", "Ajustes", "Réglages", "Einstellungen"};
+    OpenOptions();
+    for (const int language : {1, 2, 3, 4, 5, 6, 7, 8, 0}) {
+        Tap("BtnLanguages");
+        Wait(0.5);
+        Tap(fmt::format("ToggleLanguage{}", language));
+        EXPECT_TRUE(IsVisible("PageIntro"));
+        SignIn();
+        OpenOptions();
+        EXPECT_EQ(TextOf("PopupOption/TextTitle"), titles[language]);
+        EXPECT_THAT(NodeQuery::OverflowingLabels(Root()), testing::IsEmpty());
+    }
+}
+
+TEST_F(AccountTest, LinkingGoogleTakesThePlaceOfTheGamesService) {
+    SignIn();
+    OpenOptions();
+    Tap("PopupOption/BtnGoogle");
+    Wait(0.5);
+    EXPECT_THAT(LoginManager::Instance().ListUserProviderId, testing::ElementsAre("google"));
+    Tap("BtnLogOut");
+    WaitFor("ObjLoginBg");
+    Tap("PageIntro/BtnGoogle");
+    SignIn();
+    EXPECT_EQ(Player().Name.Get(), "Tester");
+}
+
+TEST_F(AccountTest, AGuestWhoseMoveIsRefusedOrDeclinedStaysSignedIn) {
+    Boot();
+    LoginManager& login = LoginManager::Instance();
+    login.OnSignIn(LOGIN_TYPE::GOOGLE, false, nullptr);
+    login.OnSignOut();
+    login.OnSignIn(LOGIN_TYPE::GUEST, false, nullptr);
+    Find("PageIntro").GetComponent<PageIntro>()->OnClickAccount(PageIntro::BTN_TYPE::TEST);
+    SignIn();
+    OpenOptions();
+    ExpectError("already in use");
+
+    for (const std::string result : {"result 1", "result 7"}) {
+        FailNext("UpdateUserAccount", result);
+        UIHelper::GetUI<PopupOption>()->OnClick(PopupOption::TYPE_OPTION::GOOGLE);
+        Wait(1);
+        if (result == "result 7") Tap("PopupGuestLogin/BtnCancel");
+        EXPECT_TRUE(login.IsAnonymous());
+        EXPECT_FALSE(IsVisible("PageLoading"));
+        EXPECT_FALSE(IsVisible("PageIntro"));
+    }
+}
+
+TEST(LoginNonce, UsesItsAlphabetAndSha256) {
+    EXPECT_THAT(LoginManager::GenerateRandomString(500), testing::MatchesRegex("[-._0-9A-VX-Za-z]{500}"));
+    EXPECT_EQ(LoginManager::GenerateSHA256NonceFromRawNonce("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}

@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "app/intro/PageIntro.h"
+#include "battle/controller/InGameController.h"
+#include "engine/host/Application.h"
+#include "framework/GameRoot.h"
+#include "player/UserDataSystem.h"
+#include "support/GameTest.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class IntroTest : public GameTest {
+protected:
+    std::vector<std::string> RequestsSince(size_t start) const {
+        return {Requests().begin() + start, Requests().end()};
+    }
+
+    void WaitForTapToStart() {
+        WaitUntil([this] { return TextOf("TextTabToStart") == "TAP TO START"; }, "TAP TO START");
+    }
+    void ExpectOfferToRetry() {
+        WaitForTapToStart();
+        EXPECT_EQ(TextOf("TextDownloadData"), "Loading failed. Tap to try again.");
+    }
+};
+
+TEST_F(IntroTest, ASecondStartLoadsTheSameAccountInOrder) {
+    SignIn();
+    const int account = LoginManager::Instance().UserIDX;
+    Restart();
+    EXPECT_EQ(TextOf("TextTabToStart"), "TAP TO START");
+    const size_t start = Requests().size();
+    SignIn();
+
+    std::vector<std::string> chain;
+    const auto add = [&](int times, const char* endpoint) { chain.insert(chain.end(), times, endpoint); };
+    for (const char* endpoint : {"GetUserAccountData", "GetUserAbilityData", "GetUserHeroData", "GetUserItemList",
+                                 "GetUserEquipmentData", "GetUserHeroLinkData", "GetAdvancementOptionList"})
+        add(1, endpoint);
+    add(4, "GetUserQuestList");
+    for (const char* endpoint : {"GetUserSummonDataList", "GetUserEventList", "GetUserShopDataList",
+                                 "GetLevelUPPackageList", "GetUserShopDataList", "GetUserBuffList"})
+        add(1, endpoint);
+    add(5, "GetUserDugeontList");
+    add(5, "GetRankingDataList");
+    for (const char* endpoint : {"GetArenaInfo", "GetUserSoulData", "GetArousalPassiveList"}) add(1, endpoint);
+
+    // Replies may slip requests of their own in between.
+    std::vector<std::string> sent = RequestsSince(start);
+    std::erase_if(sent, [&](const std::string& endpoint) { return std::ranges::count(chain, endpoint) == 0; });
+    sent.resize(chain.size());
+    EXPECT_EQ(sent, chain);
+    EXPECT_EQ(LoginManager::Instance().UserIDX, account);
+    EXPECT_THAT(Errors().Lines(), Not(Contains(HasSubstr(LoginManager::Instance().UserId()))));
+}
+
+TEST_F(IntroTest, WithTheServerDownAtTheStartATapTriesAgain) {
+    Server();
+    StopServer();
+    ExpectError("Network Error");
+    Boot();
+    ExpectOfferToRetry();
+    Server();
+    SignIn();
+    EXPECT_EQ(Player().Name.Get(), "Tester");
+}
+
+TEST_F(IntroTest, AFailedTableFileIsFetchedAgain) {
+    FailNext("Shop.json", "status 503");
+    ExpectError("Shop");
+    Boot();
+    ExpectOfferToRetry();
+    Tap("BtnTabToStart");
+    WaitFor("ObjLoginBg");
+    EXPECT_EQ(std::ranges::count(Requests(), "Shop.json"), 2);
+}
+
+TEST_F(IntroTest, EveryKindOfFailureInTheAccountLoadCanBeRetried) {
+    SignIn();
+    Restart();
+    const std::pair<const char*, const char*> faults[] = {{"GetUserAccountData", "result 1"},
+                                                          {"GetUserHeroData", "status 503"},
+                                                          {"GetUserDugeontList", "garbage"},
+                                                          {"GetArousalPassiveList", "status 503"}};
+    for (const auto& [endpoint, how] : faults) {
+        SCOPED_TRACE(endpoint);
+        FailNext(endpoint, how);
+        Tap("BtnTabToStart");
+        ExpectOfferToRetry();
+    }
+    SignIn();
+    EXPECT_GT(Player().CombatPower.Get(), 0u);
+}
+
+TEST_F(IntroTest, ClearingTheGameWhileItLoadsKeepsTheTitlePage) {
+    SignIn();
+    Restart();
+    Tap("BtnTabToStart");
+    WaitUntil([] { return GameRoot::Instance().IsGameLoaded(); });
+    InGameController::Instance().ClearGame();
+    WaitForTapToStart();
+    EXPECT_TRUE(IsVisible("PageIntro"));
+}
+
+TEST_F(IntroTest, QuittingReportsTheLinkPresetOnlyFromALoadedGame) {
+    SignIn();
+    size_t start = Requests().size();
+    Restart();
+    EXPECT_THAT(RequestsSince(start), Contains("GetUserHeroLinkData"));
+    start = Requests().size();
+    Quit();
+    EXPECT_THAT(RequestsSince(start), Not(Contains("GetUserHeroLinkData")));
+}
+
+TEST_F(IntroTest, DecliningToPlayAsAGuestShowsTheLoginPanelAgain) {
+    Boot();
+    Find("PageIntro").GetComponent<PageIntro>()->OnClickAccount(PageIntro::BTN_TYPE::GUEST);
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("ObjLoginBg"));
+    Tap("PopupAlert/BtnCancel");
+    EXPECT_TRUE(IsVisible("ObjLoginBg"));
+}
+
+TEST_F(IntroTest, TheBackKeyExitsASecondAfterItIsConfirmed) {
+    Boot();
+    Back();
+    Wait(0.5);
+    Tap("PopupAlert/BtnConfirm");
+    Wait(0.9);
+    EXPECT_FALSE(Application::Current().QuitRequested());
+    Wait(0.2);
+    EXPECT_TRUE(Application::Current().QuitRequested());
+}
