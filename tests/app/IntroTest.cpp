@@ -68,13 +68,12 @@ TEST_F(IntroTest, WithTheServerDownAtTheStartATapTriesAgain) {
 }
 
 TEST_F(IntroTest, AFailedTableFileIsFetchedAgain) {
-    FailNext("Shop.json", "status 503");
-    ExpectError("Shop");
+    FailNext("Shop", "status 503");
     Boot();
     ExpectOfferToRetry();
     Tap("BtnTabToStart");
     WaitFor("ObjLoginBg");
-    EXPECT_EQ(std::ranges::count(Requests(), "Shop.json"), 2);
+    EXPECT_EQ(std::ranges::count(Requests(), "Shop"), 2);
 }
 
 TEST_F(IntroTest, EveryKindOfFailureInTheAccountLoadCanBeRetried) {

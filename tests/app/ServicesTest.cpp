@@ -52,7 +52,7 @@ TEST_F(PurchaseTest, APurchaseThatNeverReachedTheServerIsDeliveredAfterARestart)
     SignIn();
     EXPECT_THAT(Store().PendingPurchases(), IsEmpty());
     const auto holdsTheGoods = [](const auto& post) {
-        return !post->Reward.empty() && post->Reward[0].Count == Row().item_count1;
+        return !post->RewardItem.empty() && post->RewardItem[0].Count == Row().item_count1;
     };
     WebNetworkManager::Instance().SendGetUserPostList();
     WaitForRequests();

@@ -25,6 +25,12 @@ std::string EndpointOf(const std::string& url) {
     return path.substr(path.rfind('/') + 1);
 }
 
+/// The game fetches a table's file once, where it tries any other request four times.
+bool IsTableFile(const std::string& endpoint) {
+    Zun::Tables names;
+    return std::ranges::any_of(names.Entries(), [&](const auto& entry) { return entry.downloadName == endpoint; });
+}
+
 void SaveLanguage(Config::Language language) {
     using Game::Model::OptionData;
     auto options = SaveLoadHelper::PrefsDataLoad<OptionData>(Config::KEY_PLAYERPREFS_OPTION);
@@ -199,7 +205,7 @@ void GameHarness::SetProgress(const Value& progress) {
 
 void GameHarness::FailNext(const std::string& endpoint, const std::string& how) {
     Server().FailNext(endpoint, how);
-    const bool isTableFile = endpoint.ends_with(".json");
+    const bool isTableFile = IsTableFile(endpoint);
     if (how == "timeout") unanswered_[endpoint] += isTableFile ? 1 : kAttemptsPerRequest;
     if (how == "lost-reply") unanswered_[endpoint] += 1;
     if (!isTableFile && how != "lost-reply" && !how.starts_with("result")) ExpectError(endpoint);
