@@ -1,0 +1,3 @@
+#include "screens/features/dungeon/PopupDungeonScrollInfo.h"
+
+REGISTER_SCREEN(PopupDungeonScrollInfo, "UI/Popup/PopupDungeonScrollInfo");

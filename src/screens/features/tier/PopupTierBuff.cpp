@@ -1,0 +1,106 @@
+#include "screens/features/tier/PopupTierBuff.h"
+
+#include "battle/controller/InGameController.h"
+#include "battle/units/MainCharacter.h"
+#include "engine/core/Format.h"
+#include "engine/render/Image.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "framework/CountColor.h"
+#include "framework/LocalizeExtention.h"
+#include "framework/UtilityUI.h"
+#include "player/UserDataSystem.h"
+#include "screens/features/tier/CellTierBuff.h"
+#include "screens/features/tier/PopupTierAbilityWarning.h"
+#include "screens/features/tier/PopupTierOptionInfo.h"
+#include "server/ClosingOverlay.h"
+#include "server/WebNetworkManager.h"
+
+REGISTER_SCREEN(PopupTierBuff, "UI/Popup/PopupTierBuff");
+
+using namespace Config;
+
+namespace {
+
+constexpr auto kDiceType = static_cast<TYPE_ITEM>(TIRE_BUFF_CHANGE_ITEM_TYPE);
+
+UserDataSystem& UserData() {
+    return GameRoot::Instance().UserData();
+}
+
+}  // namespace
+
+void PopupTierBuff::OnCreate() {
+    UIBase::OnCreate();
+    BtnScope->OnClick(this, [] { UIHelper::OpenUI<PopupTierOptionInfo>(); });
+    BtnDice->OnClick(this, [this] { OnClickDice(); });
+    ImgDice->SetSprite(UtilityUI::ItemImg(kDiceType, TIRE_BUFF_CHANGE_ITEM_IDX));
+    _listTier.Resize(ToInt(TIER_ADVANCEMENT::MASTER));
+    for (CellTierBuff* row : _listTier) row->SetCallBack([this] { CheckDiceCount(); });
+    for (int tab = 0; tab < TapToggles.Count(); ++tab) {
+        TapToggles[tab]->PointerClick().Subscribe(this, [this, slot = static_cast<ADVANCEMENT_SLOT>(tab)] {
+            if (UserData().AdvancementSlot != slot) ApplyAdvancementBuff(slot);
+        });
+    }
+}
+
+void PopupTierBuff::Show() {
+    DrawPresetTab();
+}
+
+void PopupTierBuff::DrawPresetTab() {
+    const int slot = ToInt(UserData().AdvancementSlot);
+    if (slot >= 0 && slot < TapToggles.Count()) TapToggles[slot]->SetIsOn(true);
+}
+
+void PopupTierBuff::DrawInfo() {
+    for (int row = 0; row < _listTier.Count(); ++row) _listTier[row].DrawInfo(static_cast<TIER_ADVANCEMENT>(row + 1));
+    CheckDiceCount();
+}
+
+void PopupTierBuff::CheckDiceCount() {
+    uint64_t needed = 0;
+    _isMaxOptionTier = false;
+    for (const CellTierBuff* row : _listTier) {
+        if (!row->OptionData.IsOpen || row->OptionData.IsLock) continue;
+        ++needed;
+        if (row->OptionData.BuffTier == TIER_OPTION_ADVANCEMENT::TIER_6) _isMaxOptionTier = true;
+    }
+
+    const uint64_t owned = UserData().GetItemCount(kDiceType, TIRE_BUFF_CHANGE_ITEM_IDX);
+    const bool canRoll = needed > 0 && owned >= needed;
+    BtnDice->SetInteractable(canRoll);
+    TextDiceCount->SetColor(CountColor(canRoll));
+    TextDiceCount->SetText(Format(Zun::GetString("common_count1"), needed, owned));
+}
+
+void PopupTierBuff::ApplyAdvancementBuff(ADVANCEMENT_SLOT slot) {
+    PageLoading::OpenForRequest();
+    const Action switchBack = [this, before = UserData().AdvancementSlot] {
+        UserData().AdvancementSlot = before;
+        DrawPresetTab();
+    };
+    const auto onReply = [this, switchBack](const Reply& refusal) {
+        refusal ? switchBack() : CallbackAdvancementBuff();
+    };
+    UserData().AdvancementSlot = slot;
+    WebNetworkManager::Instance().SendGetAdvancementOptionList(slot, ClosingOverlay(this, onReply, switchBack));
+}
+
+void PopupTierBuff::CallbackAdvancementBuff() {
+    if (MainCharacter* hero = InGameController::Hero()) hero->AdvancementTierOption();
+    DrawPresetTab();
+    DrawInfo();
+}
+
+void PopupTierBuff::OnClickDice() {
+    if (!_isMaxOptionTier) return SendOptionChange();
+    UIHelper::OpenUI<PopupTierAbilityWarning>(
+        [this](PopupTierAbilityWarning& warning) { warning.Show([this] { SendOptionChange(); }); });
+}
+
+void PopupTierBuff::SendOptionChange() {
+    PageLoading::OpenForRequest();
+    WebNetworkManager::Instance().SendUpdateAdvancementOption(ClosingOverlay(this, [this] { DrawInfo(); }));
+}
