@@ -76,7 +76,7 @@ public:
     void SendUpdateUserHeroLinkData(Config::LINK_SLOT slot, Callback callback = {});
 
     // Skills, advancement and arousal passives. Slots count from 0; NONE or -1 asks for the one in use.
-    // The three option requests pass nothing.
+    // The three option requests pass nothing, except that the list passes a refusal.
 
     void SendLevelHeroSkill(int cardIndex, Config::SKILL_SLOT skillSlot, int count, Callback callback = {});
     void SendSetHeroSkill(int cardIndex, Config::SKILL_SLOT skillSlot, Callback callback = {});

@@ -29,8 +29,9 @@ Stacks RankRewards(TYPE_RANKING board, int season, const Placing& placing) {
     const auto& table = GetTable<Zun::RankingReward>();
     // Season 0 stands for every season that has no rows of its own, and is the only one the arena shows.
     if (board == TYPE_RANKING::PVP || !table.Find({season, 1})) season = 0;
+    const auto content = board == TYPE_RANKING::PVP ? Config::TYPE_DUNGEON::PVP : Config::TYPE_DUNGEON::DEFENSE;
     for (const Zun::RankingRewardData& row : table.DataList())
-        if (row.season_idx == season && row.type == ToInt(board) && Covers(row, placing))
+        if (row.season_idx == season && row.type == ToInt(content) && Covers(row, placing))
             return ToStacks(row.Rewards());
     return {};
 }

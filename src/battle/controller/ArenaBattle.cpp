@@ -2,18 +2,18 @@
 
 #include "battle/controller/CameraController.h"
 #include "battle/controller/ControllerShared.h"
+#include "battle/controller/RankingReward.h"
 #include "battle/formulas/BattleRelated.h"
 #include "battle/units/ArenaCharacter.h"
 #include "battle/units/ArenaLinkCharacter.h"
 #include "battle/units/MainCharacter.h"
 #include "engine/core/Saturate.h"
 #include "framework/LocalizeExtention.h"
+#include "screens/features/arena/PopupPVPResult.h"
+#include "screens/features/dungeon/PopupDungeonFloors.h"
 #include "screens/main/pages/HUDBottom.h"
 #include "server/ClosingOverlay.h"
 #include "server/endpoints/Handlers.h"
-// WIRE(PopupDungeonFloors): #include "screens/features/dungeon/PopupDungeonFloors.h"
-// WIRE(PopupPVPResult): #include "screens/features/arena/PopupPVPResult.h"
-#include "battle/controller/RankingReward.h"
 
 using namespace Config;
 using namespace ControllerShared;
@@ -128,11 +128,10 @@ void InGameController::ArenaClear(bool isWin) {
     Server().SendUpdateArena(isWin, SecondsFought(), ClosingOverlay(pending_, showResult, [this] { EndArena(); }));
 }
 
-void InGameController::ShowArenaResult([[maybe_unused]] bool isWin, const Reply& reply) {
+void InGameController::ShowArenaResult(bool isWin, const Reply& reply) {
     const Action onClose = WhileAlive(pending_, [this, reply] { ShowTierUp(reply); });
-    // WIRE(PopupPVPResult): const auto show = [isWin, reply](PopupPVPResult& popup) { popup.Show(isWin, reply); };
-    // WIRE(PopupPVPResult): UIHelper::OpenUI<PopupPVPResult>(show, onClose); // and drop the next line
-    onClose();
+    const auto show = [isWin, reply](PopupPVPResult& popup) { popup.Show(isWin, reply); };
+    UIHelper::OpenUI<PopupPVPResult>(show, onClose);
 }
 
 void InGameController::ShowTierUp(const Reply& reply) {
@@ -170,7 +169,7 @@ void InGameController::GoToCurrentStageFromArena() {
     SettingBattleType(TYPE_BATTLE::NORMAL);
     auto* menu = UIHelper::GetUI<HUDBottom>();
     if (menu) menu->ShowHUDBottomPage(HUDBottom::TYPE_BOTTOM::BATTLE, true);
-    // WIRE(PopupDungeonFloors): const auto showArena = [](PopupDungeonFloors& list) { list.Show(TYPE_DUNGEON::PVP); };
-    // WIRE(PopupDungeonFloors): UIHelper::OpenUI<PopupDungeonFloors>(showArena);
+    const auto showArena = [](PopupDungeonFloors& list) { list.Show(TYPE_DUNGEON::PVP); };
+    UIHelper::OpenUI<PopupDungeonFloors>(showArena);
     SettingBattle();
 }

@@ -14,8 +14,8 @@
 #include "screens/main/hud/HUDTop.h"
 #include "server/ClosingOverlay.h"
 #include "tables/rows/Define.h"
-// WIRE(PopupDungeonClear): #include "screens/features/dungeon/PopupDungeonClear.h"
-// WIRE(PopupDungeonFloors): #include "screens/features/dungeon/PopupDungeonFloors.h"
+#include "screens/features/dungeon/PopupDungeonClear.h"
+#include "screens/features/dungeon/PopupDungeonFloors.h"
 // WIRE(PopupMailBox): #include "screens/features/mail/PopupMailBox.h"
 #include "app/options/PopupOption.h"
 #include "app/saving/AFKDetector.h"
@@ -108,9 +108,7 @@ void SettingMailBox() {
 
 void LoadNewSeason(TYPE_DUNGEON kind) {
     PageLoading::OpenForRequest();
-    Server().SendGetUserDugeontList(kind, ClosingOverlay(Session(), [] {
-                                        // WIRE(PopupDungeonFloors): UIHelper::CloseUI<PopupDungeonFloors>();
-                                    }));
+    Server().SendGetUserDugeontList(kind, ClosingOverlay(Session(), [] { UIHelper::CloseUI<PopupDungeonFloors>(); }));
 }
 
 void SettingDungeon() {
@@ -120,7 +118,7 @@ void SettingDungeon() {
             if (!isSeason && !std::exchange(isFirst, false)) LoadNewSeason(kind);
         });
     }
-    // WIRE(PopupDungeonClear): GameRoot::Instance().UISystem().PreLoadUI<PopupDungeonClear>();
+    GameRoot::Instance().UISystem().PreLoadUI<PopupDungeonClear>();
 }
 
 void SwitchSavingMode(bool on) {

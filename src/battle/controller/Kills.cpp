@@ -6,12 +6,12 @@
 #include "battle/units/MainCharacter.h"
 #include "engine/core/Saturate.h"
 #include "player/buffs/ZunBuffSystem.h"
+#include "screens/features/dungeon/PopupDungeonClear.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/hud/HUDMain.h"
 #include "server/WebSyncManager.h"
 #include "tables/rows/HeroTables.h"
 #include "tables/rows/StageTables.h"
-// WIRE(PopupDungeonClear): #include "screens/features/dungeon/PopupDungeonClear.h"
 
 using namespace Config;
 using namespace ControllerShared;
@@ -28,11 +28,11 @@ void OpenDeathGuide(bool isForceShow) {
 }
 
 void OpenDeathGuideAfterDungeonResult() {
-    // WIRE(PopupDungeonClear): GameRoot::Instance().UISystem().GetUI<PopupDungeonClear>([](PopupDungeonClear& popup) {
-    // WIRE(PopupDungeonClear):     popup.OnUIHideAnother = WhileAlive(Session(), [&popup] {
-    // WIRE(PopupDungeonClear):         if (!popup.IsClear()) OpenDeathGuide(/*isForceShow=*/false);
-    // WIRE(PopupDungeonClear):     });
-    // WIRE(PopupDungeonClear): });
+    GameRoot::Instance().UISystem().GetUI<PopupDungeonClear>([](PopupDungeonClear& popup) {
+        popup.OnUIHideAnother = WhileAlive(Session(), [&popup] {
+            if (!popup.IsClear()) OpenDeathGuide(/*isForceShow=*/false);
+        });
+    });
 }
 
 uint64_t WithBuff(uint64_t amount, TYPE_BUFF buff) {

@@ -4,7 +4,7 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
-// WIRE(PopupRankingReward): #include "screens/features/ranking/PopupRankingReward.h"
+#include "screens/features/ranking/PopupRankingReward.h"
 
 using namespace Config;
 using Zun::GetString;
@@ -45,9 +45,6 @@ RankingReward RankingReward::ForTierUp(std::vector<ItemInfo> items) {
 }
 
 void RankingReward::Open(Action onClose) const {
-    // WIRE(PopupRankingReward): const auto show = [*this](PopupRankingReward& popup) {
-    // WIRE(PopupRankingReward):     popup.Show(title, desc, icon, iconScale, items);
-    // WIRE(PopupRankingReward): };
-    // WIRE(PopupRankingReward): UIHelper::OpenUI<PopupRankingReward>(show, std::move(onClose)); // drop the next line
-    onClose();
+    const auto show = [*this](PopupRankingReward& popup) { popup.Show(title, desc, icon, iconScale, items); };
+    UIHelper::OpenUI<PopupRankingReward>(show, std::move(onClose));
 }

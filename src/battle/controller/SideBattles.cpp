@@ -3,7 +3,7 @@
 #include "battle/controller/ControllerShared.h"
 #include "battle/units/MainCharacter.h"
 #include "player/analytics/Milestones.h"
-// WIRE(PopupDungeonClear): #include "screens/features/dungeon/PopupDungeonClear.h"
+#include "screens/features/dungeon/PopupDungeonClear.h"
 
 using namespace Config;
 using namespace ControllerShared;
@@ -53,8 +53,8 @@ void InGameController::DungeonClear(bool isClear) {
 
 void InGameController::SendDungeonClear(bool isClear) {
     ReportKillsThen([this, isClear, huntCount = static_cast<int>(DeathList.size())] {
-        // WIRE(PopupDungeonClear): GameRoot::Instance().UISystem().GetUI<PopupDungeonClear>(
-        // WIRE(PopupDungeonClear):     [isClear](PopupDungeonClear& popup) { popup.SetIsClear(isClear); });
+        GameRoot::Instance().UISystem().GetUI<PopupDungeonClear>(
+            [isClear](PopupDungeonClear& popup) { popup.SetIsClear(isClear); });
         SendDungeonResult(isClear, huntCount);
     });
 }

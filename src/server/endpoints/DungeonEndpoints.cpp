@@ -2,11 +2,11 @@
 
 #include "framework/screens/UIHelper.h"
 #include "player/analytics/Milestones.h"
+#include "screens/features/dungeon/PopupDungeonClear.h"
+#include "screens/features/dungeon/PopupDungeonSkipProgress.h"
 #include "server/endpoints/DungeonRewards.h"
 #include "server/endpoints/Handlers.h"
 #include "tables/rows/Define.h"
-// WIRE(PopupDungeonClear): #include "screens/features/dungeon/PopupDungeonClear.h"
-// WIRE(PopupDungeonSkipProgress): #include "screens/features/dungeon/PopupDungeonSkipProgress.h"
 
 using namespace Handlers;
 using Config::TYPE_DUNGEON;
@@ -46,23 +46,24 @@ void OnGetUserDugeontCountList(const Reply& reply, const ReplyCallback& callback
     callback(reply);
 }
 
-void OpenClearPopup([[maybe_unused]] const DungeonRewards& lists, [[maybe_unused]] const Action& onConfirm) {
-    // WIRE(PopupDungeonClear): UIHelper::OpenUI<PopupDungeonClear>([=](PopupDungeonClear& popup) {
-    // WIRE(PopupDungeonClear):     popup.Show(lists.rewards, lists.bonuses, onConfirm); });
+/// Shows a run's rewards, and passes the reply on when the player confirms. A refused run shows as failed.
+void OpenClearPopup(const DungeonRewards& lists, const Reply& reply, const ReplyCallback& callback) {
+    UIHelper::OpenUI<PopupDungeonClear>([=](PopupDungeonClear& popup) {
+        if (!reply.Succeeded()) popup.SetIsClear(false);
+        popup.Show(lists.rewards, lists.bonuses, [=] { callback(reply); });
+    });
 }
 
-/// A sweep's progress bar runs to its end first.
-void OpenClearPopupAfterSweep(const DungeonRewards& lists, const Action& onConfirm) {
-    // WIRE(PopupDungeonSkipProgress): if (auto* sweep = UIHelper::GetUI<PopupDungeonSkipProgress>(); sweep &&
-    // WIRE(PopupDungeonSkipProgress):     sweep->ActiveSelf()) {
-    // WIRE(PopupDungeonSkipProgress):     if (!sweep->IsCompleted) {
-    // WIRE(PopupDungeonSkipProgress):         sweep->CallbackOnCompleted = [=] { OpenClearPopup(lists, onConfirm);
-    // WIRE(PopupDungeonSkipProgress):     sweep->Hide(); };
-    // WIRE(PopupDungeonSkipProgress):         return;
-    // WIRE(PopupDungeonSkipProgress):     }
-    // WIRE(PopupDungeonSkipProgress):     sweep->Hide();
-    // WIRE(PopupDungeonSkipProgress): }
-    OpenClearPopup(lists, onConfirm);
+/// Runs `next` once a sweep's progress bar is full; at once when there is no sweep.
+void AfterSweepProgress(const Action& next) {
+    auto* sweep = UIHelper::GetUI<PopupDungeonSkipProgress>();
+    if (!sweep || !sweep->IsShown()) return next();
+    const Action finish = [sweep, next] {
+        sweep->Hide();
+        next();
+    };
+    if (sweep->IsCompleted) return finish();
+    sweep->CallbackOnCompleted = finish;
 }
 
 void OnUpdateDungeonStage(const Reply& reply, const ReplyCallback& callback) {
@@ -72,7 +73,7 @@ void OnUpdateDungeonStage(const Reply& reply, const ReplyCallback& callback) {
         lists = DungeonRewards::FromGains(ApplyGains(reply), EquipmentDungeonTicket());
         lists.MoveToBonus(ReadItems(reply, "BonusResultDatas"));
     }
-    OpenClearPopupAfterSweep(lists, [=] { callback(reply); });
+    AfterSweepProgress([=] { OpenClearPopup(lists, reply, callback); });
     if (!reply.Succeeded()) WebNetworkManager::OnResultType(reply.Result());
 }
 
@@ -82,7 +83,7 @@ void OnUpdateGoodsDungeon(const Reply& reply, const ReplyCallback& callback) {
         ApplyEntryCount(reply);
         lists = DungeonRewards::FromGains(ApplyGains(reply), GoodsDungeonTicket());
     }
-    OpenClearPopup(lists, [=] { callback(reply); });
+    OpenClearPopup(lists, reply, callback);
 }
 
 void LogDungeonClear(TYPE_DUNGEON type, const DungeonBattleData& run, bool clear) {

@@ -3,8 +3,8 @@
 #include "battle/controller/InGameController.h"
 #include "battle/units/MainCharacter.h"
 #include "framework/screens/UIHelper.h"
+#include "screens/features/tier/PopupTierClear.h"
 #include "server/endpoints/Handlers.h"
-// WIRE(PopupTierClear): #include "screens/features/tier/PopupTierClear.h"
 
 using namespace Handlers;
 
@@ -35,6 +35,7 @@ void RebuildTierBuffs() {
 }
 
 void OnGetAdvancementOptionList(const Reply& reply, const ReplyCallback& callback) {
+    if (reply.Has("ResultType") && !Accepted(reply)) return callback(reply);
     const int slot = reply.IntOrZero("Slot");
     if (PlayerBuild::CheckPosition("advancement slot", slot, Config::ToInt(Config::ADVANCEMENT_SLOT::END))) {
         UserData().AdvancementSlot = static_cast<Config::ADVANCEMENT_SLOT>(slot);
@@ -61,9 +62,8 @@ void OnUpdateAdvancementDungeon(const Reply& reply, const ReplyCallback& callbac
     if (!Accepted(reply)) return callback();
     ApplyOptions(reply);
     RebuildTierBuffs();
-    [[maybe_unused]] const Action onClose = [=] { callback(reply); };
-    // WIRE(PopupTierClear): UIHelper::OpenUI<PopupTierClear>([onClose](PopupTierClear& popup) { popup.Show(onClose);
-    // WIRE(PopupTierClear):     });
+    const Action onClose = [=] { callback(reply); };
+    UIHelper::OpenUI<PopupTierClear>([onClose](PopupTierClear& popup) { popup.Show(onClose); });
 }
 
 void ApplyPassives(const Reply& reply, bool allInit) {

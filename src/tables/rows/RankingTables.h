@@ -61,7 +61,7 @@ class Ranking final : public Table<RankingData, PairKey> {};
 struct RankingRewardData : RewardSlots<RankingRewardData> {
     int season_idx = 0;
     int idx = 0;
-    /// Config::TYPE_RANKING.
+    /// Config::TYPE_DUNGEON: the defense dungeon or the arena.
     int type = 0;
     /// 0 is the single rank `condition1`; 1 and 2 are bands up to `condition2`.
     int rank_type = 0;

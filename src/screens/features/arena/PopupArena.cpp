@@ -24,7 +24,6 @@ REGISTER_SCREEN(PopupArena, "UI/Popup/PopupArena");
 namespace {
 
 constexpr int kAnotherOpponent = 1;
-constexpr int kNoSlot = -1;
 
 int RematchPrice() {
     return Zun::Define::Int("arena_rematch_value");
@@ -46,7 +45,7 @@ void PopupArena::Show() {
     _myInfoObj->DrawInfo(user.Name.Get(), user.CombatPower.Get(), League::Own());
     _pageLinkNew->PageSkillInfo->SetActive(false);
     _pageLinkNew->DrawPresetTab();
-    _pageLinkNew->DrawInfo(kNoSlot);
+    _pageLinkNew->DrawInfo(PageLinkNew::kNoSlot);
     _refreshPriceText->SetText(FormatValue(RematchPrice()));
 }
 
@@ -61,7 +60,7 @@ void PopupArena::DrawEnemySlot(int slot) {
     CellSelectLinkSlot& cell = *_enemyLinkSlots[slot];
     const int card = enemy.LinkSlot.at(slot);
     cell.ReChoiceNotAble(false);
-    cell.CellCard->DrawSlotInfo(false, false, slot, card);
+    cell.CellCard->DrawSlotInfo(/*isLock=*/false, /*isAdd=*/false, slot, card);
     if (card != 0) cell.CellCard->ShowAttribute(true);
     cell.DrawInfo(card, enemy);
 }

@@ -74,7 +74,7 @@ void CellDungeonGoldEXP::DrawNextEntry() {
 void CellDungeonGoldEXP::OnClick(BTN_TYPE button) {
     if (button == BTN_TYPE::FREE && DungeonEntry::Check()) StartRun(/*isAD=*/false);
     if (button == BTN_TYPE::AD && DungeonEntry::Check())
-        DungeonEntry::WatchAd(GameRoot::Instance().Session(), _type, WhileAlive(this, [this] { StartRun(true); }));
+        DungeonEntry::WatchAd(GameRoot::Instance().Session(), _type, [this] { StartRun(/*isAD=*/true); });
     if (button == BTN_TYPE::TICKET) {
         UIHelper::OpenUI<PopupDungeonTicket>([this](PopupDungeonTicket& ticket) {
             ticket.Show(_type, _floor, _stage, /*isSkip=*/false, /*isAD=*/false);

@@ -13,6 +13,7 @@
 #include "player/UserDataSystem.h"
 #include "player/badges/RedDotObject.h"
 #include "player/badges/RedDotSystem.h"
+#include "screens/features/ranking/PopupRanking.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/shop/promotion/PopupZunGames.h"
 #include "server/ClosingOverlay.h"
@@ -83,7 +84,7 @@ void HUDMain::OnClick(CLICK_EVENT type) {
             // WIRE(PopupMailBox): OpenUI<PopupMailBox>();
             break;
         case RANKING:
-            // WIRE(PopupRanking): OpenUI<PopupRanking>();
+            OpenUI<PopupRanking>();
             break;
         case OPTION: OpenUI<PopupOption>(); break;
         case GAME: OpenUI<PopupZunGames>(); break;

@@ -2,6 +2,7 @@
 
 #include "framework/popups/PageLoading.h"
 #include "framework/screens/UIHelper.h"
+#include "screens/features/dungeon/CellDungeonMain.h"
 #include "server/WebNetworkManager.h"
 
 REGISTER_COMPONENT(PageBattle);
@@ -11,9 +12,9 @@ using Config::TYPE_DUNGEON;
 
 void PageBattle::Init() {
     // Row k shows kind k + 1. The arena is the last kind, but it is listed first.
-    // WIRE(CellDungeonMain): _cellItemList.Resize(ToInt(TYPE_DUNGEON::PVP));
-    // WIRE(CellDungeonMain): _cellItemList[ToInt(TYPE_DUNGEON::PVP) - 1].GetNode().SetSiblingIndex(0);
-    // WIRE(CellDungeonMain): _cellItemList.Resize(0);
+    _cellItemList.Resize(ToInt(TYPE_DUNGEON::PVP));
+    _cellItemList[ToInt(TYPE_DUNGEON::PVP) - 1].GetNode().SetSiblingIndex(0);
+    _cellItemList.Resize(0);
 }
 
 void PageBattle::Show() {
@@ -44,7 +45,7 @@ void PageBattle::FinishRefresh() {
 }
 
 void PageBattle::DrawInfo() {
-    // WIRE(CellDungeonMain): _cellItemList.Resize(ToInt(TYPE_DUNGEON::PVP));
-    // WIRE(CellDungeonMain): for (int row = 0; row < _cellItemList.Count(); ++row)
-    // WIRE(CellDungeonMain):     _cellItemList[row].DrawInfo(static_cast<TYPE_DUNGEON>(row + 1));
+    _cellItemList.Resize(ToInt(TYPE_DUNGEON::PVP));
+    for (int row = 0; row < _cellItemList.Count(); ++row)
+        _cellItemList[row].DrawInfo(static_cast<TYPE_DUNGEON>(row + 1));
 }

@@ -18,7 +18,7 @@ private:
     void FinishRefresh();
     void DrawInfo();
 
-    // WIRE(CellDungeonMain): Zun::CellList<CellDungeonMain> _cellItemList{this, "CellDungeonMain"};
+    Zun::CellList<CellDungeonMain> _cellItemList{this, "CellDungeonMain"};
     /// The kind being fetched; NONE between refreshes.
     Config::TYPE_DUNGEON _type = Config::TYPE_DUNGEON::NONE;
 };

@@ -16,6 +16,8 @@
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
+#include "screens/features/tier/CellAdvancementTier.h"
+#include "screens/features/tier/PopupTierBuff.h"
 #include "screens/main/hud/cells/CellLock.h"
 #include "screens/main/hud/cells/CellSkill.h"
 #include "screens/main/pages/hero/HeroLevelPanel.h"
@@ -66,8 +68,8 @@ void PageCharacter::OnStart() {
         });
     }
     BtnAdvancementOption->OnClick(this, [this] {
-        // WIRE(PopupTierBuff): UIHelper::OpenUI<PopupTierBuff>([](PopupTierBuff& popup) { popup.DrawInfo(); },
-        // WIRE(PopupTierBuff):                                 WhileAlive(this, [this] { DrawAdvancementTier(); }));
+        UIHelper::OpenUI<PopupTierBuff>([](PopupTierBuff& popup) { popup.DrawInfo(); },
+                                        WhileAlive(this, [this] { DrawAdvancementTier(); }));
     });
     BtnStatDetail->OnClick(this, [] {
         // WIRE(PopupCharacterStatInfo): UIHelper::OpenUI<PopupCharacterStatInfo>();
@@ -178,9 +180,9 @@ void PageCharacter::DrawCharacterLevel() {
 }
 
 void PageCharacter::DrawAdvancementTier() {
-    // WIRE(CellAdvancementTier): constexpr int kTierCount = 7;
-    // WIRE(CellAdvancementTier): _listAdvancementTier.Resize(kTierCount);
-    // WIRE(CellAdvancementTier): for (int i = 0; i < kTierCount; ++i) _listAdvancementTier[i].DrawInfo(i + 1);
+    constexpr int kTierCount = 7;
+    _listAdvancementTier.Resize(kTierCount);
+    for (int i = 0; i < kTierCount; ++i) _listAdvancementTier[i].DrawInfo(static_cast<Config::TIER_ADVANCEMENT>(i + 1));
     DrawCurrentTier();
 }
 

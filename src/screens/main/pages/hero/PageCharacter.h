@@ -68,7 +68,7 @@ private:
     Ref<Label> TextTier{this, "TextTier"};
     Ref<Label> TextStat1{this, "TextStat1"};
     Ref<Label> TextStat2{this, "TextStat2"};
-    // WIRE(CellAdvancementTier): Zun::CellList<CellAdvancementTier> _listAdvancementTier{this, "CellAdvancementTier"};
+    Zun::CellList<CellAdvancementTier> _listAdvancementTier{this, "CellAdvancementTier"};
 
     TYPE_TAB _isTab = TYPE_TAB::NONE;
 };
