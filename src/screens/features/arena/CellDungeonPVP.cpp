@@ -1,6 +1,7 @@
 #include "screens/features/arena/CellDungeonPVP.h"
 
 #include "engine/core/Format.h"
+#include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "framework/LocalizeExtention.h"
