@@ -16,6 +16,7 @@
 #include "screens/main/pages/link/PageLinkNewSkillInfo.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
+#include "tutorial/ZunTutorialSystem.h"
 
 REGISTER_SCREEN(HUDBottom, "UI/Page/HUDBottom", true);
 
@@ -40,6 +41,12 @@ constexpr std::pair<Tab, RedDotSystem::TYPE_NOTI> kBadges[] = {
     {Tab::LINK, AROUSAL_PASSIVE_OPEN_POSSIBLE_TO_GLOBAL},
     {Tab::SHOP, SHOP_OK_AD_SUMMON},
     {Tab::SHOP, SHOP_OK_SUMMON_LV_REWARD},
+};
+
+constexpr std::pair<Tab, TYPE_NAVIGATOR> kTutorialTargets[] = {
+    {Tab::CHARACTER, TYPE_NAVIGATOR::BOTTOM_TOGGLE_CHARACTER}, {Tab::GROTH, TYPE_NAVIGATOR::BOTTOM_TOGGLE_GROTH},
+    {Tab::EQUIPMENT, TYPE_NAVIGATOR::BOTTOM_TOGGLE_EQUIPMENT}, {Tab::LINK, TYPE_NAVIGATOR::BOTTOM_TOGGLE_LINK},
+    {Tab::SHOP, TYPE_NAVIGATOR::BOTTOM_TOGGLE_SHOP},
 };
 
 bool IsRefused(Tab tab) {
@@ -93,7 +100,12 @@ void HUDBottom::SettingRedDot() {
 }
 
 void HUDBottom::SettingTutorial() {
-    // WIRE(ZunTutorialSystem): tabs CHARACTER GROTH EQUIPMENT LINK SHOP (pages wires this)
+    ZunTutorialSystem& tutorial = GameRoot::Instance().TutorialSystem();
+    for (const auto& [tab, navigator] : kTutorialTargets) {
+        Toggle& toggle = GetHudToggle(tab);
+        tutorial.BindWithTutorialElement(navigator, toggle.GetNode(), toggle.PointerClick());
+        tutorial.SetArrowTracker(navigator, [&look = GetHudTab(tab)] { return !look.IsOn(); });
+    }
 }
 
 void HUDBottom::DrawBottomBtn(TYPE_BOTTOM type, bool isForce) {

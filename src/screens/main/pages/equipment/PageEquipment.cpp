@@ -8,10 +8,12 @@
 #include "engine/ui/Toggle.h"
 #include "framework/sound/SoundPlayer.h"
 #include "player/UserDataSystem.h"
+#include "screens/features/equipment/PopupEquipEnhancement.h"
 #include "screens/main/pages/equipment/CellEquipment.h"
 #include "screens/main/pages/equipment/CellSoulUpgrade.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
+#include "tutorial/ZunTutorialSystem.h"
 
 REGISTER_COMPONENT(PageEquipment);
 
@@ -20,6 +22,11 @@ namespace {
 using Config::ToInt;
 using Config::TYPE_EQUIPMENT;
 using Tab = PageEquipment::TYPE_TAB;
+
+constexpr std::pair<int, TYPE_NAVIGATOR> kTutorialSwords[] = {
+    {114, TYPE_NAVIGATOR::BOTTOM_PAGEEQUIPMENT_SWORD_N4},
+    {121, TYPE_NAVIGATOR::BOTTOM_PAGEEQUIPMENT_SWORD_R1},
+};
 
 UserDataSystem& User() {
     return GameRoot::Instance().UserData();
@@ -92,7 +99,23 @@ void PageEquipment::WatchNewItems() {
 }
 
 void PageEquipment::SettingTutorial() {
-    // WIRE(ZunTutorialSystem): the weapon tab and the swords 114 and 121 (pages wires this)
+    constexpr auto kTabNavigator = TYPE_NAVIGATOR::BOTTOM_PAGEEQUIPMENT_TAB_SWORD;
+    ZunTutorialSystem& tutorial = GameRoot::Instance().TutorialSystem();
+    Toggle& tab = GetTab(Tab::WEAPON);
+    tutorial.BindWithTutorialElement(kTabNavigator, tab.GetNode(), tab.PointerClick());
+    tutorial.SetArrowTracker(kTabNavigator, [&tab] { return tab.ActiveInHierarchy() && !tab.IsOn().Get(); });
+
+    for (const CellEquipment* cell : _cellItemList) {
+        const auto tracker = [cell] {
+            const auto* popup = UIHelper::GetUI<PopupEquipEnhancement>();
+            return cell->ActiveInHierarchy() && !(popup && popup->IsShown());
+        };
+        for (const auto& [sword, navigator] : kTutorialSwords) {
+            if (cell->InfoEquipmentData.idx != sword) continue;
+            tutorial.BindWithTutorialElement(navigator, cell->GetNode(), cell->GetButton().PointerClick());
+            tutorial.SetArrowTracker(navigator, tracker, &ScrollList->GetNode());
+        }
+    }
 }
 
 Toggle& PageEquipment::GetTab(TYPE_TAB type) const {

@@ -21,6 +21,7 @@
 #include "screens/main/pages/growth/PageGroth.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
+#include "tutorial/ZunTutorialSystem.h"
 
 REGISTER_COMPONENT(CellStatUpgrade);
 
@@ -93,7 +94,12 @@ void CellStatUpgrade::SettingRedDot() {
 }
 
 void CellStatUpgrade::SettingTutorial() {
-    // WIRE(ZunTutorialSystem): the attack row's button (pages wires this)
+    if (_typeState != TYPE_STAT_BASE::ATK) return;
+    constexpr auto kNavigator = TYPE_NAVIGATOR::BOTTOM_PAGEGROTH_BUTTON_ATK;
+    ZunTutorialSystem& tutorial = GameRoot::Instance().TutorialSystem();
+    tutorial.BindWithTutorialElement(kNavigator, BtnUpgrade->GetNode(), BtnUpgrade->PointerClick());
+    tutorial.SetArrowTracker(
+        kNavigator, [this] { return BtnUpgrade->ActiveInHierarchy(); }, page_->ScrollRect.Get());
 }
 
 int CellStatUpgrade::Level() const {

@@ -18,11 +18,13 @@
 #include "player/badges/RedDotSystem.h"
 #include "screens/features/tier/CellAdvancementTier.h"
 #include "screens/features/tier/PopupTierBuff.h"
+#include "screens/features/skill/PopupCharacterSkill.h"
 #include "screens/main/hud/cells/CellLock.h"
 #include "screens/main/hud/cells/CellSkill.h"
 #include "screens/main/pages/hero/HeroLevelPanel.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/HeroTables.h"
+#include "tutorial/ZunTutorialSystem.h"
 
 REGISTER_COMPONENT(PageCharacter);
 
@@ -116,7 +118,19 @@ void PageCharacter::SettingRedDot() {
 }
 
 void PageCharacter::SettingTutorial() {
-    // WIRE(ZunTutorialSystem): level-up button and first skill cell (pages wires this)
+    using enum TYPE_NAVIGATOR;
+    ZunTutorialSystem& tutorial = GameRoot::Instance().TutorialSystem();
+
+    Button& levelUp = *LevelPanel->BtnLevelUp;
+    tutorial.BindWithTutorialElement(BOTTOM_PAGECHARACTER_BUTTON_LEVELUP, levelUp.GetNode(), levelUp.PointerClick());
+    tutorial.SetArrowTracker(BOTTOM_PAGECHARACTER_BUTTON_LEVELUP, [&levelUp] { return levelUp.ActiveInHierarchy(); });
+
+    CellSkill& skill = *CellSkills[0];
+    tutorial.BindWithTutorialElement(BOTTOM_PAGECHARACTER_BUTTON_SKILL, skill.GetNode(), skill.BtnCell->PointerClick());
+    tutorial.SetArrowTracker(BOTTOM_PAGECHARACTER_BUTTON_SKILL, [&skill] {
+        const auto* popup = UIHelper::GetUI<PopupCharacterSkill>();
+        return skill.ActiveInHierarchy() && !(popup && popup->IsShown());
+    });
 }
 
 void PageCharacter::DrawInfo(TYPE_TAB tab) {

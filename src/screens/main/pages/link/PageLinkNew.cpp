@@ -19,6 +19,7 @@
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
+#include "tutorial/ZunTutorialSystem.h"
 
 REGISTER_COMPONENT(PageLinkNew);
 
@@ -30,6 +31,8 @@ using enum RedDotSystem::TYPE_NOTI;
 
 /// The one slot that is bought; the others open with the player's level.
 constexpr int kBoughtSlot = ToInt(Config::LINK_SLOT::LINK_6);
+/// The hero whom the tutorial has the player link.
+constexpr int kTutorialHero = 41201;
 
 UserDataSystem& User() {
     return GameRoot::Instance().UserData();
@@ -96,7 +99,30 @@ void PageLinkNew::SettingRedDot() {
 }
 
 void PageLinkNew::SettingTutorial() {
-    // WIRE(ZunTutorialSystem): first slot, card 41201, link and info buttons (pages wires this)
+    using enum TYPE_NAVIGATOR;
+    ZunTutorialSystem& tutorial = GameRoot::Instance().TutorialSystem();
+
+    const CellSelectLinkSlotThumnail& slot = GetSelectLinkSlot(0);
+    tutorial.BindWithTutorialElement(BOTTOM_PAGELINK_BUTTON_LEFT, slot.GetNode(),
+                                     slot.CellCard->GetButton().PointerClick());
+    tutorial.SetArrowTracker(BOTTOM_PAGELINK_BUTTON_LEFT,
+                             [&slot] { return slot.ActiveInHierarchy() && !slot.IsChoice(); });
+
+    const Button& info = *PageSkillInfo->BtnSkillInfo;
+    tutorial.BindWithTutorialElement(BOTTOM_PAGELINKINFO_BUTTON_LINKSKILLINFO, info.GetNode(), info.PointerClick());
+    tutorial.SetArrowTracker(BOTTOM_PAGELINKINFO_BUTTON_LINKSKILLINFO, [&info] { return info.ActiveInHierarchy(); });
+
+    const auto found = std::ranges::find(_cellCharacterList, kTutorialHero, &CellCharacterCard::CardIdx);
+    if (found == _cellCharacterList.end()) return;
+    const CellCharacterCard& card = **found;
+    tutorial.BindWithTutorialElement(BOTTOM_PAGELINK_OTICS, card.GetNode(), card.GetButton().PointerDown());
+    tutorial.SetArrowTracker(
+        BOTTOM_PAGELINK_OTICS, [&card] { return card.ActiveInHierarchy() && !card.IsSelect(); }, ScrollList.Get());
+
+    const Button& link = *PageSkillInfo->BtnSetLink;
+    tutorial.BindWithTutorialElement(BOTTOM_PAGELINKINFO_CHANGE, link.GetNode(), link.PointerClick(),
+                                     [] { return !LinkActions::IsBurstRunning(); });
+    tutorial.SetArrowTracker(BOTTOM_PAGELINKINFO_CHANGE, [&card] { return card.IsSelect(); });
 }
 
 void PageLinkNew::OnEnable() {
