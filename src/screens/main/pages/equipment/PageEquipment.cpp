@@ -8,7 +8,6 @@
 #include "engine/ui/Toggle.h"
 #include "framework/sound/SoundPlayer.h"
 #include "player/UserDataSystem.h"
-#include "screens/features/equipment/PopupEquipEnhancement.h"
 #include "screens/main/pages/equipment/CellEquipment.h"
 #include "screens/main/pages/equipment/CellSoulUpgrade.h"
 #include "server/ClosingOverlay.h"
@@ -107,8 +106,9 @@ void PageEquipment::SettingTutorial() {
 
     for (const CellEquipment* cell : _cellItemList) {
         const auto tracker = [cell] {
-            const auto* popup = UIHelper::GetUI<PopupEquipEnhancement>();
-            return cell->ActiveInHierarchy() && !(popup && popup->IsShown());
+            // WIRE(PopupEquipEnhancement): const auto* popup = UIHelper::GetUI<PopupEquipEnhancement>();
+            // WIRE(PopupEquipEnhancement): if (popup && popup->IsShown()) return false;
+            return cell->ActiveInHierarchy();
         };
         for (const auto& [sword, navigator] : kTutorialSwords) {
             if (cell->InfoEquipmentData.idx != sword) continue;

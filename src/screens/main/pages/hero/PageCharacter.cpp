@@ -128,8 +128,9 @@ void PageCharacter::SettingTutorial() {
     CellSkill& skill = *CellSkills[0];
     tutorial.BindWithTutorialElement(BOTTOM_PAGECHARACTER_BUTTON_SKILL, skill.GetNode(), skill.BtnCell->PointerClick());
     tutorial.SetArrowTracker(BOTTOM_PAGECHARACTER_BUTTON_SKILL, [&skill] {
-        const auto* popup = UIHelper::GetUI<PopupCharacterSkill>();
-        return skill.ActiveInHierarchy() && !(popup && popup->IsShown());
+        // WIRE(PopupCharacterSkill): const auto* popup = UIHelper::GetUI<PopupCharacterSkill>();
+        // WIRE(PopupCharacterSkill): if (popup && popup->IsShown()) return false;
+        return skill.ActiveInHierarchy();
     });
 }
 
