@@ -18,7 +18,6 @@
 #include "player/badges/RedDotSystem.h"
 #include "screens/features/tier/CellAdvancementTier.h"
 #include "screens/features/tier/PopupTierBuff.h"
-#include "screens/features/skill/PopupCharacterSkill.h"
 #include "screens/main/hud/cells/CellLock.h"
 #include "screens/main/hud/cells/CellSkill.h"
 #include "screens/main/pages/hero/HeroLevelPanel.h"
