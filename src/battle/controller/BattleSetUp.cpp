@@ -19,7 +19,7 @@ constexpr Vec2 kDefenderPosition{-150, 0};
 /// The arena is seen from afar, so its few units are drawn larger. The rules measure on the field and are not affected.
 constexpr float kArenaScale = 2;
 
-[[maybe_unused]] int BossElement(const BattleData& data) {
+int BossElement(const BattleData& data) {
     return data.IsBoss() ? Zun::GetTable<Zun::Character>().GetData(data.BossIdx()).attr_type : 0;
 }
 
