@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/Format.h"
+#include "engine/reactive/Timer.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -63,6 +64,12 @@ void PopupDungeonClear::SetIsClear(bool isClear) {
     _isClear = isClear;
     ObjClear->SetActive(isClear);
     ObjFail->SetActive(!isClear);
+}
+
+void PopupDungeonClear::Hide() {
+    // A frame later, so that a battle started by the same tap comes first.
+    if (_callBackConfirm) Timer::NextFrame(GameRoot::Instance().Session(), std::exchange(_callBackConfirm, nullptr));
+    UIBase::Hide();
 }
 
 void PopupDungeonClear::Show(const Items& itemList, const Items& bonusList, Action callBack) {

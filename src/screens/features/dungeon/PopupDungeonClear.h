@@ -26,6 +26,8 @@ public:
     static bool TryGetNextStageInfo(Config::TYPE_DUNGEON type, int& floor, int& stage);
     void OnClick(BTN_TYPE button);
     void OnClickConfirm();
+    /// The battle waits for the callback, so it also runs when something else than Confirm closes the popup.
+    void Hide() override;
 
 protected:
     void OnCreate() override;

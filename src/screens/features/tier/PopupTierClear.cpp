@@ -13,10 +13,12 @@ REGISTER_SCREEN(PopupTierClear, "UI/Popup/PopupTierClear");
 
 void PopupTierClear::OnCreate() {
     UIBase::OnCreate();
-    BtnConfirm->OnClick(this, [this] {
-        if (const Action callback = std::exchange(_callback, nullptr)) callback();
-        Hide();
-    });
+    BtnConfirm->OnClick(this, [this] { Hide(); });
+}
+
+void PopupTierClear::Hide() {
+    if (const Action callback = std::exchange(_callback, nullptr)) callback();
+    UIBase::Hide();
 }
 
 void PopupTierClear::Show(Action callback) {

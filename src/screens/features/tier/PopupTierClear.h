@@ -10,6 +10,8 @@ class PopupTierClear : public Zun::UIBase {
 public:
     using UIBase::Show;
     void Show(Action callback);
+    /// The battle waits for the callback, so it also runs when something else than Confirm closes the popup.
+    void Hide() override;
 
 protected:
     void OnCreate() override;
