@@ -1,0 +1,138 @@
+#include "BattleFixture.h"
+#include "battle/units/ArenaCharacter.h"
+
+using Config::TYPE_DUNGEON;
+
+namespace {
+
+class SideBattles : public BattleFixture {
+protected:
+    /// Far enough for every mode to be open.
+    void SignInAsVeteran(int tier = 0) {
+        SignInWith({{"chapter", 10}, {"stage", 1}, {"level", 100}, {"stats", 300}, {"tier", tier}});
+    }
+
+    void EnterDungeon(TYPE_DUNGEON kind) { BattleDriver::EnterDungeon(*this, kind); }
+    void EnterTrial() { BattleDriver::EnterTrial(*this); }
+    void EnterArena() { BattleDriver::EnterArena(*this); }
+
+    static uint64_t DungeonKeys() { return Player().GetItemCount(Config::TYPE_ITEM::ITEM, 1); }
+    static CharacterBase& DefendedObject() { return *Battle().AllyList.at(1); }
+};
+
+TEST_F(SideBattles, TheEquipmentDungeonCostsAKeyOnlyWhenWon) {
+    SignInAsVeteran();
+    EnterDungeon(TYPE_DUNGEON::EQUIPMENT);
+    const uint64_t keys = DungeonKeys();
+    RunOutOfTime();
+    WaitUntilRunning(TYPE_BATTLE::NORMAL);
+    EXPECT_EQ(DungeonKeys(), keys);
+
+    EnterDungeon(TYPE_DUNGEON::EQUIPMENT);
+    KillUntilPaused();
+    Battle().DungeonClear(/*isClear=*/false);  // A second ending of the same run.
+    WaitUntilRunning(TYPE_BATTLE::NORMAL);
+    EXPECT_EQ(DungeonKeys(), keys - 1);
+    EXPECT_EQ(CountOf("UpdateDungeonStage"), 2);
+}
+
+TEST_F(SideBattles, TheDefendedObjectDecidesItsDungeonAndNoOtherBattle) {
+    SignInAsVeteran(/*tier=*/1);
+    EnterDungeon(TYPE_DUNGEON::DEFENSE);
+    const uint64_t keys = DungeonKeys();
+    EXPECT_EQ(AnEnemy().ForceTargetCharacter.Get(), &DefendedObject());
+    DefendedObject().RemoveAllBuff();
+    Kill(DefendedObject(), AnEnemy());
+    WaitUntilRunning(TYPE_BATTLE::NORMAL);
+    EXPECT_EQ(DungeonKeys(), keys);
+
+    EnterDungeon(TYPE_DUNGEON::DEFENSE);
+    EXPECT_EQ(Battle().AllyList.size(), 2u);
+    RunOutOfTime();
+    WaitUntilRunning(TYPE_BATTLE::NORMAL);
+    EXPECT_EQ(DungeonKeys(), keys - 1);
+
+    // The second trial shares the defense dungeon's number.
+    EnterTrial();
+    EXPECT_FALSE(AnEnemy().ForceTargetCharacter);
+}
+
+TEST_F(SideBattles, TheGoodsDungeonsPayForKillsHoweverTheyEnd) {
+    SignInAsVeteran();
+    for (const auto kind : {TYPE_DUNGEON::GOLD, TYPE_DUNGEON::EXP}) {
+        const auto& goods = kind == TYPE_DUNGEON::GOLD ? Player().Gold : Player().Exp;
+        for (const bool wins : {true, false}) {
+            EnterDungeon(kind);
+            const uint64_t before = goods.Get();
+            Kill(AnEnemy(), Hero());
+            wins ? KillUntilPaused() : Kill(Hero(), AnEnemy());
+            WaitUntilRunning(TYPE_BATTLE::NORMAL);
+            EXPECT_GT(goods.Get(), before);
+            EXPECT_EQ(Player().DungeonBattleData.DungeonHuntCount >= 60, wins);
+        }
+    }
+    EXPECT_EQ(CountOf("UpdateGoodsDungeon"), 4);
+}
+
+TEST_F(SideBattles, ATrialRaisesTheTierOnlyAfterItsLastPhase) {
+    SignInAsVeteran();
+    EnterTrial();
+    RunOutOfTime();
+    WaitUntilRunning(TYPE_BATTLE::NORMAL);
+    EXPECT_EQ(CountOf("UpdateAdvancementDungeon"), 0);
+
+    EnterTrial();
+    KillUntilPaused();
+    WaitUntilRunning(TYPE_BATTLE::ADVANCEMENT);
+    EXPECT_EQ(Player().AdvancementPhase, 2);
+    EXPECT_EQ(AnEnemy().TypeCharacter, Config::TYPE_CHARACTER::BOSS);
+    KillUntilPaused();
+    WaitUntilRunning(TYPE_BATTLE::NORMAL);
+    EXPECT_EQ(Player().AdvancementTier, Config::TIER_ADVANCEMENT::IRON);
+}
+
+TEST_F(SideBattles, AnArenaFightIsReportedOnceAndItsFightersAreReused) {
+    SignInAsVeteran();
+    EnterArena();
+    ArenaCharacter& ally = *Battle().AllyArenaCharacter;
+    ArenaCharacter& enemy = *Battle().EnemyArenaCharacter;
+    Kill(ally, enemy);
+    Battle().ArenaClear(/*isWin=*/true);  // A second ending of the same fight.
+    WaitUntilRunning(TYPE_BATTLE::NORMAL);
+    EXPECT_EQ(Player().ArenaWinCount, 0);
+
+    EnterArena();
+    EXPECT_EQ(Battle().EnemyList, std::vector<CharacterBase*>{&enemy});
+    Kill(enemy, ally);
+    WaitUntilRunning(TYPE_BATTLE::NORMAL);
+    EXPECT_EQ(Player().ArenaWinCount, 1);
+    EXPECT_EQ(CountOf("UpdateArena"), 2);
+    EXPECT_EQ(Battle().AllyList, std::vector<CharacterBase*>{&Hero()});
+}
+
+TEST_F(SideBattles, AResultThatIsGivenUpLeadsBackToTheStage) {
+    SignInAsVeteran();
+    const auto expectReturnAfter = [this](const std::string& endpoint, const Action& end) {
+        FailNext(endpoint, "timeout");
+        end();
+        WaitUntilRunning(TYPE_BATTLE::NORMAL);
+    };
+    EnterDungeon(TYPE_DUNGEON::EQUIPMENT);
+    expectReturnAfter("UpdateDungeonStage", [] { Battle().DungeonClear(true); });
+    EnterTrial();
+    expectReturnAfter("UpdateAdvancementDungeon", [] { Battle().AdvancementClear(true); });
+    EnterArena();
+    expectReturnAfter("UpdateArena", [] { Battle().ArenaClear(true); });
+}
+
+TEST_F(SideBattles, AStartCallsOffTheStageChangeThatWasUnderWay) {
+    SignInAsVeteran();
+    KillUntilPaused();
+    Wait(0.1);
+    EnterTrial();
+    Wait(3);
+    EXPECT_EQ(Player().TypeBattle, TYPE_BATTLE::ADVANCEMENT);
+    EXPECT_FALSE(Hero().IsForceMove);
+}
+
+}  // namespace
