@@ -8,6 +8,7 @@
 #include "screens/main/pages/link/LinkHeroPortrait.h"
 #include "screens/main/pages/link/LinkRules.h"
 #include "screens/main/pages/link/SpareCardBar.h"
+#include "screens/shop/reward/PopupReward.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/ItemTables.h"
@@ -59,7 +60,7 @@ void PopupCardExchange::OnClickExchangeBtn() {
     const auto itemList = std::make_shared<SharedRewards::element_type>();
     const auto onReply = [this, itemList](const Reply& reply) {
         if (!reply.Succeeded()) return;
-        // WIRE(PopupReward): UIHelper::OpenUI<PopupReward>([itemList](PopupReward& popup) { popup.Show(*itemList); });
+        PopupReward::Open(*itemList);
         DrawInfo();
     };
     WebNetworkManager::Instance().SendExchange(Config::TYPE_ITEM::CARD_GRADE, CharacterData.grade, CharacterData.idx,
