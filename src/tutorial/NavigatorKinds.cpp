@@ -10,6 +10,7 @@
 #include "screens/main/pages/link/CellSelectLinkSlotThumnail.h"
 #include "screens/main/pages/link/PageLinkNew.h"
 #include "screens/main/pages/link/PageLinkNewSkillInfo.h"
+#include "screens/shop/page/PageShop.h"
 #include "tutorial/PopupTutorial.h"
 #include "tutorial/TutorialNavigatorElement.h"
 
@@ -87,8 +88,8 @@ struct POPUP_MAILBOX_BUTTON_RECEIEVE : SkippableElement {
 
 struct BOTTOM_PAGESHOP_BUTTON_SUMMON : TutorialNavigatorElement {
     Routine WaitUntil(PopupTutorial& updater) override {
-        // WIRE(PageShop): constexpr int kHeroSummonCell = 3;
-        // WIRE(PageShop): Screen<HUDBottom>().HUDPageShop->MoveToScrollBarInSummon(kHeroSummonCell);
+        constexpr int kHeroSummonCell = 3;
+        Screen<HUDBottom>().HUDPageShop->MoveToScrollBarInSummon(kHeroSummonCell);
         return TutorialNavigatorElement::WaitUntil(updater);
     }
 };

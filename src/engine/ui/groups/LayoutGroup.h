@@ -11,6 +11,8 @@ public:
     /// The size that the children need, padding included.
     virtual float Measure(Axis axis) = 0;
     virtual void Arrange(Axis axis) = 0;
+    /// The room between neighbours.
+    Vec2 Gap() const { return gap_; }
 
 protected:
     /// `alignment` is the default point of the node, from (0, 0) at its bottom left, at which the children gather.

@@ -15,6 +15,8 @@
 #include "player/badges/RedDotSystem.h"
 #include "screens/features/ranking/PopupRanking.h"
 #include "screens/main/hud/HUDMain.h"
+#include "screens/main/pages/HUDBottom.h"
+#include "screens/shop/page/PageShop.h"
 #include "screens/shop/promotion/PopupZunGames.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
@@ -83,9 +85,7 @@ void HUDMain::OnClick(CLICK_EVENT type) {
         case MAIL:
             // WIRE(PopupMailBox): OpenUI<PopupMailBox>();
             break;
-        case RANKING:
-            OpenUI<PopupRanking>();
-            break;
+        case RANKING: OpenUI<PopupRanking>(); break;
         case OPTION: OpenUI<PopupOption>(); break;
         case GAME: OpenUI<PopupZunGames>(); break;
         case ADD:
@@ -120,16 +120,16 @@ void HUDMain::OpenAttendanceFirst() {
 }
 
 void HUDMain::OpenShopEvents() {
-    // WIRE(PageShop): auto* menu = UIHelper::GetUI<HUDBottom>();
-    // WIRE(PageShop): if (!menu) return;
-    // WIRE(PageShop): PageShop& shop = *menu->HUDPageShop;
-    // WIRE(PageShop): constexpr auto kEvents = PageShop::TAB_SHOP::EVENT;
-    // WIRE(PageShop): if (shop.ActiveInHierarchy()) {
-    // WIRE(PageShop):     if (shop.TypeTab != kEvents) shop.GetShopInfo(kEvents, false);
-    // WIRE(PageShop):     return;
-    // WIRE(PageShop): }
-    // WIRE(PageShop): shop.PresetTab(kEvents);  // Hides the present tab's view and sets TypeTab.
-    // WIRE(PageShop): menu->ShowHUDBottomPage(HUDBottom::TYPE_BOTTOM::SHOP, true);
+    auto* menu = UIHelper::GetUI<HUDBottom>();
+    if (!menu) return;
+    PageShop& shop = *menu->HUDPageShop;
+    constexpr auto kEvents = PageShop::TAB_SHOP::EVENT;
+    if (shop.ActiveInHierarchy()) {
+        if (shop.TypeTab != kEvents) shop.GetShopInfo(kEvents, false);
+        return;
+    }
+    shop.PresetTab(kEvents);
+    menu->ShowHUDBottomPage(HUDBottom::TYPE_BOTTOM::SHOP, true);
 }
 
 void HUDMain::GoToNextStage() {

@@ -14,6 +14,7 @@
 #include "screens/main/pages/hero/PageCharacter.h"
 #include "screens/main/pages/link/PageLinkNew.h"
 #include "screens/main/pages/link/PageLinkNewSkillInfo.h"
+#include "screens/shop/page/PageShop.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tutorial/ZunTutorialSystem.h"
@@ -59,7 +60,7 @@ bool IsRefused(Tab tab) {
 void HUDBottom::OnCreate() {
     UIBase::OnCreate();
     ListViewPage = {&HUDPageCharacter->GetNode(), &HUDPageGroth->GetNode(), &HUDPageBattle->GetNode(),
-                    &HUDPageEquipment->GetNode(), &HUDPageLink->GetNode(),  GetNode().Find("PageShop")};
+                    &HUDPageEquipment->GetNode(), &HUDPageLink->GetNode(),  &HUDPageShop->GetNode()};
 }
 
 void HUDBottom::OnStart() {
@@ -75,7 +76,7 @@ void HUDBottom::OnStart() {
     HUDPageEquipment->Init();
     HUDPageLink->Init();
     HUDPageLink->SettingTutorial();
-    // WIRE(PageShop): HUDPageShop->Init();
+    HUDPageShop->Init();
 
     started_ = true;
     Show();
@@ -147,7 +148,7 @@ void HUDBottom::DrawOpenedPage(TYPE_BOTTOM type) {
         case Tab::GROTH: return HUDPageGroth->Show();
         case Tab::BATTLE: return HUDPageBattle->Show();
         case Tab::LINK: HUDPageLink->DrawPresetTab(); return HUDPageLink->DrawInfo(PageLinkNew::kNoSlot);
-        // WIRE(PageShop): case Tab::SHOP: return HUDPageShop->GetShopInfo(HUDPageShop->TypeTab, true);
+        case Tab::SHOP: return HUDPageShop->GetShopInfo(HUDPageShop->TypeTab, true);
         default: return DrawPageInfo(type);
     }
 }
@@ -157,7 +158,7 @@ void HUDBottom::DrawPageInfo(TYPE_BOTTOM type) {
         case Tab::CHARACTER: return HUDPageCharacter->DrawInfo(PageCharacter::TYPE_TAB::NONE);
         case Tab::GROTH: return HUDPageGroth->DrawInfo();
         case Tab::EQUIPMENT: return HUDPageEquipment->DrawInfo(PageEquipment::TYPE_TAB::NONE);
-        // WIRE(PageShop): case Tab::SHOP: return HUDPageShop->DrawInfo();
+        case Tab::SHOP: return HUDPageShop->DrawInfo();
         default: return;
     }
 }

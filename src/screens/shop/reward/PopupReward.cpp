@@ -4,6 +4,7 @@
 #include "framework/cells/CellItem.h"
 #include "framework/screens/UIHelper.h"
 #include "screens/main/effects/InGameUIController.h"
+#include "screens/shop/reward/RowRewards.h"
 
 REGISTER_SCREEN(PopupReward, "UI/Popup/PopupReward");
 
@@ -30,10 +31,7 @@ void PopupReward::Show(std::vector<ItemInfo> rewards) {
 Routine PopupReward::Reveal() {
     for (int i = 0; i < cellItemList.Count(); ++i) {
         co_await Wait::Seconds(kSecondsPerEntry);
-        if (rewardList[i].Type == Config::TYPE_ITEM::NONE) continue;
-        cellItemList[i].InitDraw();
-        cellItemList[i].DrawInfo(rewardList[i]);
-        cellItemList[i].SetActive(true);
+        RowRewards::Draw(cellItemList[i], rewardList[i]);
     }
 }
 

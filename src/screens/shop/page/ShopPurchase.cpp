@@ -1,0 +1,39 @@
+#include "screens/shop/page/ShopPurchase.h"
+
+#include "app/services/InAppPurchaseManager.h"
+#include "player/UserDataSystem.h"
+#include "player/analytics/Milestones.h"
+#include "screens/main/hud/HUDAds.h"
+#include "server/ClosingOverlay.h"
+#include "server/WebNetworkManager.h"
+
+std::string ShopPurchase::StorePrice(const Zun::ShopData& row) {
+    const StoreProduct* product = GameRoot::Instance().InAppManager().GetProduct(row.billcode_aos);
+    return product ? product->localizedPriceString : row.billcode_aos;
+}
+
+void ShopPurchase::InApp(Owner owner, const Zun::ShopData& row, Action onSuccess) {
+    if (row.billcode_aos.find_first_not_of(" \t\r\n") == std::string::npos) return UIHelper::Toast("productIdx = null");
+
+    using Result = Zun::InAppPurchaseManager::Result;
+    const auto onComplete = [owner, category = row.category, idx = row.idx, onSuccess](Result result) {
+        GameRoot::Instance().UISystem().LockScreen(false);
+        if (result != Result::Success) return UIHelper::ToastKey("common_buy_fail");
+        UIHelper::ToastKey("common_buy_success");
+        ZunAnalyticsProp::LogEventWithParameter(ZunAnalyticsProp::LogType::PURCHASE, "inapp",
+                                                StageParameters({{"type", category}, {"idx", idx}, {"spot", "shop"}}));
+        if (owner.IsAlive()) onSuccess();
+    };
+    GameRoot::Instance().UISystem().LockScreen(true);
+    GameRoot::Instance().InAppManager().BuyProductID(row.billcode_aos, row.idx, onComplete);
+}
+
+void ShopPurchase::ByAd(Owner owner, const Zun::ShopData& row, ZunAnalyticsProp::TYPE_AD placement, Action onReply,
+                        Action onSent) {
+    HUDAds::Watch(owner, placement, [owner, idx = row.idx, onReply, onSent] {
+        PageLoading::OpenForRequest();
+        WebNetworkManager::Instance().SendBuyUserShop(idx, ClosingOverlay(owner, onReply));
+        GameRoot::Instance().UserData().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, 1, false);
+        if (onSent) onSent();
+    });
+}
