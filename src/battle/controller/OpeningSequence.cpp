@@ -1,11 +1,11 @@
 #include "battle/controller/OpeningSequence.h"
 
+#include "app/notices/PopupOffLine.h"
 #include "battle/controller/ControllerShared.h"
 #include "battle/controller/RankingReward.h"
 #include "engine/reactive/Timer.h"
-// WIRE(PopupAttendance): #include "screens/shop/attendance/PopupAttendance.h"
-// WIRE(PopupAttendanceFirst): #include "screens/shop/attendance/PopupAttendanceFirst.h"
-#include "app/notices/PopupOffLine.h"
+#include "screens/shop/attendance/PopupAttendance.h"
+#include "screens/shop/attendance/PopupAttendanceFirst.h"
 #include "tutorial/ZunTutorialSystem.h"
 
 using namespace ControllerShared;
@@ -17,26 +17,24 @@ constexpr double kSecondsBetweenRewards = 0.5;
 
 void SendAttendanceFirstInfo(const Action& done) {
     const auto offer = [done] {
-        // WIRE(PopupAttendanceFirst): auto* popup = UIHelper::GetUI<PopupAttendanceFirst>();
-        // WIRE(PopupAttendanceFirst): if (popup && popup->IsRewardAble() && popup->IsValidDays()) {
-        // WIRE(PopupAttendanceFirst):     return UIHelper::OpenUI<PopupAttendanceFirst>(nullptr, done);
-        // WIRE(PopupAttendanceFirst): }
+        auto* popup = UIHelper::GetUI<PopupAttendanceFirst>();
+        if (popup && popup->IsRewardAble() && popup->IsValidDays()) {
+            return UIHelper::OpenUI<PopupAttendanceFirst>(nullptr, done);
+        }
         done();
     };
-    // WIRE(PopupAttendanceFirst): GameRoot::Instance().UISystem().PreLoadUI<PopupAttendanceFirst>();
     Server().SendGetAttendanceFirstInfo({Session(), offer, done});
 }
 
 void SendAttendanceInfo(const Action& done) {
     const auto offer = [done] {
-        // WIRE(PopupAttendance): auto* popup = UIHelper::GetUI<PopupAttendance>();
-        // WIRE(PopupAttendance): if (popup && popup->IsReceieveAble()) {
-        // WIRE(PopupAttendance):     const auto show = [](PopupAttendance& opened) { opened.Show(false); };
-        // WIRE(PopupAttendance):     return UIHelper::OpenUI<PopupAttendance>(show, done);
-        // WIRE(PopupAttendance): }
+        auto* popup = UIHelper::GetUI<PopupAttendance>();
+        if (popup && popup->IsReceieveAble()) {
+            const auto show = [](PopupAttendance& opened) { opened.Show(false); };
+            return UIHelper::OpenUI<PopupAttendance>(show, done);
+        }
         done();
     };
-    // WIRE(PopupAttendance): GameRoot::Instance().UISystem().PreLoadUI<PopupAttendance>();
     Server().SendGetUserAttendanceData({Session(), offer, done});
 }
 

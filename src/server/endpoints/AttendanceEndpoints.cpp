@@ -4,9 +4,9 @@
 #include "engine/core/Saturate.h"
 #include "framework/screens/UIHelper.h"
 #include "player/analytics/Milestones.h"
+#include "screens/shop/attendance/PopupAttendanceFirst.h"
 #include "server/endpoints/Handlers.h"
 #include "tables/rows/Define.h"
-// WIRE(PopupAttendanceFirst): #include "screens/shop/attendance/PopupAttendanceFirst.h"
 
 using namespace Handlers;
 
@@ -41,14 +41,12 @@ void OnGetUserAttendanceData(const Reply& reply, const ReplyCallback& callback) 
     callback(reply);
 }
 
-void ShowRewardedStamps([[maybe_unused]] const Reply& reply) {
-    // WIRE(PopupAttendanceFirst): if (auto* popup = UIHelper::GetUI<PopupAttendanceFirst>()) popup->RewardInfos =
-    // WIRE(PopupAttendanceFirst):     reply.Ints("RewardInfos");
+void ShowRewardedStamps(const Reply& reply) {
+    if (auto* popup = UIHelper::GetUI<PopupAttendanceFirst>()) popup->SetRewardInfos(reply.Ints("RewardInfos"));
 }
 
-void ShowFirstDaysClosed([[maybe_unused]] bool isClosed) {
-    // WIRE(PopupAttendanceFirst): if (auto* popup = UIHelper::GetUI<PopupAttendanceFirst>())
-    // WIRE(PopupAttendanceFirst):     popup->IsClosed.SetAndNotify(isClosed);
+void ShowFirstDaysClosed(bool isClosed) {
+    if (auto* popup = UIHelper::GetUI<PopupAttendanceFirst>()) popup->IsClosed.SetAndNotify(isClosed);
 }
 
 void OnGetAttendanceFirstInfo(const Reply& reply, const ReplyCallback& callback) {

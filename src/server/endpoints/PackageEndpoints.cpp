@@ -2,16 +2,16 @@
 
 #include "framework/screens/UIHelper.h"
 #include "player/records/UserTimingPackageData.h"
+#include "screens/shop/packages/PopupTimingPackage.h"
 #include "server/endpoints/Handlers.h"
-// WIRE(PopupTimingPackage): #include "screens/shop/packages/PopupTimingPackage.h"
 
 using namespace Handlers;
 
 namespace {
 
-void ShowOffer([[maybe_unused]] int packageIndex) {
-    // WIRE(PopupTimingPackage): UIHelper::OpenUI<PopupTimingPackage>([packageIndex](PopupTimingPackage& popup) {
-    // WIRE(PopupTimingPackage):     popup.Show(popup.CalcPackageIndexToPageIndex(packageIndex)); });
+void ShowOffer(int packageIndex) {
+    UIHelper::OpenUI<PopupTimingPackage>(
+        [packageIndex](PopupTimingPackage& popup) { popup.Show(popup.CalcPackageIndexToPageIndex(packageIndex)); });
 }
 
 void ReplaceOffers(const Reply& reply) {

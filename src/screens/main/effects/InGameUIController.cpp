@@ -9,6 +9,7 @@
 #include "engine/ui/Layouts.h"
 #include "framework/popups/PageLoading.h"
 #include "screens/main/hud/HUDMain.h"
+#include "screens/shop/attendance/PopupAttendance.h"
 #include "tables/rows/Define.h"
 #include "tutorial/PopupDeathGuide.h"
 #include "tutorial/PopupTutorial.h"
@@ -132,7 +133,6 @@ void InGameUIController::ClearPageUI() {
 }
 
 void InGameUIController::ExecuteTutorialWithAttendance() {
-    // WIRE(PopupAttendance): auto* attendance = UIHelper::GetUI<PopupAttendance>();
-    // WIRE(PopupAttendance): if (attendance && !attendance->IsReceieveAble())
-    GameRoot::Instance().TutorialSystem().ExecuteTutorial();
+    auto* attendance = UIHelper::GetUI<PopupAttendance>();
+    if (attendance && !attendance->IsReceieveAble()) GameRoot::Instance().TutorialSystem().ExecuteTutorial();
 }

@@ -13,6 +13,7 @@
 #include "player/events/ZunEventSystem.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/main/hud/cells/CellHUDMainBuff.h"
+#include "screens/shop/buffs/PopupAdd.h"
 #include "tables/Tables.h"
 #include "tables/rows/BuffTables.h"
 
@@ -120,5 +121,5 @@ void HUDMain::SyncBuffDatas() {
     }
     ObjAddBuff->SetActive(anyActive);
 
-    // WIRE(PopupAdd): root.UISystem().GetUI<PopupAdd>([](PopupAdd& popup) { popup.DrawInfo(); });
+    root.UISystem().GetUI<PopupAdd>([](PopupAdd& popup) { popup.DrawInfo(); });
 }

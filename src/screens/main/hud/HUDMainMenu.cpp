@@ -16,6 +16,10 @@
 #include "screens/features/ranking/PopupRanking.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/main/pages/HUDBottom.h"
+#include "screens/shop/attendance/PopupAttendance.h"
+#include "screens/shop/attendance/PopupAttendanceFirst.h"
+#include "screens/shop/buffs/PopupAdd.h"
+#include "screens/shop/packages/PopupTimingPackage.h"
 #include "screens/shop/page/PageShop.h"
 #include "screens/shop/promotion/PopupZunGames.h"
 #include "server/ClosingOverlay.h"
@@ -78,9 +82,7 @@ void HUDMain::OnClick(CLICK_EVENT type) {
         case QUEST:
             // WIRE(PopupQuest): OpenUI<PopupQuest>();
             break;
-        case ATTENDANCE:
-            // WIRE(PopupAttendance): OpenUI<PopupAttendance>([](PopupAttendance& popup) { popup.Show(true); });
-            break;
+        case ATTENDANCE: OpenUI<PopupAttendance>([](PopupAttendance& popup) { popup.Show(true); }); break;
         case ATTENDANCE_FIRST: OpenAttendanceFirst(); break;
         case MAIL:
             // WIRE(PopupMailBox): OpenUI<PopupMailBox>();
@@ -88,9 +90,7 @@ void HUDMain::OnClick(CLICK_EVENT type) {
         case RANKING: OpenUI<PopupRanking>(); break;
         case OPTION: OpenUI<PopupOption>(); break;
         case GAME: OpenUI<PopupZunGames>(); break;
-        case ADD:
-            // WIRE(PopupAdd): OpenUI<PopupAdd>();
-            break;
+        case ADD: OpenUI<PopupAdd>(); break;
         case CHATTING: OpenUI<PopupChatting>(); break;
         case ADD_SKIP: WatchAdForQuest(); break;
         case QUEST_REWARD: ClaimAlwaysQuest(); break;
@@ -98,8 +98,7 @@ void HUDMain::OnClick(CLICK_EVENT type) {
         case SAVING_MODE: OpenUI<PopupSavingMode>(); break;
         case NEXT_STAGE: GoToNextStage(); break;
         case TIMING_PACKAGE:
-            // WIRE(PopupTimingPackage): OpenUI<PopupTimingPackage>(
-            // WIRE(PopupTimingPackage):     [page = _timingPackagePageIndex](auto& popup) { popup.Show(page); });
+            OpenUI<PopupTimingPackage>([page = _timingPackagePageIndex](auto& popup) { popup.Show(page); });
             break;
         case EVENT_BURGERQUEEN:
             // WIRE(PopupBurgerqueenEvent): OpenUI<PopupBurgerqueenEvent>();
@@ -109,14 +108,14 @@ void HUDMain::OnClick(CLICK_EVENT type) {
 }
 
 void HUDMain::OpenAttendanceFirst() {
-    // WIRE(PopupAttendanceFirst): WithScreen<PopupAttendanceFirst>([](PopupAttendanceFirst& popup) {
-    // WIRE(PopupAttendanceFirst):     PageLoading::OpenForRequest();
-    // WIRE(PopupAttendanceFirst):     const auto onReply = [&popup] {
-    // WIRE(PopupAttendanceFirst):         if (popup.IsValidDays()) OpenUI<PopupAttendanceFirst>();
-    // WIRE(PopupAttendanceFirst):     };
-    // WIRE(PopupAttendanceFirst):     auto& network = WebNetworkManager::Instance();
-    // WIRE(PopupAttendanceFirst):     network.SendGetAttendanceFirstInfo(ClosingOverlay(popup, onReply));
-    // WIRE(PopupAttendanceFirst): });
+    WithScreen<PopupAttendanceFirst>([](PopupAttendanceFirst& popup) {
+        PageLoading::OpenForRequest();
+        const auto onReply = [&popup] {
+            if (popup.IsValidDays()) OpenUI<PopupAttendanceFirst>();
+        };
+        auto& network = WebNetworkManager::Instance();
+        network.SendGetAttendanceFirstInfo(ClosingOverlay(popup, onReply));
+    });
 }
 
 void HUDMain::OpenShopEvents() {
@@ -168,10 +167,10 @@ void HUDMain::SettingInsideMatkering() {
 }
 
 void HUDMain::SettingAttendance() {
-    // WIRE(PopupAttendanceFirst): WithScreen<PopupAttendanceFirst>([this](PopupAttendanceFirst& popup) {
-    // WIRE(PopupAttendanceFirst):     const auto draw = [this](bool shut) { BtnAttendanceFirst->SetActive(!shut); };
-    // WIRE(PopupAttendanceFirst):     popup.IsClosed.Subscribe(session_, draw);
-    // WIRE(PopupAttendanceFirst): });
+    WithScreen<PopupAttendanceFirst>([this](PopupAttendanceFirst& popup) {
+        const auto draw = [this](bool shut) { BtnAttendanceFirst->SetActive(!shut); };
+        popup.IsClosed.Subscribe(session_, draw);
+    });
 }
 
 void HUDMain::SettingMailBox() {

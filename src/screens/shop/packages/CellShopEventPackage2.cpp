@@ -3,14 +3,14 @@
 #include "engine/render/Image.h"
 #include "framework/UtilityUI.h"
 #include "framework/cells/CellItem.h"
-#include "screens/shop/reward/RowRewards.h"
+#include "screens/features/ranking/RewardCells.h"
 #include "tables/rows/HeroTables.h"
 
 REGISTER_COMPONENT(CellShopEventPackage2);
 
 void CellShopEventPackage2::DrawRewards() {
     if (_cellItems.Count() == 0) DrawScrollerCharacterInfo();
-    RowRewards::Draw(CellRewards, ShopInfo.Rewards());
+    DrawRewardCells(CellRewards, ShopInfo.Rewards());
 }
 
 void CellShopEventPackage2::DrawScrollerCharacterInfo() {

@@ -16,10 +16,6 @@ void RowRewards::Draw(CellItem& cell, const ItemInfo& item) {
     cell.SetActive(isFilled);
 }
 
-void RowRewards::Draw(const RefList<CellItem>& cells, Slots slots) {
-    for (int i = 0; i < cells.Count(); ++i) Draw(*cells[i], i < std::ssize(slots) ? ToItem(slots[i]) : ItemInfo{});
-}
-
 void RowRewards::Fly(Vec2 start, Slots slots) {
     for (const Zun::RewardSlot& slot : slots) {
         if (slot.type != 0)

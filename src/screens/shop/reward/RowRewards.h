@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/scene/Ref.h"
+#include "engine/core/Geometry.h"
 #include "player/records/ItemInfo.h"
 #include "tables/RewardSlot.h"
 
@@ -17,7 +17,6 @@ ItemInfo ToItem(const Zun::RewardSlot& slot);
 
 /// Draws the stack afresh, or hides the cell when it is empty.
 void Draw(CellItem& cell, const ItemInfo& item);
-void Draw(const RefList<CellItem>& cells, Slots slots);
 
 /// Sends the rewards flying from `start` to where they are counted.
 void Fly(Vec2 start, Slots slots);
