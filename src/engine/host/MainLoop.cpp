@@ -8,6 +8,7 @@
 #include "engine/host/SystemEvents.h"
 #include "engine/host/Window.h"
 #include "engine/net/HttpClient.h"
+#include "engine/reactive/Timer.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -52,6 +53,7 @@ void RunMainLoop(Window& window) {
     Scene::Current().On(Phase::Draw).Subscribe(running, [&] {
         if (window.IsVisible() && Time::Frame() % std::max(application.renderFrameInterval, 1) == 0) window.Present();
     });
+    Timer::EndOfFrame(running, [] { Log::Info("The first frame is drawn"); });
     FramePacer pacer;
     while (!application.QuitRequested()) {
         PumpSystemEvents(window);

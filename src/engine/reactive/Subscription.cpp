@@ -1,5 +1,7 @@
 #include "engine/reactive/Subscription.h"
 
+#include "engine/reactive/ListenerCensus.h"
+
 void Subscription::Dispose() {
     if (const auto listener = listener_.lock()) listener->disposed = true;
     listener_.reset();
@@ -14,6 +16,7 @@ Subscription ListenerList::Add(Owner owner, std::shared_ptr<Listener> listener) 
     if (listeners_.size() == listeners_.capacity()) DropEnded();
     listener->owner = std::move(owner);
     listeners_.push_back(listener);
+    ListenerCensus::Note(listener);
     return Subscription(listener);
 }
 

@@ -23,8 +23,7 @@ void Batcher::Flush() {
     const int left = Nearest(clip_.min.x);
     const int top = Nearest(clip_.min.y);
     const SDL_Rect clip{left, top, Nearest(clip_.max.x) - left, Nearest(clip_.max.y) - top};
-    lastCount_ = std::exchange(count_, 0);
-    const int count = static_cast<int>(lastCount_);
+    const int count = static_cast<int>(std::exchange(count_, 0));
     if (SDL_RectEmpty(&clip)) return;
 
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -34,6 +33,7 @@ void Batcher::Flush() {
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
                           count, indices_.data(), count / 4 * 6, sizeof(int));
     ++drawCalls_;
+    OnDrawCall.Emit({texture_, std::span(vertices_).first(count)});
 }
 
 void Batcher::Begin(SDL_Texture* texture, BlendMode blend) {

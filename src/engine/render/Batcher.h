@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/reactive/Subject.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Paint.h"
 
@@ -15,6 +16,12 @@ struct Vertex {
     Vec2 position;
     Pixel color;
     Vec2 uv;
+};
+
+/// The quads of one draw call.
+struct Batch {
+    SDL_Texture* texture;
+    std::span<const Vertex> vertices;
 };
 
 /// Gathers quads and hands them to SDL only when the texture, the blending or the clipping changes.
@@ -35,9 +42,8 @@ public:
 
     /// How many times quads were handed over, ever.
     int DrawCalls() const { return drawCalls_; }
-    /// What was handed over last, until the next quad is added.
-    std::span<const Vertex> LastVertices() const { return {vertices_.data(), lastCount_}; }
-    SDL_Texture* LastTexture() const { return texture_; }
+    /// Each time, while SDL's clipping and blending are still that call's.
+    Subject<Batch> OnDrawCall;
 
 private:
     void Begin(SDL_Texture* texture, BlendMode blend);
@@ -49,6 +55,5 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     size_t count_ = 0;
-    size_t lastCount_ = 0;
     int drawCalls_ = 0;
 };

@@ -107,6 +107,7 @@ void UISystem::FinishLoad(const ScreenRegistry::Entry& entry) {
 }
 
 void UISystem::Open(UIBase& screen, const Loaded<UIBase>& OnLoad, Action OnClose) {
+    Log::Info("Opening {}", screen.GetNode().Name());
     screen.BeginOpen();
     screen.Show();
     screen.SetActive(true);

@@ -1,0 +1,110 @@
+// What it costs to leave the game running: processor time, memory, and whatever a session leaves behind.
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <fstream>
+
+#include "Measuring.h"
+#include "engine/host/Application.h"
+#include "engine/host/MainLoop.h"
+#include "engine/reactive/Timer.h"
+#include "player/UserDataSystem.h"
+#include "support/GameHarness.h"
+#include "support/SessionLeftovers.h"
+
+namespace {
+
+constexpr double kMinute = 60;
+constexpr double kLongFrameSeconds = 0.1;
+
+/// At sixty frames to the second, with the waits for the server.
+void SpeedWithoutDrawing(benchmark::State& state) {
+    constexpr double kSeconds = 10 * kMinute;
+    GameHarness game;
+    StartBusyBattle(game);
+    for ([[maybe_unused]] auto iteration : state) {
+        const double milliseconds = WallMilliseconds([&] { PlayAttentively(game, kSeconds, Harness::kFrameSeconds); });
+        ReportAtLeast(state, "times_real_time", kSeconds * 1000 / milliseconds, 200);
+    }
+}
+
+/// The share of one core that the real main loop takes, the graphics driver's threads included.
+double CoreShare(const std::function<void(GameHarness&)>& prepare) {
+    constexpr double kWarmUpSeconds = 1;
+    constexpr double kSeconds = 3;
+    GameHarness game;
+    StartBusyBattle(game);
+    Window& window = game.GetWindow();
+    prepare(game);
+
+    std::clock_t start = 0;
+    std::clock_t end = 0;
+    Timer::After(Scene::Current(), kWarmUpSeconds, [&] { start = std::clock(); });
+    Timer::After(Scene::Current(), kWarmUpSeconds + kSeconds, [&] {
+        end = std::clock();
+        Application::Current().Quit();
+    });
+    RunMainLoop(window);
+    return (end - start) / kSeconds / CLOCKS_PER_SEC;
+}
+
+void ProcessorAtRest(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const double battle = CoreShare([](GameHarness&) {});
+        const double saving = CoreShare([](GameHarness& game) { game.Player().OptionData.OptionSavingMode.Set(true); });
+        const double hidden = CoreShare([](GameHarness& game) { game.GetWindow().Hide(); });
+        state.counters["battle_cores"] = battle;
+        ReportAtMost(state, "saving_share", saving / battle, 0.25);
+        ReportAtMost(state, "hidden_share", hidden / battle, 0.25);
+    }
+}
+
+double ResidentMegabytes() {
+    ::malloc_trim(0);
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * ::getpagesize() / (1 << 20);
+}
+
+/// Draws a frame every game minute. The driver's part is what an empty window adds; textures count as the game's.
+void MemoryOverEightHours(benchmark::State& state) {
+    GameHarness game;
+    const double withoutWindow = ResidentMegabytes();
+    game.Capture();
+    const double driver = ResidentMegabytes() - withoutWindow;
+    StartBusyBattle(game);
+
+    std::vector<double> hourly;
+    for ([[maybe_unused]] auto hour : state) {
+        for (int minute = 0; minute < 60; ++minute) {
+            PlayAttentively(game, kMinute, kLongFrameSeconds);
+            game.Capture();
+        }
+        hourly.push_back(ResidentMegabytes() - driver);
+    }
+    state.counters["driver_mb"] = driver;
+    ReportAtMost(state, "game_mb", std::ranges::max(hourly), 200);
+    ReportAtMost(state, "growth_percent", (hourly.back() / hourly.front() - 1) * 100, 5);
+}
+
+void TwentyLogouts(benchmark::State& state) {
+    // The first sessions load screens and fill pools, which are kept on purpose.
+    constexpr int kWarmUps = 2;
+    GameHarness game;
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::vector<SessionLeftovers> counts = SessionLeftovers::AfterEachOf(kWarmUps + 20, game);
+        const SessionLeftovers& first = counts[kWarmUps - 1];
+        ReportAtMost(state, "more_nodes", counts.back().nodes - first.nodes, 0);
+        ReportAtMost(state, "more_timers", counts.back().timers - first.timers, 0);
+        ReportAtMost(state, "more_subscriptions", counts.back().subscriptions - first.subscriptions, 0);
+    }
+}
+
+BENCHMARK(SpeedWithoutDrawing)->Apply(RunOnce);
+BENCHMARK(ProcessorAtRest)->Apply(RunOnce);
+BENCHMARK(MemoryOverEightHours)->Iterations(8)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(TwentyLogouts)->Apply(RunOnce);
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "Measuring.h"
+
+#include <ctime>
+
+#include "framework/GameRoot.h"
+#include "framework/screens/UISystem.h"
+#include "support/BattleDriver.h"
+#include "support/GameHarness.h"
+#include "support/Script.h"
+
+namespace {
+
+constexpr double kSecondsBetweenLooks = 10;
+
+bool allTargetsHeld = true;
+
+void Report(benchmark::State& state, const std::string& name, double value, bool held) {
+    state.counters[name] = value;
+    if (held) return;
+    state.SetLabel("MISSED: " + name);
+    allTargetsHeld = false;
+}
+
+double Milliseconds(clockid_t clock, const std::function<void()>& work) {
+    timespec start;
+    timespec end;
+    ::clock_gettime(clock, &start);
+    work();
+    ::clock_gettime(clock, &end);
+    return (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+void ReportAtMost(benchmark::State& state, const std::string& name, double value, double limit) {
+    Report(state, name, value, value <= limit);
+}
+
+void ReportAtLeast(benchmark::State& state, const std::string& name, double value, double limit) {
+    Report(state, name, value, value >= limit);
+}
+
+bool AllTargetsHeld() {
+    return allTargetsHeld;
+}
+
+double WallMilliseconds(const std::function<void()>& work) {
+    return Milliseconds(CLOCK_MONOTONIC, work);
+}
+
+double ThreadMilliseconds(const std::function<void()>& work) {
+    return Milliseconds(CLOCK_THREAD_CPUTIME_ID, work);
+}
+
+void StartBusyBattle(GameHarness& game) {
+    Script script;
+    game.AddCommands(script);
+    script.Run(R"(
+        progress level 200 chapter 6 stage 1 tier 5 stats 300 skills 10
+        sign-in
+        link 41201 41202 41203 41204
+        wait 5)",
+               "the busy battle");
+}
+
+void PlayAttentively(GameHarness& game, double seconds, double frameSeconds) {
+    for (double played = 0; played < seconds; played += kSecondsBetweenLooks) {
+        GameRoot::Instance().UISystem().ClosePopupAll();
+        game.Press(Key::Enter);
+        for (double left = kSecondsBetweenLooks; left > 0; left -= frameSeconds) game.Step(frameSeconds);
+    }
+}
+
+void RunOnce(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+}

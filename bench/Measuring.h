@@ -1,0 +1,25 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+
+class GameHarness;
+
+/// Reports a figure that has a target. A miss is named in the benchmark's label, and fails the program.
+void ReportAtMost(benchmark::State& state, const std::string& name, double value, double limit);
+void ReportAtLeast(benchmark::State& state, const std::string& name, double value, double limit);
+bool AllTargetsHeld();
+
+double WallMilliseconds(const std::function<void()>& work);
+/// Processor time of the calling thread, which other programs and a software graphics driver's threads don't skew.
+double ThreadMilliseconds(const std::function<void()>& work);
+
+/// Signs in a late hero with a full line-up, and plays until the fight is in full swing.
+void StartBusyBattle(GameHarness& game);
+/// Plays in frames of `frameSeconds`, closing what pops up and keeping the power-saving screen away.
+void PlayAttentively(GameHarness& game, double seconds, double frameSeconds);
+
+/// For a benchmark that is one long run.
+void RunOnce(benchmark::internal::Benchmark* benchmark);
