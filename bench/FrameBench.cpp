@@ -2,6 +2,7 @@
 
 #include "BareFrame.h"
 #include "Measuring.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Label.h"
 #include "support/GameHarness.h"

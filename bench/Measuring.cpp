@@ -58,7 +58,7 @@ void StartBusyBattle(GameHarness& game) {
     script.Run(R"(
         progress level 200 chapter 6 stage 1 tier 5 stats 300 skills 10
         sign-in
-        link 41201 41202 41203 41204
+        link 41201 42101 43201 52201
         wait 5)",
                "the busy battle");
 }

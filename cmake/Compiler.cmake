@@ -13,7 +13,8 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializ
 if(CMAKE_BUILD_TYPE STREQUAL "Check")
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr -fno-sanitize-recover=all)
   add_compile_options(${sanitizers} -Werror -g1 -fno-omit-frame-pointer)
-  add_link_options(${sanitizers})
+  # Every test is a process of its own, and a fixed address spares each the relocating of the sanitizers' data.
+  add_link_options(${sanitizers} -no-pie)
 else()
   # GCC 12 reports false overlaps inside std::string when it optimises.
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
@@ -36,6 +37,13 @@ function(precompile_common_headers target)
   target_precompile_headers(${target} PRIVATE
     <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <span>
     <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/core.h> ${ARGN})
+endfunction()
+
+# Optimises these files in the sanitizer build too.
+function(always_optimise)
+  if(CMAKE_BUILD_TYPE STREQUAL "Check")
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O1 SKIP_PRECOMPILE_HEADERS ON)
+  endif()
 endfunction()
 
 # Sets `variable` to the source files under the given folders.

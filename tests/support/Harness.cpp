@@ -1,10 +1,10 @@
 #include "support/Harness.h"
 
 #include "engine/host/Application.h"
+#include "engine/host/LeakExemption.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Layouts.h"
-#include "support/LeakExemption.h"
 
 namespace {
 
@@ -104,7 +104,6 @@ void Harness::SetWindowSize(WindowSize size) {
 }
 
 Window& Harness::GetWindow() {
-    const LeakExemption graphicsDriver;
     if (!window_) window_.emplace(WindowOptions{.size = windowSize_, .offscreen = true});
     return *window_;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Strings.h"
+#include "engine/host/LeakExemption.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteSource.h"
 #include "engine/render/Surface.h"
@@ -43,6 +44,7 @@ WindowSize WindowSize::Parse(std::string_view text) {
 }
 
 Window::Window(const WindowOptions& options) {
+    const LeakExemption drivers;
     SetHints(options.offscreen);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot reach the display: {}", SDL_GetError());
     try {
@@ -59,6 +61,7 @@ Window::~Window() {
 
 void Window::Present() {
     renderer_->DrawFrame();
+    const LeakExemption drivers;
     SDL_RenderPresent(device_);
 }
 

@@ -12,7 +12,7 @@ constexpr std::chrono::seconds kConnectPatience{20};
 }  // namespace
 
 SocketIoClient::SocketIoClient(std::string_view address)
-    : socket_(address, std::string(SocketIo::kPath) + "?EIO=4&transport=websocket"), patience_(kConnectPatience) {
+    : socket_(address, fmt::format("{}?EIO=4&transport=websocket", SocketIo::kPath)), patience_(kConnectPatience) {
     Scene::Current().On(Phase::Network).Subscribe(Owner(*this), [this] { Poll(); });
 }
 

@@ -20,7 +20,7 @@ void LogHighestStage(const UserDataSystem& data) {
 void UserDataSystem::SetUserAccount(std::string name, uint64_t gold, int cash, int sapphire, int mileage, int chapter,
                                     int stage, int attendance, int highestChapter, int highestStage,
                                     uint64_t combatpower) {
-    Name.Set(std::move(name));
+    Name.Set(name);
     Gold.Set(gold);
     Ruby.Set(cash);
     Sapphire.Set(sapphire);

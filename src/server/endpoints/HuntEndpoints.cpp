@@ -29,6 +29,7 @@ void ApplyLoot(const Reply& reply) {
 
 void OnHunter(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
+        Log::Info("The server has counted the kills");
         ApplyLoot(reply);
         if (auto* battle = InGameController::GetInGameController()) battle->CollectDrops();
     }

@@ -30,7 +30,7 @@ void OnNoticeData(const Reply& reply, const ReplyCallback& callback) {
 }  // namespace
 
 void WebNetworkManager::SendGetTableList(Callback callback) {
-    SendRequest(HttpMethod::Post, std::string("/v0/GetTableList?Version=") + Settings::kAppVersion,
+    SendRequest(HttpMethod::Post, fmt::format("/v0/GetTableList?Version={}", Settings::kAppVersion),
                 OnGetVersionDataList, callback, {{"Version", Zun::Define::Int(Config::TABLE_VERSION)}});
 }
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/host/Application.h"
+#include "engine/host/LeakExemption.h"
 #include "engine/host/MainLoop.h"
 #include "engine/host/SystemEvents.h"
 #include "engine/text/Label.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "support/HarnessTest.h"
-#include "support/LeakExemption.h"
 
 namespace {
 

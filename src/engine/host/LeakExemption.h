@@ -3,8 +3,8 @@
 #if __has_include(<sanitizer/lsan_interface.h>) && defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 
-/// What is allocated while one of these lives is never reported as leaked. Graphics drivers keep memory for good, and
-/// are unloaded before the report, so they cannot be suppressed by name.
+/// What is allocated while one of these lives is never reported as leaked. D-Bus and graphics drivers keep memory
+/// for good, and drivers are unloaded before the report, so they cannot be suppressed by name.
 using LeakExemption = __lsan::ScopedDisabler;
 #else
 struct [[maybe_unused]] LeakExemption {};
