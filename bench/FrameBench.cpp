@@ -32,7 +32,7 @@ void Populate(Harness& harness) {
 
 /// Whole frames of the engine against bare SDL drawing the same quads, in turns so that both meet the same load.
 void CompareWithBareSdl(benchmark::State& state, Harness& harness) {
-    harness.Capture();
+    WarmUpDrawing(harness);
     Window& window = harness.GetWindow();
     double engineTime = 0;
     double bareTime = 0;

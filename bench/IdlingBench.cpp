@@ -36,7 +36,7 @@ double CoreShare(const std::function<void(GameHarness&)>& prepare) {
     constexpr double kSeconds = 3;
     GameHarness game;
     StartBusyBattle(game);
-    Window& window = game.GetWindow();
+    WarmUpDrawing(game);
     prepare(game);
 
     std::clock_t start = 0;
@@ -46,7 +46,7 @@ double CoreShare(const std::function<void(GameHarness&)>& prepare) {
         end = std::clock();
         Application::Current().Quit();
     });
-    RunMainLoop(window);
+    RunMainLoop(game.GetWindow());
     return (end - start) / kSeconds / CLOCKS_PER_SEC;
 }
 

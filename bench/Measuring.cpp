@@ -63,6 +63,10 @@ void StartBusyBattle(GameHarness& game) {
                "the busy battle");
 }
 
+void WarmUpDrawing(Harness& harness) {
+    for (int capture = 0; capture < 3; ++capture) harness.Capture();
+}
+
 void PlayAttentively(GameHarness& game, double seconds, double frameSeconds) {
     for (double played = 0; played < seconds; played += kSecondsBetweenLooks) {
         GameRoot::Instance().UISystem().ClosePopupAll();

@@ -6,6 +6,7 @@
 #include <string>
 
 class GameHarness;
+class Harness;
 
 /// Reports a figure that has a target. A miss is named in the benchmark's label, and fails the program.
 void ReportAtMost(benchmark::State& state, const std::string& name, double value, double limit);
@@ -18,6 +19,8 @@ double ThreadMilliseconds(const std::function<void()>& work);
 
 /// Signs in a late hero with a full line-up, and plays until the fight is in full swing.
 void StartBusyBattle(GameHarness& game);
+/// Draws a few frames, as the title page has done by the time that anything else is shown.
+void WarmUpDrawing(Harness& harness);
 /// Plays in frames of `frameSeconds`, closing what pops up and keeping the power-saving screen away.
 void PlayAttentively(GameHarness& game, double seconds, double frameSeconds);
 

@@ -62,7 +62,7 @@ double LongestFrameAfter(GameHarness& game, const Action& open) {
 void FirstOpenings(benchmark::State& state) {
     GameHarness game;
     StartBusyBattle(game);
-    game.Capture();
+    WarmUpDrawing(game);
     Zun::UISystem& screens = GameRoot::Instance().UISystem();
     std::multimap<double, std::string, std::greater<>> times;
     for ([[maybe_unused]] auto iteration : state) {

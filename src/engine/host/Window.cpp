@@ -60,8 +60,8 @@ Window::~Window() {
 }
 
 void Window::Present() {
-    renderer_->DrawFrame();
     const LeakExemption drivers;
+    renderer_->DrawFrame();
     SDL_RenderPresent(device_);
 }
 

@@ -11,6 +11,7 @@ namespace {
 constexpr int kPageSide = Atlas::kMaxSide + 2;
 constexpr int kShelfStep = 8;
 constexpr size_t kSparePages = 6;
+constexpr size_t kUsualPages = 5;
 
 /// Repeats the outermost pixels once all round, so that filtering never reads a neighbour.
 Bitmap Padded(const Bitmap& bitmap) {
@@ -48,7 +49,9 @@ const AtlasRegion& Atlas::Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft
 
 void Atlas::Clear() {
     for (const Page& page : pages_) SDL_DestroyTexture(page.texture);
+    for (SDL_Texture* texture : reserved_) SDL_DestroyTexture(texture);
     pages_.clear();
+    reserved_.clear();
     shelves_.clear();
     regions_.clear();
     pagesInUse_ = 0;
@@ -58,6 +61,15 @@ void Atlas::Clear() {
 void Atlas::Trim() {
     if (pagesInUse_ == 0) pagesInUse_ = pages_.size();
     if (pages_.size() > pagesInUse_ + kSparePages) Clear();
+}
+
+void Atlas::ReservePage() {
+    if (pages_.empty() || pages_.size() + reserved_.size() >= kUsualPages) return;
+    reserved_.push_back(CreateTexture());
+    // Drivers put off the work until the first upload.
+    const SDL_Rect corner{0, 0, 1, 1};
+    const Pixel clear;
+    SDL_UpdateTexture(reserved_.back(), &corner, &clear, sizeof clear);
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
@@ -76,9 +88,16 @@ Atlas::Page& Atlas::PageFor(int height) {
     for (Page& page : pages_) {
         if (page.used + height <= kPageSide) return page;
     }
+    if (reserved_.empty()) reserved_.push_back(CreateTexture());
+    pages_.push_back({reserved_.back(), 0});
+    reserved_.pop_back();
+    return pages_.back();
+}
+
+SDL_Texture* Atlas::CreateTexture() const {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide);
     if (!texture) Fail("Cannot create a texture: {}", SDL_GetError());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return pages_.emplace_back(Page{texture, 0});
+    return texture;
 }

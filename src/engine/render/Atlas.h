@@ -46,6 +46,9 @@ public:
     void Clear();
     /// Starts afresh when pictures that are no longer shown may have piled up. Call it between frames.
     void Trim();
+    /// A driver can take several frames' time to make a page, so the usual few are made ahead of need, one to a call,
+    /// while the title page shows. Call it between frames.
+    void ReservePage();
     /// Changes with each `Clear`, for those who keep regions from one frame to the next.
     int Generation() const { return generation_; }
 
@@ -67,9 +70,11 @@ private:
 
     Shelf& ShelfFor(int width, int height);
     Page& PageFor(int height);
+    SDL_Texture* CreateTexture() const;
 
     SDL_Renderer* renderer_;
     std::vector<Page> pages_;
+    std::vector<SDL_Texture*> reserved_;
     std::vector<Shelf> shelves_;
     std::unordered_map<AtlasKey, AtlasRegion, Hash> regions_;
     int generation_ = 0;

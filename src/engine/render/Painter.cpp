@@ -11,6 +11,7 @@ constexpr Pixel kWhite{255, 255, 255, 255};
 
 /// Sprites are rasterised at a ladder of sizes, two steps to a doubling, so that scaling one needs few bitmaps.
 constexpr int kLargestStep = 16;
+constexpr int kLargestSoftStep = 2;
 constexpr int kSmallestStep = -10;
 /// Two axes this close share the larger step.
 constexpr int kSharedSteps = 2;
@@ -178,6 +179,7 @@ const AtlasRegion& Painter::RegionFor(Sprite sprite, Vec2 drawnSize, SpriteForm 
     int stepX = StepFor((toPixels_.xAxis * (drawnSize.x / native.x)).SqrLength());
     int stepY = StepFor((toPixels_.yAxis * (drawnSize.y / native.y)).SqrLength());
     if (std::abs(stepX - stepY) <= kSharedSteps) stepX = stepY = std::max(stepX, stepY);
+    if (source->soft) stepX = stepY = std::min(std::max(stepX, stepY), kLargestSoftStep);
 
     const int variant = (stepX - kSmallestStep) << 16 | (stepY - kSmallestStep) << 8 | static_cast<int>(form);
     const AtlasKey key{source, static_cast<uint64_t>(variant)};

@@ -26,6 +26,7 @@ void Renderer::DrawFrame() {
     const Transform toPixels = ScreenToWindow({static_cast<float>(width), static_cast<float>(height)});
     if (std::exchange(density_, toPixels.xAxis.x) != toPixels.xAxis.x) atlas_.Clear();
     atlas_.Trim();
+    atlas_.ReservePage();
     Clear();
 
     const std::array cameras{&Camera::World(), &Camera::Ui()};

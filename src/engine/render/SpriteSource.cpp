@@ -106,6 +106,7 @@ private:
         if (!(size.x > 0 && size.y > 0)) Fail("it has no size");
         if (view_[2] <= 0 || view_[3] <= 0) view_ = {0, 0, size.x, size.y};
 
+        soft = root.attribute("data-soft").as_bool();
         pivot = size / 2;
         if (const auto declared = root.attribute("data-pivot")) {
             const auto [x, y] = ReadNumbers<2>(declared);

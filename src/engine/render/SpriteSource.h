@@ -23,4 +23,6 @@ public:
     SliceBorders slice;
     /// From the top-left corner, y down.
     Vec2 pivot;
+    /// It has no edges to keep sharp, so it is stretched rather than rasterised large: `data-soft="true"` on an SVG.
+    bool soft = false;
 };
