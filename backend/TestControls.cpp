@@ -22,6 +22,7 @@ void SetProgress(Account& account, const Value& arguments) {
     Build& build = account.build;
     build.level = arguments.Get("level", build.level).AsInt();
     build.tier = arguments.Get("tier", build.tier).AsInt();
+    account.arena.leagueWins = arguments.Get("wins", account.arena.leagueWins).AsInt();
     if (arguments.Has("stats")) build.stats.fill(arguments["stats"].AsInt());
     if (arguments.Has("skills"))
         for (auto& [index, hero] : build.heroes) hero.skillLevels.fill(arguments["skills"].AsInt());

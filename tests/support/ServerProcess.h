@@ -42,7 +42,7 @@ public:
     void Seed(std::uint64_t seed);
     /// These change an account (0 is the newest) on the server only; a running game sees that in its next totals.
     void Grant(Config::TYPE_ITEM type, int index, std::uint64_t count, int account = 0);
-    /// Any of "chapter" with "stage", "level", "tier", "stats", "skills", "quest", "tutorial" and "account".
+    /// Any of "chapter" with "stage", "level", "tier", "wins", "stats", "skills", "quest", "tutorial" and "account".
     void SetProgress(const Value& progress);
     /// `endpoint` is the last segment of its path. `how` is "timeout", "lost-reply", "garbage", "status N" or "result
     /// N".

@@ -50,7 +50,7 @@ void CellDungeonGoldEXP::DrawLevelBands() {
     for (const Zun::DungeonData* band : bands) {
         const std::string line = Format(Zun::GetString("common_dungeon_goods_lv_correction"), lowestLevel, band->floor,
                                         DungeonLook::RewardPerKill(_type, *band));
-        lines.push_back(band == own ? Format("<color=gold>{0}</color>", line) : line);
+        lines.push_back(band == own ? Format("<color=#FFD54A>{0}</color>", line) : line);
         lowestLevel = band->floor + 1;
     }
     TextLevelInfo->SetText(Strings::Join(lines, "\n"));

@@ -16,6 +16,17 @@ REGISTER_COMPONENT(CellRankingSlot);
 
 using Config::TYPE_RANKING;
 
+namespace {
+
+/// Hours start again each day, so a longer time needs its days to read in the order of the board.
+std::string PlayTimeText(int seconds) {
+    constexpr int kDay = 24 * 60 * 60;
+    return UtilityUI::GetTimeStringFormattingByLocalize(
+        seconds, seconds < kDay ? Config::TimeOfDay::H_M_S : Config::TimeOfDay::D_H_M);
+}
+
+}  // namespace
+
 void CellRankingSlot::ResetInfo() {
     ObjRanked->SetActive(false);
     ObjUnranked->SetActive(true);
@@ -47,10 +58,7 @@ void CellRankingSlot::DrawInfo(const Game::Model::RankingListData& record, TYPE_
 }
 
 std::string CellRankingSlot::GetScoreStringFromRankType(const std::string& score, TYPE_RANKING type) {
-    if (type == TYPE_RANKING::PLAYTIME) {
-        return UtilityUI::GetTimeStringFormattingByLocalize(Strings::ToInt(score).value_or(0),
-                                                            Config::TimeOfDay::H_M_S);
-    }
+    if (type == TYPE_RANKING::PLAYTIME) return PlayTimeText(Strings::ToInt(score).value_or(0));
     if (type != TYPE_RANKING::DUNGEON) return score;
     const std::vector<std::string> parts = Strings::Split(score, '-');
     _dungeonfloor = Strings::ToInt(parts.front()).value_or(0);
@@ -81,7 +89,7 @@ void CellRankingSlot::DrawDungeonHp() {
 
 void CellRankingSlot::DrawBuffs(const Game::Model::RankingListData::BuffList& buffs) {
     for (int i = 0; i < std::min<int>(ImgBuffIdxes.Count(), buffs.size()); ++i) {
-        const Sprite icon = UtilityUI::BuffImg(buffs[i]);
+        const Sprite icon = buffs[i] == Config::TYPE_BUFF::NONE ? Sprite() : UtilityUI::BuffImg(buffs[i]);
         ImgBuffIdxes[i]->SetSprite(icon);
         ImgBuffIdxes[i]->SetColor(icon ? Color::White() : Config::InvisibleColor);
     }
