@@ -68,7 +68,7 @@ TEST_F(BattleMenusTest, AGoldEntryIsGatedOnItsOwnKey) {
 TEST_F(BattleMenusTest, TheDefenseWindowEndsAtTheTopFloor) {
     Player().SetUserDungeon(TYPE_DUNGEON::DEFENSE, 48, 0);
     Open<PopupDungeonFloors>().Show(TYPE_DUNGEON::DEFENSE);
-    Step();
+    Wait(0.3);
     EXPECT_EQ(CountOf("CellDungeonScrollItem"), 3u);
     EXPECT_EQ(TextOf("CellDungeonScrollItem[0]/TextNotOpen"), "Clear floor 49 first");
     EXPECT_EQ(TextOf("CellDungeonScrollItem[1]/TextFloor"), "Floor 49");
@@ -128,7 +128,6 @@ TEST_F(TierOptionsTest, ATopOptionIsOnlyRolledAwayAfterAWarning) {
         const uint64_t before = Player().GetItemCount(TYPE_ITEM::ITEM, TIRE_BUFF_CHANGE_ITEM_IDX);
         Tap("BtnDice");
         Wait(0.3);
-        Shot("/tmp/dungeons/warning.png");
         Tap(answer);
         WaitForRequests();
         return before - Player().GetItemCount(TYPE_ITEM::ITEM, TIRE_BUFF_CHANGE_ITEM_IDX);
