@@ -37,9 +37,10 @@ void Play(const Options& options) {
 
     DataFolder data(options.dataFolder.empty() ? DataFolder::DefaultPath(Settings::kPackageName) : options.dataFolder);
     std::optional<LocalServer> server;
-    if (settings.serverUrl.empty()) settings.serverUrl = server.emplace(data.Path() / "server").Address();
+    if (settings.serverUrl.empty()) server.emplace(data.Path() / "server");
 
     Window window({.title = kTitle, .size = size, .icon = kIcon});
+    if (server) settings.serverUrl = server->Address();
     Scene scene;
     Settings::Current() = settings;
     LinkOpener::Current().launch = OpenInBrowser;

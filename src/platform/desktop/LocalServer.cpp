@@ -19,6 +19,10 @@ struct Pipe {
     int writer;
 };
 
+std::string Program() {
+    return Assets::ProgramFolder() / "gorvane-server";
+}
+
 Pipe OpenPipe() {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) Fail("Cannot open a pipe");
@@ -56,24 +60,24 @@ std::string ReadLine(int file) {
 }  // namespace
 
 LocalServer::LocalServer(const std::filesystem::path& dataFolder) {
-    const std::string program = Assets::ProgramFolder() / "gorvane-server";
     const Pipe input = OpenPipe();
     const Pipe output = OpenPipe();
     lifeline_ = input.writer;
-    pid_ = Spawn({program, "--port=0", "--exit-with-stdin", "--data-dir", dataFolder}, input.reader, output.writer);
+    output_ = output.reader;
+    pid_ = Spawn({Program(), "--port=0", "--exit-with-stdin", "--data-dir", dataFolder}, input.reader, output.writer);
     ::close(input.reader);
     ::close(output.writer);
-
-    const std::string greeting = ReadLine(output.reader);
-    ::close(output.reader);
-    if (!greeting.starts_with(kGreeting)) {
-        Stop();
-        Fail("The local server, {}, did not start", program);
-    }
-    address_ = greeting.substr(kGreeting.size());
 }
 
-void LocalServer::Stop() {
+LocalServer::~LocalServer() {
     ::close(lifeline_);
     while (pid_ != 0 && ::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) continue;
+    ::close(output_);
+}
+
+const std::string& LocalServer::Address() {
+    if (!address_.empty()) return address_;
+    const std::string greeting = ReadLine(output_);
+    if (!greeting.starts_with(kGreeting)) Fail("The local server, {}, did not start", Program());
+    return address_ = greeting.substr(kGreeting.size());
 }

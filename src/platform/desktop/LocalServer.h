@@ -9,18 +9,18 @@
 /// the process, however that ends.
 class LocalServer {
 public:
-    /// Returns once the server is listening. When it cannot start, it says why on standard error and this fails.
+    /// Returns at once, so that the game can get on with its own start.
     explicit LocalServer(const std::filesystem::path& dataFolder);
-    ~LocalServer() { Stop(); }
+    ~LocalServer();
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
 
-    const std::string& Address() const { return address_; }
+    /// Waits until the server is listening. When it cannot start, it says why on standard error and this fails.
+    const std::string& Address();
 
 private:
-    void Stop();
-
     pid_t pid_ = 0;
     int lifeline_ = -1;
+    int output_ = -1;
     std::string address_;
 };
