@@ -7,9 +7,9 @@
 #include "framework/LoginManager.h"
 #include "framework/TimeSystem.h"
 #include "player/buffs/ZunBuffSystem.h"
+#include "screens/features/quest/PopupQuest.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "server/WebSyncManager.h"
-// WIRE(PopupQuest): #include "screens/features/quest/PopupQuest.h"
 
 using namespace ControllerShared;
 
@@ -31,7 +31,7 @@ void InGameController::DailyResetTimer() {
 
     OnResetDaily.Emit();
     reset = ResetOn(now.AddDays(1));
-    // WIRE(PopupQuest): if (auto* quests = UIHelper::GetUI<PopupQuest>(); quests && quests->IsShown()) quests->Hide();
+    if (auto* quests = UIHelper::GetUI<PopupQuest>(); quests && quests->IsShown()) quests->Hide();
 }
 
 void InGameController::LogOut() {

@@ -1,9 +1,13 @@
 // What a sign-in starts: the heroes, the periodic jobs and the opening popups. All of it is owned by the session.
 
+#include "app/options/PopupOption.h"
+#include "app/saving/AFKDetector.h"
+#include "app/saving/PopupSavingMode.h"
 #include "battle/controller/ControllerShared.h"
 #include "battle/controller/OpeningSequence.h"
 #include "chat/ChatNetworkManager.h"
 #include "chat/ChatWiring.h"
+#include "chat/PopupNotice.h"
 #include "engine/core/Random.h"
 #include "engine/reactive/Timer.h"
 #include "framework/TimeSystem.h"
@@ -12,15 +16,11 @@
 #include "framework/sound/SoundPlayer.h"
 #include "screens/features/dungeon/PopupDungeonClear.h"
 #include "screens/features/dungeon/PopupDungeonFloors.h"
+#include "screens/features/mail/PopupMailBox.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/main/hud/HUDTop.h"
 #include "server/ClosingOverlay.h"
 #include "tables/rows/Define.h"
-// WIRE(PopupMailBox): #include "screens/features/mail/PopupMailBox.h"
-#include "app/options/PopupOption.h"
-#include "app/saving/AFKDetector.h"
-#include "app/saving/PopupSavingMode.h"
-#include "chat/PopupNotice.h"
 
 using namespace Config;
 using namespace ControllerShared;
@@ -102,8 +102,8 @@ void SettingRanking() {
 }
 
 void SettingMailBox() {
-    // WIRE(PopupMailBox): GameRoot::Instance().UISystem().GetUI<PopupMailBox>(
-    // WIRE(PopupMailBox):     [](PopupMailBox& box) { box.GetMailBoxInfo(PopupMailBox::TYPE_TAB::MAIL, false); });
+    GameRoot::Instance().UISystem().GetUI<PopupMailBox>(
+        [](PopupMailBox& box) { box.GetMailBoxInfo(PopupMailBox::TYPE_TAB::MAIL, false); });
 }
 
 void LoadNewSeason(TYPE_DUNGEON kind) {

@@ -60,16 +60,18 @@ std::shared_ptr<AdvancementOption> PlayerBuild::GetUserAdvancementOption(TIER_AD
 
 bool PlayerBuild::isPossibleArousalSlotOpen(int slotIdx) const {
     const auto condition = Zun::GetTable<Zun::Arousal_Passive_Slot_Condition>().GetData(slotIdx + 1);
-    if (condition.idx == 0) return false;
+    return condition.idx != 0 && CountLinkSkillsAtLevel(condition.skill_level) >= condition.count;
+}
 
+int PlayerBuild::CountLinkSkillsAtLevel(int level) const {
     int skillsAtLevel = 0;
     for (const auto& card : UserCard) {
         if (card->Idx == MAIN_CHARACTER_IDX) continue;
         for (int skill = 0; skill < SKILL_COUNT; ++skill) {
-            if (card->GetSkillLevel(skill) >= condition.skill_level) ++skillsAtLevel;
+            if (card->GetSkillLevel(skill) >= level) ++skillsAtLevel;
         }
     }
-    return skillsAtLevel >= condition.count;
+    return skillsAtLevel;
 }
 
 void PlayerBuild::InitArousalPassiveDataList() {

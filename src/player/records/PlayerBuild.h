@@ -50,6 +50,8 @@ public:
 
     /// Whether enough link-hero skills have reached the level that slot `slotIdx` (from 0) asks for.
     bool isPossibleArousalSlotOpen(int slotIdx) const;
+    /// How many skills of the link heroes are at `level` or above.
+    int CountLinkSkillsAtLevel(int level) const;
     /// Empties and closes every slot.
     void InitArousalPassiveDataList();
     /// Opens slot `index` (from 1) of `preset` and places a hero's skill in it.

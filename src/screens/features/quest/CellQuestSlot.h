@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/config/ItemEnums.h"
 #include "player/records/UserQuestData.h"
 
 class Button;

@@ -22,6 +22,9 @@ protected:
 private:
     void SetUpCell(CellQuestSlot& cell);
     void GetQuestInfo(Config::QUEST type);
+    void CallbackQuestInfo(Config::QUEST type);
+    /// Takes back a tap on a tab whose quests never came.
+    void DrawTabs();
     void DrawInfo();
     void DrawRedDot();
     void CallbackQuestReward(const CellQuestSlot& row);

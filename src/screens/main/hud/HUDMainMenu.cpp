@@ -13,7 +13,10 @@
 #include "player/UserDataSystem.h"
 #include "player/badges/RedDotObject.h"
 #include "player/badges/RedDotSystem.h"
+#include "screens/features/mail/PopupMailBox.h"
+#include "screens/features/quest/PopupQuest.h"
 #include "screens/features/ranking/PopupRanking.h"
+#include "screens/features/stage/PopupStage.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/main/pages/HUDBottom.h"
 #include "screens/shop/attendance/PopupAttendance.h"
@@ -76,17 +79,11 @@ void HUDMain::BindButtons() {
 void HUDMain::OnClick(CLICK_EVENT type) {
     using enum CLICK_EVENT;
     switch (type) {
-        case STAGE:
-            // WIRE(PopupStage): OpenUI<PopupStage>();
-            break;
-        case QUEST:
-            // WIRE(PopupQuest): OpenUI<PopupQuest>();
-            break;
+        case STAGE: OpenUI<PopupStage>(); break;
+        case QUEST: OpenUI<PopupQuest>(); break;
         case ATTENDANCE: OpenUI<PopupAttendance>([](PopupAttendance& popup) { popup.Show(true); }); break;
         case ATTENDANCE_FIRST: OpenAttendanceFirst(); break;
-        case MAIL:
-            // WIRE(PopupMailBox): OpenUI<PopupMailBox>();
-            break;
+        case MAIL: OpenUI<PopupMailBox>(); break;
         case RANKING: OpenUI<PopupRanking>(); break;
         case OPTION: OpenUI<PopupOption>(); break;
         case GAME: OpenUI<PopupZunGames>(); break;
@@ -174,15 +171,15 @@ void HUDMain::SettingAttendance() {
 }
 
 void HUDMain::SettingMailBox() {
-    // WIRE(PopupMailBox): WithScreen<PopupMailBox>([this](PopupMailBox& popup) {
-    // WIRE(PopupMailBox):     constexpr auto kGroup = RedDotSystem::TYPE_DRAW::DRAW_MAILBOX;
-    // WIRE(PopupMailBox):     RedDotSystem::Instance().SetDraw(session_, kGroup, [&popup] { popup.DrawInfo(); });
-    // WIRE(PopupMailBox):     popup.GetMailBoxInfo(PopupMailBox::TAB_MAIL::MAIL, false);
-    // WIRE(PopupMailBox): });
+    WithScreen<PopupMailBox>([this](PopupMailBox& popup) {
+        constexpr auto kGroup = RedDotSystem::TYPE_DRAW::DRAW_MAILBOX;
+        RedDotSystem::Instance().SetDraw(session_, kGroup, [&popup] { popup.DrawInfo(); });
+        popup.GetMailBoxInfo(PopupMailBox::TYPE_TAB::MAIL, false);
+    });
 }
 
 void HUDMain::SettingQuest() {
-    // WIRE(PopupQuest): WithScreen<PopupQuest>([](PopupQuest& popup) { popup.Init(); });
+    WithScreen<PopupQuest>([](PopupQuest& popup) { popup.Init(); });
 }
 
 void HUDMain::SettingTutorial() {

@@ -8,6 +8,8 @@
 #include "engine/ui/Toggle.h"
 #include "framework/sound/SoundPlayer.h"
 #include "player/UserDataSystem.h"
+#include "screens/features/equipment/PopupEquipEnhancement.h"
+#include "screens/features/equipment/PopupEvolution.h"
 #include "screens/main/pages/equipment/CellEquipment.h"
 #include "screens/main/pages/equipment/CellSoulUpgrade.h"
 #include "server/ClosingOverlay.h"
@@ -60,8 +62,7 @@ void PageEquipment::Init() {
                        [](CellSoulUpgrade& cell, const auto& row) { cell.Create(row); });
     SettingTutorial();
     SettingRedDot();
-    // WIRE(PopupEquipEnhancement): GameRoot::Instance().UISystem().GetUI<PopupEquipEnhancement>(
-    // WIRE(PopupEquipEnhancement):     [](PopupEquipEnhancement& popup) { popup.Init(); });
+    GameRoot::Instance().UISystem().GetUI<PopupEquipEnhancement>([](PopupEquipEnhancement& popup) { popup.Init(); });
     DrawInfo(Tab::NONE);
 }
 
@@ -146,10 +147,9 @@ void PageEquipment::DrawEquipment() {
 }
 
 void PageEquipment::CallbackEquipment([[maybe_unused]] const CellEquipment& cell) {
-    // WIRE(PopupEquipEnhancement): const Zun::EquipmentData row = cell.InfoEquipmentData;
-    // WIRE(PopupEquipEnhancement): UIHelper::OpenUI<PopupEquipEnhancement>([this, row](PopupEquipEnhancement& popup) {
-    // WIRE(PopupEquipEnhancement):     popup.Show(row, _typeEquipment, [this] { CallbackDrawInfo(); });
-    // WIRE(PopupEquipEnhancement): });
+    const Zun::EquipmentData row = cell.InfoEquipmentData;
+    UIHelper::OpenUI<PopupEquipEnhancement>(
+        [this, row](PopupEquipEnhancement& popup) { popup.Show(row, _typeEquipment, [this] { CallbackDrawInfo(); }); });
 }
 
 std::deque<PageEquipment::Evolution> PageEquipment::EquipmentEvolutionList(TYPE_EQUIPMENT type) {
@@ -171,10 +171,10 @@ std::deque<PageEquipment::Evolution> PageEquipment::EquipmentEvolutionList(TYPE_
 void PageEquipment::OnClickEvolveAll() {
     _makeQueue = EquipmentEvolutionList(_typeEquipment);
     if (_makeQueue.empty()) return UIHelper::ToastKey("common_evolution_impossible");
-    // WIRE(PopupEvolution): if (!User().PlayOptionData.OptionEquipmentEvolution.Get()) {
-    // WIRE(PopupEvolution):     return UIHelper::OpenUI<PopupEvolution>(
-    // WIRE(PopupEvolution):         [this](PopupEvolution& popup) { popup.Show([this] { MakeEquipmentEvolution(); });
-    // }); WIRE(PopupEvolution): }
+    if (!User().PlayOptionData.OptionEquipmentEvolution.Get()) {
+        return UIHelper::OpenUI<PopupEvolution>(
+            [this](PopupEvolution& popup) { popup.Show([this] { MakeEquipmentEvolution(); }); });
+    }
     MakeEquipmentEvolution();
 }
 

@@ -13,6 +13,7 @@
 #include "framework/sound/SoundPlayer.h"
 #include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
+#include "screens/features/hero/PopupCharacterLevelInfo.h"
 #include "screens/main/pages/PageText.h"
 #include "screens/main/pages/UpgradeBurst.h"
 #include "server/WebNetworkManager.h"
@@ -62,9 +63,7 @@ void HeroLevelPanel::Init(Action onAnswered) {
     onAnswered_ = std::move(onAnswered);
     BtnLevelUp->OnClick(this, [this] { OnClickLevelUp(); });
     BtnLevelUpMax->OnClick(this, [this] { OnClickLevelUpMax(); });
-    BtnLevelUpInfo->OnClick(this, [] {
-        // WIRE(PopupCharacterLevelInfo): UIHelper::OpenUI<PopupCharacterLevelInfo>();
-    });
+    BtnLevelUpInfo->OnClick(this, [] { UIHelper::OpenUI<PopupCharacterLevelInfo>(); });
     RedDotSystem::Instance().Create(kBadge, BtnLevelUp->GetNode(), RedDotSystem::TYPE_SORT::NONE, 0);
 }
 

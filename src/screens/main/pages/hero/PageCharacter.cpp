@@ -16,6 +16,8 @@
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
+#include "screens/features/hero/PopupCharacterStatInfo.h"
+#include "screens/features/skill/PopupCharacterSkill.h"
 #include "screens/features/tier/CellAdvancementTier.h"
 #include "screens/features/tier/PopupTierBuff.h"
 #include "screens/main/hud/cells/CellLock.h"
@@ -72,9 +74,7 @@ void PageCharacter::OnStart() {
         UIHelper::OpenUI<PopupTierBuff>([](PopupTierBuff& popup) { popup.DrawInfo(); },
                                         WhileAlive(this, [this] { DrawAdvancementTier(); }));
     });
-    BtnStatDetail->OnClick(this, [] {
-        // WIRE(PopupCharacterStatInfo): UIHelper::OpenUI<PopupCharacterStatInfo>();
-    });
+    BtnStatDetail->OnClick(this, [] { UIHelper::OpenUI<PopupCharacterStatInfo>(); });
     SettingSkillTaps();
     SpineCharacter->Load(Format("{0}_SkeletonData", MAIN_CHARACTER_IDX), [this] { DrawCharacterSpine(); });
 }
@@ -91,12 +91,12 @@ void PageCharacter::SettingSkillTaps() {
 }
 
 void PageCharacter::OpenSkillPopup([[maybe_unused]] int slot) {
-    // WIRE(PopupCharacterSkill): const auto show = [slot](PopupCharacterSkill& popup) {
-    // WIRE(PopupCharacterSkill):     if (slot != kKeepSlot) popup.SelectSlot = slot;
-    // WIRE(PopupCharacterSkill):     popup.Show(MAIN_CHARACTER_IDX);
-    // WIRE(PopupCharacterSkill): };
-    // WIRE(PopupCharacterSkill): const auto redraw = WhileAlive(this, [this] { DrawCharacterSkill(); });
-    // WIRE(PopupCharacterSkill): UIHelper::OpenUI<PopupCharacterSkill>(show, redraw);
+    const auto show = [slot](PopupCharacterSkill& popup) {
+        if (slot != kKeepSlot) popup.SetSkillSlot(slot);
+        popup.Show(MAIN_CHARACTER_IDX);
+    };
+    const auto redraw = WhileAlive(this, [this] { DrawCharacterSkill(); });
+    UIHelper::OpenUI<PopupCharacterSkill>(show, redraw);
 }
 
 void PageCharacter::SettingRedDot() {
@@ -104,8 +104,8 @@ void PageCharacter::SettingRedDot() {
     for (int slot = 0; slot < Config::SKILL_COUNT; ++slot) {
         badges.Create(kSkillBadge, CellSkills[slot]->GetNode(), RedDotSystem::TYPE_SORT::NONE, slot);
     }
-    // WIRE(PopupCharacterSkill): GameRoot::Instance().UISystem().GetUI<PopupCharacterSkill>(
-    // WIRE(PopupCharacterSkill):     [](PopupCharacterSkill& popup) { popup.Init(MAIN_CHARACTER_IDX); });
+    GameRoot::Instance().UISystem().GetUI<PopupCharacterSkill>(
+        [](PopupCharacterSkill& popup) { popup.Init(MAIN_CHARACTER_IDX); });
 
     const auto redraw = [this] {
         DrawCharacterSkill();

@@ -6,6 +6,7 @@
 #include "framework/ConfigAsset.h"
 #include "framework/screens/UIHelper.h"
 #include "player/badges/RedDotSystem.h"
+#include "screens/features/skill/PopupInfoSkill.h"
 #include "screens/main/hud/cells/CellSkill.h"
 #include "screens/main/pages/PageText.h"
 #include "screens/main/pages/link/LinkActions.h"
@@ -95,8 +96,7 @@ void CellLinkSkill::OnClickButton(TYPE_BUTTON type) {
     };
     switch (type) {
         case SKILL_INFO:
-            // WIRE(PopupInfoSkill): UIHelper::OpenUI<PopupInfoSkill>(
-            // WIRE(PopupInfoSkill):     [this](PopupInfoSkill& popup) { popup.Show(characterIdx_, _skillSlot); });
+            UIHelper::OpenUI<PopupInfoSkill>([this](PopupInfoSkill& popup) { popup.Show(characterIdx_, _skillSlot); });
             return;
         case LEVEL_UP: return LinkActions::LevelUpSkill(this, characterIdx_, _skillSlot, tellOwner);
         case MOUNTING: return LinkActions::ChooseLinkSkill(this, characterIdx_, _skillSlot, tellOwner);

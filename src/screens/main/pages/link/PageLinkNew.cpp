@@ -10,6 +10,7 @@
 #include "framework/LocalizeExtention.h"
 #include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
+#include "screens/features/link/PopupLinkSlotAdd.h"
 #include "screens/main/pages/link/CellCharacterCard.h"
 #include "screens/main/pages/link/CellSelectLinkSlotThumnail.h"
 #include "screens/main/pages/link/LinkActions.h"
@@ -57,7 +58,7 @@ void CreateBadges(std::initializer_list<RedDotSystem::TYPE_NOTI> types, const Co
 }
 
 void CloseSlotPurchase() {
-    // WIRE(PopupLinkSlotAdd): UIHelper::CloseUI<PopupLinkSlotAdd>();
+    UIHelper::CloseUI<PopupLinkSlotAdd>();
 }
 
 void LockScreen(bool isLocked) {
@@ -223,9 +224,8 @@ void PageLinkNew::CallbackSlot(const CellCharacterCard& card) {
         const int openingLevel = Zun::Define::Int(Format("link_level_{0}", slot + 1));
         if (User().Level.Get() < openingLevel) return UIHelper::Toast(Format(GetString("str_link_lock"), openingLevel));
     } else if (!card.IsUsableCard) {
-        // WIRE(PopupLinkSlotAdd): UIHelper::OpenUI<PopupLinkSlotAdd>([this](PopupLinkSlotAdd& popup) {
-        // WIRE(PopupLinkSlotAdd):     popup.DrawInfo(Config::LINK_SLOT::LINK_6, [this] { Redraw(); });
-        // WIRE(PopupLinkSlotAdd): });
+        UIHelper::OpenUI<PopupLinkSlotAdd>(
+            [this](PopupLinkSlotAdd& popup) { popup.DrawInfo(Config::LINK_SLOT::LINK_6, [this] { Redraw(); }); });
         return;
     }
     if (slot == _selectLinkSlot) return;

@@ -7,6 +7,7 @@
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
+#include "screens/features/passive/PopupPassiveSkillUp.h"
 #include "screens/main/hud/cells/CellSkill.h"
 #include "screens/main/pages/PageText.h"
 #include "screens/main/pages/link/CellLinkInfoSkill.h"
@@ -56,9 +57,7 @@ void PageLinkNewSkillInfo::OnCreate() {
     BtnSetSkill->OnClick(this, [this] { LinkActions::ChooseLinkSkill(this, CardIdx, _skillSlot, AfterChange()); });
     BtnSkillLevelUp->OnClick(this, [this] { LinkActions::LevelUpSkill(this, CardIdx, _skillSlot, AfterChange()); });
     BtnCardExchaning->OnClick(this, [this] { OnClickCardExchanging(); });
-    BtnArousalPassive->OnClick(this, [] {
-        // WIRE(PopupPassiveSkillUp): UIHelper::OpenUI<PopupPassiveSkillUp>();
-    });
+    BtnArousalPassive->OnClick(this, [] { UIHelper::OpenUI<PopupPassiveSkillUp>(); });
     SettingRedDot();
 }
 

@@ -1,0 +1,20 @@
+#include "screens/features/equipment/PopupEvolution.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "framework/GameRoot.h"
+#include "player/UserDataSystem.h"
+
+REGISTER_SCREEN(PopupEvolution, "UI/Popup/PopupEvolution");
+
+void PopupEvolution::OnCreate() {
+    UIBase::OnCreate();
+    BtnConfirm->OnClick(this, [this] { OnClick(); });
+    CheckSeeAgain->Changed().Subscribe(this,
+                                       [](bool on) { GameRoot::Instance().UserData().SettingEquipmentEvolution(on); });
+}
+
+void PopupEvolution::OnClick() {
+    if (_callBack) _callBack();
+    Hide();
+}

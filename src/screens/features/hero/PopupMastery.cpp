@@ -1,0 +1,3 @@
+#include "screens/features/hero/PopupMastery.h"
+
+REGISTER_SCREEN(PopupMastery, "UI/Popup/PopupMastery");

@@ -1,0 +1,3 @@
+#include "screens/features/hero/PopupMemoryTransfer.h"
+
+REGISTER_SCREEN(PopupMemoryTransfer, "UI/Popup/PopupMemoryTransfer");

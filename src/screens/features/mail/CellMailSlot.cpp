@@ -1,0 +1,113 @@
+#include "screens/features/mail/CellMailSlot.h"
+
+#include "engine/core/Format.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "framework/LocalizeExtention.h"
+#include "framework/cells/CellItem.h"
+#include "player/UserDataSystem.h"
+#include "screens/features/mail/GiftBox.h"
+#include "server/ClosingOverlay.h"
+#include "server/WebNetworkManager.h"
+#include "server/WebSyncManager.h"
+// WIRE(PopupReward): #include "screens/shop/reward/PopupReward.h"
+// WIRE(ZunTutorialSystem): #include "tutorial/ZunTutorialSystem.h"
+
+REGISTER_COMPONENT(CellMailSlot);
+
+namespace {
+
+void ShowRewards(std::vector<ItemInfo> rewards, Action onClose = nullptr) {
+    // WIRE(PopupReward): UIHelper::OpenUI<PopupReward>([rewards](PopupReward& popup) { popup.Show(rewards); },
+    // onClose);
+    if (onClose && !rewards.empty()) onClose();  // WIRE(PopupReward): drop this line
+}
+
+}  // namespace
+
+void CellMailSlot::OnCreate() {
+    BtnReceive->OnClick(this, [this] { IsRewardBox ? GetRewardBox(_mailData->Index, Config::ONE) : ReceivePost(); });
+    BtnComplete->OnClick(this, [this] { DeletePost(); });
+}
+
+void CellMailSlot::DrawInfo(std::shared_ptr<UserPostListData> post) {
+    _mailData = std::move(post);
+    IsRewardBox = false;
+    Draw();
+}
+
+void CellMailSlot::DrawRewardBox(int itemIdx) {
+    _mailData = std::make_shared<UserPostListData>(GiftBox::AsPost(itemIdx));
+    IsRewardBox = true;
+    Draw();
+    SettingTutorial();
+}
+
+void CellMailSlot::SettingTutorial() {
+    // WIRE(ZunTutorialSystem): constexpr auto target = TYPE_NAVIGATOR::POPUP_MAILBOX_BUTTON_RECEIEVE;
+    // WIRE(ZunTutorialSystem): auto& tutorial = GameRoot::Instance().TutorialSystem();
+    // WIRE(ZunTutorialSystem): tutorial.BindWithTutorialElement(target, BtnReceive->GetNode(),
+    // BtnReceive->PointerClick()); WIRE(ZunTutorialSystem): tutorial.SetArrowTracker(target, [this] { return
+    // BtnReceive->ActiveInHierarchy(); });
+}
+
+void CellMailSlot::Draw() {
+    const UserPostListData& post = *_mailData;
+    const std::string title = Zun::GetString(post.Title);
+    TextInfo->SetText(title.empty() ? post.Title : title);
+    TextPeriod->SetText(post.DeleteDate.ToString(Config::FORMAT_DATE) + " " +
+                        Zun::GetString("common_mailbox_savetime"));
+    BtnReceive->SetActive(!post.IsReceive);
+    BtnComplete->SetActive(post.IsReceive);
+
+    for (int i = 0; i < CellRewards.Count(); ++i) {
+        CellItem& cell = *CellRewards[i];
+        cell.SetActive(i < std::ssize(post.RewardItem));
+        if (i >= std::ssize(post.RewardItem)) continue;
+        const ItemInfo& reward = post.RewardItem[i];
+        cell.InitDraw();
+        IsRewardBox ? cell.DrawInfo(reward.Type, reward.Index) : cell.DrawInfo(reward);
+        // A wrapped present has no tooltip to show.
+        cell.GetButton().SetHittable(!IsRewardBox);
+    }
+}
+
+void CellMailSlot::ReceivePost() {
+    const auto gains = std::make_shared<std::vector<ItemInfo>>();
+    const auto onReply = [this, post = _mailData, gains](const Reply& reply) {
+        if (!reply.Succeeded()) return;
+        GameRoot::Instance().UserData().SetReceiveUserPost(*post);
+        _onDrawInfoCallback();
+        ShowRewards(*gains);
+    };
+    PageLoading::OpenForRequest();
+    WebNetworkManager::Instance().SendReceiveUserPost(_mailData->Index, gains, ClosingOverlay(this, onReply));
+}
+
+void CellMailSlot::DeletePost() {
+    const auto onReply = [this, post = _mailData](const Reply& reply) {
+        if (reply.Succeeded()) GameRoot::Instance().UserData().SetDeleteUserPost(*post);
+        _onDrawInfoCallback();
+    };
+    PageLoading::OpenForRequest();
+    WebNetworkManager::Instance().SendDeleteUserPost(_mailData->Index, ClosingOverlay(this, onReply));
+}
+
+void CellMailSlot::GetRewardBox(int index, int count) {
+    const int level = GiftBox::OpeningLevel(index);
+    if (GameRoot::Instance().UserData().Level.Get() < level) {
+        return UIHelper::Toast(Format(Zun::GetString("str_level_giftbox_message"), level));
+    }
+    ShowRewards(GiftBox::Contents(index),
+                WhileAlive(GameRoot::Instance().Session(), [this, index, count] { OnGetRewardSuccess(index, count); }));
+}
+
+void CellMailSlot::OnGetRewardSuccess(int index, int count) {
+    const auto onReply = [this](const Reply& reply) {
+        _onDrawInfoCallback();
+        if (reply.Succeeded()) UIHelper::ToastKey("str_level_giftbox_message1");
+    };
+    PageLoading::OpenForRequest();
+    WebSyncManager::Instance().FlushALL();
+    WebNetworkManager::Instance().SendUseItems(index, count, ClosingOverlay(this, onReply));
+}

@@ -1,0 +1,83 @@
+#include "screens/features/stage/PopupStage.h"
+
+#include <algorithm>
+
+#include "engine/core/Format.h"
+#include "engine/render/Image.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/ConfigAsset.h"
+#include "framework/GameRoot.h"
+#include "framework/LocalizeExtention.h"
+#include "player/UserDataSystem.h"
+#include "screens/features/stage/CellStageList.h"
+#include "tables/rows/StageTables.h"
+// WIRE(ZunTutorialSystem): #include "tutorial/ZunTutorialSystem.h"
+
+REGISTER_SCREEN(PopupStage, "UI/Popup/PopupStage");
+
+namespace {
+
+constexpr int kFirstMap = 10011;
+constexpr int kMapsPerRegion = 3;
+
+Sprite ChapterPicture(int rid) {
+    const int region = rid == kFirstMap ? 1 : (rid - kFirstMap) / kMapsPerRegion;
+    return Config::GetUIImage(Format("common_stage_block_{0:D2}", region));
+}
+
+}  // namespace
+
+void PopupStage::OnCreate() {
+    UIBase::OnCreate();
+    BtnArrowLeft->OnClick(this, [this] { OnClick(/*isRight=*/false); });
+    BtnArrowRight->OnClick(this, [this] { OnClick(/*isRight=*/true); });
+    // The tutorial points at the first row, so that one exists from the start.
+    _cellItemList.Resize(1);
+    SettingTutorial();
+}
+
+void PopupStage::SettingTutorial() {
+    // WIRE(ZunTutorialSystem): constexpr auto target = TYPE_NAVIGATOR::POPUP_STAGE_BUTTON;
+    // WIRE(ZunTutorialSystem): auto& tutorial = GameRoot::Instance().TutorialSystem();
+    // WIRE(ZunTutorialSystem): Button& button = _cellItemList[0].GetButton();
+    // WIRE(ZunTutorialSystem): tutorial.BindWithTutorialElement(target, _cellItemList[0].GetNode(),
+    // button.PointerClick()); WIRE(ZunTutorialSystem): const auto showsArrow = [&button] { return
+    // button.ActiveInHierarchy(); }; WIRE(ZunTutorialSystem): tutorial.SetArrowTracker(target, showsArrow,
+    // ScrollList->GetNode());
+}
+
+void PopupStage::Show() {
+    const UserDataSystem& player = GameRoot::Instance().UserData();
+    _selectChapter = player.BattleChapter.Get();
+    _selectStage = player.BattleStage.Get();
+    DrawInfo();
+}
+
+void PopupStage::DrawInfo() {
+    const auto& stages = Zun::GetTable<Zun::BattleStage>().DataList();
+    if (stages.empty()) return;
+    _minChapter = stages.front().chapter;
+    _maxChapter = stages.back().chapter;
+    DrawChapter();
+
+    _cellItemList.Resize(static_cast<int>(std::ranges::count(stages, _selectChapter, &Zun::BattleStageData::chapter)));
+    for (int i = 0; i < _cellItemList.Count(); ++i)
+        _cellItemList[i].DrawInfo(_selectChapter, i + 1, [this] { Hide(); });
+    ScrollList->SetVerticalPosition(1);
+}
+
+void PopupStage::DrawChapter() {
+    const auto row = Zun::GetTable<Zun::BattleStage>().GetData({_selectChapter, _selectStage});
+    TextChapterNumber->SetText(FormatValue(_selectChapter));
+    TextRegion->SetText(Zun::GetString(row.name));
+    ImgChapterBlock->SetSprite(ChapterPicture(row.rid));
+    BtnArrowLeft->SetActive(_selectChapter > _minChapter);
+    BtnArrowRight->SetActive(_selectChapter < _maxChapter);
+}
+
+void PopupStage::OnClick(bool isRight) {
+    _selectChapter = std::clamp(_selectChapter + (isRight ? 1 : -1), _minChapter, _maxChapter);
+    DrawInfo();
+}
