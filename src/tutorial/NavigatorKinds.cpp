@@ -3,6 +3,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
+#include "screens/features/mail/PopupMailBox.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/main/pages/HUDBottom.h"
@@ -74,14 +75,11 @@ struct MAIN_BUTTON_MENU : SkippableElement {
 };
 
 struct POPUP_MAILBOX_BUTTON_RECEIEVE : SkippableElement {
-    bool NeedsAction() const override {
-        // WIRE(PopupMailBox): return Screen<PopupMailBox>().IsExistRewardBox;
-        return true;
-    }
+    bool NeedsAction() const override { return Screen<PopupMailBox>().IsExistRewardBox; }
 
     Routine OnFinish() override {
         co_await TutorialNavigatorElement::OnFinish();
-        // WIRE(PopupMailBox): UIHelper::CloseUI<PopupMailBox>();
+        UIHelper::CloseUI<PopupMailBox>();
         co_await Wait::NextFrame();
     }
 };

@@ -75,7 +75,7 @@ TEST_F(SafetyTest, BadValuesAreRefusedAndChangeNothing) {
     server->Grant(TYPE_ITEM::CARD, 41201, 1000);
     server->Grant(TYPE_ITEM::EQUIPMENT, 114, 1000);
     server->Grant(TYPE_ITEM::SOUL, 1, 1000);
-    server->SetProgress({{"level", 70}, {"tier", 2}, {"skills", 5}});
+    server->SetProgress({{"level", 70}, {"tier", 2}, {"skills", 5}, {"stats", 10}});
     Do("Hunter", Kills(1, 1, 10));
     Do("MatchingArenaOrReTry", {{"ReTryType", -1}});
 

@@ -4,9 +4,9 @@
 #include "battle/units/MainCharacter.h"
 #include "framework/screens/UIHelper.h"
 #include "screens/main/effects/InGameUIController.h"
+#include "screens/shop/summon/PopupShopSummon.h"
 #include "server/ClosingOverlay.h"
 #include "server/endpoints/Handlers.h"
-// WIRE(PopupShopSummon): #include "screens/shop/summon/PopupShopSummon.h"
 
 using namespace Handlers;
 using Config::SHOP_SUMMON;
@@ -60,24 +60,24 @@ void RefreshSapphireShop() {
 
 /// A hero's first card may bring a timed offer.
 void LookForOffers() {
-    // WIRE(PopupShopSummon): auto* popup = UIHelper::GetUI<PopupShopSummon>();
-    // WIRE(PopupShopSummon): if (std::exchange(popup->ContainFirstRewardCharacter, false))
-    // WIRE(PopupShopSummon):     WebNetworkManager::Instance().SendGetTimingPackageData();
+    auto* popup = UIHelper::GetUI<PopupShopSummon>();
+    if (std::exchange(popup->ContainFirstRewardCharacter, false))
+        WebNetworkManager::Instance().SendGetTimingPackageData();
 }
 
-void ShowSummoned(const Summoned& summoned, [[maybe_unused]] const Action& onClose) {
-    [[maybe_unused]] const Action onHide = [kind = summoned.kind] {
+void ShowSummoned(const Summoned& summoned, const Action& onClose) {
+    const Action onHide = [kind = summoned.kind] {
         if (kind == SHOP_SUMMON::SAPPHIRE) RefreshSapphireShop();
     };
-    // WIRE(PopupShopSummon): if (auto* open = UIHelper::GetUI<PopupShopSummon>(); open && open->IsShown()) {
-    // WIRE(PopupShopSummon):     open->DrawInfo(summoned.kind, summoned.rewards);
-    // WIRE(PopupShopSummon):     open->ContainFirstRewardCharacter |= summoned.hasFirst;
-    // WIRE(PopupShopSummon): } else {
-    // WIRE(PopupShopSummon):     UIHelper::OpenUI<PopupShopSummon>([summoned](PopupShopSummon& popup) {
-    // WIRE(PopupShopSummon):     popup.Show(summoned.kind, summoned.rewards); }, onClose);
-    // WIRE(PopupShopSummon): }
-    // WIRE(PopupShopSummon): GameRoot::Instance().UISystem().GetUI<PopupShopSummon>([onHide](PopupShopSummon& popup) {
-    // WIRE(PopupShopSummon):     popup.OnUIHideAnother = onHide; });
+    if (auto* open = UIHelper::GetUI<PopupShopSummon>(); open && open->IsShown()) {
+        open->DrawInfo(summoned.kind, summoned.rewards);
+        open->ContainFirstRewardCharacter |= summoned.hasFirst;
+    } else {
+        UIHelper::OpenUI<PopupShopSummon>(
+            [summoned](PopupShopSummon& popup) { popup.Show(summoned.kind, summoned.rewards); }, onClose);
+    }
+    GameRoot::Instance().UISystem().GetUI<PopupShopSummon>(
+        [onHide](PopupShopSummon& popup) { popup.OnUIHideAnother = onHide; });
 }
 
 Config::TYPE_QUEST QuestCounting(SHOP_SUMMON kind) {

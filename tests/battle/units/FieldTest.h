@@ -60,6 +60,7 @@ protected:
         auto& enemy = NewUnit<EnemyCharacter>(position);
         enemy.CreateEnemy(idx, {}, Side::ENEMY, Role::MAIN, kind, /*isSkillAble=*/false);
         enemy.SetEnabled(false);
+        WaitUntil([&] { return !enemy.IsDead(); }, "the monster to appear");
         enemy.Hp = enemy.CurrentHp = kPlenty;
         Battle().EnemyList.push_back(&enemy);
         return enemy;

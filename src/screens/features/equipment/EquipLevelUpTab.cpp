@@ -1,5 +1,3 @@
-#include "screens/features/equipment/PopupEquipEnhancement.h"
-
 #include "battle/controller/InGameController.h"
 #include "battle/formulas/BattleRelated.h"
 #include "battle/units/MainCharacter.h"
@@ -13,6 +11,7 @@
 #include "framework/UtilityUI.h"
 #include "framework/sound/SoundPlayer.h"
 #include "player/UserDataSystem.h"
+#include "screens/features/equipment/PopupEquipEnhancement.h"
 #include "screens/main/pages/equipment/CellEquipment.h"
 #include "screens/main/pages/equipment/CellLevelUpInfo.h"
 #include "server/ClosingOverlay.h"

@@ -9,7 +9,7 @@
 #include "player/badges/RedDotSystem.h"
 #include "screens/main/pages/equipment/PageEquipment.h"
 #include "server/WebSyncManager.h"
-// WIRE(ZunTutorialSystem): #include "tutorial/ZunTutorialSystem.h"
+#include "tutorial/ZunTutorialSystem.h"
 
 REGISTER_SCREEN(PopupEquipEnhancement, "UI/Popup/PopupEquipEnhancement");
 
@@ -29,17 +29,17 @@ void PopupEquipEnhancement::OnCreate() {
 }
 
 void PopupEquipEnhancement::SettingTutorial() {
-    // WIRE(ZunTutorialSystem): const auto bind = [](TYPE_NAVIGATOR target, Control& control, auto showsArrow) {
-    // WIRE(ZunTutorialSystem):     auto& tutorial = GameRoot::Instance().TutorialSystem();
-    // WIRE(ZunTutorialSystem):     tutorial.BindWithTutorialElement(target, control.GetNode(), control.PointerClick());
-    // WIRE(ZunTutorialSystem):     tutorial.SetArrowTracker(target, showsArrow);
-    // WIRE(ZunTutorialSystem): };
-    // WIRE(ZunTutorialSystem): bind(TYPE_NAVIGATOR::POPUP_EQUIPENHANCEMENT_TAB_EVOLUTION, *Tabs[1],
-    // WIRE(ZunTutorialSystem):      [this] { return IsActiveAndEnabled() && _typeTab != TYPE_TAB::EVOLUTION; });
-    // WIRE(ZunTutorialSystem): bind(TYPE_NAVIGATOR::POPUP_EQUIPENHANCEMENT_BUTTON_EVOLUTION, *BtnEvolution,
-    // WIRE(ZunTutorialSystem):      [this] { return BtnEvolution->ActiveInHierarchy(); });
-    // WIRE(ZunTutorialSystem): bind(TYPE_NAVIGATOR::POPUP_EQUIPENHANCEMENT_BUTTON_LEVELUP, *BtnLevelUp,
-    // WIRE(ZunTutorialSystem):      [this] { return BtnLevelUp->ActiveInHierarchy(); });
+    const auto bind = [](TYPE_NAVIGATOR target, Control& control, auto showsArrow) {
+        auto& tutorial = GameRoot::Instance().TutorialSystem();
+        tutorial.BindWithTutorialElement(target, control.GetNode(), control.PointerClick());
+        tutorial.SetArrowTracker(target, showsArrow);
+    };
+    bind(TYPE_NAVIGATOR::POPUP_EQUIPENHANCEMENT_TAB_EVOLUTION, *Tabs[1],
+         [this] { return IsActiveAndEnabled() && _typeTab != TYPE_TAB::EVOLUTION; });
+    bind(TYPE_NAVIGATOR::POPUP_EQUIPENHANCEMENT_BUTTON_EVOLUTION, *BtnEvolution,
+         [this] { return BtnEvolution->ActiveInHierarchy(); });
+    bind(TYPE_NAVIGATOR::POPUP_EQUIPENHANCEMENT_BUTTON_LEVELUP, *BtnLevelUp,
+         [this] { return BtnLevelUp->ActiveInHierarchy(); });
 }
 
 void PopupEquipEnhancement::Show(const Zun::EquipmentData& data, Config::TYPE_EQUIPMENT typeEquipment,

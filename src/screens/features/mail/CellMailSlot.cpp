@@ -7,23 +7,13 @@
 #include "framework/cells/CellItem.h"
 #include "player/UserDataSystem.h"
 #include "screens/features/mail/GiftBox.h"
+#include "screens/shop/reward/PopupReward.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
-// WIRE(PopupReward): #include "screens/shop/reward/PopupReward.h"
-// WIRE(ZunTutorialSystem): #include "tutorial/ZunTutorialSystem.h"
+#include "tutorial/ZunTutorialSystem.h"
 
 REGISTER_COMPONENT(CellMailSlot);
-
-namespace {
-
-void ShowRewards(std::vector<ItemInfo> rewards, Action onClose = nullptr) {
-    // WIRE(PopupReward): UIHelper::OpenUI<PopupReward>([rewards](PopupReward& popup) { popup.Show(rewards); },
-    // onClose);
-    if (onClose && !rewards.empty()) onClose();  // WIRE(PopupReward): drop this line
-}
-
-}  // namespace
 
 void CellMailSlot::OnCreate() {
     BtnReceive->OnClick(this, [this] { IsRewardBox ? GetRewardBox(_mailData->Index, Config::ONE) : ReceivePost(); });
@@ -44,11 +34,11 @@ void CellMailSlot::DrawRewardBox(int itemIdx) {
 }
 
 void CellMailSlot::SettingTutorial() {
-    // WIRE(ZunTutorialSystem): constexpr auto target = TYPE_NAVIGATOR::POPUP_MAILBOX_BUTTON_RECEIEVE;
-    // WIRE(ZunTutorialSystem): auto& tutorial = GameRoot::Instance().TutorialSystem();
-    // WIRE(ZunTutorialSystem): tutorial.BindWithTutorialElement(target, BtnReceive->GetNode(),
-    // BtnReceive->PointerClick()); WIRE(ZunTutorialSystem): tutorial.SetArrowTracker(target, [this] { return
-    // BtnReceive->ActiveInHierarchy(); });
+    constexpr auto kTarget = TYPE_NAVIGATOR::POPUP_MAILBOX_BUTTON_RECEIEVE;
+    auto& tutorial = GameRoot::Instance().TutorialSystem();
+    Button& button = *BtnReceive;
+    tutorial.BindWithTutorialElement(kTarget, button.GetNode(), button.PointerClick());
+    tutorial.SetArrowTracker(kTarget, [&button] { return button.ActiveInHierarchy(); });
 }
 
 void CellMailSlot::Draw() {
@@ -78,7 +68,7 @@ void CellMailSlot::ReceivePost() {
         if (!reply.Succeeded()) return;
         GameRoot::Instance().UserData().SetReceiveUserPost(*post);
         _onDrawInfoCallback();
-        ShowRewards(*gains);
+        PopupReward::Open(*gains);
     };
     PageLoading::OpenForRequest();
     WebNetworkManager::Instance().SendReceiveUserPost(_mailData->Index, gains, ClosingOverlay(this, onReply));
@@ -98,8 +88,8 @@ void CellMailSlot::GetRewardBox(int index, int count) {
     if (GameRoot::Instance().UserData().Level.Get() < level) {
         return UIHelper::Toast(Format(Zun::GetString("str_level_giftbox_message"), level));
     }
-    ShowRewards(GiftBox::Contents(index),
-                WhileAlive(GameRoot::Instance().Session(), [this, index, count] { OnGetRewardSuccess(index, count); }));
+    PopupReward::Open(GiftBox::Contents(index), WhileAlive(GameRoot::Instance().Session(),
+                                                           [this, index, count] { OnGetRewardSuccess(index, count); }));
 }
 
 void CellMailSlot::OnGetRewardSuccess(int index, int count) {

@@ -19,7 +19,7 @@
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
-// WIRE(ZunTutorialSystem): #include "tutorial/ZunTutorialSystem.h"
+#include "tutorial/ZunTutorialSystem.h"
 
 REGISTER_SCREEN(PopupCharacterSkill, "UI/Popup/PopupCharacterSkill");
 
@@ -58,11 +58,11 @@ void PopupCharacterSkill::Init(int characterIdx) {
 }
 
 void PopupCharacterSkill::SettingTutorial() {
-    // WIRE(ZunTutorialSystem): constexpr auto target = TYPE_NAVIGATOR::POPUP_CHARACTERSKILL_BUTTON_LEVELUP;
-    // WIRE(ZunTutorialSystem): auto& tutorial = GameRoot::Instance().TutorialSystem();
-    // WIRE(ZunTutorialSystem): tutorial.BindWithTutorialElement(target, BtnUpGrade->GetNode(),
-    // BtnUpGrade->PointerClick()); WIRE(ZunTutorialSystem): tutorial.SetArrowTracker(target, [this] { return
-    // BtnUpGrade->ActiveInHierarchy(); });
+    constexpr auto kTarget = TYPE_NAVIGATOR::POPUP_CHARACTERSKILL_BUTTON_LEVELUP;
+    auto& tutorial = GameRoot::Instance().TutorialSystem();
+    Button& button = *BtnUpGrade;
+    tutorial.BindWithTutorialElement(kTarget, button.GetNode(), button.PointerClick());
+    tutorial.SetArrowTracker(kTarget, [&button] { return button.ActiveInHierarchy(); });
 }
 
 void PopupCharacterSkill::Show(int characterIdx) {

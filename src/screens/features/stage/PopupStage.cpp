@@ -13,7 +13,7 @@
 #include "player/UserDataSystem.h"
 #include "screens/features/stage/CellStageList.h"
 #include "tables/rows/StageTables.h"
-// WIRE(ZunTutorialSystem): #include "tutorial/ZunTutorialSystem.h"
+#include "tutorial/ZunTutorialSystem.h"
 
 REGISTER_SCREEN(PopupStage, "UI/Popup/PopupStage");
 
@@ -39,13 +39,12 @@ void PopupStage::OnCreate() {
 }
 
 void PopupStage::SettingTutorial() {
-    // WIRE(ZunTutorialSystem): constexpr auto target = TYPE_NAVIGATOR::POPUP_STAGE_BUTTON;
-    // WIRE(ZunTutorialSystem): auto& tutorial = GameRoot::Instance().TutorialSystem();
-    // WIRE(ZunTutorialSystem): Button& button = _cellItemList[0].GetButton();
-    // WIRE(ZunTutorialSystem): tutorial.BindWithTutorialElement(target, _cellItemList[0].GetNode(),
-    // button.PointerClick()); WIRE(ZunTutorialSystem): const auto showsArrow = [&button] { return
-    // button.ActiveInHierarchy(); }; WIRE(ZunTutorialSystem): tutorial.SetArrowTracker(target, showsArrow,
-    // ScrollList->GetNode());
+    constexpr auto kTarget = TYPE_NAVIGATOR::POPUP_STAGE_BUTTON;
+    auto& tutorial = GameRoot::Instance().TutorialSystem();
+    Button& button = _cellItemList[0].GetButton();
+    tutorial.BindWithTutorialElement(kTarget, _cellItemList[0].GetNode(), button.PointerClick());
+    tutorial.SetArrowTracker(
+        kTarget, [&button] { return button.ActiveInHierarchy(); }, &ScrollList->GetNode());
 }
 
 void PopupStage::Show() {

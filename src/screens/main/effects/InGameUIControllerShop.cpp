@@ -6,6 +6,7 @@
 #include "player/rules/ShopHelper.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/hud/HUDMain.h"
+#include "screens/shop/summon/PopupShopSummon.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/ShopTables.h"
@@ -93,8 +94,8 @@ void InGameUIController::WatchSummonDiscount() {
     const GameRoot& root = GameRoot::Instance();
     if (!root.EventSystem().IsActiveEvent(TYPE_EVENT::SUMMON_DISCOUNT)) return;
     const auto reprice = [this](EventListData*) {
-        // WIRE(PopupShopSummon): auto* result = UIHelper::GetUI<PopupShopSummon>();
-        // WIRE(PopupShopSummon): if (result && result->IsShown()) result->Hide();
+        auto* result = UIHelper::GetUI<PopupShopSummon>();
+        if (result && result->IsShown()) result->Hide();
         DrawPageInfo(HUDBottom::TYPE_BOTTOM::SHOP);
     };
     root.EventSystem().SetEventData(root.Session(), TYPE_EVENT::SUMMON_DISCOUNT, nullptr, reprice, reprice);

@@ -195,14 +195,14 @@ void HUDMain::SettingTutorial() {
          [this] { return BtnQuestReward->Interactable(); });
     bind(MAIN_BUTTON_MENU, *ImgMenuOn, *ImgMenuOn, [this] { return IsCurrentMenuUiOpened(); });
     bind(MAIN_BUTTON_MAIL, *BtnMail, *BtnMail, [this] {
-        // WIRE(PopupMailBox): if (auto* box = UIHelper::GetUI<PopupMailBox>(); box && box->IsShown()) return false;
+        if (auto* box = UIHelper::GetUI<PopupMailBox>(); box && box->IsShown()) return false;
         return !IsCurrentMenuUiOpened();
     });
     bind(MAIN_BUTTON_REPEAT_BATTLE, *CheckRepeatBattle, *CheckRepeatBattle);
     bind(MAIN_LINK_GAUGE, *ImgLinkBg, *ImgLinkBg);
     bind(MAIN_BUTTON_SKILLAUTO, *BtnAuto, *BtnAuto);
     bind(MAIN_BUTTON_STAGE, *BtnStage, *BtnStage, [this] {
-        // WIRE(PopupStage): if (auto* map = UIHelper::GetUI<PopupStage>(); map && map->IsShown()) return false;
+        if (auto* map = UIHelper::GetUI<PopupStage>(); map && map->IsShown()) return false;
         return BtnStage->ActiveInHierarchy();
     });
 }

@@ -15,8 +15,8 @@
 #include "framework/UtilityUI.h"
 #include "player/UserDataSystem.h"
 #include "player/records/UserTimingPackageData.h"
+#include "screens/RewardedAd.h"
 #include "screens/main/effects/InGameUIController.h"
-#include "screens/main/hud/HUDAds.h"
 #include "screens/main/hud/HUDMain.h"
 #include "server/WebNetworkManager.h"
 #include "tables/Tables.h"
@@ -71,7 +71,7 @@ void HUDMain::DrawRewardUI(TYPE_AD_EVENT type, int, uint64_t count) {
 }
 
 void HUDMain::ShowRewardAd() {
-    HUDAds::Watch(session_, ZunAnalyticsProp::TYPE_AD::AD_POPUP, [this] {
+    RewardedAd::Watch(session_, ZunAnalyticsProp::TYPE_AD::AD_POPUP, [this] {
         RewardAd(_typeAdEvent);
         User().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, Config::ONE, /*isSet=*/false);
         SlideAdReward->SetActive(false);

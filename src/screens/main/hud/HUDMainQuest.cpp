@@ -8,8 +8,8 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
 #include "player/UserDataSystem.h"
+#include "screens/RewardedAd.h"
 #include "screens/main/effects/InGameUIController.h"
-#include "screens/main/hud/HUDAds.h"
 #include "screens/main/hud/HUDMain.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
@@ -90,8 +90,8 @@ void HUDMain::CallbackQuestReward(const Reply& reply) {
 }
 
 void HUDMain::WatchAdForQuest() {
-    HUDAds::Watch(session_, ZunAnalyticsProp::TYPE_AD::QUEST_ONLY,
-                  [] { WebNetworkManager::Instance().SendSkipAdsUserQuest(); });
+    RewardedAd::Watch(session_, ZunAnalyticsProp::TYPE_AD::QUEST_ONLY,
+                      [] { WebNetworkManager::Instance().SendSkipAdsUserQuest(); });
 }
 
 void HUDMain::RaiseAlwaysQuest(float pageTop) {

@@ -10,7 +10,7 @@
 #include "player/UserDataSystem.h"
 #include "player/buffs/BuffRecords.h"
 #include "player/events/ZunEventSystem.h"
-#include "screens/main/hud/HUDAds.h"
+#include "screens/RewardedAd.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/shop/buffs/CellAdd.h"
 #include "server/ClosingOverlay.h"
@@ -103,7 +103,7 @@ void PopupAdd::OnClickAdd(int slot) {
         DrawInfo();
         if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->SyncBuffDatas();
     };
-    HUDAds::Watch(this, kSlots.at(slot).placement, [this, type = buff->Type, onReply] {
+    RewardedAd::Watch(this, kSlots.at(slot).placement, [this, type = buff->Type, onReply] {
         PageLoading::OpenForRequest();
         WebNetworkManager::Instance().SendUpdateBuff(type, ClosingOverlay(this, onReply));
         GameRoot::Instance().UserData().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, 1, false);

@@ -13,6 +13,7 @@
 #include "screens/shop/goods/CellShopMileage.h"
 #include "screens/shop/packages/CellShopLevelupPackage.h"
 #include "screens/shop/packages/CellShopPackage.h"
+#include "screens/shop/summon/CellShopSummon.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
@@ -166,10 +167,10 @@ void PageShop::DrawSummons() {
     auto& summons = User().UserShopSummon;
     std::stable_sort(summons.begin(), summons.end(),
                      [](const auto& a, const auto& b) { return SummonOrder(*a) < SummonOrder(*b); });
-    // WIRE(CellShopSummon): _cellItemSummonList.Draw(summons, [this](CellShopSummon& cell, const auto& record) {
-    // WIRE(CellShopSummon):     cell.DrawInfo(record);
-    // WIRE(CellShopSummon):     cell.SetCallback([this] { DrawInfo(); });
-    // WIRE(CellShopSummon): });
+    _cellItemSummonList.Draw(summons, [this](CellShopSummon& cell, const auto& record) {
+        cell.DrawInfo(record);
+        cell.SetCallback([this] { DrawInfo(); });
+    });
 }
 
 void PageShop::DrawMileage() {

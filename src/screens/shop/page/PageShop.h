@@ -70,7 +70,7 @@ private:
     FieldObjectListPool<TYPE_EVENT_PACKAGE_OBJECT, CellShopPackageBase, kEventLooks> MyPoolEventPackage;
     std::vector<CellShopPackageBase*> _cellItemEventPackageList;
     std::vector<CellShopLevelupPackage*> _cellItemLevelupPackageList;
-    // WIRE(CellShopSummon): Zun::CellList<CellShopSummon> _cellItemSummonList{this, "CellItemSummon"};
+    Zun::CellList<CellShopSummon> _cellItemSummonList{this, "CellItemSummon"};
     Zun::CellList<CellShopPackage> _cellItemPackageList{this, "CellItemPackage"};
     Zun::CellList<CellShopGoods> _cellItemGoodsList{this, "CellItemGoods"};
     Zun::CellList<CellShopMileage> _cellItemMileageList{this, "CellItemMileage"};

@@ -3,7 +3,7 @@
 #include "app/services/InAppPurchaseManager.h"
 #include "player/UserDataSystem.h"
 #include "player/analytics/Milestones.h"
-#include "screens/main/hud/HUDAds.h"
+#include "screens/RewardedAd.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
@@ -30,7 +30,7 @@ void ShopPurchase::InApp(Owner owner, const Zun::ShopData& row, Action onSuccess
 
 void ShopPurchase::ByAd(Owner owner, const Zun::ShopData& row, ZunAnalyticsProp::TYPE_AD placement, Action onReply,
                         Action onSent) {
-    HUDAds::Watch(owner, placement, [owner, idx = row.idx, onReply, onSent] {
+    RewardedAd::Watch(owner, placement, [owner, idx = row.idx, onReply, onSent] {
         PageLoading::OpenForRequest();
         WebNetworkManager::Instance().SendBuyUserShop(idx, ClosingOverlay(owner, onReply));
         GameRoot::Instance().UserData().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, 1, false);

@@ -107,8 +107,8 @@ void PageEquipment::SettingTutorial() {
 
     for (const CellEquipment* cell : _cellItemList) {
         const auto tracker = [cell] {
-            // WIRE(PopupEquipEnhancement): const auto* popup = UIHelper::GetUI<PopupEquipEnhancement>();
-            // WIRE(PopupEquipEnhancement): if (popup && popup->IsShown()) return false;
+            const auto* popup = UIHelper::GetUI<PopupEquipEnhancement>();
+            if (popup && popup->IsShown()) return false;
             return cell->ActiveInHierarchy();
         };
         for (const auto& [sword, navigator] : kTutorialSwords) {

@@ -127,8 +127,8 @@ void PageCharacter::SettingTutorial() {
     CellSkill& skill = *CellSkills[0];
     tutorial.BindWithTutorialElement(BOTTOM_PAGECHARACTER_BUTTON_SKILL, skill.GetNode(), skill.BtnCell->PointerClick());
     tutorial.SetArrowTracker(BOTTOM_PAGECHARACTER_BUTTON_SKILL, [&skill] {
-        // WIRE(PopupCharacterSkill): const auto* popup = UIHelper::GetUI<PopupCharacterSkill>();
-        // WIRE(PopupCharacterSkill): if (popup && popup->IsShown()) return false;
+        const auto* popup = UIHelper::GetUI<PopupCharacterSkill>();
+        if (popup && popup->IsShown()) return false;
         return skill.ActiveInHierarchy();
     });
 }
