@@ -2,8 +2,8 @@
 
 #include "framework/screens/UIHelper.h"
 #include "player/rules/ContentHelper.h"
+#include "screens/shop/trade/PopupBurgerqueenEvent.h"
 #include "server/endpoints/Handlers.h"
-// WIRE(PopupBurgerqueenEvent): #include "screens/shop/events/PopupBurgerqueenEvent.h"
 
 using namespace Handlers;
 using Config::TYPE_BURGERQUEEN;
@@ -28,13 +28,12 @@ void OnGetBurgerQueenEventInfo(const Reply& reply, const ReplyCallback& callback
     callback(reply);
 }
 
-void OnRewardBurgerQueenEvent([[maybe_unused]] TYPE_BURGERQUEEN board, const Reply& reply,
-                              const ReplyCallback& callback) {
+void OnRewardBurgerQueenEvent(TYPE_BURGERQUEEN board, const Reply& reply, const ReplyCallback& callback) {
     const bool drawn = Accepted(reply);
-    [[maybe_unused]] const int rewardIndex = drawn ? reply.Int("RewardIndex") : 0;
+    const int rewardIndex = drawn ? reply.Int("RewardIndex") : 0;
     const auto rewards = drawn ? WithoutEmpty(ApplyGains(reply)) : std::vector<ItemInfo>();
-    // WIRE(PopupBurgerqueenEvent): if (auto* popup = UIHelper::GetUI<PopupBurgerqueenEvent>(); popup &&
-    // WIRE(PopupBurgerqueenEvent):     popup->ActiveSelf()) popup->SetData(drawn, board, rewardIndex, rewards);
+    if (auto* popup = UIHelper::GetUI<PopupBurgerqueenEvent>(); popup && popup->ActiveSelf())
+        popup->SetData(drawn, board, rewardIndex, rewards);
     callback(reply);
 }
 

@@ -25,6 +25,7 @@
 #include "screens/shop/packages/PopupTimingPackage.h"
 #include "screens/shop/page/PageShop.h"
 #include "screens/shop/promotion/PopupZunGames.h"
+#include "screens/shop/trade/PopupBurgerqueenEvent.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tutorial/ZunTutorialSystem.h"
@@ -97,9 +98,7 @@ void HUDMain::OnClick(CLICK_EVENT type) {
         case TIMING_PACKAGE:
             OpenUI<PopupTimingPackage>([page = _timingPackagePageIndex](auto& popup) { popup.Show(page); });
             break;
-        case EVENT_BURGERQUEEN:
-            // WIRE(PopupBurgerqueenEvent): OpenUI<PopupBurgerqueenEvent>();
-            break;
+        case EVENT_BURGERQUEEN: OpenUI<PopupBurgerqueenEvent>(); break;
         case QUICK_UI: OpenShopEvents(); break;
     }
 }
