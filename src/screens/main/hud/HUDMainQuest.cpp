@@ -95,6 +95,8 @@ void HUDMain::WatchAdForQuest() {
 }
 
 void HUDMain::RaiseAlwaysQuest(float pageTop) {
+    // The open menu would cover the quest where it now goes.
+    AnimMenu->SetTrigger(Config::ANIM_MENU_OFF);
     const float ownBottom = GetNode().WorldRect().min.y - GetNode().Parent()->WorldRect().min.y;
     ObjLayerQuest->SetAnchoredPosition(
         {_originAlwaysQuestPos.x, pageTop - ownBottom - ObjLayerQuest->LocalRect().min.y});

@@ -1,6 +1,7 @@
 #include "screens/shop/odds/Odds.h"
 
 #include "engine/core/Format.h"
+#include "framework/ConfigAsset.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
@@ -56,7 +57,8 @@ void Odds::DrawGrades(Zun::CellList<CellNameValue>& rows, const std::vector<int>
     int grade = 0;
     rows.Draw(chances, [&grade](CellNameValue& row, int chance) {
         ++grade;
-        row.DrawInfo(Format("<color=grade{0}>{1}</color>", grade, Zun::GetString(Format("common_grade{0}", grade))),
-                     Percent(chance));
+        const std::string color = Config::GetColor(Format("grade{0}", grade)).ToHex();
+        const std::string name = Zun::GetString(Format("common_grade{0}", grade));
+        row.DrawInfo(Format("<color=#{0}>{1}</color>", color, name), Percent(chance));
     });
 }
