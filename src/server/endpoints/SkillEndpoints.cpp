@@ -34,8 +34,13 @@ void RebuildTierBuffs() {
     if (auto* hero = InGameController::Hero()) hero->AdvancementTierOption();
 }
 
+/// A preset's list need not carry a result. A refusal names no preset, and must not be read as a switch to the first.
+bool IsPresetRefused(const Reply& reply) {
+    return reply.Has("ResultType") && !Accepted(reply);
+}
+
 void OnGetAdvancementOptionList(const Reply& reply, const ReplyCallback& callback) {
-    if (reply.Has("ResultType") && !Accepted(reply)) return callback(reply);
+    if (IsPresetRefused(reply)) return callback(reply);
     const int slot = reply.IntOrZero("Slot");
     if (PlayerBuild::CheckPosition("advancement slot", slot, Config::ToInt(Config::ADVANCEMENT_SLOT::END))) {
         UserData().AdvancementSlot = static_cast<Config::ADVANCEMENT_SLOT>(slot);
@@ -71,6 +76,7 @@ void ApplyPassives(const Reply& reply, bool allInit) {
 }
 
 void OnGetArousalPassiveList(const Reply& reply, const ReplyCallback& callback) {
+    if (IsPresetRefused(reply)) return callback(reply);
     ApplyPassives(reply, /*allInit=*/true);
     const int preset = reply.Int("Slot");
     if (PlayerBuild::CheckPosition("arousal preset", preset, PlayerBuild::kArousalPresetCount)) {

@@ -114,6 +114,29 @@ TEST_F(BattleMenusTest, ARankingRowTakesAnyNameAndScore) {
     EXPECT_EQ(TextOf("TextName"), "<color=red>Bo");
 }
 
+using ArenaPanelTest = GameTest;
+
+TEST_F(ArenaPanelTest, AFightIsBoughtWithSapphiresOnceTheFreeOnesAreGone) {
+    constexpr int kPrice = 20;
+    Grant(TYPE_ITEM::GOODS, ToInt(TYPE_GOODS::SAPPHIRE), kPrice);
+    SignIn();
+    UIHelper::OpenUI<PopupDungeonFloors>([](PopupDungeonFloors& floors) { floors.Show(TYPE_DUNGEON::PVP); });
+    Wait(0.5);
+    const auto buy = [this] {
+        Player().ArenaRestBattleCount = 0;
+        UIHelper::GetUI<PopupDungeonFloors>()->DrawInfo();
+        Wait(0.1);
+        Tap("CellPVP/BtnRuby");
+        Wait(0.4);
+        Tap("PopupAlert/BtnConfirm");
+        Wait(0.5);
+        return IsVisible("CellPVP/BtnFree");
+    };
+    EXPECT_TRUE(buy());
+    EXPECT_EQ(Player().Sapphire.Get(), 0);
+    EXPECT_FALSE(buy());
+}
+
 using TierOptionsTest = GameTest;
 
 TEST_F(TierOptionsTest, ATopOptionIsOnlyRolledAwayAfterAWarning) {

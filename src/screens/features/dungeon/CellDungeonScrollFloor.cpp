@@ -11,8 +11,8 @@
 #include "screens/features/dungeon/DungeonEntry.h"
 #include "screens/features/dungeon/DungeonLook.h"
 #include "screens/features/dungeon/PopupDungeonScrollDropInfo.h"
+#include "screens/features/stage/MonsterElements.h"
 #include "tables/Tables.h"
-#include "tables/rows/HeroTables.h"
 #include "tables/rows/StageTables.h"
 
 REGISTER_COMPONENT(CellDungeonScrollFloor);
@@ -49,21 +49,13 @@ void CellDungeonScrollFloor::DrawInfo(bool isOpen, TYPE_DUNGEON type, int floor,
     SetIsOn(true);
 
     const Zun::DungeonData row = RowOfFloor(type, floor);
-    DrawAttributes(row);
+    ShowMonsterElements(ImgAttribute, row);
     DrawRewards(row);
 
     const DungeonEntry::Price price(type);
     ImgTicket->SetSprite(UtilityUI::ItemImg(price.item.Type, price.item.Index));
     TextTicketCount->SetText(Format("({0}/{1})", price.item.Count, price.owned));
     TextTicketCount->SetColor(CountColor(price.IsAffordable()));
-}
-
-void CellDungeonScrollFloor::DrawAttributes(const Zun::DungeonData& row) {
-    for (Node* icon : ImgAttribute) icon->SetActive(false);
-    for (int slot = 0; slot < Zun::DungeonData::kMonsterSlots; ++slot) {
-        const int attribute = Zun::GetTable<Zun::Character>().GetData(row.GetMonsterIdx(slot)).attr_type;
-        if (attribute != 0) ImgAttribute[attribute - 1]->SetActive(true);
-    }
 }
 
 void CellDungeonScrollFloor::DrawRewards(const Zun::DungeonData& row) {

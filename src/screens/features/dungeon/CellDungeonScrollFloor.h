@@ -24,7 +24,6 @@ protected:
     void OnCreate() override;
 
 private:
-    void DrawAttributes(const Zun::DungeonData& row);
     void DrawRewards(const Zun::DungeonData& row);
     CellItem& DrawReward(REWARD_SLOT slot, bool isShown, Config::TYPE_ITEM type, int index, uint64_t count);
 

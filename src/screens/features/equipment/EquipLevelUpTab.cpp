@@ -5,7 +5,7 @@
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Theme.h"
+#include "framework/CountColor.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
@@ -70,7 +70,7 @@ void PopupEquipEnhancement::DrawLevelUpPrice(int level, bool isMax) {
     const uint64_t held = GameRoot::Instance().UserData().GetUserItem(_levelUpMaterialItem)->Count;
     TextLevelUpPrice->SetText(isMax ? "MAX"
                                     : Zun::Utility::NumberUnitAdd(held) + "/" + Zun::Utility::NumberUnitAdd(price));
-    TextLevelUpPrice->SetColor(Theme::GetColor(!isMax && held < price ? "red" : "white"));
+    TextLevelUpPrice->SetColor(CountColor(isMax || held >= price));
     BtnLevelUp->SetInteractable(!isMax && held >= price && Owned().IsGet);
 }
 

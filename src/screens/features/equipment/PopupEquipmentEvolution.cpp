@@ -6,7 +6,7 @@
 #include "engine/core/Saturate.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Theme.h"
+#include "framework/CountColor.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/popups/PageLoading.h"
 #include "framework/screens/UIHelper.h"
@@ -68,7 +68,7 @@ void PopupEquipmentEvolution::DrawEquipmentEvolutionInfo() {
 
     const int made = PlanChain(target);
     TextDesc->SetText(Format("x{0}", made));
-    TextDesc->SetColor(Theme::GetColor(made > 0 ? "white" : "red"));
+    TextDesc->SetColor(CountColor(made > 0));
     BtnEvolution->SetInteractable(made > 0);
 }
 

@@ -55,7 +55,10 @@ void PopupQuest::Init() {
 
 void PopupQuest::SetUpCell(CellQuestSlot& cell) {
     cell.SetCallbackReward([this, &cell](bool isRewarded) {
-        if (isRewarded) CallbackQuestReward(cell);
+        // A redraw after a refusal would show as claimed the quests that the device has marked complete since the
+        // fetch.
+        if (!isRewarded) return;
+        CallbackQuestReward(cell);
         DrawInfo();
     });
 }

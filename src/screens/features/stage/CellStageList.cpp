@@ -8,16 +8,14 @@
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
 #include "player/UserDataSystem.h"
+#include "screens/features/stage/MonsterElements.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
-#include "tables/rows/HeroTables.h"
 #include "tables/rows/StageTables.h"
 
 REGISTER_COMPONENT(CellStageList);
 
 namespace {
-
-constexpr int kMonsterSlots = 5;
 
 std::string DropText(int type, int idx, float chance) {
     return Format(Zun::GetString("common_stage_move_desc5"),
@@ -47,16 +45,8 @@ void CellStageList::DrawInfo(int chapter, int stage, Action callBack) {
     TextDropRateDice->SetActive(row.d_type2 != 0);
     if (row.d_type2 != 0) TextDropRateDice->SetText(DropText(row.d_type2, row.d_idx2, row.d_prob2));
     TextPower->SetText(Zun::Utility::NumberUnitAdd(row.power));
-    DrawAttributes(row);
+    ShowMonsterElements(ImgAttribute, row);
     DrawProgress();
-}
-
-void CellStageList::DrawAttributes(const Zun::BattleStageData& row) {
-    for (Node* icon : ImgAttribute) icon->SetActive(false);
-    for (int slot = 0; slot < kMonsterSlots; ++slot) {
-        const int attribute = Zun::GetTable<Zun::Character>().GetData(row.GetMonsterIdx(slot)).attr_type;
-        if (attribute != 0) ImgAttribute[attribute - 1]->SetActive(true);
-    }
 }
 
 void CellStageList::DrawProgress() {

@@ -5,9 +5,6 @@
 class Button;
 class Image;
 class Label;
-namespace Zun {
-struct BattleStageData;
-}
 
 /// A stage with its monsters' elements, its drops and the power it asks for. Its button moves the battle there.
 class CellStageList : public Component {
@@ -20,7 +17,6 @@ protected:
     void OnCreate() override;
 
 private:
-    void DrawAttributes(const Zun::BattleStageData& row);
     void DrawProgress();
     void OnClick();
 
