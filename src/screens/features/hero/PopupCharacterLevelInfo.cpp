@@ -30,7 +30,9 @@ uint64_t WithTier(int amount, std::string_view pattern) {
 
 std::array<std::string, kStatNames.size()> StatTexts(int level) {
     const auto whole = [](auto amount) { return Format("{0:#,##0}", amount); };
-    const auto percent = [](float amount) { return Format("{0}%", Zun::Utility::PercentFloating(amount)); };
+    const auto percent = [](float amount) {
+        return Format("{0}%", Zun::Utility::PercentFloating(Zun::Utility::PercentValue(amount)));
+    };
     const Zun::CharacterLevelData row = BattleRelated::CharacterLevelData(level);
     return {whole(WithTier(row.atk_increase, "advancement_stats_atk_{0}")),
             percent(row.crt_prob_increase),
