@@ -8,7 +8,6 @@
 #include "engine/text/Label.h"
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
-#include "framework/Utility.h"
 #include "player/UserDataSystem.h"
 #include "screens/main/pages/growth/CellStatUpInfo.h"
 #include "tables/rows/Define.h"
@@ -30,9 +29,7 @@ uint64_t WithTier(int amount, std::string_view pattern) {
 
 std::array<std::string, kStatNames.size()> StatTexts(int level) {
     const auto whole = [](auto amount) { return Format("{0:#,##0}", amount); };
-    const auto percent = [](float amount) {
-        return Format("{0}%", Zun::Utility::PercentFloating(Zun::Utility::PercentValue(amount)));
-    };
+    const auto percent = [](float share) { return Format("{0:0.##%}", share); };
     const Zun::CharacterLevelData row = BattleRelated::CharacterLevelData(level);
     return {whole(WithTier(row.atk_increase, "advancement_stats_atk_{0}")),
             percent(row.crt_prob_increase),

@@ -8,6 +8,7 @@
 #include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
 #include "screens/features/passive/PopupPassiveSkillUp.h"
+#include "screens/features/skill/PopupInfoSkill.h"
 #include "screens/main/hud/cells/CellSkill.h"
 #include "screens/main/pages/PageText.h"
 #include "screens/main/pages/link/CellLinkInfoSkill.h"
@@ -175,7 +176,10 @@ void PageLinkNewSkillInfo::DrawSkillInfo() {
 }
 
 void PageLinkNewSkillInfo::OnClickSkillTab(int skillSlot) {
-    if (std::exchange(_skillSlot, skillSlot) != skillSlot) DrawSkill();
+    if (std::exchange(_skillSlot, skillSlot) != skillSlot) return DrawSkill();
+    // A tap on the skill that is already selected shows its details.
+    UIHelper::OpenUI<PopupInfoSkill>(
+        [card = CardIdx, skillSlot](PopupInfoSkill& popup) { popup.Show(card, skillSlot); });
 }
 
 void PageLinkNewSkillInfo::OnClickMountingLink() {
