@@ -68,12 +68,14 @@ double ResidentMegabytes() {
     return pages * ::getpagesize() / (1 << 20);
 }
 
+/// Taken before any benchmark has loaded the graphics driver, which then stays.
+const double kMegabytesAtLaunch = ResidentMegabytes();
+
 /// Draws a frame every game minute. The driver's part is what an empty window adds; textures count as the game's.
 void MemoryOverEightHours(benchmark::State& state) {
     GameHarness game;
-    const double withoutWindow = ResidentMegabytes();
     game.Capture();
-    const double driver = ResidentMegabytes() - withoutWindow;
+    const double driver = ResidentMegabytes() - kMegabytesAtLaunch;
     StartBusyBattle(game);
 
     std::vector<double> hourly;
