@@ -23,6 +23,7 @@ class Drawing:
         self.width, self.height = width, height
         self.border = (border,) * 4 if isinstance(border, int) else border
         self.gradients, self.shapes = [], []
+        self.soft = False
 
     def vertical(self, top, bottom, *stops):
         return self._gradient("linearGradient", f'x1="0" y1="{top}" x2="0" y2="{bottom}"', stops)
@@ -45,8 +46,9 @@ class Drawing:
 
     def svg(self):
         border = f' data-slice="{" ".join(map(str, self.border))}"' if self.border else ""
+        soft = ' data-soft="true"' if self.soft else ""
         size = f'width="{self.width}" height="{self.height}" viewBox="0 0 {self.width} {self.height}"'
-        lines = [f'<svg xmlns="http://www.w3.org/2000/svg" {size}{border}>', "<defs>", *self.gradients, "</defs>"]
+        lines = [f'<svg xmlns="http://www.w3.org/2000/svg" {size}{border}{soft}>', "<defs>", *self.gradients, "</defs>"]
         return "\n".join([*lines, *self.shapes, "</svg>", ""])
 
     def _gradient(self, kind, geometry, stops):

@@ -143,6 +143,7 @@ def spokes(x, y, radius, count):
 
 def rays():
     art = Drawing(256, 256)
+    art.soft = True
     art.path(spokes(128, 128, 128, 12), art.radial(128, 128, 126, (0, WHITE, 0.95), (0.45, WHITE, 0.45), (1, WHITE, 0)))
     art.circle(128, 128, 80, art.radial(128, 128, 80, (0, WHITE, 0.8), (1, WHITE, 0)))
     return art
