@@ -1,10 +1,14 @@
 // The app root's part in the life of the app: the boot, the game load, the back key and the quit.
 
 #include "app/intro/PageIntro.h"
+#include "app/notices/PopupOffLine.h"
+#include "app/notices/PopupServerAlert.h"
+#include "app/notices/PopupUpdateVersion.h"
 #include "app/services/InAppPurchaseManager.h"
 #include "app/services/PluginSystem.h"
 #include "battle/controller/InGameController.h"
 #include "chat/ChatNetworkManager.h"
+#include "chat/PopupChatting.h"
 #include "engine/host/Application.h"
 #include "engine/host/InputEvents.h"
 #include "engine/ui/Layouts.h"
@@ -13,15 +17,24 @@
 #include "framework/TimeSystem.h"
 #include "framework/analytics/ZunAnalyticsProp.h"
 #include "framework/pools/PoolSystem.h"
+#include "framework/popups/PageLoading.h"
 #include "framework/popups/PopupAlert.h"
+#include "framework/popups/PopupInfoSmall.h"
+#include "framework/popups/PopupToastMessage.h"
 #include "framework/screens/UIHelper.h"
 #include "framework/sound/SoundPlayer.h"
 #include "platform/ZunNative.h"
 #include "player/UserDataSystem.h"
 #include "player/buffs/ZunBuffSystem.h"
 #include "player/events/ZunEventSystem.h"
+#include "screens/features/mail/PopupMailBox.h"
+#include "screens/features/ranking/PopupRankingReward.h"
+#include "screens/features/stage/PopupStage.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/hud/HUDMain.h"
+#include "screens/shop/attendance/PopupAttendance.h"
+#include "screens/shop/attendance/PopupAttendanceFirst.h"
+#include "screens/shop/reward/PopupReward.h"
 #include "server/WebNetworkManager.h"
 #include "tables/Tables.h"
 #include "tutorial/PopupCartoon.h"
@@ -34,16 +47,16 @@ constexpr int kFrameRate = 60;
 constexpr double kRevealSeconds = 1.5;
 constexpr float kExitSeconds = 1;
 
-/// The screens that must be at hand without waiting for a load.
-constexpr std::string_view kPreloadedScreens[] = {
-    "PageLoading",          "PopupAlert",         "PopupServerAlert", "PopupToastMessage", "PopupUpdateVersion",
-    "PopupAttendanceFirst", "PopupRankingReward", "PopupAttendance",  "PopupInfoSmall",    "PopupChatting",
-    "PopupOffLine",         "PopupMailBox",       "PopupReward",      "PopupStage"};
+template <class... Screens>
+void Preload(Zun::UISystem& screens) {
+    (screens.PreLoadUI<Screens>(), ...);
+}
 
+/// The screens that must be at hand without waiting for a load.
 void PreloadScreens(Zun::UISystem& screens) {
-    for (const std::string_view name : kPreloadedScreens) {
-        if (const auto* screen = Zun::ScreenRegistry::Find(name)) screens.PreLoadUI(*screen->type);
-    }
+    Preload<PageLoading, PopupAlert, PopupServerAlert, PopupToastMessage, PopupUpdateVersion, PopupAttendanceFirst,
+            PopupRankingReward, PopupAttendance, PopupInfoSmall, PopupChatting, PopupOffLine, PopupMailBox, PopupReward,
+            PopupStage>(screens);
 }
 
 /// As a service of the scene, it releases the settings assets once every node that used them is gone.

@@ -42,6 +42,7 @@ void UserDataSystem::ClearUserData() {
     UserChatBanList.clear();
     UserBurgerQueen.clear();
     IsADSkip = false;
+    UpGradeTotalAbilityGold = 0;
 
     QuestSeason.Set(0);
     QuestDaily.clear();

@@ -14,7 +14,44 @@ protected:
         Open("PopupOption");
         Wait(0.5);
     }
+
+    void ReachTheNickname() {
+        Boot();
+        for (const char* path :
+             {"PageIntro/BtnGameService", "CheckTermOfUse", "CheckPrivacyPolicy", "PopupPrivacyPolicy/BtnConfirm"}) {
+            WaitFor(path);
+            Wait(0.5);
+            Tap(path);
+        }
+        Wait(1);
+    }
+    void SubmitNickname() {
+        Tap("FieldName");
+        Type("Ada");
+        Tap("BtnCreate");
+        Wait(1);
+    }
 };
+
+TEST_F(AccountTest, AnAccountWhoseCreationWasNeverAnsweredLoadsAtTheNextTry) {
+    ReachTheNickname();
+    FailNext("CreatUserAccount", "lost-reply");
+    SubmitNickname();
+    ASSERT_TRUE(IsVisible("PopupGenerateName"));
+    SubmitNickname();
+    ASSERT_TRUE(IsVisible("PopupCartoon"));
+    SignIn();
+    EXPECT_EQ(Player().Name.Get(), "Ada");
+}
+
+TEST_F(AccountTest, MaintenanceAtTheNicknameDoesNotPlayTheCartoon) {
+    ReachTheNickname();
+    FailNext("CreatUserAccount", "status 602");
+    SubmitNickname();
+    EXPECT_TRUE(IsVisible("PopupServerAlert"));
+    EXPECT_FALSE(IsVisible("PopupGenerateName"));
+    EXPECT_FALSE(IsVisible("PopupCartoon"));
+}
 
 TEST_F(AccountTest, ChangingTheLanguageReloadsTheGameInEach) {
     SignIn();

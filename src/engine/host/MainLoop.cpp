@@ -1,6 +1,7 @@
 #include "engine/host/MainLoop.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "engine/audio/AudioDevice.h"
@@ -19,20 +20,28 @@ constexpr std::chrono::seconds kQuitGrace(3);
 /// A queue of requests may take a few frames to go from one to the next.
 constexpr int kQuietFramesBeforeExit = 5;
 
+/// Unlike `Clock`, it goes on while the machine sleeps, so the game wakes at the right time of day.
+double SecondsSinceBoot() {
+    timespec now{};
+    ::clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::chrono::duration<double>(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec))
+        .count();
+}
+
 /// Steps the scene by the time that has really passed, no more often than the target frame rate.
 class FramePacer {
 public:
     void Step() {
         const int rate = std::max(Application::Current().targetFrameRate, 1);
-        const Clock::time_point now = Clock::now();
-        Scene::Current().Step(std::chrono::duration<double>(now - std::exchange(last_, now)).count());
+        const double now = SecondsSinceBoot();
+        Scene::Current().Step(now - std::exchange(last_, now));
         due_ = std::max(due_ + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
         std::this_thread::sleep_until(due_);
     }
 
 private:
-    Clock::time_point last_ = Clock::now();
-    Clock::time_point due_ = last_;
+    double last_ = SecondsSinceBoot();
+    Clock::time_point due_ = Clock::now();
 };
 
 void FinishRequests(FramePacer& pacer) {

@@ -42,7 +42,7 @@ void MyLogNewDailyStempData::Log(int day) {
     LogEvent(LogType::NEW, fmt::format("dailystemp_{}", day));
 }
 
-void MyLogClearTutorialData::Log(int index, [[maybe_unused]] int sequence) {
+void MyLogClearTutorialData::Log(int index, int sequence) {
     if (index != 1 && index != 3 && index != 5) return;
     if (!GorvaneHelpers::TutorialHelper::IsLastOf(index, sequence)) return;
     LogEvent(LogType::CLEAR, fmt::format("tutorial_{}", index));

@@ -5,8 +5,6 @@
 
 class CharacterBase;
 
-class CharacterBase;
-
 namespace GorvaneHelpers::ContentHelper {
 
 /// The item that pays on that board of the trade event, or 0.

@@ -4,6 +4,7 @@
 #include "app/account/PopupGenerateName.h"
 #include "app/account/PopupPrivacyPolicy.h"
 #include "chat/ChatNetworkManager.h"
+#include "framework/GameRoot.h"
 #include "framework/LoginManager.h"
 #include "framework/screens/UIHelper.h"
 #include "platform/Settings.h"
@@ -25,7 +26,9 @@ void AskForNickname(const ReplyCallback& callback) {
     const auto create = [callback](const std::string& name) {
         WebNetworkManager::Instance().SendCreatUserAccount(name, callback);
     };
-    UIHelper::OpenUI<PopupGenerateName>([create](PopupGenerateName& popup) { popup.SetCallback(create); }, OpenCartoon);
+    // Clearing the game closes the popup too, and then there is no new hero to introduce.
+    UIHelper::OpenUI<PopupGenerateName>([create](PopupGenerateName& popup) { popup.SetCallback(create); },
+                                        WhileAlive(GameRoot::Instance().Session(), OpenCartoon));
 }
 
 void AskForAgreement(const ReplyCallback& callback) {
@@ -92,7 +95,8 @@ void OnGetUserAccountInfo(const Reply& reply, const ReplyCallback& callback) {
 }
 
 void OnCreatUserAccount(const Reply& reply, const ReplyCallback& accountCallback) {
-    if (!reply.Succeeded()) {
+    // The account exists already when an earlier attempt was applied but never answered. No other name would help.
+    if (!reply.Succeeded() && reply.Result() != RESULT_TYPE::ALREADY_ACCOUNT) {
         AllowAnotherNickname();
         return WebNetworkManager::OnResultType(reply.Result());
     }
