@@ -35,7 +35,8 @@ protected:
 
 TEST_F(AccountTest, AnAccountWhoseCreationWasNeverAnsweredLoadsAtTheNextTry) {
     ReachTheNickname();
-    FailNext("CreatUserAccount", "lost-reply");
+    ExpectError("Network Error");
+    for (int attempt = 0; attempt < 4; ++attempt) FailNext("CreatUserAccount", "lost-reply");
     SubmitNickname();
     ASSERT_TRUE(IsVisible("PopupGenerateName"));
     SubmitNickname();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/services/InAppPurchaseManager.h"
 #include "framework/LoginManager.h"
 #include "platform/Settings.h"
 #include "player/UserDataSystem.h"
@@ -21,6 +22,8 @@ protected:
         LoginManager::Instance().user = AuthUser{.uid = "0123456789abcdef0123456789abcdef"};
         data.InitUserData();
         data.LoadApplicationData();
+        // A reply may open a timed offer, which asks the store for its price.
+        GameRoot::Instance().InAppManager().InitializePurchasing();
         network.SendCreatUserAccount("Ada");
         Settle();
     }
