@@ -4,6 +4,7 @@
 #include "framework/config/EnumNames.h"
 #include "support/BattleDriver.h"
 #include "support/GameHarness.h"
+#include "support/Monkey.h"
 #include "support/Script.h"
 
 namespace {
@@ -83,4 +84,9 @@ void GameHarness::AddCommands(Script& script) {
     AddApp(script, *this);
     AddServer(script, *this);
     BattleDriver::AddCommands(script, *this);
+    script.Add("monkey", [this](Arguments& arguments) {
+        const int moves = arguments.Int();
+        const int seed = arguments.Int();
+        Monkey(*this, seed, arguments.IsEmpty() ? 0 : static_cast<float>(arguments.Number())).Play(moves);
+    });
 }

@@ -33,10 +33,10 @@ protected:
 private:
     void Move() {
         if (IsVisible("ObjTouchCatcher")) return TapAt({});
-        const auto& arrows = Tutorial().CurrentArrowTrackers;
-        const auto innermost =
-            std::find_if(arrows.rbegin(), arrows.rend(), [](auto* arrow) { return arrow->ShowsArrow(); });
-        if (!IsVisible("PopupTutorial") || innermost == arrows.rend() || !Follow(**innermost)) CloseAPopup();
+        for (const TutorialNavigatorElement* arrow : std::vector(Tutorial().CurrentArrowTrackers)) {
+            if (IsVisible("PopupTutorial") && arrow->ShowsArrow() && Follow(*arrow)) return;
+        }
+        CloseAPopup();
     }
 
     bool Follow(const TutorialNavigatorElement& arrow) {
