@@ -15,6 +15,8 @@ public:
 
     /// Excuses the errors that contain `piece`, of which there must be at least one by the end.
     void Expect(std::string piece) { expected_.push_back({std::move(piece)}); }
+    /// The same for errors that may or may not come.
+    void Tolerate(std::string piece) { expected_.push_back({std::move(piece), /*met=*/true}); }
     /// The errors since the last check, which then count as dealt with.
     std::vector<std::string> Take() { return std::exchange(errors_, {}); }
     /// Every line so far, of whatever level.

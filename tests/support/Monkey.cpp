@@ -23,6 +23,8 @@ void CollectControls(const Node& node, std::vector<const Node*>& controls) {
 }  // namespace
 
 void Monkey::Play(int moves) {
+    // A guest may try to link the one local profile, which the first account holds.
+    game_.Errors().Tolerate("The credential is already in use");
     WatchRequests();
     for (int move = 1; move <= moves; ++move) {
         Move();
