@@ -12,11 +12,9 @@
 
 REGISTER_COMPONENT(CellChat);
 
-std::string CellChat::SenderText(const ChatMessageData& line) {
-    const bool showsRank = line.rank != 0 && line.rank < Zun::Define::Int("chat_rank_print");
-    const std::string rank =
-        showsRank ? Format(Zun::GetString("common_chat_rank1"), line.rank) : Zun::GetString("common_chat_rank2");
-    return Format(Zun::GetString("common_chat_rank3"), rank, Markup::Escape(line.name));
+std::string CellChat::RankText(int rank) {
+    const bool isPrinted = rank != 0 && rank < Zun::Define::Int("chat_rank_print");
+    return isPrinted ? Format(Zun::GetString("common_chat_rank1"), rank) : Zun::GetString("common_chat_rank2");
 }
 
 void CellChat::OnCreate() {
@@ -26,7 +24,7 @@ void CellChat::OnCreate() {
 
 void CellChat::DrawInfo(ChatMessageData line) {
     line_ = std::move(line);
-    TextID->SetText(SenderText(line_));
+    TextID->SetText(Format(Zun::GetString("common_chat_rank3"), RankText(line_.rank), Markup::Escape(line_.name)));
     TextID->SetColor(UtilityUI::GetRankColor(line_.rank));
     TextMessage->SetText(Markup::Escape(line_.message));
 }

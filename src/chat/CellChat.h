@@ -9,8 +9,8 @@ class Label;
 /// One line in the chat window. A tap on the sender offers to block them.
 class CellChat : public Component {
 public:
-    /// "[rank] name", ready for a label.
-    static std::string SenderText(const ChatMessageData& line);
+    /// The sender's place in the stage ranking, or the word for one too low to print.
+    static std::string RankText(int rank);
 
     void DrawInfo(ChatMessageData line);
     const ChatMessageData& Line() const { return line_; }

@@ -25,6 +25,12 @@ std::array<ItemInfo, SHOP_PACKAGE_COUNT> ToRewards(const Zun::ShopData& row) {
     return rewards;
 }
 
+bool IsLevelUpPackage(const ItemInfo& reward) {
+    const auto package = static_cast<TYPE_PACKAGE>(reward.Index);
+    return reward.Type == TYPE_ITEM::PACKAGE &&
+           (package == TYPE_PACKAGE::LV_UP_01 || package == TYPE_PACKAGE::LV_UP_02);
+}
+
 bool GoodsEventHelper::IsGoodsEvent() {
     return Zun::Define::Float("goods_event") != 0;
 }

@@ -17,6 +17,7 @@ namespace GorvaneHelpers::ShopHelper {
 bool IsDateValidate(const Zun::ShopData& row);
 /// Empty slots have the type NONE.
 std::array<ItemInfo, Config::SHOP_PACKAGE_COUNT> ToRewards(const Zun::ShopData& row);
+bool IsLevelUpPackage(const ItemInfo& reward);
 
 namespace GoodsEventHelper {
 

@@ -99,7 +99,7 @@ void InGameUIController::FullScreenMode(bool isActive) {
     menu->SetActive(!isActive);
 }
 
-void InGameUIController::OpenDeathGuideUI([[maybe_unused]] bool isForceShow) {
+void InGameUIController::OpenDeathGuideUI(bool isForceShow) {
     GameRoot::Instance().UISystem().GetUI<PopupDeathGuide>([=](PopupDeathGuide& guide) {
         if (!isForceShow && (guide.ActiveInHierarchy() || !guide.IsOpenAble())) return;
         UIHelper::OpenUI<PopupDeathGuide>([=](auto& opened) { opened.Show(isForceShow); });

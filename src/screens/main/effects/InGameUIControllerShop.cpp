@@ -18,12 +18,6 @@ namespace {
 
 constexpr double kLevelUpListDelay = 0.5;
 
-bool IsLevelUpPackage(const ItemInfo& reward) {
-    const auto package = static_cast<Config::TYPE_PACKAGE>(reward.Index);
-    return reward.Type == TYPE_ITEM::PACKAGE &&
-           (package == Config::TYPE_PACKAGE::LV_UP_01 || package == Config::TYPE_PACKAGE::LV_UP_02);
-}
-
 /// Ends when the request has been answered or given up.
 Routine Request(void (WebNetworkManager::*send)(const ReplyCallback&)) {
     Lifetime waiting;
@@ -37,7 +31,7 @@ Routine RefreshAfterPurchase(Zun::ShopData product, Action callbackFinish) {
     bool hasLevelUpPackage = false;
     for (const ItemInfo& reward : GorvaneHelpers::ShopHelper::ToRewards(product)) {
         hasBuff |= reward.Type == TYPE_ITEM::BUFF;
-        hasLevelUpPackage |= IsLevelUpPackage(reward);
+        hasLevelUpPackage |= GorvaneHelpers::ShopHelper::IsLevelUpPackage(reward);
     }
 
     if (hasBuff) {

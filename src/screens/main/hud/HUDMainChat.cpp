@@ -1,5 +1,6 @@
 // The one-line preview of the latest chat message.
 
+#include "chat/CellChat.h"
 #include "chat/PopupChatting.h"
 #include "engine/core/Format.h"
 #include "engine/core/Unicode.h"
@@ -9,19 +10,13 @@
 #include "framework/UtilityUI.h"
 #include "framework/screens/UIHelper.h"
 #include "screens/main/hud/HUDMain.h"
-#include "tables/rows/Define.h"
 
 using Zun::GetString;
 
 namespace {
 
-std::string RankText(int rank) {
-    const bool isPrinted = rank != 0 && rank < Zun::Define::Int("chat_rank_print");
-    return isPrinted ? Format(GetString("common_chat_rank1"), rank) : GetString("common_chat_rank2");
-}
-
 std::string ChatLine(const std::string& name, int rank, const std::string& message) {
-    return Format(GetString("common_chat_rank"), "#" + UtilityUI::GetRankColor(rank).ToHex(), RankText(rank),
+    return Format(GetString("common_chat_rank"), "#" + UtilityUI::GetRankColor(rank).ToHex(), CellChat::RankText(rank),
                   Markup::Escape(name), Markup::Escape(message));
 }
 
@@ -42,13 +37,21 @@ void HUDMain::SetChatLine(const std::string& line) {
 }
 
 void HUDMain::DrawChatContext(int, const std::string& name, int rank, const std::string& message) {
-    std::u32string shown = Unicode::Decode(message);
-    std::replace(shown.begin(), shown.end(), U'\n', U' ');
-    SetChatLine(ChatLine(name, rank, Unicode::Encode(shown)));
+    std::u32string letters = Unicode::Decode(message);
+    std::replace(letters.begin(), letters.end(), U'\n', U' ');
+    const auto showFirst = [&](size_t count) {
+        const std::string ending = count < letters.size() ? GetString("common_chat_ellipsis") : "";
+        SetChatLine(ChatLine(name, rank, Unicode::Encode(letters.substr(0, count)) + ending));
+        return TextChatLine->PreferredSize().x < TextChatLine->GetNode().Size().x;
+    };
+    if (showFirst(letters.size())) return;
 
-    const std::string ellipsis = GetString("common_chat_ellipsis");
-    while (!shown.empty() && TextChatLine->PreferredSize().x >= TextChatLine->GetNode().Size().x) {
-        shown.pop_back();
-        SetChatLine(ChatLine(name, rank, Unicode::Encode(shown) + ellipsis));
+    // By halving: each try shapes the whole line, and a room's history brings many long lines in one frame.
+    size_t fitting = 0;
+    size_t tooMany = letters.size();
+    while (tooMany - fitting > 1) {
+        const size_t middle = (fitting + tooMany) / 2;
+        (showFirst(middle) ? fitting : tooMany) = middle;
     }
+    showFirst(fitting);
 }

@@ -92,6 +92,8 @@ void HUDBottom::Show() {
     user.CheckArousalPassiveOpenPossibleState();
     HUDPageGroth->FinishUpgrade();
     HUDPageEquipment->WatchNewItems();
+    // Its cells light the tab's badge, and still hold the records of the last game.
+    HUDPageShop->DrawInfo();
 }
 
 void HUDBottom::SettingRedDot() {

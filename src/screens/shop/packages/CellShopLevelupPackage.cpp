@@ -10,6 +10,7 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/Utility.h"
 #include "player/UserDataSystem.h"
+#include "player/rules/ShopHelper.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/pages/HUDBottom.h"
 #include "screens/shop/packages/CellShopLevelupReward.h"
@@ -32,16 +33,11 @@ void RedrawShop() {
 
 }  // namespace
 
-bool CellShopLevelupPackage::IsLevelUpPackage(const Zun::RewardSlot& reward) {
-    return reward.type == ToInt(Config::TYPE_ITEM::PACKAGE) &&
-           (reward.idx == ToInt(Config::TYPE_PACKAGE::LV_UP_01) || reward.idx == ToInt(Config::TYPE_PACKAGE::LV_UP_02));
-}
-
 void CellShopLevelupPackage::DrawInfo(std::shared_ptr<UserShopData> record) {
     CellShopPackageBase::DrawInfo(std::move(record));
     PackageIndex = 0;
-    for (const Zun::RewardSlot& reward : ShopInfo.Rewards()) {
-        if (IsLevelUpPackage(reward)) PackageIndex = reward.idx;
+    for (const ItemInfo& reward : GorvaneHelpers::ShopHelper::ToRewards(ShopInfo)) {
+        if (GorvaneHelpers::ShopHelper::IsLevelUpPackage(reward)) PackageIndex = reward.Index;
     }
     if (PackageIndex == 0) return;
 

@@ -12,8 +12,6 @@ class ScrollView;
 /// A package that, once bought, pays out at a series of hero levels, shown as steps along a bar.
 class CellShopLevelupPackage : public CellShopPackageBase {
 public:
-    static bool IsLevelUpPackage(const Zun::RewardSlot& reward);
-
     void DrawInfo(std::shared_ptr<UserShopData> record) override;
 
     int PackageIndex = 0;

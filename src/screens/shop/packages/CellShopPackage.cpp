@@ -103,7 +103,14 @@ void CellShopPackage::OnClick() {
 
 void CellShopPackage::BuyWithGoods() {
     const auto onReply = [this](const Reply& reply) {
-        if (reply.Succeeded() && ShopInfo.price_type == Config::ToInt(TYPE_ITEM::GOODS)) RefreshPackage();
+        if (reply.Succeeded() && ShopInfo.price_type == Config::ToInt(TYPE_ITEM::GOODS)) {
+            // New totals in the reply already have the price taken off.
+            if (!reply.Has("ResultDatas")) {
+                GameRoot::Instance().UserData().ConsumGoods(static_cast<Config::TYPE_GOODS>(ShopInfo.price_idx),
+                                                            ShopInfo.price_value);
+            }
+            RefreshPackage();
+        }
         CallBack();
     };
     PageLoading::OpenForRequest();

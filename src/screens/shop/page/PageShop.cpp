@@ -39,6 +39,11 @@ bool IsOnSale(const UserShopData& record) {
     return RowOf(record).sale == ToInt(PageShop::SHOP_SALE::SALE);
 }
 
+bool IsLevelUpOffer(const UserShopData& record) {
+    using namespace GorvaneHelpers::ShopHelper;
+    return IsLevelUpPackage(ToRewards(RowOf(record)).front());
+}
+
 RecordList<UserShopData> OffersIn(SHOP_CATEGORY category) {
     auto offers = FilterByKey(User().UserShop, &UserShopData::Category, category);
     std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a->Order < b->Order; });
@@ -122,8 +127,7 @@ void PageShop::DrawInfo() {
 void PageShop::DrawEvents() {
     RecordList<UserShopData> levelUps, events;
     for (const auto& offer : OffersIn(SHOP_CATEGORY::PACKAGE_EVENT)) {
-        const bool isLevelUp = CellShopLevelupPackage::IsLevelUpPackage(RowOf(*offer).Rewards().front());
-        (isLevelUp ? levelUps : events).push_back(offer);
+        (IsLevelUpOffer(*offer) ? levelUps : events).push_back(offer);
     }
     AddEventItem(levelUps, events);
 

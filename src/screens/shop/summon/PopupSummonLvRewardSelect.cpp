@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "framework/cells/CellItem.h"
 #include "screens/shop/reward/PopupReward.h"
+#include "screens/shop/reward/RowRewards.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
@@ -23,9 +24,7 @@ void PopupSummonLvRewardSelect::Show(const Zun::SummonLevelData& row) {
 
 std::vector<ItemInfo> PopupSummonLvRewardSelect::RewardItems(TYPE_SELECT option) const {
     std::vector<ItemInfo> items;
-    for (const Zun::RewardSlot& slot : _summonLevelData.Rewards()) {
-        items.push_back({static_cast<Config::TYPE_ITEM>(slot.type), slot.idx, slot.count});
-    }
+    for (const Zun::RewardSlot& slot : _summonLevelData.Rewards()) items.push_back(RowRewards::ToItem(slot));
     return option == TYPE_SELECT::SELECT_01 ? std::vector{items.front()} : std::vector(items.begin() + 1, items.end());
 }
 
@@ -47,11 +46,7 @@ void PopupSummonLvRewardSelect::DrawInfo() {
 void PopupSummonLvRewardSelect::DrawOption(TYPE_SELECT option, const RefList<CellItem>& cells, Button& button,
                                            Node& mark) {
     const std::vector<ItemInfo> items = RewardItems(option);
-    for (int i = 0; i < cells.Count(); ++i) {
-        cells[i]->SetActive(items.at(i).Type != Config::TYPE_ITEM::NONE);
-        cells[i]->InitDraw();
-        if (cells[i]->ActiveSelf()) cells[i]->DrawInfo(items[i]);
-    }
+    for (int i = 0; i < cells.Count(); ++i) RowRewards::Draw(*cells[i], items.at(i));
     mark.SetActive(_type == option);
     button.SetInteractable(_type != option);
 }

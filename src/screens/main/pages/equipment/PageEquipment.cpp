@@ -146,7 +146,7 @@ void PageEquipment::DrawEquipment() {
     }
 }
 
-void PageEquipment::CallbackEquipment([[maybe_unused]] const CellEquipment& cell) {
+void PageEquipment::CallbackEquipment(const CellEquipment& cell) {
     const Zun::EquipmentData row = cell.InfoEquipmentData;
     UIHelper::OpenUI<PopupEquipEnhancement>(
         [this, row](PopupEquipEnhancement& popup) { popup.Show(row, _typeEquipment, [this] { CallbackDrawInfo(); }); });

@@ -90,7 +90,7 @@ void PageCharacter::SettingSkillTaps() {
     }
 }
 
-void PageCharacter::OpenSkillPopup([[maybe_unused]] int slot) {
+void PageCharacter::OpenSkillPopup(int slot) {
     const auto show = [slot](PopupCharacterSkill& popup) {
         if (slot != kKeepSlot) popup.SetSkillSlot(slot);
         popup.Show(MAIN_CHARACTER_IDX);

@@ -54,6 +54,7 @@ void PageLinkNewSkillInfo::OnCreate() {
     BtnClose->OnClick(this, [this] { InitClose(); });
     BtnSkillInfo->OnClick(
         this, [] { UIHelper::Alert(GetString("common_passive_info1"), GetString("common_passive_info2")); });
+    BtnSkillDetail->OnClick(this, [this] { OnClickSkillDetail(); });
     BtnSetLink->OnClick(this, [this] { OnClickMountingLink(); });
     BtnSetSkill->OnClick(this, [this] { LinkActions::ChooseLinkSkill(this, CardIdx, _skillSlot, AfterChange()); });
     BtnSkillLevelUp->OnClick(this, [this] { LinkActions::LevelUpSkill(this, CardIdx, _skillSlot, AfterChange()); });
@@ -176,10 +177,12 @@ void PageLinkNewSkillInfo::DrawSkillInfo() {
 }
 
 void PageLinkNewSkillInfo::OnClickSkillTab(int skillSlot) {
-    if (std::exchange(_skillSlot, skillSlot) != skillSlot) return DrawSkill();
-    // A tap on the skill that is already selected shows its details.
+    if (std::exchange(_skillSlot, skillSlot) != skillSlot) DrawSkill();
+}
+
+void PageLinkNewSkillInfo::OnClickSkillDetail() const {
     UIHelper::OpenUI<PopupInfoSkill>(
-        [card = CardIdx, skillSlot](PopupInfoSkill& popup) { popup.Show(card, skillSlot); });
+        [card = CardIdx, slot = _skillSlot](PopupInfoSkill& popup) { popup.Show(card, slot); });
 }
 
 void PageLinkNewSkillInfo::OnClickMountingLink() {

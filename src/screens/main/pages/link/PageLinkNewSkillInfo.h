@@ -42,6 +42,7 @@ private:
     void DrawSkillInfo();
 
     void OnClickSkillTab(int skillSlot);
+    void OnClickSkillDetail() const;
     void OnClickMountingLink();
     void OnClickCardExchanging();
     /// Redraws the panel and its page.
@@ -57,6 +58,7 @@ private:
     Ref<Label> TextSkillLevel{this, "TextSkillLevel"};
     Ref<Label> TextSkillName{this, "TextSkillName"};
     Ref<Label> TextSkillDesc{this, "TextSkillDesc"};
+    Ref<Button> BtnSkillDetail{this, "BtnSkillDetail"};
     Ref<Label> TextSkillAtkValue{this, "TextSkillAtkValue"};
     Ref<Node> ImgSkillAtkArrow{this, "ImgSkillAtkArrow"};
     Ref<Label> TextSkillAtkNextValue{this, "TextSkillAtkNextValue"};
