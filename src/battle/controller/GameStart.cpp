@@ -113,9 +113,9 @@ void LoadNewSeason(TYPE_DUNGEON kind) {
 
 void SettingDungeon() {
     for (const auto& dungeon : UserData().UserDungeonInfo) {
-        // The first "no season" is how every dungeon starts, before its countdown has ticked.
-        dungeon->IsSeason.Subscribe(Session(), [kind = dungeon->Type, isFirst = true](bool isSeason) mutable {
-            if (!isSeason && !std::exchange(isFirst, false)) LoadNewSeason(kind);
+        // Only changes count: "no season" is also how every dungeon starts, before its countdown has ticked.
+        dungeon->IsSeason.Changed().Subscribe(Session(), [kind = dungeon->Type](bool isSeason) {
+            if (!isSeason) LoadNewSeason(kind);
         });
     }
     GameRoot::Instance().UISystem().PreLoadUI<PopupDungeonClear>();

@@ -1,5 +1,8 @@
 #include "battle/controller/CameraController.h"
 #include "engine/render/Camera.h"
+#include "screens/main/hud/HUDMain.h"
+#include "tables/rows/Define.h"
+#include "tables/rows/StageTables.h"
 
 #include "BattleFixture.h"
 
@@ -85,6 +88,28 @@ TEST_F(StageBattle, AKillReportThatIsGivenUpDoesNotHoldThePortal) {
     FailNext("Hunter", "timeout");
     ClearStage();
     EXPECT_EQ(Stage(), std::pair(1, 6));
+}
+
+TEST_F(StageBattle, RunsWithItsHudClosed) {
+    SignIn();
+    UIHelper::CloseUI<HUDMain>();
+    ClearStage();
+    EXPECT_EQ(Stage(), std::pair(1, 2));
+}
+
+TEST_F(StageBattle, IsClearedThoughNoRollNamesAMonsterAndThereIsOneSpawnPoint) {
+    SignIn();
+    auto& stages = Zun::GetTable<Zun::BattleStage>();
+    Zun::BattleStageData row = stages.GetData({1, 2});
+    row.m_prob1 = row.m_prob2 = row.m_prob3 = row.m_prob4 = row.m_prob5 = 0;
+    stages.SetData({1, 2}, row);
+    Zun::GetTable<Zun::Define>().Set("regen_interval_x", 0);
+    ExpectError("CreateEnemyCharacter idx = 0");
+
+    ClearStage();
+    EXPECT_EQ(std::ssize(Battle().EnemyList), row.regen_cnt);
+    ClearStage();
+    EXPECT_EQ(Stage(), std::pair(1, 3));
 }
 
 TEST_F(StageBattle, ZoomingOutTwiceGoesNoFurther) {
