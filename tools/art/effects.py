@@ -157,7 +157,7 @@ def _link(stage):
 def _buff(stage):
     stun = stage.clip("38", 0.9)
     for i in range(3):
-        bone = stage.add(solid(star(0, 0, 20, 10), GOLD), 0, -190)
+        bone = stage.add(solid(star(0, 0, 20, 10), GOLD), 0, 0)
         stun.keys([0], **{f"{bone}_alpha": [1]}).waves(
             **{f"{bone}_x": (0, 56, i / 3), f"{bone}_y": (0, 14, i / 3 + 0.25),
                f"{bone}_size": (1, -0.25, i / 3 + 0.25)})

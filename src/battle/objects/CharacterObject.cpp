@@ -24,6 +24,8 @@ constexpr Color kHalfDark = Color::Black() * 0.5f;
 // Of the figure's width, and of its longer side.
 constexpr Vec2 kShadowShare{1.15f, 0.42f};
 constexpr float kShieldShare = 1.5f;
+/// Of its height: the stars of a stun circle its head, clear of the bars above it.
+constexpr float kStunHeightShare = 0.9f;
 
 /// Beyond this half-height of the view, what is written above a unit stops shrinking.
 constexpr float kFarthestReadable = 340;
@@ -199,6 +201,8 @@ void CharacterObject::HideShield() {
 
 void CharacterObject::AnimationStateInCommonBuff(Config::TYPE_BUFF type, bool isPlay, bool isContainOnOffAnimation) {
     const std::string name = std::to_string(Config::ToInt(type));
+    const bool isStun = type == Config::TYPE_BUFF::NORMAL_MONSTER_SHOCK_PROB_PER_INCREMENT;
+    SpineBuffEffect->GetNode().SetLocalPosition({0, isStun ? Collider->size.y * kStunHeightShare : 0});
     SpineBuffEffect->Clear();
     SpineBuffEffect->SetActive(isPlay || isContainOnOffAnimation);
     if (isContainOnOffAnimation) {
