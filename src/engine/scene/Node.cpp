@@ -68,6 +68,10 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     for (Component* component : newcomers) component->BindReferences();
     for (Component* component : newcomers) component->Create();
     for (Component* component : affected) component->RefreshEnabled();
+    // One component's `OnCreate` may have activated others that were not created yet.
+    for (Component* component : newcomers) {
+        if (component->ActiveInHierarchy()) component->RefreshEnabled();
+    }
     return added;
 }
 

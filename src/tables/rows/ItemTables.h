@@ -32,7 +32,7 @@ struct ItemRandomData {
     int type = 0;
     int i_type = 0, i_idx = 0;
     uint64_t i_cnt = 0;
-    /// 10000 is certain.
+    /// In ten-thousandths of a percent.
     int i_prob = 0;
 
     PairKey Key() const { return {group, idx}; }

@@ -81,6 +81,19 @@ TEST_F(NodeTest, HooksRunInOrderAndCreationIgnoresActivity) {
     EXPECT_THAT(journal, ElementsAre("p.disable", "c.disable", "p.destroy", "c.destroy"));
 }
 
+TEST_F(NodeTest, ANodeActivatedWhileItIsBeingCreatedIsEnabledWhole) {
+    struct Waker : Component {
+        void OnCreate() override { SetActive(true); }
+    };
+    auto node = std::make_unique<Node>("n");
+    node->AddComponent<Waker>();
+    node->AddComponent<Recorder>(journal);
+    node->SetActive(false);
+    Root().AddChild(std::move(node));
+    Frames(1);
+    EXPECT_THAT(journal, ElementsAre("n.create", "n.enable", "n.start", "n.update"));
+}
+
 TEST_F(NodeTest, ANodeMayBeDestroyedFromItsOwnCallbacks) {
     ReactiveProperty<int> property;
     const std::function<void(Walker&, Action)> triggers[] = {
