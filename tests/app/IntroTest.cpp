@@ -6,6 +6,7 @@
 #include "framework/GameRoot.h"
 #include "player/UserDataSystem.h"
 #include "support/GameTest.h"
+#include "tables/rows/Define.h"
 
 using testing::Contains;
 using testing::HasSubstr;
@@ -71,9 +72,11 @@ TEST_F(IntroTest, AFailedTableFileIsFetchedAgain) {
     FailNext("Shop", "status 503");
     Boot();
     ExpectOfferToRetry();
+    const int versionAfterFailure = Zun::Define::Int(Config::TABLE_VERSION);
     Tap("BtnTabToStart");
     WaitFor("ObjLoginBg");
     EXPECT_EQ(std::ranges::count(Requests(), "Shop"), 2);
+    EXPECT_LT(versionAfterFailure, Zun::Define::Int(Config::TABLE_VERSION));
 }
 
 TEST_F(IntroTest, EveryKindOfFailureInTheAccountLoadCanBeRetried) {

@@ -3,6 +3,8 @@
 #include "engine/render/Canvas.h"
 #include "framework/popups/PopupAlert.h"
 #include "framework/popups/PopupToastMessage.h"
+#include "screens/main/pages/link/PopupAttribute.h"
+#include "screens/shop/promotion/PopupCoupon.h"
 #include "support/ScreenTest.h"
 
 using testing::ElementsAre;
@@ -17,6 +19,16 @@ protected:
     Action Note(std::string word) {
         return [this, word] { notes.push_back(word); };
     }
+
+    /// Opens the popup on top of the others. Its closing is noted as `word`.
+    template <class Popup>
+    Zun::UIBase* Open(std::string word) {
+        Screens().OpenUI<Popup>(nullptr, Note(std::move(word)));
+        Wait(kSettle);
+        return Screens().GetUI<Popup>();
+    }
+
+    static int OrderOf(const Zun::UIBase* popup) { return popup->GetCanvas().SortingOrder(); }
 
     std::vector<std::string> notes;
 };
@@ -47,6 +59,56 @@ TEST_F(UISystemTest, AScreenReopenedWhileItHidesStaysOpen) {
     Wait(kSettle);
     EXPECT_THAT(notes, ElementsAre("closed"));
     EXPECT_EQ(Screens().GetOpenPopupCount(), 0);
+}
+
+TEST_F(UISystemTest, APopupClosedBelowTheTopTakesOnlyItsOwnPlaceWithIt) {
+    Open<PopupAlert>("alert");
+    Zun::UIBase* coupon = Open<PopupCoupon>("coupon");
+    Screens().CloseUI<PopupAlert>();
+    EXPECT_EQ(Screens().GetOpenPopupCount(), 1);
+    EXPECT_EQ(Screens().GetOpenPopupLastUI(), coupon);
+
+    EXPECT_GT(OrderOf(Open<PopupAttribute>("elements")), OrderOf(coupon));
+    Screens().ClosePopupBackBtn();
+    Screens().ClosePopupBackBtn();
+    EXPECT_THAT(notes, ElementsAre("alert", "elements", "coupon"));
+}
+
+TEST_F(UISystemTest, AReopenedPopupComesToTheFrontAndIsStackedOnce) {
+    Open<PopupAlert>("first open");
+    Zun::UIBase* coupon = Open<PopupCoupon>("coupon");
+    EXPECT_ANY_THROW(Tap("PopupAlert/BtnConfirm"));
+
+    Open<PopupAlert>("second open");
+    EXPECT_EQ(Screens().GetOpenPopupCount(), 2);
+    Tap("PopupAlert/BtnConfirm");
+    EXPECT_EQ(Screens().GetOpenPopupLastUI(), coupon);
+    EXPECT_THAT(notes, ElementsAre("second open"));
+}
+
+TEST_F(UISystemTest, ThePopupThatACloseAllSparesLeavesTheStackButStaysBelowLaterOnes) {
+    Open<PopupAlert>("alert");
+    Zun::UIBase* coupon = Open<PopupCoupon>("coupon");
+    Open<PopupAttribute>("elements");
+    Screens().CloseAllWithoutSpecificPopup<PopupCoupon>();
+    EXPECT_THAT(notes, ElementsAre("elements", "alert"));
+    EXPECT_TRUE(coupon->IsShown());
+    EXPECT_EQ(Screens().GetOpenPopupCount(), 0);
+
+    Zun::UIBase* alert = Open<PopupAlert>("alert");
+    EXPECT_GT(OrderOf(alert), OrderOf(coupon));
+    coupon->Hide();
+    EXPECT_EQ(Screens().GetOpenPopupLastUI(), alert);
+}
+
+TEST_F(UISystemTest, ACloseAllAlsoClosesWhatItsCallbacksOpen) {
+    Zun::UIBase* coupon = Open<PopupCoupon>("coupon");
+    Open<PopupAlert>("alert");
+    coupon->OnUIHideAnother = [this] { Screens().OpenUI<PopupAlert>(nullptr, Note("follow-up")); };
+    Screens().ClosePopupAll();
+    Wait(kSettle);
+    EXPECT_THAT(notes, ElementsAre("alert", "coupon", "follow-up"));
+    EXPECT_THAT(Screens().GetOpendedUI(), testing::IsEmpty());
 }
 
 TEST_F(UISystemTest, RequestsDuringAPreloadRunOnceItHasLoaded) {
