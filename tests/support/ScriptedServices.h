@@ -9,7 +9,14 @@ enum class Outcome { Success, Cancel, Failure, Ask };
 /// Ends each ad in the next frame: watched, unless `next` says otherwise for one.
 class ScriptedAds : public DesktopAds {
 public:
+    void LoadRewardedAd(const std::string& unitId) override {
+        ++loads;
+        DesktopAds::LoadRewardedAd(unitId);
+    }
+
     Outcome next = Outcome::Success;
+    /// How often the game has asked for an ad to be loaded.
+    int loads = 0;
 
 protected:
     void Play() override;
