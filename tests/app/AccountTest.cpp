@@ -3,9 +3,13 @@
 #include "app/intro/PageIntro.h"
 #include "app/options/PopupOption.h"
 #include "framework/screens/UIHelper.h"
+#include "platform/Auth.h"
+#include "platform/PlatformServices.h"
+#include "platform/Settings.h"
 #include "player/UserDataSystem.h"
 #include "support/GameTest.h"
 
+using LOGIN_STATE = LoginManager::LOGIN_STATE;
 using LOGIN_TYPE = LoginManager::LOGIN_TYPE;
 
 class AccountTest : public GameTest {
@@ -103,6 +107,75 @@ TEST_F(AccountTest, AGuestWhoseMoveIsRefusedOrDeclinedStaysSignedIn) {
         EXPECT_FALSE(IsVisible("PageLoading"));
         EXPECT_FALSE(IsVisible("PageIntro"));
     }
+}
+
+TEST_F(AccountTest, TheTermsOpenInThePlayersLanguageAndTheUpdateButtonsRestFiveSeconds) {
+    Boot();
+    for (const Config::Language language : {Config::Language::en, Config::Language::ko}) {
+        SetLanguage(language);
+        Open("PopupPrivacyPolicy");
+        Wait(0.5);
+        Tap("BtnTermOfUse");
+        Tap("BtnPrivacyPolicy");
+    }
+    const std::string policy = Settings::Current().PolicyUrl();
+    EXPECT_THAT(Links(), testing::ElementsAre(policy + "/policy/rule/en", policy + "/policy/user/en",
+                                              policy + "/policy/rule", policy + "/policy/user"));
+
+    Open("PopupUpdateVersion");
+    Wait(0.5);
+    for (const double rest : {1.0, 4.5, 0.0}) {
+        Tap("BtnUpdate");
+        Tap("BtnInfo");
+        Wait(rest);
+    }
+    const std::vector<std::string> opened(Links().begin() + 4, Links().end());
+    const std::string store = Settings::Current().StoreLink();
+    const std::string community = Settings::Current().CommunityLink();
+    EXPECT_THAT(opened, testing::ElementsAre(store, community, store, community));
+}
+
+/// Gives its answer only when polled, as Apple's sign-in does.
+class PolledSignIn : public SignInPlugin {
+public:
+    void SignIn(const Request& request, std::function<void(const Result&)> done) override {
+        hashedNonces.push_back(request.hashedNonce);
+        pending = std::move(done);
+    }
+    void Update() override {
+        ++polls;
+        if (const auto done = std::exchange(pending, nullptr)) done(next);
+    }
+
+    Result next;
+    std::function<void(const Result&)> pending;
+    std::vector<std::string> hashedNonces;
+    int polls = 0;
+};
+
+TEST_F(AccountTest, AppleIsPolledUntilItAnswersAndAnyRefusalOfItsIsAFailure) {
+    const auto apple = std::make_shared<PolledSignIn>();
+    PlatformServices::Current().appleSignIn = apple;
+    Boot();
+    LoginManager& login = LoginManager::Instance();
+    std::vector<LOGIN_STATE> states;
+    const auto signIn = [&](const SignInPlugin::Result& answer) {
+        apple->next = answer;
+        login.OnSignIn(LOGIN_TYPE::APPLE, false, [&](LOGIN_STATE state) { states.push_back(state); });
+        Wait(1);
+    };
+    ExpectError("encountered an error");
+    signIn({.outcome = AuthOutcome::Cancelled});
+    signIn({.outcome = AuthOutcome::Success, .credential = {.idToken = "token"}, .userId = "apple-player"});
+
+    const int polls = apple->polls;
+    Wait(2);
+    EXPECT_EQ(apple->polls, polls);
+    EXPECT_THAT(states, testing::ElementsAre(LOGIN_STATE::FAIL, LOGIN_STATE::SUCCESS));
+    EXPECT_THAT(login.ListUserProviderId, testing::ElementsAre(Settings::Current().appleProviderId));
+    EXPECT_EQ(login.LastConnectedUID, "apple-player");
+    EXPECT_THAT(apple->hashedNonces, testing::Each(testing::MatchesRegex("[0-9a-f]{64}")));
+    EXPECT_NE(apple->hashedNonces.at(0), apple->hashedNonces.at(1));
 }
 
 TEST(LoginNonce, UsesItsAlphabetAndSha256) {
