@@ -75,6 +75,24 @@ TEST_F(BattleMenusTest, TheDefenseWindowEndsAtTheTopFloor) {
     EXPECT_TRUE(IsVisible("CellDungeonScrollItem[2]/ImgFloorClear"));
 }
 
+TEST_F(BattleMenusTest, AnEndedSeasonIsCoveredAndARunningOneCountsDown) {
+    struct Case {
+        int seasonIdx, seconds;
+        bool isCovered, isCounting;
+    };
+    for (const Case& c : {Case{0, 0, false, false}, Case{3, 0, true, false}, Case{3, 90, false, true}}) {
+        Player().SetUserDungeonInfo(TYPE_DUNGEON::DEFENSE, c.seasonIdx, c.seconds);
+        Open<PopupDungeonFloors>().Show(TYPE_DUNGEON::DEFENSE);
+        Wait(0.3);
+        EXPECT_EQ(IsVisible("PopupDungeonFloors/ObjDim"), c.isCovered) << c.seasonIdx << " " << c.seconds;
+        EXPECT_EQ(IsVisible("PopupDungeonFloors/TextRemainTime"), c.isCounting) << c.seasonIdx << " " << c.seconds;
+    }
+    const std::string countdown = TextOf("PopupDungeonFloors/TextRemainTime");
+    EXPECT_EQ(countdown.rfind("Season: ", 0), 0u) << countdown;
+    Wait(2);
+    EXPECT_NE(TextOf("PopupDungeonFloors/TextRemainTime"), countdown);
+}
+
 TEST_F(BattleMenusTest, ACardsGradeIsItsLeadingDigit) {
     auto& popup = Open<PopupDungeonScrollDropInfo>();
     popup.DrawInfo();
@@ -135,6 +153,29 @@ TEST_F(ArenaPanelTest, AFightIsBoughtWithSapphiresOnceTheFreeOnesAreGone) {
     EXPECT_TRUE(buy());
     EXPECT_EQ(Player().Sapphire.Get(), 0);
     EXPECT_FALSE(buy());
+}
+
+using RankingTest = GameTest;
+
+TEST_F(RankingTest, TheBoardsAreFetchedAgainEveryTenMinutesOnlyWhileItIsOpen) {
+    constexpr double kPeriod = 600;
+    const auto fetched = [this] { return std::count(Requests().begin(), Requests().end(), "GetRankingDataList"); };
+    SignIn();
+    const long beforeOpening = fetched();
+    Open("PopupRanking");
+    WaitForRequests();
+    const long atOpening = fetched();
+    EXPECT_EQ(atOpening, beforeOpening + 1);
+
+    Wait(kPeriod - 5);
+    EXPECT_EQ(fetched(), atOpening);
+    Wait(10);
+    WaitForRequests();
+    EXPECT_EQ(fetched(), atOpening + 5) << "one for each board";
+
+    Tap("PopupRanking/BtnClose");
+    Wait(kPeriod + 5);
+    EXPECT_EQ(fetched(), atOpening + 5);
 }
 
 using TierOptionsTest = GameTest;

@@ -52,6 +52,7 @@ void PopupSummonLvRewardSelect::DrawOption(TYPE_SELECT option, const RefList<Cel
 }
 
 void PopupSummonLvRewardSelect::OnClickConfirm() {
+    if (_type == TYPE_SELECT::NONE) return;
     PopupReward::Open(RewardItems(_type), WhileAlive(GameRoot::Instance().Session(), [this] { Claim(); }));
 }
 
