@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "framework/config/EnumNames.h"
+#include "support/AutoPlayer.h"
 #include "support/BattleDriver.h"
 #include "support/GameHarness.h"
 #include "support/Monkey.h"
@@ -77,6 +78,25 @@ void AddServer(Script& script, GameHarness& game) {
     });
 }
 
+void AddAutoPlayer(Script& script, GameHarness& game) {
+    // One player for the whole script, so that its notes span the sessions.
+    auto player = std::make_shared<std::unique_ptr<AutoPlayer>>();
+    script.Add("autoplay", [&game, player](Arguments& arguments) {
+        if (!*player) *player = std::make_unique<AutoPlayer>(game);
+        (*player)->Play(arguments.Number());
+    });
+    script.Add("autoplay-report", [player](Arguments&) {
+        if (!*player) Fail("Nobody has played yet");
+        fmt::print("{}\n", (*player)->Report());
+    });
+    script.Add("expect-used", [player](Arguments& arguments) {
+        if (!*player) Fail("Nobody has played yet");
+        std::vector<std::string> features;
+        while (!arguments.IsEmpty()) features.push_back(arguments.Word());
+        (*player)->ExpectUsed(features);
+    });
+}
+
 }  // namespace
 
 void GameHarness::AddCommands(Script& script) {
@@ -89,4 +109,5 @@ void GameHarness::AddCommands(Script& script) {
         const int seed = arguments.Int();
         Monkey(*this, seed, arguments.IsEmpty() ? 0 : static_cast<float>(arguments.Number())).Play(moves);
     });
+    AddAutoPlayer(script, *this);
 }

@@ -122,8 +122,7 @@ void Harness::Tap(const Node& node) {
     TapAt(*point);
 }
 
-void Harness::Drag(std::string_view path, Vec2 distance) {
-    const Vec2 start = PointOn(path);
+void Harness::DragAt(Vec2 start, Vec2 distance) {
     Send(PointerEvent{PointerEvent::Kind::Down, start});
     for (float frame = 1; frame <= kDragFrames; ++frame)
         Send(PointerEvent{PointerEvent::Kind::Move, start + distance * (frame / kDragFrames)});

@@ -89,8 +89,10 @@ public:
     void Tap(const Node& node);
     void TapAt(Vec2 point) { HoldAt(point, 0); }
     void Hold(std::string_view path, double seconds) { HoldAt(PointOn(path), seconds); }
+    void HoldAt(Vec2 point, double seconds);
     /// Presses, moves by `distance`, rests so that nothing glides on, and lets go.
-    void Drag(std::string_view path, Vec2 distance);
+    void Drag(std::string_view path, Vec2 distance) { DragAt(PointOn(path), distance); }
+    void DragAt(Vec2 start, Vec2 distance);
     /// Drags upwards, which brings `distance` more units of a list into view.
     void Scroll(std::string_view path, float distance) { Drag(path, {0, distance}); }
     void Type(std::string text) { Send(TextEvent{std::move(text)}); }
@@ -104,7 +106,6 @@ protected:
 
 private:
     Vec2 PointOn(std::string_view path) const;
-    void HoldAt(Vec2 point, double seconds);
     void AwaitAnswers() const;
 
     ErrorWatch errors_;

@@ -1,0 +1,662 @@
+#include "support/AutoPlayer.h"
+
+#include <algorithm>
+
+#include "battle/controller/InGameController.h"
+#include "engine/core/Format.h"
+#include "engine/host/Application.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/ScrollView.h"
+#include "framework/screens/UIHelper.h"
+#include "player/UserDataSystem.h"
+#include "screens/features/dungeon/DungeonEntry.h"
+#include "support/GameHarness.h"
+#include "tables/rows/Define.h"
+#include "tutorial/TutorialNavigatorElement.h"
+#include "tutorial/ZunTutorialSystem.h"
+
+namespace {
+
+using Config::TYPE_DUNGEON;
+
+constexpr double kThinkingSeconds = 0.6;
+constexpr double kLookSeconds = 0.4;
+constexpr double kHoldSeconds = 1.2;
+/// A popup that stays after this many tries at its buttons is tapped through where it has none.
+constexpr int kTriesBeforeTappingThrough = 4;
+constexpr int kMostTapsInARow = 12;
+constexpr int kLooksForATarget = 3;
+constexpr float kLongestDrag = 420;
+constexpr double kBossRetrySeconds = 90;
+constexpr double kResultPatience = 8;
+
+constexpr const char* kPages[] = {"PageCharacter", "PageGroth",   "PageBattle",
+                                  "PageEquipment", "PageLinkNew", "PageShop"};
+enum Tab { kHero, kGrowth, kBattle, kGear, kLink, kShop };
+
+/// The buttons that end a popup, the most rewarding first.
+constexpr const char* kEndingButtons[] = {"BtnReceive", "BtnConfirm", "BtnConfirmSkip", "BtnOk", "BtnClose"};
+
+UserDataSystem& Player() {
+    return GameHarness::Player();
+}
+
+bool IsTutorialRunning() {
+    return GameRoot::Instance().TutorialSystem().CurrentTutorialData().idx != 0 &&
+           !GameRoot::Instance().TutorialSystem().IsFinishTutorial();
+}
+
+/// Whether the guide has reached its chapter `index`, or is over.
+bool GuideReached(int index) {
+    return Player().TutorialIndex.Get() >= index || GameRoot::Instance().TutorialSystem().IsFinishTutorial();
+}
+
+bool IsInStage() {
+    return Player().TypeBattle == Config::TYPE_BATTLE::NORMAL;
+}
+
+int StagesCleared() {
+    const UserDataSystem& player = Player();
+    return (player.UserHighestChapter - 1) * 20 + player.UserHighestStage - 1;
+}
+
+/// The visible nodes below `node` whose names begin with `prefix`, in the order of the tree.
+void CollectNamed(Node& node, std::string_view prefix, std::vector<Node*>& found) {
+    if (!NodeQuery::IsVisible(node)) return;
+    if (node.Name().starts_with(prefix)) found.push_back(&node);
+    for (int i = 0; i < node.ChildCount(); ++i) CollectNamed(node.Child(i), prefix, found);
+}
+
+std::vector<Node*> FindNamed(std::string_view path, std::string_view prefix) {
+    std::vector<Node*> found;
+    for (Node* node : NodeQuery::FindVisible(path)) CollectNamed(*node, prefix, found);
+    return found;
+}
+
+bool IsEnabledNode(const Node& node) {
+    const Control* control = node.GetComponent<Control>();
+    return control && control->Interactable();
+}
+
+/// Set GORVANE_AUTOPLAY in the environment to see what the player does.
+template <typename... Args>
+void Trace(fmt::format_string<Args...> pattern, Args&&... arguments) {
+    static const bool tracing = std::getenv("GORVANE_AUTOPLAY") != nullptr;
+    if (tracing) fmt::print(stderr, "{}\n", fmt::format(pattern, std::forward<Args>(arguments)...));
+}
+
+std::string Minute(double minutes) {
+    return minutes < 0 ? "-" : fmt::format("{:.1f}", minutes);
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(GameHarness& game) : game_(game) {
+    AddChores();
+    const auto level = [](const char* key) { return [key] { return Player().Level.Get() >= Zun::Define::Int(key); }; };
+    const auto guide = [](int index) { return [index] { return GuideReached(index); }; };
+    const auto enterable = [](TYPE_DUNGEON type) {
+        return [type] {
+            return DungeonEntry::Price(type).IsAffordable() ||
+                   (DungeonEntry::IsGoodsDungeon(type) &&
+                    DungeonEntry::NextEntryOf(type).payment != DungeonEntry::BTN_TYPE::TICKET);
+        };
+    };
+    openings_ = {
+        {"quest", [] { return true; }},
+        {"mail", [] { return true; }},
+        {"attendance", [] { return true; }},
+        {"growth", guide(2)},
+        {"hero level", guide(3)},
+        {"hero summon", guide(4)},
+        {"link hero", guide(5)},
+        {"skills", guide(6)},
+        {"gear", guide(7)},
+        {"enhance", guide(8)},
+        {"evolve", guide(7)},
+        {"boss", [] { return StagesCleared() >= 4; }},
+        {"skill slot 2", level("m_character_skill2_open_level")},
+        {"skill slot 3", level("m_character_skill3_open_level")},
+        {"tier", level("adva_prefer_lv1")},
+        {"equipment dungeon", enterable(TYPE_DUNGEON::EQUIPMENT)},
+        {"defense dungeon", enterable(TYPE_DUNGEON::DEFENSE)},
+        {"gold dungeon", enterable(TYPE_DUNGEON::GOLD)},
+        {"experience dungeon", enterable(TYPE_DUNGEON::EXP)},
+        {"arena", [] { return GameRoot::Instance().TutorialSystem().IsFinishTutorial(); }},
+    };
+}
+
+void AutoPlayer::AddChores() {
+    const auto add = [this](std::string feature, double period, bool (AutoPlayer::*run)()) {
+        chores_.push_back({std::move(feature), period, [this, run] { return (this->*run)(); }});
+    };
+    add("quest", 2, &AutoPlayer::ClaimQuestBar);
+    add("boss", 5, &AutoPlayer::ChallengeBoss);
+    add("hero level", 6, &AutoPlayer::LevelHero);
+    add("growth", 6, &AutoPlayer::GrowStats);
+    add("skills", 40, &AutoPlayer::LearnSkills);
+    add("link hero", 45, &AutoPlayer::LinkHeroes);
+    add("hero summon", 50, &AutoPlayer::Summon);
+    add("gear", 60, &AutoPlayer::EquipGear);
+    add("evolve", 90, &AutoPlayer::MergeGear);
+    add("mail", 120, &AutoPlayer::ClaimMail);
+    add("quests", 90, &AutoPlayer::ClaimQuests);
+    add("attendance", 300, &AutoPlayer::ClaimAttendance);
+    add("dungeons", 30, &AutoPlayer::EnterDungeons);
+    add("arena", 60, &AutoPlayer::EnterArena);
+    add("tier", 120, &AutoPlayer::ChallengeTier);
+}
+
+// The loop
+
+void AutoPlayer::Play(double seconds) {
+    const double end = played_ + seconds;
+    while (played_ < end) {
+        EnsurePlaying();
+        NoteOpenings();
+        Think();
+        Rest(kThinkingSeconds);
+    }
+    NoteOpenings();
+}
+
+void AutoPlayer::EnsurePlaying() {
+    if (GameRoot::Exists() && Application::Current().QuitRequested()) game_.Restart();
+    if (GameRoot::Exists() && GameRoot::Instance().IsGameLoaded()) return;
+    const DateTime before = game_.UtcNow();
+    game_.SignIn({.tutorial = true, .popups = true});
+    played_ += (game_.UtcNow() - before).TotalSeconds();
+}
+
+void AutoPlayer::Think() {
+    if (GameRoot::Instance().UISystem().IsLocked() || game_.IsVisible("PageLoading")) return;
+    if (HandleTutorial() || HandlePopup()) return;
+    if (!IsInStage() || InGameController::Instance().IsPause) return;
+    RunDueChore();
+}
+
+void AutoPlayer::RunDueChore() {
+    // The longest overdue goes first, so that a quick chore never starves the others.
+    const auto chore = std::ranges::min_element(chores_, {}, &Chore::due);
+    if (chore->due > played_) return;
+    chore->due = played_ + chore->period;
+    Trace("{:.2f} min: {}", Minutes(), chore->feature);
+    chore->run();
+}
+
+void AutoPlayer::Rest(double seconds) {
+    const DateTime before = game_.UtcNow();
+    game_.Wait(seconds);
+    played_ += (game_.UtcNow() - before).TotalSeconds();
+}
+
+// What the game shows of its own
+
+bool AutoPlayer::HandleTutorial() {
+    if (!IsTutorialRunning() || !game_.IsVisible("PopupTutorial")) return false;
+    if (game_.IsVisible("ObjTouchCatcher")) {
+        game_.TapAt({});
+        return true;
+    }
+    ZunTutorialSystem& tutorial = GameRoot::Instance().TutorialSystem();
+    for (const TutorialNavigatorElement* arrow : std::vector(tutorial.CurrentArrowTrackers)) {
+        if (!arrow->ShowsArrow()) continue;
+        if (!arrow->IsInsideViewport()) return ScrollIntoView(*arrow->Target);
+        if (TryTap(*arrow->Target)) return true;
+    }
+    // Whatever covers the arrow goes.
+    for (const Node* button : NodeQuery::FindVisible("UITrans/BtnClose")) {
+        if (TryTap(*button)) return true;
+    }
+    return true;
+}
+
+bool AutoPlayer::HandlePopup() {
+    Zun::UIBase* popup = GameRoot::Instance().UISystem().GetOpenPopupLastUI();
+    if (!popup || !popup->IsShown() || popup->GetNode().Name() == "PopupTutorial") return false;
+    const std::string name = popup->GetNode().Name();
+    popupTries_ = name == lastPopup_ ? popupTries_ + 1 : 0;
+    lastPopup_ = name;
+
+    if (name == "PopupDungeonClear" && TryTap("PopupDungeonClear/BtnConfirm")) return true;
+    for (const char* button : kEndingButtons) {
+        const std::string path = name + "/" + button;
+        if (!IsEnabled(path) || !TryTap(path)) continue;
+        if (name.starts_with("PopupAttendance") && std::string_view(button) == "BtnReceive") Used("attendance");
+        return true;
+    }
+    if (popupTries_ < kTriesBeforeTappingThrough) {
+        game_.Back();
+    } else {
+        game_.TapAt({0, -560});
+    }
+    return true;
+}
+
+void AutoPlayer::NoteOpenings() {
+    for (const auto& [feature, isOpen] : openings_) {
+        Milestone& milestone = milestones_[feature];
+        if (milestone.opened < 0 && isOpen()) milestone.opened = Minutes();
+    }
+    // What the guide has had the player do counts as well.
+    const UserDataSystem& player = Player();
+    for (int chapter = 2; chapter <= player.UserHighestChapter; ++chapter) Used(fmt::format("chapter {}", chapter));
+    for (int tier = 1; tier <= Config::ToInt(player.AdvancementTier); ++tier) Used(fmt::format("tier {} won", tier));
+    for (int slot = 1; slot < UserDataSystem::kLinkSlotCount; ++slot) {
+        Milestone& milestone = milestones_[fmt::format("link slot {}", slot + 1)];
+        if (milestone.opened < 0 && player.IsLinkSlotOpen(static_cast<Config::LINK_SLOT>(slot)))
+            milestone.opened = Minutes();
+        if (milestone.opened >= 0 && milestone.used < 0 && player.LinkSlot[slot].Get() != 0) milestone.used = Minutes();
+    }
+    if (StagesCleared() >= 5) Used("boss");
+    if (player.Level.Get() > 1) Used("hero level");
+    const int statLevels = player.StatAtkLevel.Get() + player.StatAtkSpeedLevel.Get() + player.StatCrtProbLevel.Get() +
+                           player.StatCrtDmgLevel.Get() + player.StatHPLevel.Get() + player.StatHPHealingSecLevel.Get();
+    if (firstStatLevels_ < 0) firstStatLevels_ = statLevels;
+    if (statLevels > firstStatLevels_) Used("growth");
+    // The guide's first chapter has the player take the first post.
+    if (GuideReached(2)) Used("mail");
+    if (player.GetQuestAlways() && player.GetQuestAlways()->Index > 1) Used("quest");
+    if (std::ranges::any_of(player.LinkSlot, [](const auto& slot) { return slot.Get() != 0; })) Used("link hero");
+}
+
+void AutoPlayer::Used(const std::string& feature) {
+    Milestone& milestone = milestones_[feature];
+    if (milestone.used >= 0) return;
+    milestone.used = Minutes();
+    if (milestone.opened < 0) milestone.opened = milestone.used;
+}
+
+// Looking and tapping
+
+bool AutoPlayer::TryTap(std::string_view path) {
+    for (const Node* node : NodeQuery::FindVisible(path)) {
+        if (TryTap(*node)) return true;
+    }
+    return false;
+}
+
+bool AutoPlayer::TryTap(const Node& node) {
+    // A control may still be easing in, or lie further down its list.
+    std::optional<Vec2> point = NodeQuery::ReachablePoint(node);
+    for (int look = 0; !point && look < kLooksForATarget && NodeQuery::IsVisible(node); ++look) {
+        if (!ScrollIntoView(node)) Rest(kLookSeconds / 2);
+        point = NodeQuery::ReachablePoint(node);
+    }
+    Trace("{} {}", point ? "taps" : "cannot reach", node.Describe());
+    if (point) game_.TapAt(*point);
+    return point.has_value();
+}
+
+bool AutoPlayer::TryHold(std::string_view path, double seconds) {
+    const auto nodes = NodeQuery::FindVisible(path);
+    const std::optional<Vec2> point = nodes.empty() ? std::nullopt : NodeQuery::ReachablePoint(*nodes.front());
+    if (point) game_.HoldAt(*point, seconds);
+    return point.has_value();
+}
+
+bool AutoPlayer::IsEnabled(std::string_view path) const {
+    const auto nodes = NodeQuery::FindVisible(path);
+    return !nodes.empty() && IsEnabledNode(*nodes.front());
+}
+
+bool AutoPlayer::ScrollIntoView(const Node& node) {
+    const ScrollView* view = node.GetComponentInParent<ScrollView>();
+    if (!view) return false;
+    const Rect viewport = view->GetNode().WorldRect();
+    const float off = viewport.Center().y - node.WorldRect().Center().y;
+    if (std::abs(off) < viewport.Height() / 4) return false;
+    game_.DragAt(viewport.Center(), {0, std::clamp(off, -kLongestDrag, kLongestDrag)});
+    return true;
+}
+
+bool AutoPlayer::OpenPage(int tab) {
+    if (game_.IsVisible(kPages[tab])) return true;
+    TryTap(fmt::format("BottomTab{}", tab));
+    Rest(kLookSeconds);
+    return game_.IsVisible(kPages[tab]);
+}
+
+void AutoPlayer::ClosePage(int tab) {
+    for (int tries = 0; tries < kTriesBeforeTappingThrough && !game_.IsVisible("PopupTutorial"); ++tries) {
+        if (!GameRoot::Instance().UISystem().GetOpenPopupLastUI()) break;
+        CloseTopPopup();
+    }
+    if (game_.IsVisible(kPages[tab])) TryTap(fmt::format("BottomTab{}", tab));
+    Rest(kLookSeconds);
+}
+
+void AutoPlayer::CloseTopPopup() {
+    Zun::UIBase* popup = GameRoot::Instance().UISystem().GetOpenPopupLastUI();
+    const std::string name = popup->GetNode().Name();
+    // A summon's or a sweep's popup can be closed only once it has shown everything.
+    const auto closer = [&]() -> std::optional<std::string> {
+        for (const char* button : {"BtnClose", "BtnConfirm", "BtnOk"}) {
+            if (IsEnabled(name + "/" + button)) return name + "/" + button;
+        }
+        return std::nullopt;
+    };
+    for (double waited = 0; popup->IsShown() && !closer() && waited < kResultPatience; waited += kLookSeconds)
+        Rest(kLookSeconds);
+    Trace("closes {}", name);
+    if (!popup->IsShown()) return;
+    const auto button = closer();
+    if (!button || !TryTap(*button)) game_.Back();
+    Rest(kLookSeconds);
+}
+
+bool AutoPlayer::OpenMenuButton(std::string_view button) {
+    if (!game_.IsVisible(button)) TryTap("ImgMenuOn");
+    Rest(kLookSeconds);
+    if (!TryTap(button)) return false;
+    Rest(kLookSeconds);
+    return true;
+}
+
+// The chores. Each says whether it did anything.
+
+bool AutoPlayer::ClaimQuestBar() {
+    if (!game_.IsVisible("HUDMain/ObjQuestCompletion") || !TryTap("HUDMain/BtnQuestReward")) return false;
+    Used("quest");
+    Rest(kLookSeconds);
+    return true;
+}
+
+bool AutoPlayer::ChallengeBoss() {
+    const bool grown = Player().Level.Get() > lastBossLevel_;
+    if (!IsEnabled("HUDMain/BtnNextStage") || (!grown && played_ - lastBossTry_ < kBossRetrySeconds)) return false;
+    lastBossTry_ = played_;
+    lastBossLevel_ = Player().Level.Get();
+    return TryTap("HUDMain/BtnNextStage");
+}
+
+bool AutoPlayer::LevelHero() {
+    if (!OpenPage(kHero)) return false;
+    const bool levelled = IsEnabled("PageCharacter/BtnLevelUp") && TryHold("PageCharacter/BtnLevelUp", kHoldSeconds);
+    if (levelled) Used("hero level");
+    ClosePage(kHero);
+    return levelled;
+}
+
+bool AutoPlayer::GrowStats() {
+    if (!OpenPage(kGrowth)) return false;
+    bool grown = false;
+    for (int stat = 0; stat < 6; ++stat) {
+        const std::string button = fmt::format("PageGroth/Stat{}/BtnUpgrade", stat);
+        if (IsEnabled(button) && TryHold(button, kHoldSeconds / 3)) grown = true;
+    }
+    if (grown) Used("growth");
+    ClosePage(kGrowth);
+    return grown;
+}
+
+bool AutoPlayer::LearnSkills() {
+    if (!OpenPage(kHero) || !TryTap("PageCharacter/BtnSkillPopup")) return false;
+    Rest(kLookSeconds);
+    bool learnt = false;
+    for (int slot = 0; slot < 3; ++slot) {
+        TryTap(fmt::format("PopupCharacterSkill/CellSkill{}/BtnCell", slot));
+        Rest(kLookSeconds / 2);
+        for (int tap = 0; tap < kMostTapsInARow && IsEnabled("PopupCharacterSkill/BtnUpGrade"); ++tap) {
+            if (!TryTap("PopupCharacterSkill/BtnUpGrade")) break;
+            learnt = true;
+            if (slot > 0) Used(fmt::format("skill slot {}", slot + 1));
+            Rest(kLookSeconds / 2);
+        }
+    }
+    if (learnt) Used("skills");
+    ClosePage(kHero);
+    return learnt;
+}
+
+bool AutoPlayer::EquipGear() {
+    if (!OpenPage(kGear)) return false;
+    bool equipped = false;
+    for (int kind = 1; kind <= 3; ++kind) {
+        TryTap(fmt::format("PageEquipment/Tab{}", kind - 1));
+        Rest(kLookSeconds / 2);
+        const int best = Player().GetUserEquipmentLastIdx(static_cast<Config::TYPE_EQUIPMENT>(kind));
+        const auto cells = NodeQuery::FindVisible(fmt::format("PageEquipment/Equipment{}", best));
+        if (best == 0 || cells.empty()) continue;
+        if (!TryTap(*cells.front())) continue;
+        Rest(kLookSeconds);
+        if (IsEnabled("PopupEquipEnhancement/BtnMount") && TryTap("PopupEquipEnhancement/BtnMount")) {
+            equipped = true;
+            Used("gear");
+        }
+        for (int tap = 0; tap < kMostTapsInARow && IsEnabled("PopupEquipEnhancement/BtnLevelUp"); ++tap) {
+            TryTap("PopupEquipEnhancement/BtnLevelUp");
+            Used("enhance");
+            equipped = true;
+            Rest(kLookSeconds / 2);
+        }
+        CloseTopPopup();
+    }
+    TryTap("PageEquipment/Tab3");
+    Rest(kLookSeconds / 2);
+    for (const Node* button : FindNamed("PageEquipment", "BtnUpgrade")) {
+        if (IsEnabledNode(*button) && TryTap(*button)) {
+            Used("souls");
+            Rest(kLookSeconds / 2);
+        }
+    }
+    ClosePage(kGear);
+    return equipped;
+}
+
+bool AutoPlayer::MergeGear() {
+    if (!OpenPage(kGear)) return false;
+    bool merged = false;
+    for (int kind = 0; kind < 3; ++kind) {
+        TryTap(fmt::format("PageEquipment/Tab{}", kind));
+        Rest(kLookSeconds / 2);
+        if (!IsEnabled("PageEquipment/BtnAllReinforce") || !TryTap("PageEquipment/BtnAllReinforce")) continue;
+        Rest(kLookSeconds);
+        TryTap("PopupEvolution/BtnConfirm");
+        Rest(kLookSeconds);
+        merged = true;
+        Used("evolve");
+    }
+    ClosePage(kGear);
+    return merged;
+}
+
+bool AutoPlayer::LinkHeroes() {
+    if (!OpenPage(kLink)) return false;
+    UserDataSystem& player = Player();
+    bool linked = false;
+    for (int slot = 0; slot < UserDataSystem::kLinkSlotCount; ++slot) {
+        if (player.LinkSlot[slot].Get() != 0 || !player.IsLinkSlotOpen(static_cast<Config::LINK_SLOT>(slot))) continue;
+        if (!TryTap(fmt::format("PageLinkNew/LinkSlot{}", slot))) continue;
+        Rest(kLookSeconds / 2);
+        for (Node* card : FindNamed("PageLinkNew", "Card")) {
+            const int id = std::atoi(card->Name().substr(4).c_str());
+            const bool linkedAlready =
+                std::ranges::any_of(player.LinkSlot, [id](const auto& s) { return s.Get() == id; });
+            if (id == 0 || linkedAlready || player.GetItemCount(Config::TYPE_ITEM::CARD, id) == 0) continue;
+            if (!TryTap(*card)) continue;
+            Rest(kLookSeconds / 2);
+            if (TryTap("BtnSetLink")) {
+                Rest(kLookSeconds);
+                linked = player.LinkSlot[slot].Get() != 0 || linked;
+            }
+            break;
+        }
+    }
+    if (linked) Used("link hero");
+    ClosePage(kLink);
+    return linked;
+}
+
+bool AutoPlayer::Summon() {
+    if (!OpenPage(kShop)) return false;
+    bool summoned = false;
+    const int cells = static_cast<int>(NodeQuery::FindVisible("PageShop/CellItemSummon").size());
+    for (int cell = 0; cell < cells; ++cell) {
+        const auto found = NodeQuery::FindVisible(fmt::format("PageShop/CellItemSummon[{}]", cell));
+        if (found.empty()) break;
+        for (const char* kind : {"BtnSummonAd", "BtnSummon/Btn", "BtnSummonOne/Btn"}) {
+            const std::string path = fmt::format("PageShop/CellItemSummon[{}]/{}", cell, kind);
+            const auto targets = NodeQuery::FindVisible(path);
+            if (targets.empty() || !IsEnabledNode(*targets.front())) continue;
+            if (!TryTap(*targets.front())) continue;
+            Rest(kLookSeconds);
+            if (std::string_view(kind) == "BtnSummonAd") Used("free summon");
+            Used(cell == 2 ? "hero summon" : "gear summon");
+            summoned = true;
+            if (game_.IsVisible("PopupShopSummon")) CloseTopPopup();
+            break;
+        }
+    }
+    ClosePage(kShop);
+    return summoned;
+}
+
+bool AutoPlayer::ClaimMail() {
+    if (!OpenMenuButton("BtnMail")) return false;
+    const bool claimed = IsEnabled("PopupMailBox/BtnGetAll") && TryTap("PopupMailBox/BtnGetAll");
+    Rest(kLookSeconds);
+    if (claimed) Used("mail");
+    ClosePage(kHero);
+    return claimed;
+}
+
+bool AutoPlayer::ClaimQuests() {
+    if (!OpenMenuButton("BtnQuest")) return false;
+    bool claimed = false;
+    for (int tab = 0; tab < 3; ++tab) {
+        TryTap(fmt::format("PopupQuest/Tab{}", tab));
+        Rest(kLookSeconds / 2);
+        for (int tap = 0; tap < kMostTapsInARow; ++tap) {
+            const auto buttons = NodeQuery::FindVisible("PopupQuest/BtnReward");
+            const auto ready = std::ranges::find_if(buttons, [](const Node* b) { return IsEnabledNode(*b); });
+            if (ready == buttons.end() || !TryTap(**ready)) break;
+            claimed = true;
+            Rest(kLookSeconds);
+            if (game_.IsVisible("PopupReward")) CloseTopPopup();
+        }
+    }
+    if (claimed) Used("quests");
+    ClosePage(kHero);
+    return claimed;
+}
+
+bool AutoPlayer::ClaimAttendance() {
+    bool claimed = false;
+    for (const char* opener : {"HUDMain/BtnAttendanceFirst", "BtnAttendance"}) {
+        const bool opened = std::string_view(opener) == "BtnAttendance" ? OpenMenuButton(opener) : TryTap(opener);
+        if (!opened) continue;
+        Rest(kLookSeconds);
+        for (Node* button : FindNamed("UITrans", "BtnReceive")) {
+            if (!IsEnabledNode(*button) || !TryTap(*button)) continue;
+            claimed = true;
+            Rest(kLookSeconds);
+            if (game_.IsVisible("PopupReward")) CloseTopPopup();
+        }
+        ClosePage(kHero);
+    }
+    if (claimed) Used("attendance");
+    return claimed;
+}
+
+bool AutoPlayer::EnterDungeons() {
+    static constexpr std::pair<TYPE_DUNGEON, const char*> kDungeons[] = {
+        {TYPE_DUNGEON::EQUIPMENT, "equipment dungeon"},
+        {TYPE_DUNGEON::DEFENSE, "defense dungeon"},
+        {TYPE_DUNGEON::GOLD, "gold dungeon"},
+        {TYPE_DUNGEON::EXP, "experience dungeon"},
+    };
+    for (int turn = 0; turn < static_cast<int>(std::size(kDungeons)); ++turn) {
+        const auto& [type, feature] = kDungeons[nextDungeon_++ % std::size(kDungeons)];
+        if (milestones_[feature].opened < 0) continue;
+        if (!OpenPage(kBattle)) return false;
+        Rest(kLookSeconds);
+        const std::string cell = fmt::format("PageBattle/CellDungeonMain[{}]", Config::ToInt(type));
+        if (!TryTap(cell + "/BtnDungeon")) continue;
+        Rest(kLookSeconds);
+        std::vector<Node*> ways;
+        for (const char* prefix : {"BtnStage", "BtnDungeon", "BtnFree"}) {
+            for (Node* way : FindNamed("PopupDungeonFloors", prefix)) {
+                if (IsEnabledNode(*way)) ways.push_back(way);
+            }
+        }
+        if (ways.empty() || !TryTap(*ways.back())) {
+            ClosePage(kBattle);
+            continue;
+        }
+        Rest(kLookSeconds);
+        if (IsEnabled("PopupDungeonTicket/BtnConfirmSkip")) {
+            TryTap("PopupDungeonTicket/BtnConfirmSkip");
+        } else {
+            TryTap("PopupDungeonTicket/BtnConfirm");
+        }
+        Rest(kLookSeconds);
+        if (!IsInStage()) {
+            Used(feature);
+            return true;
+        }
+        ClosePage(kBattle);
+    }
+    return false;
+}
+
+bool AutoPlayer::EnterArena() {
+    if (!OpenPage(kBattle)) return false;
+    Rest(kLookSeconds);
+    if (!TryTap("PageBattle/BtnPVP")) return false;
+    Rest(kLookSeconds);
+    if (IsEnabled("CellPVP/BtnFree") && TryTap("CellPVP/BtnFree")) {
+        Rest(kLookSeconds);
+        if (TryTap("StartButton")) {
+            Rest(kLookSeconds);
+            Used("arena");
+            return true;
+        }
+    }
+    ClosePage(kBattle);
+    return false;
+}
+
+bool AutoPlayer::ChallengeTier() {
+    if (milestones_["tier"].opened < 0 || !OpenPage(kHero)) return false;
+    TryTap("PageCharacter/Tab1");
+    Rest(kLookSeconds);
+    for (const Node* button : NodeQuery::FindVisible("CellAdvancementTier/BtnChallenge")) {
+        if (!IsEnabledNode(*button) || !TryTap(*button)) continue;
+        Rest(kLookSeconds);
+        if (!IsInStage()) {
+            Used("tier");
+            return true;
+        }
+        break;
+    }
+    TryTap("PageCharacter/Tab0");
+    ClosePage(kHero);
+    return false;
+}
+
+// The report
+
+std::string AutoPlayer::Report() const {
+    std::string report = fmt::format("{:<20} {:>8} {:>8}\n", "feature", "opened", "used");
+    std::vector<std::pair<std::string, Milestone>> rows(milestones_.begin(), milestones_.end());
+    std::ranges::stable_sort(rows, [](const auto& a, const auto& b) {
+        const auto key = [](const Milestone& m) { return m.opened < 0 ? 1e18 : m.opened; };
+        return key(a.second) < key(b.second);
+    });
+    for (const auto& [feature, milestone] : rows)
+        report += fmt::format("{:<20} {:>8} {:>8}\n", feature, Minute(milestone.opened), Minute(milestone.used));
+    const UserDataSystem& player = Player();
+    report += fmt::format("after {:.1f} minutes of play: chapter {} stage {}, highest {}-{}, level {}, power {}",
+                          Minutes(), player.BattleChapter.Get(), player.BattleStage.Get(), player.UserHighestChapter,
+                          player.UserHighestStage, player.Level.Get(), player.CombatPower.Get());
+    return report;
+}
+
+void AutoPlayer::ExpectUsed(const std::vector<std::string>& features) const {
+    for (const std::string& feature : features) {
+        const auto found = milestones_.find(feature);
+        if (found == milestones_.end() || found->second.used < 0)
+            Fail("The player never used \"{}\":\n{}", feature, Report());
+    }
+}
