@@ -72,7 +72,9 @@ bool CharacterBase::TryAnySkill() {
 
 void CharacterBase::AttackOrApproach() {
     if (TargetDistant > static_cast<float>(CharacterData.atk_range)) {
-        SetPosition(MoveTowards(Position(), TargetCharacter->Position(), MoveSpeed * Time::Delta()));
+        // The final stat block's speed, which for a monster includes the hero's slow.
+        const float speed = CharacterMasterData.MoveSpeed;
+        SetPosition(MoveTowards(Position(), TargetCharacter->Position(), speed * Time::Delta()));
         AnimationState(TYPE_STATE::RUN);
     } else if (AtkTime < AtkSpeed) {
         AnimationState(TYPE_STATE::IDLE);

@@ -144,6 +144,28 @@ TEST_F(AttacksTest, MonsterReusedDuringItsDeathStaysOnTheField) {
     EXPECT_EQ(reused.ObjCharacter->Spine->GetColor(), Color::White());
 }
 
+TEST_F(AttacksTest, MonsterCaughtByTheHerosSlowWalksAtTheSlowedSpeed) {
+    BattleData stage;
+    stage.MoveSpeed = 1;
+    const auto walker = [&](Vec2 from) -> EnemyCharacter& {
+        auto& enemy = NewUnit<EnemyCharacter>(from);
+        enemy.CreateEnemy(kSlime, stage, Side::ENEMY, Role::MAIN, Kind::NORMAL, /*isSkillAble=*/false);
+        Battle().EnemyList.push_back(&enemy);
+        return enemy;
+    };
+    auto& free = walker({400, 0});
+    Stats().MonsterMoveSpeedProb = 1;
+    Stats().MonsterMoveSpeedValue = 0.5f;
+    auto& slowed = walker({-400, 0});
+    WaitUntil([&] { return free.IsSkeletonAnimState && slowed.IsSkeletonAnimState; }, "the monsters to stir");
+
+    const float freeFrom = free.Position().x, slowedFrom = slowed.Position().x;
+    Wait(1);
+    const float freeWalk = freeFrom - free.Position().x, slowedWalk = slowed.Position().x - slowedFrom;
+    EXPECT_GT(freeWalk, 50);
+    EXPECT_NEAR(slowedWalk, freeWalk / 2, 2);
+}
+
 TEST_F(AttacksTest, DefendedObjectIsInvincibleFromWhenTheBattleRuns) {
     Stats().ScrollInvincibilityTime = 1;
     Battle().IsPause = true;
