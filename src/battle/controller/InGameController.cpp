@@ -5,6 +5,7 @@
 #include "battle/controller/CameraController.h"
 #include "battle/controller/ControllerShared.h"
 #include "battle/formulas/BattleRelated.h"
+#include "battle/objects/CharacterObject.h"
 #include "battle/units/LinkCharacter.h"
 #include "battle/units/MainCharacter.h"
 #include "engine/host/Application.h"
@@ -126,6 +127,11 @@ Routine InGameController::IsPauseRoutine() {
 
 void InGameController::WhenRunning(Owner owner, Action action) {
     Routine::Start(Session(), RunAfter(IsPauseRoutine(), std::move(owner), std::move(action)));
+}
+
+void InGameController::SetPageOpen(bool isOpen) {
+    PlayCamera->SetPageOpen(isOpen);
+    if (MainCharacter) MainCharacter->ObjCharacter->MuteDialogue(isOpen);
 }
 
 void InGameController::DoCameraShake() {

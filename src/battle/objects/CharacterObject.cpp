@@ -149,6 +149,10 @@ void CharacterObject::ShowBubble(const std::string& text) {
     SpTalkingText->SetActive(true);
 }
 
+void CharacterObject::MuteDialogue(bool isMuted) {
+    ObjTalking->SetActive(!isMuted);
+}
+
 void CharacterObject::HideDialogue() {
     talking_.Renew();
     SpTalkingText->SetActive(false);

@@ -1,6 +1,5 @@
 #include "screens/main/pages/HUDBottom.h"
 
-#include "battle/controller/CameraController.h"
 #include "battle/controller/InGameController.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Toggle.h"
@@ -166,7 +165,7 @@ void HUDBottom::DrawPageInfo(TYPE_BOTTOM type) {
 }
 
 void HUDBottom::DrawAlwaysQuest(bool isShow, TYPE_BOTTOM type) const {
-    if (auto* battle = InGameController::GetInGameController()) battle->PlayCamera->SetPageOpen(isShow);
+    if (auto* battle = InGameController::GetInGameController()) battle->SetPageOpen(isShow);
     auto* hud = UIHelper::GetUI<HUDMain>();
     if (!hud) return;
     if (!isShow) return hud->RecoveryAlwaysQuestPosition();
