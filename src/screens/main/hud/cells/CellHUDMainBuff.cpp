@@ -1,5 +1,7 @@
 #include "screens/main/hud/cells/CellHUDMainBuff.h"
 
+#include <cmath>
+
 #include "engine/core/Format.h"
 #include "engine/render/Image.h"
 #include "engine/text/Label.h"
@@ -16,9 +18,11 @@ void CellHUDMainBuff::DrawInfo(std::shared_ptr<Game::Model::BaseBuffData> buffDa
     if (!BuffData) return;
 
     using enum ZunBuffSystem::TYPE_COLLECT;
-    const float value = GameRoot::Instance().BuffSystem().GetCollectBuffValue(BuffData->Type, AD_BUFF | PURCHASE_BUFF);
+    // The buffs' sum is what they add; the cell shows the multiple of the plain amount, as the ad-buff popup does.
+    const float multiple =
+        1 + GameRoot::Instance().BuffSystem().GetCollectBuffValue(BuffData->Type, AD_BUFF | PURCHASE_BUFF);
     ImgIcon->SetSprite(UtilityUI::BuffImg(BuffData->Type));
-    TextBuffValue->SetText(Format("x {0}", value));
+    TextBuffValue->SetText(Format("x {0}", std::floor(multiple * 10) / 10));
     DrawTime();
 
     BuffData->OnStartEvent.Subscribe(following_, [this] { OnStartBuff(); });
