@@ -70,6 +70,8 @@ void CellDungeonPVP::DrawFreeButton(const std::string& text, bool isInteractable
 
 void CellDungeonPVP::ShowArenaPopup() {
     PageLoading::OpenForRequest();
+    // After a failed match the popup would offer the last opponent, whom the server no longer holds: the whole fight
+    // would be played for a result that it refuses.
     const auto onMatched = [](const Reply& reply) {
         if (reply.Succeeded()) UIHelper::OpenUI<PopupArena>();
     };

@@ -30,10 +30,10 @@ void ShopPurchase::InApp(Owner owner, const Zun::ShopData& row, Action onSuccess
 
 void ShopPurchase::ByAd(Owner owner, const Zun::ShopData& row, ZunAnalyticsProp::TYPE_AD placement, Action onReply,
                         Action onSent) {
-    RewardedAd::Watch(owner, placement, [owner, idx = row.idx, onReply, onSent] {
+    const auto onReward = [owner, idx = row.idx, onReply] {
         PageLoading::OpenForRequest();
         WebNetworkManager::Instance().SendBuyUserShop(idx, ClosingOverlay(owner, onReply));
         GameRoot::Instance().UserData().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, 1, false);
-        if (onSent) onSent();
-    });
+    };
+    RewardedAd::Watch(owner, placement, onReward, onSent);
 }

@@ -17,7 +17,8 @@ std::string StorePrice(const Zun::ShopData& row);
 /// Buys from the store behind the screen lock, and toasts the outcome.
 void InApp(Owner owner, const Zun::ShopData& row, Action onSuccess);
 
-/// Plays a rewarded ad, then asks for the product. `onSent` follows the request, and `onReply` any answer to it.
+/// Plays a rewarded ad, then asks for the product. `onSent` follows the report of the ad, and `onReply` any answer to
+/// the request.
 void ByAd(Owner owner, const Zun::ShopData& row, ZunAnalyticsProp::TYPE_AD placement, Action onReply,
           Action onSent = nullptr);
 
