@@ -1,13 +1,17 @@
 // Shop popups in states that a played account reaches only after days: a blessing, a two-option level reward.
 
+#include <gmock/gmock.h>
+
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "player/UserDataSystem.h"
 #include "player/events/ZunEventSystem.h"
 #include "screens/shop/buffs/PopupAdd.h"
 #include "screens/shop/summon/PopupSummonLvRewardSelect.h"
+#include "support/GameTest.h"
 #include "support/ScreenTest.h"
 #include "tables/rows/Define.h"
+#include "tables/rows/EventTables.h"
 #include "tables/rows/SummonTables.h"
 
 namespace {
@@ -77,6 +81,31 @@ TEST_F(ShopPopupsTest, ALevelRewardOffersItsFirstSlotOrAllTheRest) {
     Tap("PopupSummonLvRewardSelect/BtnConfirm");
     Wait(0.5);
     EXPECT_EQ(CountOf("PopupReward/CellItem"), 2u);
+}
+
+using CrossPromotionTest = GameTest;
+
+TEST_F(CrossPromotionTest, AGameOpensEachTimeAndPaysOnlyOnceAndOnlyWhenTheServerAgrees) {
+    SignIn();
+    const auto& games = Zun::GetTable<Zun::InsideMarketing>().DataList();
+    ASSERT_GE(games.size(), 2u);
+    const int rubies = Player().Ruby.Get();
+    Open("PopupZunGames");
+    WaitForRequests();
+
+    FailNext("RewardInsideMarketing", "result 1");
+    Tap("PopupZunGames/CellItem[1]/BtnCell");
+    WaitForRequests();
+    EXPECT_TRUE(IsVisible("PopupZunGames/CellItem[1]/ObjPrice"));
+
+    Tap("PopupZunGames/CellItem[0]/BtnCell");
+    WaitForRequests();
+    Tap("PopupZunGames/CellItem[0]/BtnCell");
+    WaitForRequests();
+    EXPECT_EQ(Player().Ruby.Get(), rubies + games[0].cnt);
+    EXPECT_FALSE(IsVisible("PopupZunGames/CellItem[0]/ObjPrice"));
+    EXPECT_EQ(std::count(Requests().begin(), Requests().end(), "RewardInsideMarketing"), 2);
+    EXPECT_THAT(Links(), testing::ElementsAre(games[1].link, games[0].link, games[0].link));
 }
 
 }  // namespace
