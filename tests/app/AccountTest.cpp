@@ -2,6 +2,7 @@
 
 #include "app/intro/PageIntro.h"
 #include "app/options/PopupOption.h"
+#include "engine/ui/Button.h"
 #include "framework/screens/UIHelper.h"
 #include "platform/Auth.h"
 #include "platform/PlatformServices.h"
@@ -107,6 +108,27 @@ TEST_F(AccountTest, AGuestWhoseMoveIsRefusedOrDeclinedStaysSignedIn) {
         EXPECT_FALSE(IsVisible("PageLoading"));
         EXPECT_FALSE(IsVisible("PageIntro"));
     }
+}
+
+TEST_F(AccountTest, AGuestIsToldSoCannotLinkAndIsAskedBeforeLoggingOut) {
+    Boot();
+    LoginManager::Instance().OnSignIn(LOGIN_TYPE::GUEST, false, nullptr);
+    Find("PageIntro").GetComponent<PageIntro>()->OnClickAccount(PageIntro::BTN_TYPE::TEST);
+    SignIn();
+    OpenOptions();
+    EXPECT_TRUE(IsVisible("PopupOption/ObjGuestInfo"));
+    EXPECT_FALSE(Find("PopupOption/BtnGoogle").GetComponent<Button>()->Interactable());
+
+    Tap("BtnLogOut");
+    Wait(0.5);
+    Tap("PopupAlert/BtnCancel");
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("PageIntro"));
+    Tap("BtnLogOut");
+    Wait(0.5);
+    Tap("PopupAlert/BtnConfirm");
+    WaitFor("ObjLoginBg");
+    EXPECT_FALSE(IsVisible("PopupOption"));
 }
 
 TEST_F(AccountTest, TheTermsOpenInThePlayersLanguageAndTheUpdateButtonsRestFiveSeconds) {
