@@ -71,7 +71,7 @@ TEST_F(AccountTest, ChangingTheLanguageReloadsTheGameInEach) {
         SignIn();
         OpenOptions();
         EXPECT_EQ(TextOf("PopupOption/TextTitle"), titles[language]);
-        EXPECT_THAT(NodeQuery::OverflowingLabels(Root()), testing::IsEmpty());
+        EXPECT_THAT(NodeQuery::MisfitLabels(Root()), testing::IsEmpty());
     }
 }
 

@@ -45,6 +45,7 @@ void AddApp(Script& script, GameHarness& game) {
     script.Add("away", [&](Arguments& arguments) { game.Away(arguments.Number()); });
     script.Add("sign-in", [&](Arguments& arguments) { game.SignIn(ReadSignInOptions(arguments)); });
     script.Add("open", [&](Arguments& arguments) { game.Open(arguments.Word()); });
+    script.Add("close-popups", [&](Arguments&) { game.ClosePopups(); });
     script.Add("state", [&](Arguments&) { fmt::print("{}\n", game.State().ToJson()); });
     script.Add("next-ad", [&](Arguments& arguments) { game.Ads().next = OutcomeNamed(arguments.Word()); });
     script.Add("next-purchase", [&](Arguments& arguments) { game.Store().next = OutcomeNamed(arguments.Word()); });

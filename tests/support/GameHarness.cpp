@@ -19,6 +19,8 @@ constexpr int kMostLongFrames = 1200;
 /// The opening popups follow one another after short pauses; a pause this long means that they are over.
 constexpr int kQuietLongFrames = 6;
 constexpr int kAttemptsPerRequest = 4;
+/// Long enough for a popup to ease out.
+constexpr double kPopupSettleSeconds = 0.5;
 
 std::string EndpointOf(const std::string& url) {
     const std::string path = url.substr(0, url.find('?'));
@@ -161,6 +163,11 @@ void GameHarness::Open(std::string_view screenClass) {
     if (!screen) Fail("There is no screen {}", screenClass);
     GameRoot::Instance().UISystem().OpenUI(*screen->type);
     Wait(2 * kFrameSeconds);
+}
+
+void GameHarness::ClosePopups() {
+    GameRoot::Instance().UISystem().ClosePopupAll();
+    Wait(kPopupSettleSeconds);
 }
 
 UserDataSystem& GameHarness::Player() {

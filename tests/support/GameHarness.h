@@ -38,6 +38,8 @@ public:
     void SetLanguage(Config::Language language);
 
     void Open(std::string_view screenClass);
+    /// Closes every open popup, as if each had been dismissed.
+    void ClosePopups();
     static UserDataSystem& Player();
     /// The player's chapter, stage, level, gold and power.
     static Value State();

@@ -89,8 +89,8 @@ void AddChecks(Script& script, Harness& harness) {
         if (const std::string path = arguments.Word(); harness.IsVisible(path)) Fail("{} is visible", path);
     });
     script.Add("expect-fits", [&](Arguments& arguments) {
-        const std::vector<std::string> labels = NodeQuery::OverflowingLabels(ReadSubtree(harness, arguments));
-        if (!labels.empty()) Fail("Text spills out of {}", Strings::Join(labels, "\n  and "));
+        const std::vector<std::string> labels = NodeQuery::MisfitLabels(ReadSubtree(harness, arguments));
+        if (!labels.empty()) Fail("A text does not fit: {}", Strings::Join(labels, "\n  and "));
     });
     script.Add("expect-error", [&](Arguments& arguments) { harness.ExpectError(arguments.Rest()); });
     script.Add("shot", [&](Arguments& arguments) { harness.Shot(arguments.Rest()); });

@@ -1,5 +1,7 @@
 #include "support/NodeQuery.h"
 
+#include <regex>
+
 #include "engine/core/Strings.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/DrawList.h"
@@ -50,6 +52,19 @@ const Label* ShownLabel(const Node& node) {
     return label && label->IsEnabled() && !label->Text().empty() ? label : nullptr;
 }
 
+/// Texts are looked up by words of small letters and digits joined by underscores; no text of the game looks like that.
+bool LooksLikeTextKey(std::string_view text) {
+    static const std::regex key("[a-z][a-z0-9]*(_[a-z0-9]+)+");
+    return std::regex_match(text.begin(), text.end(), key);
+}
+
+/// Why the label's text fails the player; empty when it reads well.
+std::string Misfit(const Label& label) {
+    if (label.Overflows()) return "spills out";
+    if (LooksLikeTextKey(label.PlainText())) return "is a text key";
+    return "";
+}
+
 Sprite ShownSprite(const Node& node) {
     if (const auto* image = node.GetComponent<Image>()) return image->GetSprite();
     const auto* renderer = node.GetComponent<SpriteRenderer>();
@@ -76,11 +91,12 @@ std::vector<std::string> NodeQuery::Texts(const Node& node) {
     return texts;
 }
 
-std::vector<std::string> NodeQuery::OverflowingLabels(const Node& node) {
+std::vector<std::string> NodeQuery::MisfitLabels(const Node& node) {
     std::vector<std::string> lines;
     VisitVisible(node, [&](const Node& each, int) {
         const Label* label = ShownLabel(each);
-        if (label && label->Overflows()) lines.push_back(fmt::format("{} \"{}\"", each.Describe(), label->PlainText()));
+        const std::string fault = label ? Misfit(*label) : "";
+        if (!fault.empty()) lines.push_back(fmt::format("{} \"{}\" {}", each.Describe(), label->PlainText(), fault));
     });
     return lines;
 }
@@ -93,8 +109,9 @@ std::string NodeQuery::Tree(const Node& node) {
                             box.Center().y, box.Width(), box.Height());
         if (const Sprite sprite = ShownSprite(each)) tree += " " + sprite.Name();
         if (const Label* label = ShownLabel(each)) {
-            tree += fmt::format(" \"{}\"{}", Strings::ReplaceAll(label->PlainText(), "\n", "\\n"),
-                                label->Overflows() ? " OVERFLOWS" : "");
+            const std::string fault = Misfit(*label);
+            tree += fmt::format(" \"{}\"{}{}", Strings::ReplaceAll(label->PlainText(), "\n", "\\n"),
+                                fault.empty() ? "" : " MISFIT: ", fault);
         }
         tree += '\n';
     });

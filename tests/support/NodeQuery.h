@@ -22,9 +22,10 @@ std::vector<Node*> FindVisible(std::string_view path);
 
 /// The texts shown at and below `node`, without their tags.
 std::vector<std::string> Texts(const Node& node);
-/// A line for each visible label at and below `node` whose text spills out of it.
-std::vector<std::string> OverflowingLabels(const Node& node);
-/// The visible nodes, indented, with their places, sprites and texts.
+/// A line for each visible label at and below `node` whose text spills out of it, or is a text key, such as
+/// "common_ok", where its words should be.
+std::vector<std::string> MisfitLabels(const Node& node);
+/// The visible nodes, indented, with their places, sprites and texts, and what is wrong with a text.
 std::string Tree(const Node& node);
 
 /// The node of the control that a press at this screen point would land on.
