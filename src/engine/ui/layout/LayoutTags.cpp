@@ -13,8 +13,10 @@
 
 namespace {
 
-/// How far a text may shrink to fit, unless it says otherwise.
+/// How far a text may shrink to fit, unless it says otherwise: to this share of its size, but not under the smallest
+/// size that reads well on a phone.
 constexpr float kSmallestFontShare = 0.6f;
+constexpr float kSmallestReadableFont = 20;
 
 void ApplyPaint(Graphic& graphic, const LayoutElement& element) {
     graphic.SetColor(element.Tint("color", graphic.GetColor()));
@@ -51,7 +53,8 @@ TextStyle ReadTextStyle(const LayoutElement& element) {
     TextStyle style;
     style.font = element.Choice<FontRole>("face", {{"display", FontRole::Display}, {"body", FontRole::Body}});
     style.size = element.Float("font", style.size);
-    style.minSize = element.Float("minFont", style.size * kSmallestFontShare);
+    const float readable = std::min(style.size, std::max(kSmallestReadableFont, style.size * kSmallestFontShare));
+    style.minSize = element.Float("minFont", readable);
     const Vec2 align = element.Point("align", {0.5f, 0.5f});
     if (align.x != 0.5f) style.align = align.x < 0.5f ? TextAlign::Left : TextAlign::Right;
     if (align.y != 0.5f) style.verticalAlign = align.y < 0.5f ? VerticalAlign::Bottom : VerticalAlign::Top;
