@@ -28,6 +28,7 @@ public:
     void Snap();
     /// While a page covers the lower screen, the targets are held in the strip above it.
     void SetPageOpen(bool open) { pageOpen_ = open; }
+    bool IsPageOpen() const { return pageOpen_; }
 
 protected:
     void OnCreate() override;

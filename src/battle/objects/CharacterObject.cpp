@@ -1,5 +1,8 @@
 #include "battle/objects/CharacterObject.h"
 
+#include "battle/controller/CameraController.h"
+#include "battle/controller/InGameController.h"
+
 #include "engine/animation/Skeleton.h"
 #include "engine/collision/Colliders.h"
 #include "engine/reactive/Timer.h"
@@ -63,6 +66,10 @@ void CharacterObject::LateUpdate() {
     const float unitScale = GetNode().WorldTransform().xAxis.Length();
     const float scale = std::max(1.f, Camera::World().halfHeight / unitScale / kFarthestReadable);
     for (Node* sign : {ObjInfoState.Get(), ObjTextDamage.Get(), ObjTalking.Get()}) sign->SetScale(scale);
+
+    // Above a page the view is short, and a speech bubble would run into the stage's title.
+    const InGameController* battle = InGameController::GetInGameController();
+    ObjTalking->SetActive(!battle || !battle->PlayCamera->IsPageOpen());
 }
 
 void CharacterObject::FitTo(Vec2 size) {
