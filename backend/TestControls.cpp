@@ -50,8 +50,8 @@ HttpResponse TestControls::Handle(const HttpRequest& request) {
         return fault ? Inject(*fault, request) : server_.Handle(request);
     }
     try {
-        Command(request.path.substr(kPathPrefix.size()), Value::FromJson(request.body));
-        return {};
+        const Value answer = Command(request.path.substr(kPathPrefix.size()), Value::FromJson(request.body));
+        return answer.IsNull() ? HttpResponse{} : HttpResponse::Json(answer.ToJson());
     } catch (const std::exception& error) {
         return {HttpResponse::kBadRequest, error.what(), "text/plain"};
     } catch (const Refusal& refusal) {
@@ -59,7 +59,7 @@ HttpResponse TestControls::Handle(const HttpRequest& request) {
     }
 }
 
-void TestControls::Command(std::string_view name, const Value& arguments) {
+Value TestControls::Command(std::string_view name, const Value& arguments) {
     const int account = arguments.Get("account", 0).AsInt();
     if (name == "clock") {
         if (!clock_) Fail("The server was started without --clock");
@@ -74,9 +74,12 @@ void TestControls::Command(std::string_view name, const Value& arguments) {
         server_.Edit(account, [&](Call& call) { SetProgress(call.account, arguments); });
     } else if (name == "fail-next") {
         AddFault(arguments["endpoint"].AsString(), arguments["how"].AsString());
+    } else if (name == "endpoints") {
+        return Value::ListOf(Endpoint::Paths());
     } else {
         Fail("Unknown test command {}", name);
     }
+    return {};
 }
 
 void TestControls::AddFault(const std::string& endpoint, const std::string& how) {

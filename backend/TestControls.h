@@ -45,7 +45,8 @@ private:
         std::optional<std::string> requestId;
     };
 
-    void Command(std::string_view name, const Value& arguments);
+    /// Returns what the command answers, if anything.
+    Value Command(std::string_view name, const Value& arguments);
     void AddFault(const std::string& endpoint, const std::string& how);
     std::optional<Fault> TakeFault(const HttpRequest& request);
     HttpResponse Inject(const Fault& fault, const HttpRequest& request);

@@ -19,6 +19,12 @@ const Endpoint* Endpoint::Find(std::string_view path) {
     return ValueOr(Registry(), path);
 }
 
+std::vector<std::string_view> Endpoint::Paths() {
+    std::vector<std::string_view> paths;
+    for (const auto& [path, endpoint] : Registry()) paths.push_back(path);
+    return paths;
+}
+
 Value Endpoint::BlankReply(Result result) const {
     Value reply{{"ResultType", result}, {"ResultDatas", nullptr}};
     for (const char* key : keys_) reply.Set(key, nullptr);

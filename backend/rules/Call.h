@@ -55,6 +55,8 @@ public:
              Access access = Access::Player);
 
     static const Endpoint* Find(std::string_view path);
+    /// The paths of every endpoint, in order.
+    static std::vector<std::string_view> Paths();
 
     /// A reply with every key and no content.
     Value BlankReply(Result result) const;

@@ -19,6 +19,8 @@ public:
     explicit operator bool() const { return map_ != nullptr; }
     const Value& Data() const;
     bool Has(std::string_view key) const { return map_ && map_->Has(key); }
+    /// Has the key, and not as nil: a refusal leaves the keys that it carries nil, and they must not be read as 0.
+    bool Holds(std::string_view key) const { return Has(key) && !Data()[key].IsNull(); }
     std::size_t Size() const { return map_ ? map_->Size() : 0; }
 
     RESULT_TYPE Result() const;

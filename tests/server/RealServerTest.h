@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "PlayerMirror.h"
 #include "app/services/InAppPurchaseManager.h"
 #include "framework/LoginManager.h"
 #include "platform/Settings.h"
@@ -35,33 +36,7 @@ protected:
     }
 
     void SendEveryList() {
-        network.GetNoticeData();
-        network.SendGetUseAbilityData();
-        network.SendGetUserHeroData();
-        network.SendGetUserItemData();
-        network.SendGetUserEquipmentData();
-        network.SendGetUserHeroLinkData(LINK_PRESET::NONE);
-        network.SendGetUserSoulData();
-        network.SendGetAdvancementOptionList(ADVANCEMENT_SLOT::NONE);
-        network.SendGetArousalPassiveList(-1);
-        network.SendGetUserPostList();
-        network.SendGetUserSummonDataList();
-        network.SendGetTimingPackageData();
-        network.SendGetLevelUPPackageList();
-        network.SendGetInsideMarketingInfo();
-        network.SendGetUserBuffList();
-        network.SendUserEventList();
-        network.SendGetArenaInfo();
-        network.SendGetUserOffLineData();
-        network.SendGetUserAttendanceData();
-        network.SendGetAttendanceFirstInfo();
-        network.SendGetUserDugeontCountList(TYPE_DUNGEON::GOLD);
-        for (int kind = 1; kind <= 5; ++kind) {
-            network.SendGetUserDugeontList(static_cast<TYPE_DUNGEON>(kind));
-            network.SendGetRankingDataList(static_cast<TYPE_RANKING>(kind));
-            network.SendGetUserShopDataList(static_cast<SHOP_CATEGORY>(kind));
-            if (kind < ToInt(QUEST::END)) network.SendGetUserQuestList(static_cast<QUEST>(kind));
-        }
+        ::SendEveryList(network);
         Settle();
     }
 

@@ -34,6 +34,8 @@ public:
     /// Boots if need be and taps its way to the running game, making an account where there is none.
     void SignIn(SignInOptions options);
     void SignIn() { SignIn({}); }
+    /// Closes the popups that open after a sign-in, and waits for the battle to start.
+    void CloseOpeningPopups();
     /// Of the next boot; a running game is restarted and signed in again.
     void SetLanguage(Config::Language language);
 
@@ -78,7 +80,6 @@ private:
     bool TapIfReachable(std::string_view path);
     bool TitleAwaitsPlayer() const;
     void CreateAccount(bool keepTutorial);
-    void CloseOpeningPopups();
     void EditAccount(Action edit);
     static bool IsRunning();
     static bool IsPlaying();

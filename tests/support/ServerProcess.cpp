@@ -102,6 +102,13 @@ void ServerProcess::FailNext(std::string_view endpoint, std::string_view how) {
     Command("fail-next", {{"endpoint", endpoint}, {"how", how}});
 }
 
+std::vector<std::string> ServerProcess::Endpoints() {
+    const Value answer = Command("endpoints", Value::EmptyMap());
+    std::vector<std::string> paths;
+    for (const Value& path : answer.Items()) paths.push_back(path.AsString());
+    return paths;
+}
+
 bool ServerProcess::Stop() {
     if (input_ >= 0) ::close(std::exchange(input_, -1));
     int status = 0;
@@ -133,7 +140,8 @@ void ServerProcess::Spawn(std::vector<std::string> arguments, int output) {
     if (error != 0) Fail("Cannot run {}", arguments[0]);
 }
 
-void ServerProcess::Command(std::string_view name, const Value& arguments) {
+Value ServerProcess::Command(std::string_view name, const Value& arguments) {
     const auto response = control_->Request("POST", fmt::format("/test/{}", name), arguments.ToJson());
     if (response.status != kOk) Fail("The server refused \"{}\" ({}): {}", name, response.status, response.body);
+    return response.body.empty() ? Value() : Value::FromJson(response.body);
 }

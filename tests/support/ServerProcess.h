@@ -47,6 +47,8 @@ public:
     /// `endpoint` is the last segment of its path. `how` is "timeout", "lost-reply", "garbage", "status N" or "result
     /// N".
     void FailNext(std::string_view endpoint, std::string_view how);
+    /// The paths of the endpoints that the server has.
+    std::vector<std::string> Endpoints();
 
     /// Ends the server as its parent's exit would, and returns whether it stopped cleanly.
     bool Stop();
@@ -55,7 +57,8 @@ public:
 
 private:
     void Spawn(std::vector<std::string> arguments, int output);
-    void Command(std::string_view name, const Value& arguments);
+    /// Returns the server's answer, null when it has none.
+    Value Command(std::string_view name, const Value& arguments);
 
     pid_t pid_ = 0;
     int input_ = -1;

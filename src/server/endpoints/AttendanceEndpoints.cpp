@@ -37,7 +37,7 @@ void OnGetUserOffLineData(const Reply& reply, const ReplyCallback& callback) {
 
 void OnGetUserAttendanceData(const Reply& reply, const ReplyCallback& callback) {
     if (reply.Succeeded()) ApplyTotals(reply);
-    UserData().GetAttendanceCount.Set(reply.Int("AttendanceCount"));
+    if (reply.Holds("AttendanceCount")) UserData().GetAttendanceCount.Set(reply.Int("AttendanceCount"));
     callback(reply);
 }
 
@@ -56,7 +56,7 @@ void OnGetAttendanceFirstInfo(const Reply& reply, const ReplyCallback& callback)
         ShowRewardedStamps(reply);
         ShowFirstDaysClosed(false);
     }
-    UserData().GetAttendanceFirstCount.Set(reply.Int("AttendanceCount"));
+    if (reply.Holds("AttendanceCount")) UserData().GetAttendanceFirstCount.Set(reply.Int("AttendanceCount"));
     callback(reply);
 }
 

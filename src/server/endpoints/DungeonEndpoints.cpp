@@ -32,8 +32,10 @@ void ApplyEntryCount(const Reply& reply) {
 
 void OnGetUserDugeontList(const Reply& reply, const ReplyCallback& callback) {
     UserDataSystem& data = UserData();
+    if (reply.Holds("Count")) ApplyTicketCount(reply);
+    // Only a reply that names its dungeon has its floors.
+    if (!reply.Holds("Type")) return callback(reply);
     const auto type = reply.Enum<TYPE_DUNGEON>("Type");
-    ApplyTicketCount(reply);
     data.SetUserDungeonInfo(type, reply.Int("DungeonSeason"), reply.Int("RemainingSeconds"));
     std::erase_if(data.UserDungeon, [type](const auto& floor) { return floor->Type == type; });
     for (const Reply& floor : reply.Maps("DungeonInfo"))
@@ -42,7 +44,7 @@ void OnGetUserDugeontList(const Reply& reply, const ReplyCallback& callback) {
 }
 
 void OnGetUserDugeontCountList(const Reply& reply, const ReplyCallback& callback) {
-    ApplyEntryCount(reply);
+    if (reply.Holds("Type")) ApplyEntryCount(reply);
     callback(reply);
 }
 

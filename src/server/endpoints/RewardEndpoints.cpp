@@ -34,8 +34,8 @@ void OnUpdateBuff(const Reply& reply, const ReplyCallback& callback) {
 }
 
 void OnClientReward(const Reply& reply, const ReplyCallback& callback) {
-    // Even a refusal says how many ads have been watched.
-    ApplyAdBuff(reply, 0);
+    // Even a refusal says how many ads have been watched, unless it was turned away before the count.
+    if (reply.Holds("Type")) ApplyAdBuff(reply, 0);
     if (!Accepted(reply)) return callback();
     ApplyTotals(reply);
     callback(reply);
