@@ -83,14 +83,8 @@ std::size_t DrawWeighted(Random& random, const std::vector<double>& weights) {
 }
 
 Stack DrawFromGroup(Random& random, int group) {
-    Stacks entries;
-    std::vector<double> weights;
-    for (const Zun::ItemRandomData& row : GetTable<Zun::ItemRandom>().DataList()) {
-        if (row.group != group) continue;
-        entries.push_back(ToStack({row.i_type, row.i_idx, row.i_cnt}));
-        weights.push_back(row.i_prob);
-    }
-    return entries[DrawWeighted(random, weights)];
+    return DrawListed(random, GetTable<Zun::ItemRandom>().DataList(),
+                      [group](const Zun::ItemRandomData& row) { return row.group == group; });
 }
 
 int DrawHero(Random& random, int grade, int except) {

@@ -30,6 +30,19 @@ const T& DrawOne(Random& random, const std::vector<T>& choices) {
     return choices[DrawWeighted(random, std::vector<double>(choices.size(), 1))];
 }
 
+/// What one of the `rows` that `keep` lets through gives, each row as likely as its `i_prob`.
+template <class Row, class Keep>
+Stack DrawListed(Random& random, const std::vector<Row>& rows, Keep keep) {
+    Stacks entries;
+    std::vector<double> weights;
+    for (const Row& row : rows) {
+        if (!keep(row)) continue;
+        entries.push_back(ToStack({row.i_type, row.i_idx, row.i_cnt}));
+        weights.push_back(row.i_prob);
+    }
+    return entries[DrawWeighted(random, weights)];
+}
+
 /// One entry of an ItemRandom group, as the table lists it.
 Stack DrawFromGroup(Random& random, int group);
 /// A link hero of `grade` other than `except`, unless that is the only one.

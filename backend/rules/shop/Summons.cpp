@@ -90,14 +90,8 @@ void PayForPulls(Call& call, SHOP_SUMMON kind, const Zun::SummonCostData& costs,
 }
 
 Stack PullPickup(Random& random, int season) {
-    Stacks entries;
-    std::vector<double> chances;
-    for (const Zun::PickupEventData& row : GetTable<Zun::PickupEvent>().DataList()) {
-        if (row.season_idx != season) continue;
-        entries.push_back(ToStack({row.i_type, row.i_idx, row.i_cnt}));
-        chances.push_back(row.i_prob);
-    }
-    return entries[DrawWeighted(random, chances)];
+    return DrawListed(random, GetTable<Zun::PickupEvent>().DataList(),
+                      [season](const Zun::PickupEventData& row) { return row.season_idx == season; });
 }
 
 /// The level's pool decides the grade, and a second draw the step within it.
