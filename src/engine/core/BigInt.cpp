@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <boost/multiprecision/cpp_int.hpp>
-#include <cmath>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -14,9 +13,6 @@ struct BigInt::Number {
 };
 
 namespace {
-
-constexpr unsigned kBitsPerByte = 8;
-constexpr std::uint8_t kSignBit = 0x80;
 
 template <class To>
 To Clamped(const cpp_int& value) {
@@ -40,11 +36,6 @@ const BigInt::Number& BigInt::Get() const {
     return number_ ? *number_ : zero;
 }
 
-BigInt BigInt::FromDouble(double number) {
-    if (!std::isfinite(number)) Fail("{} is no integer", number);
-    return BigInt(Number{cpp_int(std::trunc(number))});
-}
-
 std::optional<BigInt> BigInt::TryParse(std::string_view text) {
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+')) text.remove_prefix(1);
@@ -60,28 +51,8 @@ BigInt BigInt::Parse(std::string_view text) {
     Fail("\"{}\" is no integer", text);
 }
 
-BigInt BigInt::FromBytes(std::span<const std::uint8_t> bytes) {
-    cpp_int value;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) value = (value << kBitsPerByte) + *byte;
-    if (!bytes.empty() && (bytes.back() & kSignBit)) value -= cpp_int(1) << (kBitsPerByte * bytes.size());
-    return BigInt(Number{std::move(value)});
-}
-
 BigInt BigInt::Pow(const BigInt& base, unsigned exponent) {
     return BigInt(Number{boost::multiprecision::pow(base.Get().value, exponent)});
-}
-
-std::vector<std::uint8_t> BigInt::ToBytes() const {
-    // The bytes of a negative n are those of -n - 1, inverted.
-    const bool negative = Sign() < 0;
-    const cpp_int magnitude = negative ? cpp_int(-Get().value - 1) : Get().value;
-    std::vector<std::uint8_t> bytes;
-    export_bits(magnitude, std::back_inserter(bytes), kBitsPerByte, false);
-    if (bytes.back() & kSignBit) bytes.push_back(0);
-    if (negative) {
-        for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(~byte);
-    }
-    return bytes;
 }
 
 std::string BigInt::ToString() const {

@@ -4,10 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 /// A signed integer of any size. Copies are cheap.
 class BigInt {
@@ -20,17 +18,11 @@ public:
     BigInt(unsigned long number) : BigInt(static_cast<unsigned long long>(number)) {}
     BigInt(unsigned long long number);
 
-    /// Drops the fraction. Fails on NaN and infinity.
-    static BigInt FromDouble(double number);
     /// Decimal digits with an optional sign.
     static std::optional<BigInt> TryParse(std::string_view text);
     static BigInt Parse(std::string_view text);
-    /// Little-endian two's complement; no bytes mean 0.
-    static BigInt FromBytes(std::span<const std::uint8_t> bytes);
     static BigInt Pow(const BigInt& base, unsigned exponent);
 
-    /// The shortest little-endian two's complement form.
-    std::vector<std::uint8_t> ToBytes() const;
     std::string ToString() const;
     double ToDouble() const;
     float ToFloat() const;
@@ -42,7 +34,6 @@ public:
     /// -1, 0 or 1.
     int Sign() const;
     bool IsZero() const { return Sign() == 0; }
-    BigInt Abs() const { return Sign() < 0 ? -*this : *this; }
 
     BigInt operator-() const;
     friend BigInt operator+(const BigInt& a, const BigInt& b);

@@ -93,15 +93,6 @@ DayOfWeek DateTime::DayOfWeek() const {
     return static_cast<::DayOfWeek>(chrono::weekday(DayOf(ticks_)).c_encoding());
 }
 
-DateTime DateTime::AddMonths(int count) const {
-    const int months = SaturatingAdd(Year() * kMonthsPerYear + Month() - 1, count);
-    const int year = months / kMonthsPerYear;
-    const int month = months % kMonthsPerYear + 1;
-    if (year < 1) return MinValue();
-    if (year > kLastYear) return MaxValue();
-    return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))) + TimeOfDay();
-}
-
 DateTime DateTime::ToLocalTime() const {
     return *this + WallClock::UtcOffsetAt(*this);
 }

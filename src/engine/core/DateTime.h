@@ -45,7 +45,6 @@ public:
     int Hour() const { return TimeOfDay().Hours(); }
     int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
-    int Millisecond() const { return TimeOfDay().Milliseconds(); }
     ::DayOfWeek DayOfWeek() const;
     /// Midnight at the start of this day.
     DateTime Date() const { return *this - TimeOfDay(); }
@@ -57,7 +56,6 @@ public:
     DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }
     DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
     /// Keeps the day of the month, or takes the last day of a shorter month.
-    DateTime AddMonths(int count) const;
 
     DateTime ToLocalTime() const;
     DateTime ToUniversalTime() const;

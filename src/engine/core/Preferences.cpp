@@ -32,16 +32,6 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
     return value && value->IsInteger() ? Saturate<int>(value->AsDouble()) : fallback;
 }
 
-void Preferences::DeleteKey(std::string_view key) {
-    values_.Remove(key);
-    Save();
-}
-
-void Preferences::DeleteAll() {
-    values_ = Value::EmptyMap();
-    Save();
-}
-
 void Preferences::Set(std::string_view key, Value value) {
     if (const Value* stored = values_.Find(key); saved_ && stored && *stored == value) return;
     values_.Set(key, std::move(value));

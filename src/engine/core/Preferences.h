@@ -23,8 +23,6 @@ public:
 
     void SetString(std::string_view key, std::string_view text) { Set(key, text); }
     void SetInt(std::string_view key, int number) { Set(key, number); }
-    void DeleteKey(std::string_view key);
-    void DeleteAll();
 
 private:
     void Set(std::string_view key, Value value);

@@ -94,10 +94,6 @@ std::string ToLower(std::string_view text) {
     return MapEach(text, u_tolower);
 }
 
-std::string ToUpper(std::string_view text) {
-    return MapEach(text, u_toupper);
-}
-
 bool IsWhiteSpace(char32_t codePoint) {
     return u_isUWhiteSpace(static_cast<UChar32>(codePoint));
 }

@@ -24,7 +24,6 @@ std::string TruncateUtf16(std::string_view text, int units);
 /// The form in which texts that differ only in case are equal.
 std::string FoldCase(std::string_view text);
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 
 bool IsWhiteSpace(char32_t codePoint);
 

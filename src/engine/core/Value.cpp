@@ -151,12 +151,6 @@ const Value::Bytes& Value::AsBytes() const {
     return Expect<Bytes>("bytes");
 }
 
-std::vector<int> Value::AsInts() const {
-    std::vector<int> numbers;
-    for (const Value& item : Items()) numbers.push_back(item.AsInt());
-    return numbers;
-}
-
 const Value::Array& Value::Items() const {
     return Expect<Array>("an array");
 }

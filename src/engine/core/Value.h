@@ -91,8 +91,6 @@ public:
     Enum AsEnum() const {
         return static_cast<Enum>(AsInt());
     }
-    /// The elements of an array of integers.
-    std::vector<int> AsInts() const;
 
     const Array& Items() const;
     Array& Items();

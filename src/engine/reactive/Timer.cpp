@@ -84,10 +84,6 @@ Subscription NextFrame(Owner owner, Action callback) {
     return After(std::move(owner), 0, std::move(callback));
 }
 
-Subscription EveryFrame(Owner owner, Action callback) {
-    return Every(std::move(owner), 0, std::move(callback));
-}
-
 Subscription EndOfFrame(Owner owner, Action callback) {
     return Set(std::move(owner), {.phase = Phase::EndOfFrame, .framesAhead = 0}, std::move(callback));
 }

@@ -12,7 +12,6 @@ Subscription After(Owner owner, double seconds, Action callback);
 Subscription Every(Owner owner, double seconds, Action callback);
 
 Subscription NextFrame(Owner owner, Action callback);
-Subscription EveryFrame(Owner owner, Action callback);
 
 /// Once, after this frame has been laid out and drawn.
 Subscription EndOfFrame(Owner owner, Action callback);

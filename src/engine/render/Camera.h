@@ -10,7 +10,6 @@ public:
     static Camera& Ui();
 
     Vec2 WorldToScreenPoint(Vec2 point) const { return ToScreen().Apply(point); }
-    Vec2 ScreenToWorldPoint(Vec2 point) const { return ToScreen().Inverse().Apply(point); }
     Transform ToScreen() const;
     /// What can be seen.
     Rect View() const { return ToScreen().Inverse().Apply(kScreenRect); }

@@ -10,11 +10,6 @@ int Canvas::SortingOrder() const {
     return Outer() ? Outer()->SortingOrder() : 0;
 }
 
-void Canvas::SetOverrideSorting(bool overrides) {
-    layer_ = overrides ? std::optional(Layer()) : std::nullopt;
-    order_ = overrides ? std::optional(SortingOrder()) : std::nullopt;
-}
-
 void Canvas::Modify(DrawState& state, int) const {
     if (!state.key.ui) state.key = {.ui = true};
     state.key.layer = layer_.value_or(state.key.layer);

@@ -17,8 +17,6 @@ public:
     void SetSortingLayer(std::string_view name) { SetSortingLayer(SortingLayerNamed(name)); }
     void SetSortingOrder(int order) { order_ = order; }
     bool OverridesSorting() const { return layer_ || order_; }
-    /// True pins the layer and order now in effect; false goes back to the parent's.
-    void SetOverrideSorting(bool overrides);
 
     /// Lets the subtree show outside its ancestors' clipping, as an open dropdown list must.
     void SetEscapesClip(bool escapes) { escapesClip_ = escapes; }

@@ -13,8 +13,6 @@ public:
     /// Once it has been given a sprite, an image that is left without one draws nothing.
     void SetSprite(Sprite sprite);
     void SetSprite(std::string_view name) { SetSprite(Sprite::Find(name)); }
-    /// Sizes the node as the sprite was drawn.
-    void SetNativeSize() { GetNode().SetSize(sprite_.Size()); }
 
     /// Fits an unsliced sprite, centred, inside the rectangle instead of stretching it.
     void SetKeepAspect(bool keep) { keepAspect_ = keep; }

@@ -42,10 +42,6 @@ void Label::SetStyle(const TextStyle& style) {
     if (std::exchange(style_, style) != style) Invalidate();
 }
 
-void Label::SetFontSize(float size) {
-    if (std::exchange(style_.size, size) != size) Invalidate();
-}
-
 int Label::CharacterCount() const {
     return static_cast<int>(Read(text_, style_).characters.size());
 }

@@ -25,7 +25,6 @@ public:
 
     const TextStyle& Style() const { return style_; }
     void SetStyle(const TextStyle& style);
-    void SetFontSize(float size);
 
     int CharacterCount() const;
     /// Shows only the start of the text, each character where it stands in the whole.

@@ -70,7 +70,3 @@ std::string Markup::Escape(std::string_view text) {
     for (const char& byte : text) escaped += byte == '<' ? kLessThan : std::string_view(&byte, 1);
     return escaped;
 }
-
-std::string Markup::Strip(std::string_view text) {
-    return Unicode::Encode(Parse(text).characters);
-}

@@ -24,7 +24,5 @@ StyledText Literal(std::string_view text);
 
 /// Makes words that come from players show as they were typed.
 std::string Escape(std::string_view text);
-/// What a reader sees.
-std::string Strip(std::string_view text);
 
 }  // namespace Markup

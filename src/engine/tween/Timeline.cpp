@@ -62,7 +62,7 @@ void Timeline::Adopt(float at, const std::shared_ptr<Timeline>& step) {
 }
 
 void Timeline::Advance(float seconds) {
-    if (paused || completed_) return;
+    if (completed_) return;
     elapsed_ += seconds;
     if (elapsed_ + kSlack >= delay) MoveTo(elapsed_ - delay);
 }
@@ -70,7 +70,6 @@ void Timeline::Advance(float seconds) {
 void Timeline::Restart() {
     pass_.Renew();
     elapsed_ = 0;
-    paused = false;
     Rewind();
 }
 
@@ -88,7 +87,7 @@ void Timeline::Release() {
     disposed = true;
     begin = nullptr;
     apply_ = nullptr;
-    onStart = onUpdate = onComplete = onKill = nullptr;
+    onStart = onComplete = onKill = nullptr;
     for (const Step& step : steps_) step.timeline->Release();
 }
 
@@ -112,7 +111,6 @@ void Timeline::Seek(double time, const Owner& pass) {
     const bool inLastLoop = atEnd || loopSeconds <= 0;
     CrossLoopsUpTo(inLastLoop ? loops - 1 : static_cast<int64_t>(time / loopSeconds), pass);
     if (pass.IsAlive()) Show(inLastLoop ? loopSeconds : time - static_cast<double>(loop_) * loopSeconds, pass);
-    if (pass.IsAlive()) Call(onUpdate);
     if (!pass.IsAlive()) return;
 
     shownTime_ = time;

@@ -12,12 +12,11 @@ public:
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     bool autoKill = true;
-    bool paused = false;
     const void* target = nullptr;
     unsigned channels = 0;
     float lastAppendedAt = 0;
     std::function<Tween::Apply()> begin;
-    Action onStart, onUpdate, onComplete, onKill;
+    Action onStart, onComplete, onKill;
 
     /// Makes a timeline that the scene advances.
     static std::shared_ptr<Timeline> Launch(Owner owner);

@@ -44,11 +44,6 @@ Tween Tween::OnStart(Action callback) const {
     return *this;
 }
 
-Tween Tween::OnUpdate(Action callback) const {
-    if (IsActive()) timeline_->onUpdate = std::move(callback);
-    return *this;
-}
-
 Tween Tween::OnComplete(Action callback) const {
     if (IsActive()) timeline_->onComplete = std::move(callback);
     return *this;
@@ -57,14 +52,6 @@ Tween Tween::OnComplete(Action callback) const {
 Tween Tween::OnKill(Action callback) const {
     if (IsActive()) timeline_->onKill = std::move(callback);
     return *this;
-}
-
-void Tween::Play() const {
-    if (IsActive()) timeline_->paused = false;
-}
-
-void Tween::Pause() const {
-    if (IsActive()) timeline_->paused = true;
 }
 
 void Tween::Restart() const {
@@ -85,10 +72,6 @@ void Tween::Kill(bool complete) const {
 
 bool Tween::IsActive() const {
     return timeline_ && timeline_->IsActive();
-}
-
-bool Tween::IsPlaying() const {
-    return IsActive() && !timeline_->paused && !timeline_->IsComplete();
 }
 
 Wait Tween::Finished() const {

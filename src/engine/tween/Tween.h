@@ -35,13 +35,10 @@ public:
 
     /// After the delay, at each start or restart.
     Tween OnStart(Action callback) const;
-    Tween OnUpdate(Action callback) const;
     Tween OnComplete(Action callback) const;
     /// When killed, also by completing; not when its owner dies.
     Tween OnKill(Action callback) const;
 
-    void Play() const;
-    void Pause() const;
     void Restart() const;
     /// Jumps to the end, running the callbacks on the way. An endless tween has no end to jump to.
     void Complete() const;
@@ -49,7 +46,6 @@ public:
 
     /// Not killed yet.
     bool IsActive() const;
-    bool IsPlaying() const;
     /// `co_await tween.Finished();` also goes on when the tween is killed.
     Wait Finished() const;
 

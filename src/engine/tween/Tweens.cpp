@@ -69,18 +69,6 @@ Tween MoveLocalY(Node& node, float to, float seconds) {
     return DriveAxis(node, kY, &Node::LocalPosition, &Node::SetLocalPosition, to, seconds);
 }
 
-Tween MoveAnchored(Node& node, Vec2 to, float seconds) {
-    return DriveVector(node, kX | kY, &Node::AnchoredPosition, &Node::SetAnchoredPosition, to, seconds);
-}
-
-Tween MoveAnchoredX(Node& node, float to, float seconds) {
-    return DriveAxis(node, kX, &Node::AnchoredPosition, &Node::SetAnchoredPosition, to, seconds);
-}
-
-Tween MoveAnchoredY(Node& node, float to, float seconds) {
-    return DriveAxis(node, kY, &Node::AnchoredPosition, &Node::SetAnchoredPosition, to, seconds);
-}
-
 Tween Jump(Node& node, Vec2 to, float height, int jumps, float seconds) {
     const auto begin = [=, &node] {
         return [=, &node, from = node.LocalPosition()](float t) {
@@ -111,10 +99,6 @@ Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato) {
         };
     };
     return Tween(node, seconds, begin, &node, kScaleX | kScaleY).SetEase(Ease::Linear);
-}
-
-Tween Rotate(Node& node, float toDegrees, float seconds) {
-    return Drive(node, kRotation, &Node::Rotation, &Node::SetRotation, toDegrees, seconds);
 }
 
 Tween Resize(Node& node, Vec2 to, float seconds) {

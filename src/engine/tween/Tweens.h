@@ -18,11 +18,10 @@ enum Channel : unsigned {
     kY = 1 << 1,
     kScaleX = 1 << 2,
     kScaleY = 1 << 3,
-    kRotation = 1 << 4,
-    kSize = 1 << 5,
-    kRgb = 1 << 6,
-    kAlpha = 1 << 7,
-    kContent = 1 << 8,  ///< A fill, a bar's value, a text.
+    kSize = 1 << 4,
+    kRgb = 1 << 5,
+    kAlpha = 1 << 6,
+    kContent = 1 << 7,  ///< A fill, a bar's value, a text.
 };
 
 Tween Number(Owner owner, float from, float to, float seconds, std::function<void(float)> set);
@@ -35,9 +34,6 @@ Tween MoveWorld(Node& node, Vec2 to, float seconds);
 Tween MoveLocal(Node& node, Vec2 to, float seconds);
 Tween MoveLocalX(Node& node, float to, float seconds);
 Tween MoveLocalY(Node& node, float to, float seconds);
-Tween MoveAnchored(Node& node, Vec2 to, float seconds);
-Tween MoveAnchoredX(Node& node, float to, float seconds);
-Tween MoveAnchoredY(Node& node, float to, float seconds);
 /// Hops to a local position in `jumps` arcs of `height`.
 Tween Jump(Node& node, Vec2 to, float height, int jumps, float seconds);
 
@@ -46,7 +42,6 @@ Tween Scale(Node& node, float to, float seconds);
 Tween ScaleX(Node& node, float to, float seconds);
 /// Swings the scale out by `punch` and lets it ring back, `vibrato` swings a second.
 Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato = 10);
-Tween Rotate(Node& node, float toDegrees, float seconds);
 Tween Resize(Node& node, Vec2 to, float seconds);
 
 Tween Tint(Graphic& graphic, Color to, float seconds);

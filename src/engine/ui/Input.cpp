@@ -41,11 +41,6 @@ void Input::SetText(const std::string& text) {
     Replace(kept, kept.size());
 }
 
-void Input::SetLimit(int limit) {
-    limit_ = limit;
-    SetText(text_);
-}
-
 void Input::Focus() {
     if (focused_ || readOnly_ || !IsActiveAndEnabled()) return;
     const Handle<Input> previous = std::exchange(Scene::Current().Service<KeyboardFocus>().holder, this);
@@ -73,7 +68,6 @@ void Input::Blur() {
     // What the player sees in the field is what they expect it to hold.
     if (!composition_.empty()) Insert(std::exchange(composition_, {}));
     MoveCaret(text_.size());
-    editEnded_.Emit(std::string(text_));
 }
 
 void Input::OnPress(Vec2 point) {

@@ -13,16 +13,12 @@ public:
     const std::string& Text() const { return text_; }
     /// Cuts the text to the limit, and notifies when that changes it.
     void SetText(const std::string& text);
-    /// The most UTF-16 units that the text may have; zero for no limit.
-    void SetLimit(int limit);
     /// The grey hint that shows while there is no text.
     Label& Placeholder() const { return *placeholder_; }
 
     const Subject<std::string>& Changed() const { return changed_; }
     /// The player pressed Enter.
     const Subject<std::string>& Submitted() const { return submitted_; }
-    /// The field lost the keyboard, for whatever reason.
-    const Subject<std::string>& EditEnded() const { return editEnded_; }
 
     bool IsFocused() const { return focused_; }
     void Focus();
@@ -58,7 +54,6 @@ private:
     Lifetime focus_;
     Subject<std::string> changed_;
     Subject<std::string> submitted_;
-    Subject<std::string> editEnded_;
     Ref<Label> typed_{this, "Typed"};
     Ref<Label> placeholder_{this, "Placeholder"};
     Ref<Node> caretMark_{this, "Caret"};

@@ -20,8 +20,6 @@ public:
     float MinValue() const { return min_; }
     float MaxValue() const { return max_; }
     void SetRange(float min, float max);
-    void SetMinValue(float min) { SetRange(min, max_); }
-    void SetMaxValue(float max) { SetRange(min_, max); }
     void SetWholeNumbers(bool wholeNumbers);
 
     /// The value's place in the range, from 0 to 1.

@@ -41,7 +41,6 @@ public:
     void Configure(const LayoutElement& element) override;
 
     bool AllowsNone() const { return allowsNone_; }
-    void SetAllowsNone(bool allowsNone) { allowsNone_ = allowsNone; }
 
 private:
     bool allowsNone_ = false;

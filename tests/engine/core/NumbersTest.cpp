@@ -7,25 +7,14 @@
 #include "engine/core/Random.h"
 #include "engine/core/Saturate.h"
 
-TEST(BigInt, BytesAreLittleEndianTwosComplement) {
-    const std::pair<int, std::vector<std::uint8_t>> cases[] = {{0, {0x00}},  {127, {0x7f}},  {128, {0x80, 0x00}},
-                                                               {-1, {0xff}}, {-128, {0x80}}, {-129, {0x7f, 0xff}}};
-    for (const auto& [number, bytes] : cases) {
-        EXPECT_EQ(BigInt(number).ToBytes(), bytes) << number;
-        EXPECT_EQ(BigInt::FromBytes(bytes).ToInt(), number);
-    }
-}
-
 TEST(BigInt, GoesBeyond64BitsAndRefusesNonsense) {
     const BigInt large = BigInt::Pow(10, 30);
     EXPECT_EQ((-large / 7).ToString(), "-142857142857142857142857142857");
     EXPECT_EQ(large.ToUInt64(), UINT64_MAX);
     EXPECT_EQ((-large).ToUInt64(), 0u);
     EXPECT_EQ(BigInt::Parse("010").ToInt(), 10);
-    EXPECT_EQ(BigInt::FromDouble(-2.9).ToInt(), -2);
     for (const char* text : {"", "-", "0x10", "1.5"}) EXPECT_FALSE(BigInt::TryParse(text)) << text;
     EXPECT_THROW(large / 0, std::runtime_error);
-    EXPECT_THROW(BigInt::FromDouble(NAN), std::runtime_error);
 }
 
 TEST(Saturate, StopsAtTheLimits) {

@@ -97,8 +97,8 @@ TEST_F(NodeTest, ANodeActivatedWhileItIsBeingCreatedIsEnabledWhole) {
 TEST_F(NodeTest, ANodeMayBeDestroyedFromItsOwnCallbacks) {
     ReactiveProperty<int> property;
     const std::function<void(Walker&, Action)> triggers[] = {
-        [](Walker& walker, Action destroy) { Timer::EveryFrame(walker, destroy); },
-        [](Walker& walker, Action destroy) { Tweens::Scale(walker.GetNode(), 2, 9).OnUpdate(destroy); },
+        [](Walker& walker, Action destroy) { Timer::Every(walker, 0.1, destroy); },
+        [](Walker& walker, Action destroy) { Tweens::Scale(walker.GetNode(), 2, 0.1f).OnComplete(destroy); },
         [](Walker& walker, Action destroy) { walker.StartRoutine(walker.Walk(destroy)); },
         [&](Walker& walker, Action destroy) { property.Subscribe(walker, destroy); },
     };

@@ -34,15 +34,16 @@ protected:
 };
 
 TEST(MarkupTest, TakesOutOnlyTheTagsItKnows) {
+    const auto plain = [](std::string_view text) { return Unicode::Encode(Markup::Parse(text).characters); };
     const std::pair<const char*, const char*> cases[] = {{"<color=#FF0000>a</color><#00FF0080>b<color=red>c", "abc"},
                                                          {"</color>a < b > c", "a < b > c"},
                                                          {"<color=#12>a<b><", "<color=#12>a<b><"},
                                                          {"<<#FFFFFF>>", "<>"},
                                                          {"a\xFF", "a\uFFFD"}};
-    for (const auto& [text, plain] : cases) EXPECT_EQ(Markup::Strip(text), plain);
+    for (const auto& [text, expected] : cases) EXPECT_EQ(plain(text), expected);
 
     const std::string hostile = "</color><#FF0000><lt>";
-    EXPECT_EQ(Markup::Strip(Markup::Escape(hostile)), hostile);
+    EXPECT_EQ(plain(Markup::Escape(hostile)), hostile);
 }
 
 TEST(MarkupTest, ColoursNest) {

@@ -94,7 +94,7 @@ TEST_F(Controls, SlidersClampAndFollowThePointer) {
     slider.SetValue(25);
     slider.SetValue(std::nanf(""));
     TapAt({85, 0});
-    slider.SetMaxValue(4);
+    slider.SetRange(0, 4);
     EXPECT_THAT(heard, ElementsAre(10, 0, 7, 4));
 
     TapAt({200, 300});
