@@ -5,7 +5,6 @@
 #include "battle/controller/CameraController.h"
 #include "battle/controller/ControllerShared.h"
 #include "battle/formulas/BattleRelated.h"
-#include "battle/objects/CharacterObject.h"
 #include "battle/units/LinkCharacter.h"
 #include "battle/units/MainCharacter.h"
 #include "engine/host/Application.h"
@@ -131,7 +130,6 @@ void InGameController::WhenRunning(Owner owner, Action action) {
 
 void InGameController::SetPageOpen(bool isOpen) {
     PlayCamera->SetPageOpen(isOpen);
-    if (MainCharacter) MainCharacter->ObjCharacter->MuteDialogue(isOpen);
 }
 
 void InGameController::DoCameraShake() {

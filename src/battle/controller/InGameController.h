@@ -79,8 +79,7 @@ public:
     Routine IsPauseRoutine();
     /// Calls `action` as soon as the battle runs, which may be at once, unless the game is cleared first.
     void WhenRunning(Owner owner, Action action);
-    /// A bottom page covers the lower part of the field. The view rises above it, and the hero's words wait
-    /// until it closes: over the shortened field they would lie under the stage title.
+    /// A bottom page covers the lower part of the field: the view rises above it, and speech bubbles stay hidden.
     void SetPageOpen(bool isOpen);
     void DoCameraShake();
     void DoCameraShakeIfAlly(Config::TYPE_UNIT typeUnit);

@@ -156,10 +156,6 @@ void CharacterObject::ShowBubble(const std::string& text) {
     SpTalkingText->SetActive(true);
 }
 
-void CharacterObject::MuteDialogue(bool isMuted) {
-    ObjTalking->SetActive(!isMuted);
-}
-
 void CharacterObject::HideDialogue() {
     talking_.Renew();
     SpTalkingText->SetActive(false);

@@ -52,8 +52,6 @@ public:
     /// Says a text in a bubble for a while. An empty key says nothing.
     void ShowDialogue(const std::string& languageKey);
     void HideDialogue();
-    /// Holds a bubble out of sight without cutting its time short.
-    void MuteDialogue(bool isMuted);
 
     /// The badge that rises over a link hero as its turn begins.
     void ShowLinkBadge();
