@@ -2,10 +2,14 @@
 
 #include "app/DEBUG_UI.h"
 #include "app/saving/AFKDetector.h"
+#include "app/saving/PopupSavingMode.h"
 #include "app/services/InAppPurchaseManager.h"
 #include "app/services/PluginSystem.h"
+#include "engine/host/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Layouts.h"
 #include "framework/GameRoot.h"
+#include "framework/screens/UIHelper.h"
 #include "platform/PlatformServices.h"
 #include "platform/Review.h"
 #include "platform/Settings.h"
@@ -13,6 +17,7 @@
 #include "server/WebNetworkManager.h"
 #include "support/GameTest.h"
 #include "support/ScreenTest.h"
+#include "tables/rows/Define.h"
 #include "tables/rows/ShopTables.h"
 
 using testing::ElementsAre;
@@ -168,4 +173,26 @@ TEST_F(IdleTest, InputRestartsTheCountAndEachChangeIsReportedOnce) {
     Wait(4);
     Back();
     EXPECT_THAT(changes, ElementsAre(true, false));
+}
+
+using SavingModeTest = GameTest;
+
+TEST_F(SavingModeTest, IdlenessDarkensTheBattleAndTheSlideBringsBackTheViewAsItWas) {
+    SignIn();
+    const uint32_t worldLayers = Camera::World().cullingMask;
+    const uint32_t uiLayers = Camera::Ui().cullingMask;
+    Wait(Zun::Define::Int("auto_switch_sleep") * 60 + 1);
+    ASSERT_TRUE(IsVisible("PopupSavingMode"));
+    // A second showing keeps the view that the first one put away.
+    UIHelper::OpenUI<PopupSavingMode>();
+    Wait(0.1);
+    EXPECT_EQ(Camera::World().cullingMask, 0U);
+    EXPECT_EQ(Application::Current().renderFrameInterval, 3);
+
+    Player().OptionData.OptionSavingMode.SetAndNotify(false);
+    Wait(0.1);
+    EXPECT_FALSE(IsVisible("PopupSavingMode"));
+    EXPECT_EQ(Camera::World().cullingMask, worldLayers);
+    EXPECT_EQ(Camera::Ui().cullingMask, uiLayers);
+    EXPECT_EQ(Application::Current().renderFrameInterval, 1);
 }
