@@ -1,8 +1,10 @@
-// The enhancement screen at the top of the level table.
+// The growth screens at the top of their tables.
 
+#include "battle/formulas/BattleRelated.h"
 #include "engine/ui/Button.h"
 #include "player/UserDataSystem.h"
 #include "screens/features/equipment/PopupEquipEnhancement.h"
+#include "screens/features/hero/PopupCharacterLevelInfo.h"
 #include "support/ScreenTest.h"
 #include "tables/rows/ItemTables.h"
 
@@ -41,6 +43,18 @@ TEST_F(EnhancementTest, ThePieceBeforeTheLastLevelShowsItsNextValuesAndTheLastOn
     EXPECT_FALSE(IsVisible("CellLevelUpEquipBuff/TextNextValue"));
     EXPECT_EQ(TextOf("TextLevelUpPrice"), "MAX");
     EXPECT_FALSE(IsUsable("PopupEquipEnhancement/BtnLevelUp"));
+}
+
+TEST_F(EnhancementTest, TheLevelBonusesShowNoNextValuesAtTheLastLevel) {
+    for (const int below : {1, 0}) {
+        Player().Level.Set(BattleRelated::MainCharacterMaxLevel() - below);
+        UIHelper::OpenUI<PopupCharacterLevelInfo>();
+        Wait(0.3);
+        EXPECT_EQ(IsVisible("CellLevel/TextNextValue"), below == 1) << below;
+        EXPECT_EQ(IsVisible("CellStatUpInfo4/ImgArrow"), below == 1) << below;
+        UIHelper::CloseUI<PopupCharacterLevelInfo>();
+        Wait(0.5);
+    }
 }
 
 }  // namespace
