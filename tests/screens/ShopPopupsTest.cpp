@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Format.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "player/UserDataSystem.h"
@@ -49,6 +50,20 @@ TEST_F(ShopPopupsTest, ABlessingDoublesTheAdBuffsInRedUntilItEnds) {
     EXPECT_FALSE(IsVisible("PopupAdd/ObjEventTop"));
     EXPECT_EQ(MarkupOf("CellSlot0/TextDesc"), "Gold Gain +100%");
     EXPECT_EQ(CountOf("PopupAdd/CellSlot0/BtnAdd") + CountOf("PopupAdd/CellSlot2/BtnAdd"), 2u);
+}
+
+TEST_F(ShopPopupsTest, AnAdBuffWithNoStartsLeftIsOffAndAMissingOneIsNotShown) {
+    const int daily = Zun::Define::Int("ad_popup_daily_count");
+    for (const char* buff : {"ad_popup_gold_buff", "ad_popup_item_buff"})
+        Player().SetAdBuff(static_cast<TYPE_BUFF>(Zun::Define::Int(buff)), daily, 0);
+    Player().SetAdBuff(static_cast<TYPE_BUFF>(Zun::Define::Int("ad_popup_item_buff")), daily - 1, 0);
+
+    UIHelper::OpenUI<PopupAdd>();
+    Wait(0.3);
+    EXPECT_EQ(TextOf("CellSlot0/TextOff"), Format("Activate\n({0} / {0})", daily));
+    EXPECT_FALSE(IsVisible("CellSlot0/BtnAdd"));
+    EXPECT_TRUE(IsVisible("CellSlot1/BtnAdd"));
+    EXPECT_FALSE(IsVisible("PopupAdd/CellSlot2"));
 }
 
 TEST_F(ShopPopupsTest, ALevelRewardOffersItsFirstSlotOrAllTheRest) {
