@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Unicode.h"
@@ -62,7 +63,19 @@ private:
     bool Close() {
         Value finished = std::move(open_.back());
         open_.pop_back();
+        if (auto* members = std::get_if<Value::Map>(&finished.data_)) KeepFirstOfEachName(*members);
         return Place(std::move(finished));
+    }
+
+    /// A reader finds the first member of a name, and an encoder keeps one, so a later one is dropped here.
+    static void KeepFirstOfEachName(Value::Map& members) {
+        std::vector<std::string_view> names;
+        names.reserve(members.size());
+        for (const Value::Member& member : members) names.push_back(member.key);
+        std::sort(names.begin(), names.end());
+        if (std::adjacent_find(names.begin(), names.end()) == names.end()) return;
+        std::set<std::string, std::less<>> seen;
+        std::erase_if(members, [&](const Value::Member& member) { return !seen.insert(member.key).second; });
     }
 
     bool CheckText(std::string_view text) { return Unicode::IsValid(text) || Refuse("a text is not UTF-8"); }

@@ -21,6 +21,12 @@ TEST(Value, JsonKeepsIntegersExact) {
     EXPECT_EQ(map.ToJson(), text);
 }
 
+TEST(Value, AMapKeepsTheFirstMemberOfEachNameAsItsReadersDo) {
+    const Value json = Value::FromJson(R"({"a":1,"b":{"c":2,"c":[3]},"a":[4]})");
+    EXPECT_EQ(json.ToJson(), R"({"a":1,"b":{"c":2}})");
+    EXPECT_EQ(Value::FromMessagePack("\x83\xa1x\x01\xa1y\x02\xa1x\x91\x03"s), Value({{"x", 1}, {"y", 2}}));
+}
+
 TEST(Value, ReadingIsChecked) {
     const Value map{{"big", 1LL << 40}, {"negative", -1}, {"half", 0.5}, {"whole", 3.0}, {"huge", 1e300}};
     EXPECT_EQ(map["whole"].AsInt(), 3);
