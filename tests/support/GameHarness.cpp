@@ -147,9 +147,14 @@ void GameHarness::CloseOpeningPopups() {
 
 void GameHarness::HurryUntil(const std::function<bool()>& done, std::string_view what) {
     for (int frame = 0; !done(); ++frame) {
-        if (frame == kMostLongFrames) Fail("Waited in vain for {}", what);
+        if (frame == kMostLongFrames) Fail("Waited in vain for {}, on these screens:\n{}", what, ScreensShown());
         Step(kLongFrameSeconds);
     }
+}
+
+std::string GameHarness::ScreensShown() const {
+    if (!GameRoot::Exists()) return "none, as the game has not started";
+    return NodeQuery::Tree(GameRoot::Instance().UISystem().UIRoot());
 }
 
 bool GameHarness::TapIfReachable(std::string_view path) {

@@ -78,6 +78,8 @@ private:
     /// Like `WaitUntil`, in long frames: for stretches in which nothing is fought or animated that matters.
     void HurryUntil(const std::function<bool()>& done, std::string_view what);
     bool TapIfReachable(std::string_view path);
+    /// The visible nodes of the screens, for the report of a failure.
+    std::string ScreensShown() const;
     bool TitleAwaitsPlayer() const;
     void CreateAccount(bool keepTutorial);
     void EditAccount(Action edit);

@@ -27,10 +27,14 @@ void Monkey::Play(int moves) {
     game_.Errors().Tolerate("The credential is already in use");
     WatchRequests();
     for (int move = 1; move <= moves; ++move) {
-        Move();
-        game_.Step(random_.Range(0.02f, 0.3f));
-        if (Application::Current().QuitRequested() || !GameRoot::Instance().IsGameLoaded()) ReturnToTheGame();
-        if (move % kMovesBetweenChecks == 0 || move == moves) CheckForDeadEnd();
+        try {
+            Move();
+            game_.Step(random_.Range(0.02f, 0.3f));
+            if (Application::Current().QuitRequested() || !GameRoot::Instance().IsGameLoaded()) ReturnToTheGame();
+            if (move % kMovesBetweenChecks == 0 || move == moves) CheckForDeadEnd();
+        } catch (const std::exception& error) {
+            Fail("At move {}: {}", move, error.what());
+        }
     }
     faults_.Renew();
 }
