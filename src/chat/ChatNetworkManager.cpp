@@ -1,31 +1,8 @@
 #include "chat/ChatNetworkManager.h"
 
-#include "engine/core/Unicode.h"
 #include "engine/net/SocketIoClient.h"
 #include "framework/config/ChatProtocol.h"
 #include "platform/Settings.h"
-
-namespace {
-
-std::string ReadText(const Value& line, std::string_view key, int longest) {
-    std::string text = Unicode::TruncateUtf16(line.Get(key, "").AsString(), longest);
-    std::replace_if(
-        text.begin(), text.end(), [](unsigned char c) { return c < ' '; }, ' ');
-    return text;
-}
-
-std::optional<ChatMessageData> ReadLine(const Value& line) {
-    if (!line.IsMap()) return std::nullopt;
-    try {
-        return ChatMessageData{line.Get("useridx", 0).AsInt(), ReadText(line, "name", ChatProtocol::kLongestName),
-                               line.Get("rank", 0).AsInt(), ReadText(line, "message", ChatProtocol::kLongestMessage)};
-    } catch (const std::runtime_error& error) {
-        Log::Warning("Skipped a malformed chat line: {}", error.what());
-        return std::nullopt;
-    }
-}
-
-}  // namespace
 
 ChatNetworkManager::ChatNetworkManager() : Address(Settings::Current().ChatUrl()) {}
 
@@ -105,7 +82,7 @@ void ChatNetworkManager::OnJointChatRoom(const Value& data) {
 }
 
 void ChatNetworkManager::OnChatMessage(const Value& data) {
-    if (const auto line = ReadLine(data)) OnCallbackChatFilteredMessager.Emit(*line);
+    if (const auto line = ChatMessageData::Read(data)) OnCallbackChatFilteredMessager.Emit(*line);
 }
 
 void ChatNetworkManager::OnLeaveChatRoom(const Value& result) {
