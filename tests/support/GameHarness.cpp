@@ -223,6 +223,21 @@ void GameHarness::FailNext(const std::string& endpoint, const std::string& how) 
     if (!isTableFile && how != "lost-reply" && !how.starts_with("result")) ExpectError(endpoint);
 }
 
+void GameHarness::FailRequestBeingSent(const std::string& how) {
+    const std::string& endpoint = requests_.back();
+    FailNext(endpoint, how);
+    // This attempt was counted as it went out, before it was meant to fail.
+    int& unanswered = unanswered_[endpoint];
+    if (unanswered == 0) return;
+    --unanswered;
+    LetRequestsTimeOut();
+}
+
+int GameHarness::SilentAttemptsLeft(const std::string& endpoint) const {
+    const auto found = unanswered_.find(endpoint);
+    return found == unanswered_.end() ? 0 : found->second;
+}
+
 void GameHarness::OnRequest(const HttpRequest& request) {
     requests_.push_back(EndpointOf(request.url));
     int& unanswered = unanswered_[requests_.back()];

@@ -58,6 +58,11 @@ public:
     void SetProgress(const Value& progress);
     /// Also lets that request time out, and expects the error that the game logs for it.
     void FailNext(const std::string& endpoint, const std::string& how);
+    /// The same for the request that is going out, from a handler of `HttpClient::OnSend`: its first attempt is the
+    /// one that fails.
+    void FailRequestBeingSent(const std::string& how);
+    /// How many more attempts of the endpoint's requests are let go unanswered.
+    int SilentAttemptsLeft(const std::string& endpoint) const;
     /// The last segment of the path of every request so far, retries included.
     const std::vector<std::string>& Requests() const { return requests_; }
     /// Runs frames until the game has nothing more to send.

@@ -72,7 +72,7 @@ void Monkey::WatchRequests() {
     faults_.Renew();
     HttpClient::Current().OnSend.Subscribe(faults_, [this](const HttpRequest& request) {
         if (request.url.find("/v0/user/") == std::string::npos || random_.NextFloat() >= faultChance_) return;
-        game_.FailNext(game_.Requests().back(), kFaults[random_.Range(0, static_cast<int>(std::size(kFaults)))]);
+        game_.FailRequestBeingSent(kFaults[random_.Range(0, static_cast<int>(std::size(kFaults)))]);
     });
 }
 
