@@ -1,6 +1,7 @@
 #include "app/options/PopupOption.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "app/account/ConfirmationPopup.h"
 #include "app/account/PopupDeleteAccount.h"
@@ -72,7 +73,10 @@ void PopupOption::DrawInfo() {
 }
 
 void PopupOption::DrawVersionInfo() {
-    const std::string region = Config::ToString(LoginManager::Instance().Server);
+    // Players know the regions by their names in capitals: KR, GLOBAL.
+    std::string region = Config::ToString(LoginManager::Instance().Server);
+    std::ranges::transform(region, region.begin(),
+                           [](unsigned char letter) { return static_cast<char>(std::toupper(letter)); });
     TextVersion->SetText(Format("Ver.{0}\n{1}", Settings::kAppVersion, region));
 }
 
