@@ -13,9 +13,11 @@ constexpr int kBottomTabs = 6;
 /// More than any page has.
 constexpr int kMostPageTabs = 6;
 constexpr double kOpeningSeconds = 0.5;
+/// Long enough for a reward to be shown.
+constexpr double kFillingSeconds = 2;
 
 /// Every screen, in each language, on an account with enough of everything that lists are full and numbers long:
-/// no text spills out of its label or shrinks to fit under a readable size, and none shows its key instead of its
+/// no text spills out of its label (texts shrink no further than 20 units), and none shows its key instead of its
 /// words.
 class EveryScreenFitsTest : public HarnessTest<GameHarness>, public testing::WithParamInterface<Language> {
 protected:
@@ -49,7 +51,24 @@ protected:
                 ExpectFits(fmt::format("bottom tab {}, page tab {}", tab, pageTab));
             }
         }
-        GameRoot::Instance().UISystem().ClosePopupAll();
+        Tap(fmt::format("HUDBottom/BottomTab{}", kBottomTabs - 1));
+        ClosePopups();
+    }
+
+    /// Popups that show little until a player's move fills them.
+    void VisitFilledPopups() {
+        const std::pair<const char*, std::vector<const char*>> moves[] = {
+            {"a summon of eleven", {"HUDBottom/BottomTab5", "HUDBottom/Tab1[0]", "CellItemSummon[0]/BtnSummon"}},
+            {"the skills", {"HUDBottom/BottomTab0", "HUDBottom/Tab0[0]", "BtnSkillPopup"}},
+            {"a gift from the mailbox", {"ImgMenuOn", "BtnMail", "PopupMailBox/CellItem[0]/BtnReceive"}}};
+        for (const auto& [what, taps] : moves) {
+            for (const char* path : taps) {
+                Tap(path);
+                Wait(kFillingSeconds);
+            }
+            ExpectFits(what);
+            ClosePopups();
+        }
     }
 
     /// Each is opened by itself and closed again, unless it was open before, as the HUD is.
@@ -73,6 +92,7 @@ TEST_P(EveryScreenFitsTest, KeepsEveryTextInsideItsLabel) {
     SignIn();
     ExpectFits("the battle");
     VisitBottomPages();
+    VisitFilledPopups();
     VisitEveryScreen();
 }
 
