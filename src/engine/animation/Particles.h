@@ -30,8 +30,6 @@ public:
         bool playsOnEnable = true;
     };
 
-    void SetSettings(const Settings& settings) { settings_ = settings; }
-
     /// Starts emitting, from the burst on, while the node is active.
     void Play();
     /// Lets the living particles run out.

@@ -38,8 +38,6 @@ public:
     void Clear();
     /// The animation that is playing or held; empty when there is none.
     std::string_view AnimationName() const;
-    /// Fails for an unknown name.
-    float Duration(std::string_view name) const { return AnimationNamed(name).duration; }
 
     /// An animation's name and its event, exactly once each time it is passed.
     const Subject<std::string, SkeletonEvent>& OnEvent() const { return onEvent_; }

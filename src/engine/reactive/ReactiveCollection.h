@@ -41,10 +41,6 @@ public:
         added_.Emit(item);
         countChanged_.Emit(Count());
     }
-    void Replace(int index, T item) {
-        items_.at(index) = item;
-        replaced_.Emit(item);
-    }
     void RemoveAt(int index) {
         const T item = items_.at(index);
         items_.erase(begin() + index);
@@ -64,7 +60,6 @@ public:
 
     const Subject<T>& Added() const { return added_; }
     const Subject<T>& Removed() const { return removed_; }
-    const Subject<T>& Replaced() const { return replaced_; }
     const Subject<>& Reset() const { return reset_; }
     const Subject<int>& CountChanged() const { return countChanged_; }
 
@@ -72,7 +67,6 @@ private:
     std::vector<T> items_;
     Subject<T> added_;
     Subject<T> removed_;
-    Subject<T> replaced_;
     Subject<> reset_;
     Subject<int> countChanged_;
 };

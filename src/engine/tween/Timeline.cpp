@@ -1,7 +1,6 @@
 #include "engine/tween/Timeline.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/scene/Scene.h"
