@@ -178,6 +178,21 @@ TEST_F(RankingTest, TheBoardsAreFetchedAgainEveryTenMinutesOnlyWhileItIsOpen) {
     EXPECT_EQ(fetched(), atOpening + 5);
 }
 
+TEST_F(RankingTest, OnlyTheDungeonBoardIsCoveredWhenItsSeasonIsOver) {
+    SignIn();
+    Open("PopupRanking");
+    WaitForRequests();
+    Player().SetUserDungeonInfo(TYPE_DUNGEON::DEFENSE, 3, 0);
+    Tap("PopupRanking/Tabs3");
+    WaitForRequests();
+    EXPECT_TRUE(IsVisible("PopupRanking/ObjDim"));
+    EXPECT_TRUE(IsVisible("PopupRanking/BtnRankRewardInfo"));
+    Tap("PopupRanking/Tabs4");
+    WaitForRequests();
+    EXPECT_FALSE(IsVisible("PopupRanking/ObjDim"));
+    EXPECT_FALSE(IsVisible("PopupRanking/BtnRankRewardInfo"));
+}
+
 using TierOptionsTest = GameTest;
 
 TEST_F(TierOptionsTest, ATopOptionIsOnlyRolledAwayAfterAWarning) {
