@@ -89,6 +89,8 @@ protected:
 TEST_P(EveryScreenFitsTest, KeepsEveryTextInsideItsLabel) {
     StockAccount();
     SetLanguage(GetParam());
+    Boot();
+    ExpectFits("the title page");
     SignIn();
     ExpectFits("the battle");
     VisitBottomPages();
