@@ -20,16 +20,6 @@ protected:
         Wait(0.5);
     }
 
-    void ReachTheNickname() {
-        Boot();
-        for (const char* path :
-             {"PageIntro/BtnGameService", "CheckTermOfUse", "CheckPrivacyPolicy", "PopupPrivacyPolicy/BtnConfirm"}) {
-            WaitFor(path);
-            Wait(0.5);
-            Tap(path);
-        }
-        Wait(1);
-    }
     void SubmitNickname() {
         Tap("FieldName");
         Type("Ada");
@@ -39,7 +29,7 @@ protected:
 };
 
 TEST_F(AccountTest, AnAccountWhoseCreationWasNeverAnsweredLoadsAtTheNextTry) {
-    ReachTheNickname();
+    ReachTheNameField();
     ExpectError("Network Error");
     for (int attempt = 0; attempt < 4; ++attempt) FailNext("CreatUserAccount", "lost-reply");
     SubmitNickname();
@@ -51,7 +41,7 @@ TEST_F(AccountTest, AnAccountWhoseCreationWasNeverAnsweredLoadsAtTheNextTry) {
 }
 
 TEST_F(AccountTest, MaintenanceAtTheNicknameDoesNotPlayTheCartoon) {
-    ReachTheNickname();
+    ReachTheNameField();
     FailNext("CreatUserAccount", "status 602");
     SubmitNickname();
     EXPECT_TRUE(IsVisible("PopupServerAlert"));

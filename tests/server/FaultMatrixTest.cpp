@@ -372,14 +372,7 @@ protected:
 };
 
 TEST_P(NewPlayerFaultTest, TheNameCanBeSentAgainAndTheGameLoads) {
-    Boot();
-    for (const char* path :
-         {"PageIntro/BtnGameService", "CheckTermOfUse", "CheckPrivacyPolicy", "PopupPrivacyPolicy/BtnConfirm"}) {
-        WaitFor(path);
-        Wait(0.5);
-        Tap(path);
-    }
-    Wait(1);
+    ReachTheNameField();
     FailNext(kNewPlayerEndpoint, GetParam());
     SubmitName("Ada");
     if (IsVisible("PopupGenerateName")) {

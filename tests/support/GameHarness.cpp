@@ -106,6 +106,17 @@ void GameHarness::SetLanguage(Config::Language language) {
     if (wasPlaying) SignIn();
 }
 
+void GameHarness::ReachTheNameField() {
+    Boot();
+    for (const char* path :
+         {"PageIntro/BtnGameService", "CheckTermOfUse", "CheckPrivacyPolicy", "PopupPrivacyPolicy/BtnConfirm"}) {
+        WaitFor(path);
+        Wait(0.5);
+        Tap(path);
+    }
+    Wait(1);
+}
+
 void GameHarness::SignIn(SignInOptions options) {
     if (!GameRoot::Exists()) Launch();
     const auto playOn = [&] {

@@ -31,6 +31,8 @@ public:
     void Restart() { Away(0); }
     /// Quits, lets the time pass, and boots again.
     void Away(double seconds);
+    /// Boots a game without an account and accepts the terms, as a player does, up to the name field.
+    void ReachTheNameField();
     /// Boots if need be and taps its way to the running game, making an account where there is none.
     void SignIn(SignInOptions options);
     void SignIn() { SignIn({}); }
