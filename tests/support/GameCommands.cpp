@@ -46,7 +46,11 @@ void AddApp(Script& script, GameHarness& game) {
     script.Add("sign-in", [&](Arguments& arguments) { game.SignIn(ReadSignInOptions(arguments)); });
     script.Add("open", [&](Arguments& arguments) { game.Open(arguments.Word()); });
     script.Add("close-popups", [&](Arguments&) { game.ClosePopups(); });
-    script.Add("state", [&](Arguments&) { fmt::print("{}\n", game.State().ToJson()); });
+    // At once, for a parent that may kill this process at any moment.
+    script.Add("state", [&](Arguments&) {
+        fmt::print("{}\n", game.State().ToJson());
+        std::fflush(stdout);
+    });
     script.Add("next-ad", [&](Arguments& arguments) { game.Ads().next = OutcomeNamed(arguments.Word()); });
     script.Add("next-purchase", [&](Arguments& arguments) { game.Store().next = OutcomeNamed(arguments.Word()); });
 }

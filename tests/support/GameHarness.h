@@ -20,6 +20,8 @@ public:
         bool popups = false;
     };
 
+    using Harness::Harness;
+
     void AddCommands(Script& script) override;
 
     // The app

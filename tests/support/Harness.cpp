@@ -24,7 +24,7 @@ constexpr double kDragRestSeconds = 0.3;
 
 }  // namespace
 
-Harness::Harness() {
+Harness::Harness(std::filesystem::path dataFolder) : keptData_(std::move(dataFolder)) {
     ResetScene();
 }
 
@@ -59,7 +59,7 @@ void Harness::Quit() {
 
 void Harness::ResetScene() {
     scene_.reset();
-    data_.emplace(folder_.Path());
+    data_.emplace(DataPath());
     scene_.emplace();
 }
 

@@ -24,7 +24,8 @@ public:
     static constexpr double kFrameSeconds = 1.0 / 60;
     static constexpr double kUsualPatience = 30;
 
-    Harness();
+    /// Keeps its data in `dataFolder`, which outlives it, or else in a fresh folder of its own.
+    explicit Harness(std::filesystem::path dataFolder = {});
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
     virtual ~Harness();
@@ -48,7 +49,7 @@ public:
 
     void Seed(uint64_t seed) { random_.Seed(seed_ = seed); }
     uint64_t SeedInUse() const { return seed_; }
-    const std::filesystem::path& DataPath() const { return folder_.Path(); }
+    const std::filesystem::path& DataPath() const { return keptData_.empty() ? folder_.Path() : keptData_; }
     ErrorWatch& Errors() { return errors_; }
     void ExpectError(std::string piece) { errors_.Expect(std::move(piece)); }
 
@@ -110,6 +111,7 @@ private:
 
     ErrorWatch errors_;
     TemporaryFolder folder_;
+    std::filesystem::path keptData_;
     uint64_t seed_ = 1;
     Random random_{seed_};
     Random::Override seeded_{random_};
