@@ -55,6 +55,12 @@ bool IsInStage() {
     return Player().TypeBattle == Config::TYPE_BATTLE::NORMAL;
 }
 
+/// The sixth link slot is bought, once the fifth has opened.
+bool IsSixthSlotOnOffer() {
+    const UserDataSystem& player = Player();
+    return player.IsLinkSlotOpen(Config::LINK_SLOT::LINK_5) && !player.IsLinkSlotOpen(Config::LINK_SLOT::LINK_6);
+}
+
 int StagesCleared() {
     const UserDataSystem& player = Player();
     return (player.UserHighestChapter - 1) * 20 + player.UserHighestStage - 1;
@@ -123,6 +129,9 @@ AutoPlayer::AutoPlayer(GameHarness& game) : game_(game) {
         {"gold dungeon", enterable(TYPE_DUNGEON::GOLD)},
         {"experience dungeon", enterable(TYPE_DUNGEON::EXP)},
         {"arena", [] { return GameRoot::Instance().TutorialSystem().IsFinishTutorial(); }},
+        {"link skills", guide(5)},
+        {"passives",
+         [] { return std::ranges::any_of(Player().ArousalPassiveData[0], &UserArousalPassiveData::IsBuyingPossible); }},
     };
 }
 
@@ -137,6 +146,7 @@ void AutoPlayer::AddChores() {
     add("skills", 40, &AutoPlayer::LearnSkills);
     add("link hero", 45, &AutoPlayer::LinkHeroes);
     add("hero summon", 50, &AutoPlayer::Summon);
+    add("link skills", 90, &AutoPlayer::RaiseLinkSkills);
     add("gear", 60, &AutoPlayer::EquipGear);
     add("evolve", 90, &AutoPlayer::MergeGear);
     add("mail", 120, &AutoPlayer::ClaimMail);
@@ -242,6 +252,11 @@ void AutoPlayer::NoteOpenings() {
     const UserDataSystem& player = Player();
     for (int chapter = 2; chapter <= player.UserHighestChapter; ++chapter) Used(fmt::format("chapter {}", chapter));
     for (int tier = 1; tier <= Config::ToInt(player.AdvancementTier); ++tier) Used(fmt::format("tier {} won", tier));
+    for (int kind = 1; kind <= 3; ++kind) {
+        // An index reads kind, grade, step.
+        const int best = player.GetUserEquipmentLastIdx(static_cast<Config::TYPE_EQUIPMENT>(kind));
+        for (int grade = 2; grade <= best / 10 % 10; ++grade) Used(fmt::format("grade {} gear", grade));
+    }
     for (int slot = 1; slot < UserDataSystem::kLinkSlotCount; ++slot) {
         Milestone& milestone = milestones_[fmt::format("link slot {}", slot + 1)];
         if (milestone.opened < 0 && player.IsLinkSlotOpen(static_cast<Config::LINK_SLOT>(slot)))
@@ -483,9 +498,47 @@ bool AutoPlayer::LinkHeroes() {
             break;
         }
     }
+    if (IsSixthSlotOnOffer() && TryTap("PageLinkNew/LinkSlot5")) {
+        Rest(kLookSeconds);
+        if (IsEnabled("PopupLinkSlotAdd/BtnAdd") && TryTap("PopupLinkSlotAdd/BtnAdd")) Rest(kLookSeconds);
+    }
     if (linked) Used("link hero");
     ClosePage(kLink);
     return linked;
+}
+
+bool AutoPlayer::RaiseLinkSkills() {
+    if (!OpenPage(kLink)) return false;
+    bool raised = false;
+    for (const auto& slot : Player().LinkSlot) {
+        if (slot.Get() == 0 || !TryTap(fmt::format("PageLinkNew/Card{}", slot.Get()))) continue;
+        Rest(kLookSeconds);
+        for (int skill = 0; skill < 3; ++skill) {
+            TryTap(fmt::format("PageLinkNewSkillInfo/SkillTab{}/BtnCell", skill));
+            Rest(kLookSeconds / 2);
+            for (int tap = 0; tap < kMostTapsInARow && IsEnabled("PageLinkNewSkillInfo/BtnSkillLevelUp"); ++tap) {
+                if (!TryTap("PageLinkNewSkillInfo/BtnSkillLevelUp")) break;
+                raised = true;
+                Used("link skills");
+                Rest(kLookSeconds / 2);
+            }
+        }
+    }
+    if (milestones_["passives"].opened >= 0) OpenPassiveSlots();
+    ClosePage(kLink);
+    return raised;
+}
+
+void AutoPlayer::OpenPassiveSlots() {
+    if (!TryTap("PageLinkNewSkillInfo/BtnArousalPassive")) return;
+    Rest(kLookSeconds);
+    for (int slot = 0; slot < 5; ++slot) {
+        if (!TryTap(fmt::format("PassiveSlot{}/ImgBgLock", slot))) continue;
+        Rest(kLookSeconds);
+        if (!IsEnabled("PopupAlert/BtnConfirm") || !TryTap("PopupAlert/BtnConfirm")) break;
+        Used("passives");
+        Rest(kLookSeconds);
+    }
 }
 
 bool AutoPlayer::Summon() {
@@ -496,6 +549,8 @@ bool AutoPlayer::Summon() {
         const auto found = NodeQuery::FindVisible(fmt::format("PageShop/CellItemSummon[{}]", cell));
         if (found.empty()) break;
         for (const char* kind : {"BtnSummonAd", "BtnSummon/Btn", "BtnSummonOne/Btn"}) {
+            // Rubies are saved for the sixth link slot while it is on offer.
+            if (IsSixthSlotOnOffer() && std::string_view(kind) != "BtnSummonAd") continue;
             const std::string path = fmt::format("PageShop/CellItemSummon[{}]/{}", cell, kind);
             const auto targets = NodeQuery::FindVisible(path);
             if (targets.empty() || !IsEnabledNode(*targets.front())) continue;

@@ -72,6 +72,8 @@ private:
     bool EquipGear();
     bool MergeGear();
     bool LinkHeroes();
+    bool RaiseLinkSkills();
+    void OpenPassiveSlots();
     bool Summon();
     bool ClaimMail();
     bool ClaimQuests();

@@ -205,7 +205,7 @@ def dungeons():
 
 def trials():
     """A wave of monsters, then a boss."""
-    for tier, depth in enumerate((30, 76, 135, 205, 280, 355, 430), 1):
+    for tier, depth in enumerate((30, 50, 135, 205, 280, 355, 430), 1):
         for phase, is_boss in ((1, False), (2, True)):
             boss = [(REGIONS[min(tier, len(REGIONS)) - 1].boss + tier % 4 + 1, 1)]
             yield {

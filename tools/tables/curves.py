@@ -20,12 +20,12 @@ def curve(points):
 
 # About one second of the damage that a player deals on arriving at a depth.
 monster_health = curve(
-    {1: 20, 5: 45, 10: 115, 20: 520, 40: 2700, 60: 11e3, 100: 95e3, 150: 750e3, 200: 7e6, 300: 150e6, 400: 1.8e9, 500: 8e9}
+    {1: 20, 5: 45, 10: 115, 20: 520, 40: 2400, 60: 8e3, 100: 68e3, 150: 540e3, 200: 5e6, 300: 110e6, 400: 1.3e9, 500: 6e9}
 )
 
 # The health that a player has on arriving at a depth.
 hero_health = curve(
-    {1: 200, 5: 380, 10: 650, 20: 2000, 40: 7000, 60: 20e3, 100: 95e3, 150: 320e3, 200: 1e6, 300: 6.5e6, 400: 32e6, 500: 100e6}
+    {1: 200, 5: 380, 10: 650, 20: 2000, 40: 6500, 60: 15e3, 100: 70e3, 150: 240e3, 200: 750e3, 300: 4.9e6, 400: 24e6, 500: 75e6}
 )
 
 # The share of that health which one blow takes. The first boss can be beaten without a single upgrade.
