@@ -12,6 +12,7 @@
 #include "screens/features/dungeon/DungeonEntry.h"
 #include "support/GameHarness.h"
 #include "tables/rows/Define.h"
+#include "tables/rows/HeroTables.h"
 #include "tutorial/TutorialNavigatorElement.h"
 #include "tutorial/ZunTutorialSystem.h"
 
@@ -252,6 +253,11 @@ void AutoPlayer::NoteOpenings() {
     const UserDataSystem& player = Player();
     for (int chapter = 2; chapter <= player.UserHighestChapter; ++chapter) Used(fmt::format("chapter {}", chapter));
     for (int tier = 1; tier <= Config::ToInt(player.AdvancementTier); ++tier) Used(fmt::format("tier {} won", tier));
+    for (const auto& card : player.UserCard) {
+        const int grade = Zun::GetTable<Zun::Character>().GetData(card->Idx).grade;
+        if (card->Count > 0 && grade > 1) Used(fmt::format("grade {} hero", grade));
+    }
+    if (player.ArenaMyTier > 0) Used(fmt::format("arena league {}", player.ArenaMyTier));
     for (int kind = 1; kind <= 3; ++kind) {
         // An index reads kind, grade, step.
         const int best = player.GetUserEquipmentLastIdx(static_cast<Config::TYPE_EQUIPMENT>(kind));
