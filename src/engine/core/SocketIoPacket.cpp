@@ -27,7 +27,9 @@ std::optional<Packet> Packet::Decode(std::string_view frame) {
     if (prefix == kPrefixes.end()) return std::nullopt;
 
     Packet packet{static_cast<Kind>(prefix - kPrefixes.begin())};
-    const std::string_view payload = WithoutAcknowledgementId(frame.substr(prefix->size()));
+    // Only an event may ask for an acknowledgement; any other payload that starts with a digit is a number.
+    const std::string_view rest = frame.substr(prefix->size());
+    const std::string_view payload = packet.kind == Kind::Event ? WithoutAcknowledgementId(rest) : rest;
     try {
         if (!payload.empty()) packet.data = Value::FromJson(payload);
     } catch (const std::runtime_error&) {
