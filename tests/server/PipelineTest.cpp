@@ -143,6 +143,22 @@ TEST_F(PipelineTest, AMalformedReplyIsLoggedGivenUpAndChangesNothing) {
     EXPECT_THAT(heard, ElementsAre("ok"));
 }
 
+TEST_F(PipelineTest, AListWithAMalformedLaterEntryChangesNothing) {
+    const Value mainHero{{"Index", 1},       {"Level", 9},       {"EXP", 0},         {"CardCount", 0},
+                         {"SkillLevel1", 1}, {"SkillLevel2", 1}, {"SkillLevel3", 1}, {"Skill", 1}};
+    Answer("UseItems", {Success({{"ResultDatas", Value::List({Gold(9), Gold(9).Set("Count", "many")})}})});
+    network.SendUseItems(1, 1, Listen());
+    Answer("GetUserHeroData", {Success({{"HeroList", Value::List({mainHero, Value(mainHero).Set("Level", "x")})}})});
+    network.SendGetUserHeroData(Listen());
+    Answer("Hunter", {Success({{"ResultDatas", Value::List({Gold(9), Gold(9).Set("Type", true)})}})});
+    network.SendHunter(3, Listen());
+    Settle();
+    EXPECT_THAT(TakeHeard(), ElementsAre("gave up", "gave up", "gave up"));
+    EXPECT_THAT(Errors().Take(), ElementsAre(HasSubstr("UseItems"), HasSubstr("GetUserHeroData"), HasSubstr("Hunter")));
+    EXPECT_EQ(data.Gold.Get(), 0u);
+    EXPECT_NE(data.Level.Get(), 9);
+}
+
 TEST_F(PipelineTest, AReplyIsAppliedWhenItsCallerIsGoneButNotWhenItsGameIs) {
     Answer("UseItems",
            {Success({{"ResultDatas", Value::List({Gold(9)})}}), Success({{"ResultDatas", Value::List({Gold(1)})}})});

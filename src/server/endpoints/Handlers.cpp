@@ -46,14 +46,15 @@ void ApplyTotal(const ItemInfo& total) {
     UserData().RewardItem(total.Type, total.Index, total.Count);
 }
 
+// These read every total before they write one, so that a malformed reply changes nothing.
+
 void ApplyTotals(const Reply& reply, std::string_view key) {
-    for (const Reply& entry : reply.Maps(key)) ApplyTotal(ReadItem(entry));
+    for (const ItemInfo& total : ReadItems(reply, key)) ApplyTotal(total);
 }
 
 std::vector<ItemInfo> ApplyGains(const Reply& reply) {
     std::vector<ItemInfo> gains;
-    for (const Reply& entry : reply.Maps("ResultDatas")) {
-        const ItemInfo total = ReadItem(entry);
+    for (const ItemInfo& total : ReadItems(reply, "ResultDatas")) {
         gains.push_back({total.Type, total.Index, UserData().GetOnlyAddCount(total.Type, total.Index, total.Count)});
         ApplyTotal(total);
     }
@@ -69,10 +70,18 @@ void Append(const SharedRewards& rewardList, const std::vector<ItemInfo>& gains)
     if (rewardList) rewardList->insert(rewardList->end(), gains.begin(), gains.end());
 }
 
+HeroCard ReadHero(const Reply& hero) {
+    return {hero.Int("Index"),       hero.Int("Level"),       hero.Amount("EXP"),      hero.Int("CardCount"),
+            hero.Int("SkillLevel1"), hero.Int("SkillLevel2"), hero.Int("SkillLevel3"), hero.Int("Skill")};
+}
+
+void ApplyHero(const HeroCard& card) {
+    UserData().SetUserHero(card.index, card.level, card.exp, card.cardCount, card.skillLevel1, card.skillLevel2,
+                           card.skillLevel3, card.skill);
+}
+
 void ApplyHero(const Reply& hero) {
-    UserData().SetUserHero(hero.Int("Index"), hero.Int("Level"), hero.Amount("EXP"), hero.Int("CardCount"),
-                           hero.Int("SkillLevel1"), hero.Int("SkillLevel2"), hero.Int("SkillLevel3"),
-                           hero.Int("Skill"));
+    ApplyHero(ReadHero(hero));
 }
 
 Config::TYPE_STAT_BASE ReadStatType(const Reply& ability) {

@@ -32,6 +32,23 @@ std::vector<ItemInfo> ApplyGains(const Reply& reply);
 std::vector<ItemInfo> WithoutEmpty(std::vector<ItemInfo> gains);
 void Append(const SharedRewards& rewardList, const std::vector<ItemInfo>& gains);
 
+/// Reads every map of the list `key` with `read`, and only then writes each with `write`, so that a malformed entry
+/// changes nothing.
+template <class Read, class Write>
+void ReadAllThenWrite(const Reply& reply, std::string_view key, Read read, Write write) {
+    std::vector<decltype(read(std::declval<const Reply&>()))> entries;
+    for (const Reply& map : reply.Maps(key)) entries.push_back(read(map));
+    for (const auto& entry : entries) write(entry);
+}
+
+/// A hero card as a reply describes it.
+struct HeroCard {
+    int index, level;
+    std::uint64_t exp;
+    int cardCount, skillLevel1, skillLevel2, skillLevel3, skill;
+};
+HeroCard ReadHero(const Reply& hero);
+void ApplyHero(const HeroCard& card);
 /// Writes a hero card from its map.
 void ApplyHero(const Reply& hero);
 /// The "Type" of a stat's map, which counts from 1 on the wire.

@@ -8,19 +8,21 @@ using namespace Handlers;
 namespace {
 
 void OnGetUserAbilityData(const Reply& reply, const ReplyCallback& callback) {
-    for (const Reply& ability : reply.Maps("Ability")) {
-        UserData().SetUserStat(ReadStatType(ability), ability.Int("Level"), /*sendLogEvent=*/false);
-    }
+    ReadAllThenWrite(
+        reply, "Ability", [](const Reply& ability) { return std::pair(ReadStatType(ability), ability.Int("Level")); },
+        [](const auto& stat) { UserData().SetUserStat(stat.first, stat.second, /*sendLogEvent=*/false); });
     callback();
 }
 
 void OnGetUserHeroData(const Reply& reply, const ReplyCallback& callback) {
-    for (const Reply& hero : reply.Maps("HeroList")) ApplyHero(hero);
+    ReadAllThenWrite(reply, "HeroList", ReadHero, [](const HeroCard& card) { ApplyHero(card); });
     callback();
 }
 
 void OnGetUserItemData(const Reply& reply, const ReplyCallback& callback) {
-    for (const Reply& item : reply.Maps("ItemList")) UserData().SetUserItem(item.Int("Index"), item.Amount("Count"));
+    ReadAllThenWrite(
+        reply, "ItemList", [](const Reply& item) { return std::pair(item.Int("Index"), item.Amount("Count")); },
+        [](const auto& item) { UserData().SetUserItem(item.first, item.second); });
     callback();
 }
 

@@ -18,8 +18,7 @@ void ShowOnDebugOverlay(const ItemInfo& total) {
 
 void ApplyLoot(const Reply& reply) {
     std::deque<ItemInfo> equipment;
-    for (const Reply& entry : reply.Maps("ResultDatas")) {
-        const ItemInfo total = ReadItem(entry);
+    for (const ItemInfo& total : ReadItems(reply, "ResultDatas")) {
         ApplyTotal(total);
         ShowOnDebugOverlay(total);
         if (total.Type == Config::TYPE_ITEM::EQUIPMENT) equipment.push_back(total);

@@ -31,13 +31,13 @@ void OnGetUserSummonDataList(const Reply& reply, const ReplyCallback& callback) 
 Summoned ApplySummon(const Reply& reply) {
     UserDataSystem& data = UserData();
     Summoned summoned;
+    const std::vector<ItemInfo> totals = ReadItems(reply, "ResultDatas");
     if (const Reply shop = reply.Map("SummonInfo")) {
         summoned.kind = shop.Enum<SHOP_SUMMON>("Type");
         data.SetUserShopSummon(summoned.kind, shop.Int("Level"), shop.Int("Exp"), shop.Int("AdsCount"),
                                shop.Int("AdsCoolTimeSeconds"));
     }
-    for (const Reply& entry : reply.Maps("ResultDatas")) {
-        const auto [type, index, total] = ReadItem(entry);
+    for (const auto& [type, index, total] : totals) {
         const uint64_t gain = data.GetOnlyAddCount(type, index, total);
         if (type != Config::TYPE_ITEM::GOODS && gain != 0) summoned.rewards.push_back({type, index, gain});
         summoned.hasFirst |= data.GetItemCount(type, index) == 0 && total != 0;
