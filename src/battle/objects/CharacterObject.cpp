@@ -67,9 +67,11 @@ void CharacterObject::LateUpdate() {
     const float scale = std::max(1.f, Camera::World().halfHeight / unitScale / kFarthestReadable);
     for (Node* sign : {ObjInfoState.Get(), ObjTextDamage.Get(), ObjTalking.Get()}) sign->SetScale(scale);
 
-    // Above a page the view is short, and a speech bubble would run into the stage's title.
+    // Above a page the view is short, and what is written over a unit would run into the stage's title.
     const InGameController* battle = InGameController::GetInGameController();
-    ObjTalking->SetActive(!battle || !battle->PlayCamera->IsPageOpen());
+    const bool fieldShown = !battle || !battle->PlayCamera->IsPageOpen();
+    ObjTalking->SetActive(fieldShown);
+    ObjSigns->SetActive(fieldShown);
 }
 
 void CharacterObject::FitTo(Vec2 size) {

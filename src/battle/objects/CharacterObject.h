@@ -23,6 +23,8 @@ public:
     Ref<SpriteRenderer> SpShadow{this, "SpShadow"};
     Ref<CapsuleCollider> Collider{this, "Collider"};
 
+    /// Holds the bars and the damage numbers.
+    Ref<Node> ObjSigns{this, "ObjSigns"};
     /// Holds the bars and the element icon.
     Ref<Node> ObjInfoState{this, "ObjInfoState"};
     Ref<SpriteRenderer> SpAttribute{this, "SpAttribute"};
