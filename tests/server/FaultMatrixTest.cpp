@@ -4,18 +4,19 @@
 // GORVANE_FAULTS, a list separated by commas, replaces the usual four faults.
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <cstdlib>
 
 #include "PlayerMirror.h"
 #include "battle/controller/InGameController.h"
 #include "engine/core/Strings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Control.h"
 #include "framework/GameRoot.h"
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
 #include "server/WebNetworkManager.h"
 #include "support/GameTest.h"
-#include "tables/rows/ShopTables.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr double kLongFrame = 0.1;
 constexpr int kPatientFrames = 300;
 constexpr double kSendingPatience = 10;
 constexpr const char* kNewPlayerEndpoint = "CreatUserAccount";
+constexpr int kHeroCard = 41201;
 
 WebNetworkManager& Network() {
     return WebNetworkManager::Instance();
@@ -46,6 +48,14 @@ struct Row {
 };
 
 using Rows = std::vector<Row>;
+
+/// The node's own control, or else the first one inside it.
+const Control* ControlIn(const Node& node) {
+    if (const auto* control = node.GetComponent<Control>()) return control;
+    for (int i = 0; i < node.ChildCount(); ++i)
+        if (const Control* inner = ControlIn(node.Child(i))) return inner;
+    return nullptr;
+}
 
 /// Shows a bottom page unless it is showing already.
 void ShowPage(GameHarness& game, std::string_view tab, std::string_view page) {
@@ -98,9 +108,18 @@ Rows EquipmentRows() {
          },
          "Soul1/BtnUpgrade"},
         {"SetEquipmentSlot", Sends([=](auto& network) { network.SendSetEquipmentSlot(TYPE_EQUIPMENT::WEAPON, 112); })},
-        {"LevelEquipment", Sends([=](auto& network) { network.SendLevelEquipment(weapon(), 1); })},
+        {"LevelEquipment",
+         [](GameHarness& game) {
+             ShowPage(game, "BottomTab3", "PageEquipment");
+             game.Tap("PageEquipment/Tab0");
+             game.Tap("Equipment111");
+             game.Wait(0.4);
+             game.Tap("PopupEquipEnhancement/BtnLevelUp");
+         },
+         "PopupEquipEnhancement/BtnLevelUp"},
         {"EvolutionEquipment", Sends([=](auto& network) { network.SendEvolutionEquipment(weapon(), 1); })},
-        {"SetLinkHero", Sends([](auto& network) { network.SendSetLinkHero(LINK_MOUNT::MOUNT, LINK_SLOT::LINK_1, 2); })},
+        {"SetLinkHero",
+         Sends([](auto& network) { network.SendSetLinkHero(LINK_MOUNT::MOUNT, LINK_SLOT::LINK_1, kHeroCard); })},
         {"UpdateUserHeroLinkData", Sends([](auto& network) { network.SendUpdateUserHeroLinkData(LINK_SLOT::LINK_6); })},
     };
 }
@@ -108,8 +127,14 @@ Rows EquipmentRows() {
 Rows SkillRows() {
     return {
         {"LevelHeroSkill",
-         Sends([](auto& network) { network.SendLevelHeroSkill(MAIN_CHARACTER_IDX, SKILL_SLOT::SKILL_1, 1); })},
-        {"SetHeroSkill", Sends([](auto& network) { network.SendSetHeroSkill(2, SKILL_SLOT::SKILL_1); })},
+         [](GameHarness& game) {
+             ShowPage(game, "BottomTab0", "PageCharacter");
+             game.Tap("BtnSkillPopup");
+             game.Wait(0.4);
+             game.Tap("BtnUpGrade");
+         },
+         "BtnUpGrade"},
+        {"SetHeroSkill", Sends([](auto& network) { network.SendSetHeroSkill(kHeroCard, SKILL_SLOT::SKILL_1); })},
         {"GetAdvancementOptionList",
          Sends([](auto& network) { network.SendGetAdvancementOptionList(ADVANCEMENT_SLOT::NONE); })},
         {"UpdateAdvancementOptionLock",
@@ -135,7 +160,14 @@ Rows BattleRows() {
         {"UpdateGoodsDungeon",
          Sends([](auto& network) { network.SendUpdateGoodsDungeon(TYPE_DUNGEON::GOLD, 5, false); })},
         {"GetArenaInfo", Sends([](auto& network) { network.SendGetArenaInfo(); })},
-        {"MatchingArenaOrReTry", Sends([](auto& network) { network.SendLoadPVPEnemyData(-1); })},
+        {"MatchingArenaOrReTry",
+         [](GameHarness& game) {
+             ShowPage(game, "BottomTab2", "PageBattle");
+             game.Tap("PageBattle/BtnPVP");
+             game.Wait(0.5);
+             game.Tap("CellPVP/BtnFree");
+         },
+         "CellPVP/BtnFree"},
         {"UpdateArena", Sends([](auto& network) { network.SendUpdateArena(true, 10); })},
         {"ReTryArena", Sends([](auto& network) { network.SendBuyingArenaTryCount(); })},
         {"GetRankingDataList", Sends([](auto& network) { network.SendGetRankingDataList(TYPE_RANKING::LEVEL); })},
@@ -167,9 +199,22 @@ Rows ShopRows() {
     return {
         {"GetUserShopDataList", Sends([](auto& network) { network.SendGetUserShopDataList(SHOP_CATEGORY::GOODS); })},
         {"BuyUserShop",
-         Sends([](auto& network) { network.SendBuyUserShop(Zun::GetTable<Zun::Shop>().DataList().back().idx); })},
+         [](GameHarness& game) {
+             ShowPage(game, "BottomTab5", "PageShop");
+             game.Tap("PageShop/Tab2");
+             game.Wait(0.2);
+             game.Tap("CellItemPackage[1]/BtnCell");
+         },
+         "CellItemPackage[1]/BtnCell"},
         {"GetUserSummonDataList", Sends([](auto& network) { network.SendGetUserSummonDataList(); })},
-        {"SummonShop", Sends([](auto& network) { network.SendSummonShop(SHOP_SUMMON::WEAPON, 11, false); })},
+        {"SummonShop",
+         [](GameHarness& game) {
+             ShowPage(game, "BottomTab5", "PageShop");
+             game.Tap("PageShop/Tab1");
+             game.Wait(0.2);
+             game.Tap("CellItemSummon[0]/BtnSummonOne");
+         },
+         "CellItemSummon[0]/BtnSummonOne"},
         {"SelectSummonShopReward",
          Sends([](auto& network) { network.SendSelectSummonShopReward(SHOP_SUMMON::WEAPON, 2, 1); })},
         {"GetTimingPackageData", Sends([](auto& network) { network.SendGetTimingPackageData(); })},
@@ -186,9 +231,11 @@ Rows EventRows() {
         {"GetUserBuffList", Sends([](auto& network) { network.SendGetUserBuffList(); })},
         {"UpdateBuff",
          [](GameHarness& game) {
-             if (!game.IsVisible("PopupAdd")) game.Tap("HUDMain/BtnAdd");
+             game.Tap("HUDMain/BtnAdd");
              game.Wait(0.4);
-             game.Tap("CellSlot0/BtnAdd");
+             // A buff that a lost reply started has no button until it ends.
+             for (const char* slot : {"CellSlot0/BtnAdd", "CellSlot1/BtnAdd", "CellSlot2/BtnAdd"})
+                 if (game.IsVisible(slot)) return game.Tap(slot);
          },
          "CellSlot0/BtnAdd"},
         {"ClientReward", Sends([](auto& network) { network.SendClientReward(TYPE_CLIENT_REWARD::GOLD, 1, 1); })},
@@ -268,7 +315,7 @@ protected:
         // A rich player, for whom every operation can succeed.
         for (int goods = 1; goods <= ToInt(TYPE_GOODS::MILEAGE); ++goods) Grant(TYPE_ITEM::GOODS, goods, 1'000'000'000);
         for (int item = 1; item <= SAPPHIRE_SUMMON_TICKET_IDX; ++item) Grant(TYPE_ITEM::ITEM, item, 10'000);
-        Grant(TYPE_ITEM::CARD, 2, 500);
+        Grant(TYPE_ITEM::CARD, kHeroCard, 500);
         Grant(TYPE_ITEM::SOUL, 1, 500);
         SetProgress({{"chapter", 3}, {"stage", 1}, {"level", 100}, {"tier", 1}, {"stats", 50}});
         SignIn();
@@ -280,6 +327,8 @@ protected:
             if (IsJson(row.endpoint) && fault.starts_with("result")) continue;
             SCOPED_TRACE(fmt::format("{} meets {}", row.endpoint, fault));
             const bool ends = fault == kEndingFault;
+            // A request whose reply was lost is applied, and may have opened a popup over the screen.
+            ClosePopups();
             const Facts believed = ends ? FrozenMirror() : Facts{};
             Inject(row, fault);
             if (ends) {
@@ -336,7 +385,9 @@ private:
         if (row.button && IsVisible(row.button)) {
             Wait(0.5);
             if (IsVisible(row.button)) {
-                EXPECT_TRUE(Find(row.button).GetComponent<Button>()->Interactable()) << row.button << " stays disabled";
+                const Control* control = ControlIn(Find(row.button));
+                ASSERT_TRUE(control) << row.button << " takes no taps";
+                EXPECT_TRUE(control->Interactable()) << row.button << " stays disabled";
             }
         }
         Zun::UISystem& screens = GameRoot::Instance().UISystem();
@@ -386,7 +437,7 @@ TEST_P(NewPlayerFaultTest, TheNameCanBeSentAgainAndTheGameLoads) {
 
 INSTANTIATE_TEST_SUITE_P(EachFault, NewPlayerFaultTest, testing::ValuesIn(Faults()), [](const auto& info) {
     std::string name = info.param;
-    std::erase(name, ' ');
+    std::erase_if(name, [](char letter) { return !std::isalnum(static_cast<unsigned char>(letter)); });
     return name;
 });
 
