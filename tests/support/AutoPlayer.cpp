@@ -258,6 +258,12 @@ void AutoPlayer::NoteOpenings() {
         if (card->Count > 0 && grade > 1) Used(fmt::format("grade {} hero", grade));
     }
     if (player.ArenaMyTier > 0) Used(fmt::format("arena league {}", player.ArenaMyTier));
+    const auto& passives = player.ArousalPassiveData[0];
+    const auto opened = std::ranges::count_if(passives, &UserArousalPassiveData::IsUnlock);
+    for (int slot = 2; slot <= opened; ++slot) Used(fmt::format("passive slot {}", slot));
+    for (const auto& floor : player.GetUserDungeonList(TYPE_DUNGEON::EQUIPMENT)) {
+        if (floor->Floor > 1) Used(fmt::format("equipment floor {}", floor->Floor));
+    }
     for (int kind = 1; kind <= 3; ++kind) {
         // An index reads kind, grade, step.
         const int best = player.GetUserEquipmentLastIdx(static_cast<Config::TYPE_EQUIPMENT>(kind));
