@@ -227,16 +227,21 @@ void GameHarness::SetProgress(const Value& progress) {
 }
 
 void GameHarness::FailNext(const std::string& endpoint, const std::string& how) {
+    if (ArmFault(endpoint, how)) ExpectError(endpoint);
+}
+
+bool GameHarness::ArmFault(const std::string& endpoint, const std::string& how) {
     Server().FailNext(endpoint, how);
     const bool isTableFile = IsTableFile(endpoint);
     if (how == "timeout") unanswered_[endpoint] += isTableFile ? 1 : kAttemptsPerRequest;
     if (how == "lost-reply") unanswered_[endpoint] += 1;
-    if (!isTableFile && how != "lost-reply" && !how.starts_with("result")) ExpectError(endpoint);
+    return !isTableFile && how != "lost-reply" && !how.starts_with("result");
 }
 
 void GameHarness::FailRequestBeingSent(const std::string& how) {
     const std::string& endpoint = requests_.back();
-    FailNext(endpoint, how);
+    // The game may be signed out before this request is answered, and then it has nothing to report.
+    if (ArmFault(endpoint, how)) Errors().Tolerate(endpoint);
     // This attempt was counted as it went out, before it was meant to fail.
     int& unanswered = unanswered_[endpoint];
     if (unanswered == 0) return;

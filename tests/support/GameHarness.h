@@ -63,7 +63,7 @@ public:
     /// Also lets that request time out, and expects the error that the game logs for it.
     void FailNext(const std::string& endpoint, const std::string& how);
     /// The same for the request that is going out, from a handler of `HttpClient::OnSend`: its first attempt is the
-    /// one that fails.
+    /// one that fails. The error is allowed rather than expected.
     void FailRequestBeingSent(const std::string& how);
     /// How many more attempts of the endpoint's requests are let go unanswered.
     int SilentAttemptsLeft(const std::string& endpoint) const;
@@ -86,6 +86,8 @@ private:
     void OnRequest(const HttpRequest& request);
     /// Like `WaitUntil`, in long frames: for stretches in which nothing is fought or animated that matters.
     void HurryUntil(const std::function<bool()>& done, std::string_view what);
+    /// Has the server botch the endpoint's next request; true when the game must log an error for it.
+    bool ArmFault(const std::string& endpoint, const std::string& how);
     bool TapIfReachable(std::string_view path);
     /// The visible nodes of the screens, for the report of a failure.
     std::string ScreensShown() const;
