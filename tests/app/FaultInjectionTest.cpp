@@ -1,4 +1,8 @@
+#include "battle/controller/InGameController.h"
+#include "engine/host/Application.h"
 #include "engine/net/HttpClient.h"
+#include "framework/GameRoot.h"
+#include "framework/screens/UISystem.h"
 #include "server/WebNetworkManager.h"
 #include "support/GameTest.h"
 
@@ -19,4 +23,17 @@ TEST_F(GameTest, AFaultInjectedAsARequestGoesOutEndsWithThatRequest) {
         EXPECT_TRUE(injected);
         EXPECT_EQ(SilentAttemptsLeft("LevelHero"), 0) << how;
     }
+}
+
+// A second after the player confirms leaving, the app locks the screen and quits. When a status that ends the game
+// comes in that second, the monkey signs in again at once, and the quit comes during that sign-in, which must then
+// start the game again as its player would, rather than wait on the locked title page.
+TEST_F(GameTest, ASignInStartsAgainAGameThatQuitsOnTheWay) {
+    SignIn();
+    Back();
+    Tap("PopupAlert/BtnConfirm");
+    InGameController::Instance().ClearGame();
+    SignIn();
+    EXPECT_FALSE(Application::Current().QuitRequested());
+    EXPECT_FALSE(GameRoot::Instance().UISystem().IsLocked());
 }

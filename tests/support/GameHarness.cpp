@@ -1,6 +1,7 @@
 #include "support/GameHarness.h"
 
 #include "battle/controller/InGameController.h"
+#include "engine/host/Application.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Button.h"
 #include "framework/screens/UIHelper.h"
@@ -120,6 +121,9 @@ void GameHarness::ReachTheNameField() {
 void GameHarness::SignIn(SignInOptions options) {
     if (!GameRoot::Exists()) Launch();
     const auto playOn = [&] {
+        // A game may quit on the way, as it does a second after its player confirms leaving; the player starts it
+        // again.
+        if (Application::Current().QuitRequested()) Restart();
         if (TitleAwaitsPlayer() && !TapIfReachable("PageIntro/BtnGameService")) TapIfReachable("BtnTabToStart");
         if (IsVisible("PopupPrivacyPolicy")) CreateAccount(options.tutorial);
         TapIfReachable("PopupCartoon/BtnSkip");

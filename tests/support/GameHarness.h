@@ -35,7 +35,8 @@ public:
     void Away(double seconds);
     /// Boots a game without an account and accepts the terms, as a player does, up to the name field.
     void ReachTheNameField();
-    /// Boots if need be and taps its way to the running game, making an account where there is none.
+    /// Boots if need be and taps its way to the running game, making an account where there is none. A game that
+    /// asks to quit, before or on the way, is started again.
     void SignIn(SignInOptions options);
     void SignIn() { SignIn({}); }
     /// Closes the popups that open after a sign-in, and waits for the battle to start.

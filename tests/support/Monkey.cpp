@@ -78,7 +78,6 @@ void Monkey::WatchRequests() {
 
 void Monkey::ReturnToTheGame() {
     faults_.Renew();
-    if (Application::Current().QuitRequested()) game_.Restart();
     game_.WaitForRequests();
     GameRoot::Instance().UISystem().ClosePopupAll();
     game_.SignIn({.popups = true});
