@@ -12,11 +12,16 @@ void UserDataSystem::BuyingStatCheckOfArousalPassiveSlot() {
 }
 
 void UserDataSystem::SettingArousalPassiveSlotDatas(bool allInit, const Value& objects) {
-    if (allInit) InitArousalPassiveDataList();
+    // All are read before any is stored, so that a malformed slot changes nothing.
+    std::vector<std::array<int, 5>> slots;
     for (const Value& entry : objects.Items()) {
         if (!entry.IsMap()) continue;
         const auto read = [&](const char* key) { return entry[key].IsNull() ? 0 : entry[key].AsInt(); };
-        SetUserArousalPassiveSlot(read("Slot"), read("Index"), read("HeroIndex"), read("Skill"), read("Tier"));
+        slots.push_back({read("Slot"), read("Index"), read("HeroIndex"), read("Skill"), read("Tier")});
+    }
+    if (allInit) InitArousalPassiveDataList();
+    for (const auto& [preset, index, cardIdx, skill, tier] : slots) {
+        SetUserArousalPassiveSlot(preset, index, cardIdx, skill, tier);
     }
     BuyingStatCheckOfArousalPassiveSlot();
     CheckArousalPassiveOpenPossibleState();

@@ -50,27 +50,67 @@ TYPE_SERVER ReadRegion(const Reply& account) {
     return LoginManager::Instance().Server;
 }
 
-void ApplySummary(const Reply& account) {
+struct AccountSummary {
+    std::optional<std::pair<int, int>> tutorial;
+    std::string name;
+    uint64_t gold;
+    int ruby, sapphire, mileage, chapter, stage, attendance, highestChapter, highestStage;
+    uint64_t combatPower;
+};
+
+AccountSummary ReadSummary(const Reply& account) {
+    AccountSummary summary{};
     if (const Reply tutorial = account.Map("Tutorial")) {
-        UserData().SetTutorialInfo(tutorial.Int("Index"), tutorial.Int("Sequence"));
+        summary.tutorial = std::pair(tutorial.Int("Index"), tutorial.Int("Sequence"));
     }
-    UserData().SetUserAccount(account.Text("Name"), account.Amount("Gold"), account.Int("Ruby"),
-                              account.Int("Sapphire"), account.Int("Mileage"), account.Int("Chater"),
-                              account.Int("Stage"), account.Int("AttendanceCount"), account.Int("HighestChater"),
-                              account.Int("HighestStage"), account.Amount("CombatPower"));
+    summary.name = account.Text("Name");
+    summary.gold = account.Amount("Gold");
+    summary.ruby = account.Int("Ruby");
+    summary.sapphire = account.Int("Sapphire");
+    summary.mileage = account.Int("Mileage");
+    summary.chapter = account.Int("Chater");
+    summary.stage = account.Int("Stage");
+    summary.attendance = account.Int("AttendanceCount");
+    summary.highestChapter = account.Int("HighestChater");
+    summary.highestStage = account.Int("HighestStage");
+    summary.combatPower = account.Amount("CombatPower");
+    return summary;
 }
 
-void ApplyChatBans(const Reply& reply) {
-    for (const Reply& ban : reply.Maps("ChatBanList")) UserData().SetUserChatBan(ban.Int("UserIDX"), ban.Text("Name"));
+void ApplySummary(const AccountSummary& summary) {
+    if (const auto& tutorial = summary.tutorial) UserData().SetTutorialInfo(tutorial->first, tutorial->second);
+    UserData().SetUserAccount(summary.name, summary.gold, summary.ruby, summary.sapphire, summary.mileage,
+                              summary.chapter, summary.stage, summary.attendance, summary.highestChapter,
+                              summary.highestStage, summary.combatPower);
+}
+
+struct ChatBan {
+    int userIdx;
+    std::string name;
+};
+
+std::vector<ChatBan> ReadChatBans(const Reply& reply) {
+    return ReadAll(reply, "ChatBanList", [](const Reply& ban) {
+        return ChatBan{ban.Int("UserIDX"), ban.Text("Name")};
+    });
+}
+
+void ApplyChatBans(const std::vector<ChatBan>& bans) {
+    for (const ChatBan& ban : bans) UserData().SetUserChatBan(ban.userIdx, ban.name);
 }
 
 void ApplyAccount(const Reply& account) {
-    LoginManager& login = LoginManager::Instance();
-    login.UserToken = account.Int("Token");
-    login.UserIDX = account.Int("UserIDX");
+    const int token = account.Int("Token");
+    const int userIdx = account.Int("UserIDX");
     const TYPE_SERVER region = ReadRegion(account);
-    ApplySummary(account);
-    ApplyChatBans(account);
+    const AccountSummary summary = ReadSummary(account);
+    const std::vector<ChatBan> bans = ReadChatBans(account);
+
+    LoginManager& login = LoginManager::Instance();
+    login.UserToken = token;
+    login.UserIDX = userIdx;
+    ApplySummary(summary);
+    ApplyChatBans(bans);
 
     UserData().DeviceData.Server.Set(region);
     UserData().SaveDeviceData();
@@ -115,7 +155,7 @@ void OnUpdateUserAccount(const Reply& reply, const ReplyCallback& callback) {
 
 void OnUpdateChatBan(const Reply& reply, const ReplyCallback& callback) {
     if (!Accepted(reply)) return callback.GiveUp();
-    ApplyChatBans(reply);
+    ApplyChatBans(ReadChatBans(reply));
     callback(reply);
 }
 

@@ -36,8 +36,10 @@ void OnGetUserOffLineData(const Reply& reply, const ReplyCallback& callback) {
 }
 
 void OnGetUserAttendanceData(const Reply& reply, const ReplyCallback& callback) {
-    if (reply.Succeeded()) ApplyTotals(reply);
-    if (reply.Holds("AttendanceCount")) UserData().GetAttendanceCount.Set(reply.Int("AttendanceCount"));
+    const std::vector<ItemInfo> totals = reply.Succeeded() ? ReadItems(reply, "ResultDatas") : std::vector<ItemInfo>();
+    const auto taken = reply.Holds("AttendanceCount") ? std::optional(reply.Int("AttendanceCount")) : std::nullopt;
+    ApplyTotals(totals);
+    if (taken) UserData().GetAttendanceCount.Set(*taken);
     callback(reply);
 }
 

@@ -22,29 +22,58 @@ ItemInfo GoodsDungeonTicket() {
             Zun::Define::Int("g_e_dungeon_add_entrance_material_idx")};
 }
 
-void ApplyTicketCount(const Reply& reply) {
-    UserData().SetUserItem(EquipmentDungeonTicket().Index, reply.Amount("Count"));
+void ApplyTicketCount(uint64_t count) {
+    UserData().SetUserItem(EquipmentDungeonTicket().Index, count);
 }
 
-void ApplyEntryCount(const Reply& reply) {
-    UserData().SetUserDungeon(reply.Enum<TYPE_DUNGEON>("Type"), reply.Int("Count"));
+std::optional<uint64_t> ReadTicketCount(const Reply& reply, bool isListed) {
+    return isListed ? std::optional(reply.Amount("Count")) : std::nullopt;
+}
+
+struct EntryCount {
+    TYPE_DUNGEON type;
+    int count;
+};
+
+EntryCount ReadEntryCount(const Reply& reply) {
+    return {reply.Enum<TYPE_DUNGEON>("Type"), reply.Int("Count")};
+}
+
+void ApplyEntryCount(const EntryCount& entries) {
+    UserData().SetUserDungeon(entries.type, entries.count);
+}
+
+/// A dungeon's season and the stage reached on each of its floors.
+struct Floors {
+    TYPE_DUNGEON type;
+    int season, remainingSeconds;
+    std::vector<std::pair<int, int>> stages;
+};
+
+Floors ReadFloors(const Reply& reply) {
+    return {reply.Enum<TYPE_DUNGEON>("Type"), reply.Int("DungeonSeason"), reply.Int("RemainingSeconds"),
+            ReadAll(reply, "DungeonInfo",
+                    [](const Reply& floor) { return std::pair(floor.Int("Floor"), floor.Int("Stage")); })};
+}
+
+void ApplyFloors(const Floors& floors) {
+    UserDataSystem& data = UserData();
+    data.SetUserDungeonInfo(floors.type, floors.season, floors.remainingSeconds);
+    std::erase_if(data.UserDungeon, [type = floors.type](const auto& floor) { return floor->Type == type; });
+    for (const auto& [floor, stage] : floors.stages) data.SetUserDungeon(floors.type, floor, stage);
 }
 
 void OnGetUserDugeontList(const Reply& reply, const ReplyCallback& callback) {
-    UserDataSystem& data = UserData();
-    if (reply.Holds("Count")) ApplyTicketCount(reply);
+    const std::optional<uint64_t> tickets = ReadTicketCount(reply, reply.Holds("Count"));
     // Only a reply that names its dungeon has its floors.
-    if (!reply.Holds("Type")) return callback(reply);
-    const auto type = reply.Enum<TYPE_DUNGEON>("Type");
-    data.SetUserDungeonInfo(type, reply.Int("DungeonSeason"), reply.Int("RemainingSeconds"));
-    std::erase_if(data.UserDungeon, [type](const auto& floor) { return floor->Type == type; });
-    for (const Reply& floor : reply.Maps("DungeonInfo"))
-        data.SetUserDungeon(type, floor.Int("Floor"), floor.Int("Stage"));
+    const std::optional<Floors> floors = reply.Holds("Type") ? std::optional(ReadFloors(reply)) : std::nullopt;
+    if (tickets) ApplyTicketCount(*tickets);
+    if (floors) ApplyFloors(*floors);
     callback(reply);
 }
 
 void OnGetUserDugeontCountList(const Reply& reply, const ReplyCallback& callback) {
-    if (reply.Holds("Type")) ApplyEntryCount(reply);
+    if (reply.Holds("Type")) ApplyEntryCount(ReadEntryCount(reply));
     callback(reply);
 }
 
@@ -71,9 +100,12 @@ void AfterSweepProgress(const Action& next) {
 void OnUpdateDungeonStage(const Reply& reply, const ReplyCallback& callback) {
     DungeonRewards lists;
     if (reply.Succeeded()) {
-        if (reply.IsList("ResultDatas")) ApplyTicketCount(reply);
-        lists = DungeonRewards::FromGains(ApplyGains(reply), EquipmentDungeonTicket());
-        lists.MoveToBonus(ReadItems(reply, "BonusResultDatas"));
+        const std::optional<uint64_t> tickets = ReadTicketCount(reply, reply.IsList("ResultDatas"));
+        const std::vector<ItemInfo> totals = ReadItems(reply, "ResultDatas");
+        const std::vector<ItemInfo> bonuses = ReadItems(reply, "BonusResultDatas");
+        if (tickets) ApplyTicketCount(*tickets);
+        lists = DungeonRewards::FromGains(ApplyGains(totals), EquipmentDungeonTicket());
+        lists.MoveToBonus(bonuses);
     }
     AfterSweepProgress([=] { OpenClearPopup(lists, reply, callback); });
     if (!reply.Succeeded()) WebNetworkManager::OnResultType(reply.Result());
@@ -82,8 +114,10 @@ void OnUpdateDungeonStage(const Reply& reply, const ReplyCallback& callback) {
 void OnUpdateGoodsDungeon(const Reply& reply, const ReplyCallback& callback) {
     DungeonRewards lists;
     if (Accepted(reply)) {
-        ApplyEntryCount(reply);
-        lists = DungeonRewards::FromGains(ApplyGains(reply), GoodsDungeonTicket());
+        const EntryCount entries = ReadEntryCount(reply);
+        const std::vector<ItemInfo> totals = ReadItems(reply, "ResultDatas");
+        ApplyEntryCount(entries);
+        lists = DungeonRewards::FromGains(ApplyGains(totals), GoodsDungeonTicket());
     }
     OpenClearPopup(lists, reply, callback);
 }

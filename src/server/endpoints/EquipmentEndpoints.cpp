@@ -9,52 +9,82 @@ using namespace Handlers;
 
 namespace {
 
-void ApplyMount(const Reply& slot) {
-    UserData().SetUserMountEquipment(slot.Enum<Config::TYPE_EQUIPMENT>("Type"), slot.Int("Index"));
+struct Piece {
+    int index, count, level;
+};
+
+Piece ReadPiece(const Reply& piece) {
+    return {piece.Int("Index"), piece.Int("Count"), piece.Int("Level")};
+}
+
+/// The piece worn in a slot.
+struct Mount {
+    Config::TYPE_EQUIPMENT type;
+    int index;
+};
+
+Mount ReadMount(const Reply& slot) {
+    return {slot.Enum<Config::TYPE_EQUIPMENT>("Type"), slot.Int("Index")};
+}
+
+void ApplyMount(const Mount& mount) {
+    UserData().SetUserMountEquipment(mount.type, mount.index);
 }
 
 void OnGetUserEquipmentData(const Reply& reply, const ReplyCallback& callback) {
-    for (const Reply& piece : reply.Maps("EquipmentList")) {
-        UserData().SetUserEquipment(piece.Int("Index"), piece.Int("Count"), piece.Int("Level"), /*isGet=*/true);
+    const std::vector<Piece> pieces = ReadAll(reply, "EquipmentList", ReadPiece);
+    const std::vector<Mount> mounts = ReadAll(reply, "SlotList", ReadMount);
+    for (const Piece& piece : pieces) {
+        UserData().SetUserEquipment(piece.index, piece.count, piece.level, /*isGet=*/true);
     }
-    for (const Reply& slot : reply.Maps("SlotList")) ApplyMount(slot);
+    for (const Mount& mount : mounts) ApplyMount(mount);
     callback();
 }
 
 void OnSetEquipmentSlot(const Reply& reply, const ReplyCallback& callback) {
-    if (Accepted(reply)) ApplyMount(reply);
+    if (Accepted(reply)) ApplyMount(ReadMount(reply));
     callback(reply);
 }
 
-void ApplyTotalsAndCount(const Reply& reply, Config::TYPE_QUEST task) {
-    if (!reply.IsList("ResultDatas")) return;
-    ApplyTotals(reply);
+/// A reply without a list of totals counts nothing.
+std::optional<std::vector<ItemInfo>> ReadListedTotals(const Reply& reply) {
+    if (!reply.IsList("ResultDatas")) return std::nullopt;
+    return ReadItems(reply, "ResultDatas");
+}
+
+void ApplyTotalsAndCount(const std::optional<std::vector<ItemInfo>>& totals, Config::TYPE_QUEST task) {
+    if (!totals) return;
+    ApplyTotals(*totals);
     UserData().AddQuestCount(task, Config::ONE, /*isSet=*/false);
 }
 
 void OnLevelEquipment(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
-        UserData().SetUserEquipmentLevelUp(reply.Int("Index"), reply.Int("Level"));
-        ApplyTotalsAndCount(reply, Config::TYPE_QUEST::EQUIPMENT_UPGRADE);
+        const int index = reply.Int("Index");
+        const int level = reply.Int("Level");
+        const auto totals = ReadListedTotals(reply);
+        UserData().SetUserEquipmentLevelUp(index, level);
+        ApplyTotalsAndCount(totals, Config::TYPE_QUEST::EQUIPMENT_UPGRADE);
     }
     callback(reply);
 }
 
 void OnEvolutionEquipment(const Reply& reply, const ReplyCallback& callback) {
-    if (Accepted(reply)) ApplyTotalsAndCount(reply, Config::TYPE_QUEST::EQUIPMENT_EVOLUTION);
+    if (Accepted(reply)) ApplyTotalsAndCount(ReadListedTotals(reply), Config::TYPE_QUEST::EQUIPMENT_EVOLUTION);
     callback(reply);
 }
 
 void OnGetUserSoulData(const Reply& reply, const ReplyCallback& callback) {
-    for (const Reply& soul : reply.Maps("SoulList")) ApplySoul(UserData(), soul);
+    ReadAllThenWrite(reply, "SoulList", ReadSoul, [](const SoulState& soul) { ApplySoul(UserData(), soul); });
     callback(reply);
 }
 
 /// Even a refusal states the soul as the server has it, and a reinforcement that did not take is still a success.
 void OnLevelSoul(const Reply& reply, const ReplyCallback& callback) {
     const int index = reply.Int("Index");
-    const bool rose = UserData().GetUserSoul(index)->Level < reply.Int("Level");
-    ApplySoul(UserData(), reply);
+    const SoulState soul = ReadSoul(reply);
+    const bool rose = UserData().GetUserSoul(index)->Level < soul.level;
+    ApplySoul(UserData(), soul);
     if (Accepted(reply)) {
         if (auto* hero = InGameController::Hero(); hero && rose) hero->SoulLevelUp();
         UIHelper::ToastKey(rose ? "common_reinforce_success" : "common_reinforce_fail");
@@ -62,30 +92,35 @@ void OnLevelSoul(const Reply& reply, const ReplyCallback& callback) {
     callback(reply);
 }
 
-void ApplyLinks(const Reply& reply) {
-    for (const Reply& link : reply.Maps("LinkList")) {
-        UserData().SettingLinkPreset(link.Enum<Config::LINK_SLOT>("Slot"), link.Int("Index"), link.Int("Skill"));
-    }
+std::vector<LinkPosition> ReadLinks(const Reply& reply) {
+    return ReadAll(reply, "LinkList", ReadLink);
+}
+
+void ApplyLinks(const std::vector<LinkPosition>& links) {
+    for (const LinkPosition& link : links) UserData().SettingLinkPreset(link.slot, link.index, link.skill);
 }
 
 void OnGetUserHeroLinkData(const Reply& reply, const ReplyCallback& callback) {
     const int preset = reply.IntOrZero("Preset");
     if (PlayerBuild::CheckPosition("link preset", preset, Config::ToInt(Config::LINK_PRESET::END))) {
+        const std::vector<LinkPosition> links = ReadLinks(reply);
         UserData().SetLinkPreset = static_cast<Config::LINK_PRESET>(preset);
-        ApplyLinks(reply);
+        ApplyLinks(links);
     }
     callback();
 }
 
 void OnSetLinkHero(const Reply& reply, const ReplyCallback& callback) {
-    if (Accepted(reply)) ApplyLinks(reply);
+    if (Accepted(reply)) ApplyLinks(ReadLinks(reply));
     callback(reply);
 }
 
 void OnUpdateUserHeroLinkData(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
-        ApplyLinks(reply);
-        ApplyTotals(reply);
+        const std::vector<LinkPosition> links = ReadLinks(reply);
+        const std::vector<ItemInfo> totals = ReadItems(reply, "ResultDatas");
+        ApplyLinks(links);
+        ApplyTotals(totals);
         UserData().SetLink();
     }
     callback(reply);

@@ -33,10 +33,20 @@ void OpenSummonShop(Config::SHOP_SUMMON kind) {
     UserData().SetUserShopSummon(kind, 0, 0, 0, 0);
 }
 
-void StoreHotTime(const ListedEvent& event, const Reply& window) {
+struct HotTimeWindow {
+    float value;
+    int buff, startTime, endTime;
+    std::array<bool, 7> days;
+};
+
+HotTimeWindow ReadHotTime(const Reply& window) {
     std::array<bool, 7> days{};
     for (size_t day = 0; day < days.size(); ++day) days[day] = window.Bool(fmt::format("week{}", day));
-    event.Store(window.Float("value"), window.Int("buff_idx"), window.Int("start_time"), window.Int("end_time"), days);
+    return {window.Float("value"), window.Int("buff_idx"), window.Int("start_time"), window.Int("end_time"), days};
+}
+
+void StoreHotTime(const ListedEvent& event, const HotTimeWindow& window) {
+    event.Store(window.value, window.buff, window.startTime, window.endTime, window.days);
 }
 
 void StorePickupSummon(const ListedEvent& event, int season) {
@@ -56,33 +66,60 @@ void StoreSapphireSummon(ListedEvent event) {
     event.Store(state.Season);
 }
 
-/// The two events with a state of their own are stored once that has been fetched.
-void ApplyEvent(const Reply& entry) {
-    WebNetworkManager& network = WebNetworkManager::Instance();
-    const ListedEvent event(entry);
+/// An event of the list with what its kind has in "Other".
+struct EventEntry {
+    ListedEvent event;
+    bool hasOther = false;
+    std::vector<HotTimeWindow> windows;
+    int season = 0;
+    float value = 0;
+
+    TYPE_EVENT Kind() const { return static_cast<TYPE_EVENT>(event.kind); }
+};
+
+EventEntry ReadEvent(const Reply& entry) {
+    EventEntry read{ListedEvent(entry)};
     const Reply other = entry.Map("Other");
-    switch (static_cast<TYPE_EVENT>(event.kind)) {
+    read.hasOther = static_cast<bool>(other);
+    switch (read.Kind()) {
+        case TYPE_EVENT::HOTTIME:
+        case TYPE_EVENT::HOTTIME_EVENT: read.windows = ReadAll(entry, "Other", ReadHotTime); break;
+        case TYPE_EVENT::PICKUP_SUMMON_EVENT:
+            if (other) read.season = other.Int("season");
+            break;
+        case TYPE_EVENT::SAPPHIRE_SUMMON_EVENT: break;
+        case TYPE_EVENT::BURGERQUEEN: read.value = static_cast<float>(entry.Int("Other")); break;
+        default:
+            if (other) read.value = other.Float("value");
+    }
+    return read;
+}
+
+/// The two events with a state of their own are stored once that has been fetched.
+void ApplyEvent(const EventEntry& entry) {
+    WebNetworkManager& network = WebNetworkManager::Instance();
+    const ListedEvent& event = entry.event;
+    switch (entry.Kind()) {
         case TYPE_EVENT::HOTTIME:
         case TYPE_EVENT::HOTTIME_EVENT:
-            for (const Reply& window : entry.Maps("Other")) StoreHotTime(event, window);
+            for (const HotTimeWindow& window : entry.windows) StoreHotTime(event, window);
             break;
         case TYPE_EVENT::PICKUP_SUMMON_EVENT:
-            if (other) StorePickupSummon(event, other.Int("season"));
+            if (entry.hasOther) StorePickupSummon(event, entry.season);
             break;
         case TYPE_EVENT::SAPPHIRE_SUMMON_EVENT:
-            if (other) network.SendGetSapphireSummonData({&network, [event] { StoreSapphireSummon(event); }});
+            if (entry.hasOther) network.SendGetSapphireSummonData({&network, [event] { StoreSapphireSummon(event); }});
             break;
         case TYPE_EVENT::BURGERQUEEN:
-            network.SendGetBurgerQueenEventInfo(
-                {&network, [event, value = static_cast<float>(entry.Int("Other"))] { event.Store(value); }});
+            network.SendGetBurgerQueenEventInfo({&network, [event, value = entry.value] { event.Store(value); }});
             break;
         default:
-            if (other) event.Store(other.Float("value"));
+            if (entry.hasOther) event.Store(entry.value);
     }
 }
 
 void OnUserEventList(const Reply& reply, const ReplyCallback& callback) {
-    for (const Reply& entry : reply.Maps("EventList")) ApplyEvent(entry);
+    ReadAllThenWrite(reply, "EventList", ReadEvent, ApplyEvent);
     callback(reply);
 }
 

@@ -48,17 +48,25 @@ void ApplyTotal(const ItemInfo& total) {
 
 // These read every total before they write one, so that a malformed reply changes nothing.
 
-void ApplyTotals(const Reply& reply, std::string_view key) {
-    for (const ItemInfo& total : ReadItems(reply, key)) ApplyTotal(total);
+void ApplyTotals(const std::vector<ItemInfo>& totals) {
+    for (const ItemInfo& total : totals) ApplyTotal(total);
 }
 
-std::vector<ItemInfo> ApplyGains(const Reply& reply) {
+void ApplyTotals(const Reply& reply, std::string_view key) {
+    ApplyTotals(ReadItems(reply, key));
+}
+
+std::vector<ItemInfo> ApplyGains(const std::vector<ItemInfo>& totals) {
     std::vector<ItemInfo> gains;
-    for (const ItemInfo& total : ReadItems(reply, "ResultDatas")) {
+    for (const ItemInfo& total : totals) {
         gains.push_back({total.Type, total.Index, UserData().GetOnlyAddCount(total.Type, total.Index, total.Count)});
         ApplyTotal(total);
     }
     return gains;
+}
+
+std::vector<ItemInfo> ApplyGains(const Reply& reply) {
+    return ApplyGains(ReadItems(reply, "ResultDatas"));
 }
 
 std::vector<ItemInfo> WithoutEmpty(std::vector<ItemInfo> gains) {
@@ -88,15 +96,34 @@ Config::TYPE_STAT_BASE ReadStatType(const Reply& ability) {
     return static_cast<Config::TYPE_STAT_BASE>(SaturatingSubtract(ability.Int("Type"), Config::ONE));
 }
 
-void ApplyOption(PlayerBuild& build, const Reply& option, bool isLock) {
-    build.SettingUserAdvancementOption(
-        option.Enum<Config::ADVANCEMENT_SLOT>("Slot"), option.Enum<Config::TIER_ADVANCEMENT>("Index"),
-        option.Enum<Config::TYPE_BUFF>("Buff_Index"), option.Enum<Config::TIER_OPTION_ADVANCEMENT>("Tier"),
-        option.Float("Value"), isLock);
+StatLevel ReadStat(const Reply& ability) {
+    return {ReadStatType(ability), ability.Int("Level")};
 }
 
-void ApplySoul(PlayerBuild& build, const Reply& soul) {
-    build.SetUserSoul(soul.Int("Index"), soul.Int("Count"), soul.Int("Level"));
+OptionRoll ReadOption(const Reply& option, bool isLock) {
+    return {option.Enum<Config::ADVANCEMENT_SLOT>("Slot"),
+            option.Enum<Config::TIER_ADVANCEMENT>("Index"),
+            option.Enum<Config::TYPE_BUFF>("Buff_Index"),
+            option.Enum<Config::TIER_OPTION_ADVANCEMENT>("Tier"),
+            option.Float("Value"),
+            isLock};
+}
+
+void ApplyOption(PlayerBuild& build, const OptionRoll& option) {
+    build.SettingUserAdvancementOption(option.slot, option.tier, option.buff, option.buffTier, option.value,
+                                       option.isLock);
+}
+
+SoulState ReadSoul(const Reply& soul) {
+    return {soul.Int("Index"), soul.Int("Count"), soul.Int("Level")};
+}
+
+void ApplySoul(PlayerBuild& build, const SoulState& soul) {
+    build.SetUserSoul(soul.index, soul.count, soul.level);
+}
+
+LinkPosition ReadLink(const Reply& link) {
+    return {link.Enum<Config::LINK_SLOT>("Slot"), link.Int("Index"), link.Int("Skill")};
 }
 
 }  // namespace Handlers

@@ -2,6 +2,10 @@
 
 // What the reply handlers share.
 
+#include <optional>
+#include <type_traits>
+#include <vector>
+
 #include "player/UserDataSystem.h"
 #include "server/WebNetworkManager.h"
 
@@ -26,19 +30,30 @@ bool IsGoods(const ItemInfo& item, Config::TYPE_GOODS goods);
 
 /// Writes one of the player's new totals.
 void ApplyTotal(const ItemInfo& total);
+void ApplyTotals(const std::vector<ItemInfo>& totals);
 void ApplyTotals(const Reply& reply, std::string_view key = "ResultDatas");
-/// Writes the totals of "ResultDatas", and returns what each added to what was held, which may be 0.
+/// Writes the totals, and returns what each added to what was held, which may be 0.
+std::vector<ItemInfo> ApplyGains(const std::vector<ItemInfo>& totals);
+/// The same for those of "ResultDatas".
 std::vector<ItemInfo> ApplyGains(const Reply& reply);
 std::vector<ItemInfo> WithoutEmpty(std::vector<ItemInfo> gains);
 void Append(const SharedRewards& rewardList, const std::vector<ItemInfo>& gains);
 
-/// Reads every map of the list `key` with `read`, and only then writes each with `write`, so that a malformed entry
-/// changes nothing.
+// A handler reads the whole reply before it writes anything, so that a malformed entry, which ends the handler,
+// changes nothing.
+
+/// Reads every map of the list `key` with `read`.
+template <class Read>
+auto ReadAll(const Reply& reply, std::string_view key, Read read) {
+    std::vector<std::invoke_result_t<Read&, const Reply&>> entries;
+    for (const Reply& map : reply.Maps(key)) entries.push_back(read(map));
+    return entries;
+}
+
+/// Reads every map of the list `key` with `read`, and only then writes each with `write`.
 template <class Read, class Write>
 void ReadAllThenWrite(const Reply& reply, std::string_view key, Read read, Write write) {
-    std::vector<decltype(read(std::declval<const Reply&>()))> entries;
-    for (const Reply& map : reply.Maps(key)) entries.push_back(read(map));
-    for (const auto& entry : entries) write(entry);
+    for (const auto& entry : ReadAll(reply, key, read)) write(entry);
 }
 
 /// A hero card as a reply describes it.
@@ -53,8 +68,36 @@ void ApplyHero(const HeroCard& card);
 void ApplyHero(const Reply& hero);
 /// The "Type" of a stat's map, which counts from 1 on the wire.
 Config::TYPE_STAT_BASE ReadStatType(const Reply& ability);
-/// Writes one advancement option, of the player or of an opponent.
-void ApplyOption(PlayerBuild& build, const Reply& option, bool isLock);
-void ApplySoul(PlayerBuild& build, const Reply& soul);
+
+struct StatLevel {
+    Config::TYPE_STAT_BASE type;
+    int level;
+};
+StatLevel ReadStat(const Reply& ability);
+
+/// One advancement option, of the player or of an opponent.
+struct OptionRoll {
+    Config::ADVANCEMENT_SLOT slot;
+    Config::TIER_ADVANCEMENT tier;
+    Config::TYPE_BUFF buff;
+    Config::TIER_OPTION_ADVANCEMENT buffTier;
+    float value;
+    bool isLock;
+};
+OptionRoll ReadOption(const Reply& option, bool isLock);
+void ApplyOption(PlayerBuild& build, const OptionRoll& option);
+
+struct SoulState {
+    int index, count, level;
+};
+SoulState ReadSoul(const Reply& soul);
+void ApplySoul(PlayerBuild& build, const SoulState& soul);
+
+/// A card in a slot of a link preset.
+struct LinkPosition {
+    Config::LINK_SLOT slot;
+    int index, skill;
+};
+LinkPosition ReadLink(const Reply& link);
 
 }  // namespace Handlers

@@ -8,9 +8,9 @@ using namespace Handlers;
 namespace {
 
 void OnGetUserAbilityData(const Reply& reply, const ReplyCallback& callback) {
-    ReadAllThenWrite(
-        reply, "Ability", [](const Reply& ability) { return std::pair(ReadStatType(ability), ability.Int("Level")); },
-        [](const auto& stat) { UserData().SetUserStat(stat.first, stat.second, /*sendLogEvent=*/false); });
+    ReadAllThenWrite(reply, "Ability", ReadStat, [](const StatLevel& stat) {
+        UserData().SetUserStat(stat.type, stat.level, /*sendLogEvent=*/false);
+    });
     callback();
 }
 
@@ -58,10 +58,11 @@ void OnLevelHero(const Reply& reply, const ReplyCallback& callback) {
 void OnLevelUpAbility(const Reply& reply, const ReplyCallback& callback) {
     // The page raised the stat ahead of the server, so a refusal has to fetch the true levels.
     if (!Accepted(reply)) return WebNetworkManager::Instance().SendGetUseAbilityData(callback);
-    if (const Reply ability = reply.Map("Ability")) {
-        UserData().SetUserStat(ReadStatType(ability), ability.Int("Level"), /*sendLogEvent=*/true);
-    }
-    ApplyTotals(reply);
+    const Reply ability = reply.Map("Ability");
+    const std::optional<StatLevel> stat = ability ? std::optional(ReadStat(ability)) : std::nullopt;
+    const std::vector<ItemInfo> totals = ReadItems(reply, "ResultDatas");
+    if (stat) UserData().SetUserStat(stat->type, stat->level, /*sendLogEvent=*/true);
+    ApplyTotals(totals);
     callback(reply);
 }
 

@@ -6,11 +6,25 @@ using namespace Handlers;
 
 namespace {
 
+struct Post {
+    int index;
+    std::string title;
+    DateTime created, deleted;
+    bool isReceive;
+    std::vector<ItemInfo> resources;
+};
+
+Post ReadPost(const Reply& post) {
+    return {post.Int("Index"),       post.Text("Title"),     post.Date("CreateDate"),
+            post.Date("DeleteDate"), post.Bool("IsReceive"), ReadItems(post, "Resources")};
+}
+
+/// A list replaces the mailbox.
 void OnGetUserPostList(const Reply& reply, const ReplyCallback& callback) {
+    const std::vector<Post> posts = ReadAll(reply, "PostList", ReadPost);
     if (reply.IsList("PostList")) UserData().ClearUserPostData();
-    for (const Reply& post : reply.Maps("PostList")) {
-        UserData().SetUserPost(post.Int("Index"), post.Text("Title"), post.Date("CreateDate"), post.Date("DeleteDate"),
-                               post.Bool("IsReceive"), ReadItems(post, "Resources"));
+    for (const Post& post : posts) {
+        UserData().SetUserPost(post.index, post.title, post.created, post.deleted, post.isReceive, post.resources);
     }
     callback(reply);
 }

@@ -15,14 +15,16 @@ void ShowOffer(int packageIndex) {
 }
 
 void ReplaceOffers(const Reply& reply) {
+    const auto listed = ReadAll(reply, "PackageList", [](const Reply& offer) {
+        return std::pair(offer.Int("PackageIndex"), offer.Int("EndTimeSeconds"));
+    });
     auto& offers = UserData().UserTimingPackage;
     const auto former = offers.Snapshot();
     offers.Clear();
 
     int newest = 0;
-    for (const Reply& offer : reply.Maps("PackageList")) {
-        const int index = offer.Int("PackageIndex");
-        UserData().SetTimingPackage(index, offer.Int("EndTimeSeconds"));
+    for (const auto& [index, endTimeSeconds] : listed) {
+        UserData().SetTimingPackage(index, endTimeSeconds);
         if (!FindByKey(former, &UserTimingPackageData::PackageIndex, index)) newest = index;
     }
     if (offers.Count() > std::ssize(former)) ShowOffer(newest);

@@ -1,5 +1,7 @@
 // Quests.
 
+#include <algorithm>
+
 #include "server/endpoints/Handlers.h"
 
 using namespace Handlers;
@@ -7,43 +9,79 @@ using Config::QUEST;
 
 namespace {
 
-void ApplyQuest(QUEST type, const Reply& quest) {
+struct QuestState {
+    int index;
+    Config::TYPE_QUEST task;
+    int taskCount, currentTaskCount;
+    bool complete;
+    int level;
+};
+
+QuestState ReadQuest(QUEST type, const Reply& quest) {
     const bool repeats = type == QUEST::REPEAT;
-    UserData().SetUserQuest(type, quest.Int("Index"), quest.Enum<Config::TYPE_QUEST>("TaskType"),
-                            quest.Int("TaskCount"), quest.Int("CurrentTaskCount"), !repeats && quest.Bool("Complete"),
-                            repeats ? quest.Int("LeveL") : 0);
+    return {quest.Int("Index"),
+            quest.Enum<Config::TYPE_QUEST>("TaskType"),
+            quest.Int("TaskCount"),
+            quest.Int("CurrentTaskCount"),
+            !repeats && quest.Bool("Complete"),
+            repeats ? quest.Int("LeveL") : 0};
 }
+
+void ApplyQuest(QUEST type, const QuestState& quest) {
+    UserData().SetUserQuest(type, quest.index, quest.task, quest.taskCount, quest.currentTaskCount, quest.complete,
+                            quest.level);
+}
+
+/// The quests of one kind. An empty list changes nothing.
+struct QuestBlock {
+    QUEST type;
+    bool listed = false;
+    std::optional<int> season;
+    /// Of the chain of always quests, only the one that the player works on.
+    std::vector<QuestState> quests;
+};
 
 /// The player works on the first of the chain that is unclaimed. After the last there is none.
-void ApplyAlwaysQuest(const std::vector<Reply>& chain) {
-    for (const Reply& quest : chain) {
-        if (!quest.Bool("Complete")) return ApplyQuest(QUEST::ALWAYS, quest);
-    }
-    UserData().QuestAlways.Set(std::make_shared<UserQuestData>());
+void ReadAlwaysQuest(QuestBlock& block, const std::vector<Reply>& chain) {
+    const auto open = std::ranges::find_if(chain, [](const Reply& quest) { return !quest.Bool("Complete"); });
+    if (open != chain.end()) block.quests.push_back(ReadQuest(QUEST::ALWAYS, *open));
 }
 
-void SetQuestCount(const Reply& block) {
-    const auto type = block.Enum<QUEST>("Type");
+QuestBlock ReadBlock(const Reply& block) {
+    QuestBlock read{block.Enum<QUEST>("Type")};
     const std::vector<Reply> quests = block.Maps("QuestList");
-    if (quests.empty()) return;
-    if (type == QUEST::ALWAYS) return ApplyAlwaysQuest(quests);
-    if (type == QUEST::DAILY) UserData().SetQuestSeason(quests.front().Int("Season"));
-    for (const Reply& quest : quests) ApplyQuest(type, quest);
+    read.listed = !quests.empty();
+    if (!read.listed) return read;
+    if (read.type == QUEST::ALWAYS) {
+        ReadAlwaysQuest(read, quests);
+        return read;
+    }
+    if (read.type == QUEST::DAILY) read.season = quests.front().Int("Season");
+    for (const Reply& quest : quests) read.quests.push_back(ReadQuest(read.type, quest));
+    return read;
 }
 
-void ApplyQuestBlocks(const Reply& reply) {
-    for (const Reply& block : reply.Maps("Quest")) SetQuestCount(block);
+void ApplyBlock(const QuestBlock& block) {
+    if (!block.listed) return;
+    if (block.type == QUEST::ALWAYS) {
+        if (block.quests.empty()) return UserData().QuestAlways.Set(std::make_shared<UserQuestData>());
+        return ApplyQuest(QUEST::ALWAYS, block.quests.front());
+    }
+    if (block.season) UserData().SetQuestSeason(*block.season);
+    for (const QuestState& quest : block.quests) ApplyQuest(block.type, quest);
 }
 
 void OnGetUserQuestList(const Reply& reply, const ReplyCallback& callback) {
-    ApplyQuestBlocks(reply);
+    ReadAllThenWrite(reply, "Quest", ReadBlock, ApplyBlock);
     callback(reply);
 }
 
 void OnCompleteUserQuest(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
-        ApplyQuestBlocks(reply);
-        ApplyTotals(reply);
+        const std::vector<QuestBlock> blocks = ReadAll(reply, "Quest", ReadBlock);
+        const std::vector<ItemInfo> totals = ReadItems(reply, "ResultDatas");
+        for (const QuestBlock& block : blocks) ApplyBlock(block);
+        ApplyTotals(totals);
     }
     callback(reply);
 }

@@ -14,40 +14,73 @@ void RemoveRows(TYPE_RANKING type) {
     }
 }
 
-void ApplyBoard(TYPE_RANKING type, const Reply& reply) {
-    for (const Reply& row : reply.Maps("RankingList")) {
-        UserData().SetRanking(type, row.Int("Rank"), row.Text("Score"), row.Text("Name"),
-                              row.Has("Power") ? row.Amount("Power") : 0, row.IntOrZero("WinCount"),
-                              row.IntOrZero("LoseCount"));
-    }
+struct RankRow {
+    int rank;
+    std::string score, name;
+    uint64_t power = 0;
+    int winCount = 0, loseCount = 0;
+};
+
+struct Board {
+    std::vector<RankRow> rows;
+    /// The player's own rows, of this season and the last.
+    std::optional<RankRow> own, previous;
+    std::optional<std::vector<ItemInfo>> seasonRewards;
+};
+
+RankRow ReadRow(const Reply& row) {
+    return {row.Int("Rank"),           row.Text("Score"),
+            row.Text("Name"),          row.Has("Power") ? row.Amount("Power") : 0,
+            row.IntOrZero("WinCount"), row.IntOrZero("LoseCount")};
 }
 
 /// For a player without a rank, the server sends a map of one entry.
-void ApplyOwnRows(TYPE_RANKING type, const Reply& reply) {
-    UserDataSystem& data = UserData();
-    if (const Reply row = reply.Map("MyRankingInfo"); row.Size() > Config::ONE) {
-        data.SetMyRanking(type, row.Int("Rank"), row.Text("Score"), data.Name.Get(), data.CombatPower.Get(),
-                          row.IntOrZero("WinCount"), row.IntOrZero("LoseCount"));
+std::optional<RankRow> ReadOwnRow(const Reply& reply, std::string_view key, bool hasWinsAndLosses) {
+    const Reply row = reply.Map(key);
+    if (row.Size() <= Config::ONE) return std::nullopt;
+    RankRow own{row.Int("Rank"), row.Text("Score")};
+    if (hasWinsAndLosses) {
+        own.winCount = row.IntOrZero("WinCount");
+        own.loseCount = row.IntOrZero("LoseCount");
     }
-    if (const Reply row = reply.Map("PrevMyRankingInfo"); row.Size() > Config::ONE) {
-        data.SetPrevMyRanking(type, row.Int("Rank"), row.Text("Score"), data.Name.Get());
-    }
+    return own;
 }
 
 /// These are only shown: nothing is credited.
-void KeepSeasonRewards(TYPE_RANKING type, const Reply& reply) {
-    if (!reply.IsList("ResultDatas") || (type != TYPE_RANKING::DUNGEON && type != TYPE_RANKING::PVP)) return;
-    const auto list =
-        type == TYPE_RANKING::PVP ? Config::TYPE_RANKING_REWARD::ARENA_RANKING : Config::TYPE_RANKING_REWARD::LAB;
-    UserData().RankingRewardList[Config::ToInt(list)] = ReadItems(reply, "ResultDatas");
+std::optional<std::vector<ItemInfo>> ReadSeasonRewards(TYPE_RANKING type, const Reply& reply) {
+    if (!reply.IsList("ResultDatas") || (type != TYPE_RANKING::DUNGEON && type != TYPE_RANKING::PVP))
+        return std::nullopt;
+    return ReadItems(reply, "ResultDatas");
+}
+
+Board ReadBoard(TYPE_RANKING type, const Reply& reply) {
+    return {ReadAll(reply, "RankingList", ReadRow), ReadOwnRow(reply, "MyRankingInfo", /*hasWinsAndLosses=*/true),
+            ReadOwnRow(reply, "PrevMyRankingInfo", /*hasWinsAndLosses=*/false), ReadSeasonRewards(type, reply)};
+}
+
+void ApplyBoard(TYPE_RANKING type, const Board& board) {
+    UserDataSystem& data = UserData();
+    RemoveRows(type);
+    for (const RankRow& row : board.rows) {
+        data.SetRanking(type, row.rank, row.score, row.name, row.power, row.winCount, row.loseCount);
+    }
+    if (const auto& own = board.own) {
+        data.SetMyRanking(type, own->rank, own->score, data.Name.Get(), data.CombatPower.Get(), own->winCount,
+                          own->loseCount);
+    }
+    if (const auto& previous = board.previous) {
+        data.SetPrevMyRanking(type, previous->rank, previous->score, data.Name.Get());
+    }
+    if (board.seasonRewards) {
+        const auto list =
+            type == TYPE_RANKING::PVP ? Config::TYPE_RANKING_REWARD::ARENA_RANKING : Config::TYPE_RANKING_REWARD::LAB;
+        data.RankingRewardList[Config::ToInt(list)] = *board.seasonRewards;
+    }
 }
 
 void OnGetRankingDataList(const Reply& reply, const ReplyCallback& callback) {
     const auto type = reply.Enum<TYPE_RANKING>("Type");
-    RemoveRows(type);
-    ApplyBoard(type, reply);
-    ApplyOwnRows(type, reply);
-    KeepSeasonRewards(type, reply);
+    ApplyBoard(type, ReadBoard(type, reply));
     callback(reply);
 }
 

@@ -13,17 +13,34 @@ void ApplyAdBuff(const Reply& buff, int endTimeSeconds) {
     UserData().SetAdBuff(buff.Enum<Config::TYPE_BUFF>("Type"), buff.Int("Count"), endTimeSeconds);
 }
 
-void OnGetUserBuffList(const Reply& reply, const ReplyCallback& callback) {
-    for (const Reply& buff : reply.Maps("BuffList")) {
-        const auto kind = buff.Enum<BuffKind>("Kind");
-        const int seconds = buff.Int("EndTimeSeconds");
-        if (kind == BuffKind::Ad) {
-            ApplyAdBuff(buff, seconds);
-        } else if (kind == BuffKind::Bought) {
-            UserData().SetPurchaseBuff(buff.Enum<Config::TYPE_BUFF>("Type"), buff.Int("Count"), seconds,
-                                       buff.Float("Value"));
-        }
+/// A buff of a kind that the game does not know is skipped.
+struct ListedBuff {
+    BuffKind kind;
+    int seconds;
+    Config::TYPE_BUFF type = Config::TYPE_BUFF::NONE;
+    int count = 0;
+    float value = 0;
+};
+
+ListedBuff ReadBuff(const Reply& buff) {
+    ListedBuff listed{buff.Enum<BuffKind>("Kind"), buff.Int("EndTimeSeconds")};
+    if (listed.kind != BuffKind::Ad && listed.kind != BuffKind::Bought) return listed;
+    listed.type = buff.Enum<Config::TYPE_BUFF>("Type");
+    listed.count = buff.Int("Count");
+    if (listed.kind == BuffKind::Bought) listed.value = buff.Float("Value");
+    return listed;
+}
+
+void ApplyBuff(const ListedBuff& buff) {
+    if (buff.kind == BuffKind::Ad) {
+        UserData().SetAdBuff(buff.type, buff.count, buff.seconds);
+    } else if (buff.kind == BuffKind::Bought) {
+        UserData().SetPurchaseBuff(buff.type, buff.count, buff.seconds, buff.value);
     }
+}
+
+void OnGetUserBuffList(const Reply& reply, const ReplyCallback& callback) {
+    ReadAllThenWrite(reply, "BuffList", ReadBuff, ApplyBuff);
     callback(reply);
 }
 
@@ -34,10 +51,11 @@ void OnUpdateBuff(const Reply& reply, const ReplyCallback& callback) {
 }
 
 void OnClientReward(const Reply& reply, const ReplyCallback& callback) {
+    const std::vector<ItemInfo> totals = reply.Succeeded() ? ReadItems(reply, "ResultDatas") : std::vector<ItemInfo>();
     // Even a refusal says how many ads have been watched, unless it was turned away before the count.
     if (reply.Holds("Type")) ApplyAdBuff(reply, 0);
     if (!Accepted(reply)) return callback();
-    ApplyTotals(reply);
+    ApplyTotals(totals);
     callback(reply);
 }
 

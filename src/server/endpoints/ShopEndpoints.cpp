@@ -11,22 +11,35 @@ using Config::BUY_SHOP_PLATFORM;
 
 namespace {
 
-void ApplyStock(const Reply& reply) {
-    const auto category = reply.Enum<Config::SHOP_CATEGORY>("Category");
-    for (const Reply& product : reply.Maps("ShopList"))
-        UserData().SetUserShop(category, product.Int("Index"), product.Int("Count"));
+/// How many of each product of a category the player has bought.
+struct Stock {
+    Config::SHOP_CATEGORY category;
+    std::vector<std::pair<int, int>> counts;
+};
+
+Stock ReadStock(const Reply& reply) {
+    return {reply.Enum<Config::SHOP_CATEGORY>("Category"), ReadAll(reply, "ShopList", [](const Reply& product) {
+                return std::pair(product.Int("Index"), product.Int("Count"));
+            })};
+}
+
+void ApplyStock(const Stock& stock) {
+    for (const auto& [index, count] : stock.counts) UserData().SetUserShop(stock.category, index, count);
 }
 
 void OnGetUserShopDataList(const Reply& reply, const ReplyCallback& callback) {
-    ApplyStock(reply);
+    ApplyStock(ReadStock(reply));
     callback(reply);
 }
 
 /// What was bought arrives by mail. The totals are those of the price, so a caller spends nothing itself.
 void OnBuyUserShop(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
-        ApplyStock(reply);
-        if (reply.Has("ResultDatas")) ApplyTotals(reply);
+        const Stock stock = ReadStock(reply);
+        const std::vector<ItemInfo> totals =
+            reply.Has("ResultDatas") ? ReadItems(reply, "ResultDatas") : std::vector<ItemInfo>();
+        ApplyStock(stock);
+        ApplyTotals(totals);
         RedDotSystem::Instance().SetActiveOn(RedDotSystem::TYPE_NOTI::MAILBOX_OK_REWARD, 0);
         UIHelper::ToastKey("str_mailbox_notice");
     }

@@ -12,8 +12,11 @@ namespace {
 
 void OnLevelHeroSkill(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
-        if (const Reply hero = reply.Map("Hero")) ApplyHero(hero);
-        ApplyTotals(reply);
+        const Reply hero = reply.Map("Hero");
+        const std::optional<HeroCard> card = hero ? std::optional(ReadHero(hero)) : std::nullopt;
+        const std::vector<ItemInfo> totals = ReadItems(reply, "ResultDatas");
+        if (card) ApplyHero(*card);
+        ApplyTotals(totals);
     }
     callback(reply);
 }
@@ -26,8 +29,12 @@ void OnSetHeroSkill(const Reply& reply, const ReplyCallback& callback) {
     callback(reply);
 }
 
-void ApplyOptions(const Reply& reply) {
-    for (const Reply& option : reply.Maps("OptionList")) ApplyOption(UserData(), option, option.Bool("Lock"));
+std::vector<OptionRoll> ReadOptions(const Reply& reply) {
+    return ReadAll(reply, "OptionList", [](const Reply& option) { return ReadOption(option, option.Bool("Lock")); });
+}
+
+void ApplyOptions(const std::vector<OptionRoll>& options) {
+    for (const OptionRoll& option : options) ApplyOption(UserData(), option);
 }
 
 void RebuildTierBuffs() {
@@ -42,22 +49,25 @@ bool IsPresetRefused(const Reply& reply) {
 void OnGetAdvancementOptionList(const Reply& reply, const ReplyCallback& callback) {
     if (IsPresetRefused(reply)) return callback(reply);
     const int slot = reply.IntOrZero("Slot");
+    const std::vector<OptionRoll> options = ReadOptions(reply);
     if (PlayerBuild::CheckPosition("advancement slot", slot, Config::ToInt(Config::ADVANCEMENT_SLOT::END))) {
         UserData().AdvancementSlot = static_cast<Config::ADVANCEMENT_SLOT>(slot);
     }
-    ApplyOptions(reply);
+    ApplyOptions(options);
     callback();
 }
 
 void OnUpdateAdvancementOptionLock(const Reply& reply, const ReplyCallback& callback) {
-    ApplyOptions(reply);
+    ApplyOptions(ReadOptions(reply));
     callback();
 }
 
 void OnUpdateAdvancementOption(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
-        ApplyOptions(reply);
-        ApplyTotals(reply);
+        const std::vector<OptionRoll> options = ReadOptions(reply);
+        const std::vector<ItemInfo> totals = ReadItems(reply, "ResultDatas");
+        ApplyOptions(options);
+        ApplyTotals(totals);
         RebuildTierBuffs();
     }
     callback();
@@ -65,7 +75,7 @@ void OnUpdateAdvancementOption(const Reply& reply, const ReplyCallback& callback
 
 void OnUpdateAdvancementDungeon(const Reply& reply, const ReplyCallback& callback) {
     if (!Accepted(reply)) return callback();
-    ApplyOptions(reply);
+    ApplyOptions(ReadOptions(reply));
     RebuildTierBuffs();
     const Action onClose = [=] { callback(reply); };
     UIHelper::OpenUI<PopupTierClear>([onClose](PopupTierClear& popup) { popup.Show(onClose); });
@@ -77,8 +87,8 @@ void ApplyPassives(const Reply& reply, bool allInit) {
 
 void OnGetArousalPassiveList(const Reply& reply, const ReplyCallback& callback) {
     if (IsPresetRefused(reply)) return callback(reply);
-    ApplyPassives(reply, /*allInit=*/true);
     const int preset = reply.Int("Slot");
+    ApplyPassives(reply, /*allInit=*/true);
     if (PlayerBuild::CheckPosition("arousal preset", preset, PlayerBuild::kArousalPresetCount)) {
         UserData().ArousalPassivePresetIdx.Set(preset);
     }
@@ -87,8 +97,9 @@ void OnGetArousalPassiveList(const Reply& reply, const ReplyCallback& callback) 
 
 void OnUpdateArousalPassive(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
+        const std::vector<ItemInfo> totals = ReadItems(reply, "ResultDatas");
         ApplyPassives(reply, /*allInit=*/false);
-        ApplyTotals(reply);
+        ApplyTotals(totals);
         if (auto* hero = InGameController::Hero()) hero->SettingArousalPassives(true);
     }
     callback(reply);

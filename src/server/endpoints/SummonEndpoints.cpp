@@ -20,11 +20,24 @@ struct Summoned {
     bool hasFirst = false;
 };
 
+/// A summon's level, its ads and the level rewards taken.
+struct SummonShop {
+    SHOP_SUMMON type;
+    int level, exp, adsCount, adsCoolTimeSeconds;
+    std::vector<int> rewards;
+};
+
+SummonShop ReadSummonShop(const Reply& shop) {
+    return {shop.Enum<SHOP_SUMMON>("Type"), shop.Int("Level"),      shop.Int("Exp"), shop.Int("AdsCount"),
+            shop.Int("AdsCoolTimeSeconds"), shop.Ints("RewardList")};
+}
+
+void ApplySummonShop(const SummonShop& shop) {
+    UserData().SetUserShopSummon(shop.type, shop.level, shop.exp, shop.adsCount, shop.adsCoolTimeSeconds, shop.rewards);
+}
+
 void OnGetUserSummonDataList(const Reply& reply, const ReplyCallback& callback) {
-    for (const Reply& shop : reply.Maps("SummonList")) {
-        UserData().SetUserShopSummon(shop.Enum<SHOP_SUMMON>("Type"), shop.Int("Level"), shop.Int("Exp"),
-                                     shop.Int("AdsCount"), shop.Int("AdsCoolTimeSeconds"), shop.Ints("RewardList"));
-    }
+    ReadAllThenWrite(reply, "SummonList", ReadSummonShop, ApplySummonShop);
     callback(reply);
 }
 

@@ -10,20 +10,35 @@ using Config::TYPE_BURGERQUEEN;
 
 namespace {
 
-void SetBurgerQueenEventInfo(const Reply& reply, TYPE_BURGERQUEEN board) {
-    const auto key = [board](std::string_view name) { return fmt::format("{}{}", name, Config::ToInt(board)); };
-    UserData().RewardItem(static_cast<Config::TYPE_ITEM>(Config::EVENT_BURGERQUEEN_ITEM_TYPE),
-                          GorvaneHelpers::ContentHelper::GetBurgerQueenItemIndex(board), reply.Amount(key("Count")));
+/// The player's tokens for a board, and what has been taken from it.
+struct BoardState {
+    TYPE_BURGERQUEEN board;
+    uint64_t tokens;
     std::map<int, int> taken;
-    for (const Reply& reward : reply.Maps(key("RewardList"))) taken[reward.Int("Index")] = reward.Int("Count");
-    UserData().SetBurgerQueenData(board, static_cast<int>(taken.size()), taken, reply.Ints(key("BonusRewardList")));
+    std::vector<int> bonuses;
+};
+
+BoardState ReadBoard(const Reply& reply, TYPE_BURGERQUEEN board) {
+    const auto key = [board](std::string_view name) { return fmt::format("{}{}", name, Config::ToInt(board)); };
+    BoardState state{board, reply.Amount(key("Count"))};
+    for (const Reply& reward : reply.Maps(key("RewardList"))) state.taken[reward.Int("Index")] = reward.Int("Count");
+    state.bonuses = reply.Ints(key("BonusRewardList"));
+    return state;
+}
+
+void ApplyBoard(const BoardState& state) {
+    UserData().RewardItem(static_cast<Config::TYPE_ITEM>(Config::EVENT_BURGERQUEEN_ITEM_TYPE),
+                          GorvaneHelpers::ContentHelper::GetBurgerQueenItemIndex(state.board), state.tokens);
+    UserData().SetBurgerQueenData(state.board, static_cast<int>(state.taken.size()), state.taken, state.bonuses);
 }
 
 void OnGetBurgerQueenEventInfo(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
+        std::vector<BoardState> boards;
         for (const auto board : {TYPE_BURGERQUEEN::TYPE_1, TYPE_BURGERQUEEN::TYPE_2, TYPE_BURGERQUEEN::TYPE_3}) {
-            SetBurgerQueenEventInfo(reply, board);
+            boards.push_back(ReadBoard(reply, board));
         }
+        for (const BoardState& state : boards) ApplyBoard(state);
     }
     callback(reply);
 }
