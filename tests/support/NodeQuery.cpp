@@ -1,6 +1,7 @@
 #include "support/NodeQuery.h"
 
 #include <regex>
+#include <unordered_map>
 
 #include "engine/core/Strings.h"
 #include "engine/render/CanvasGroup.h"
@@ -11,6 +12,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -59,9 +61,47 @@ bool LooksLikeTextKey(std::string_view text) {
 }
 
 /// Why the label's text fails the player; empty when it reads well.
-std::string Misfit(const Label& label) {
+/// How far letters may reach past an edge before they look cut.
+constexpr float kEdgeSlack = 2;
+
+/// Where each visible node of the UI is clipped, as it is drawn.
+using Clips = std::unordered_map<const Node*, Rect>;
+
+Clips UiClips() {
+    Clips clips;
+    for (const UiSurface& surface : DrawList::UiFrontToBack(Scene::Current().Root()))
+        clips.emplace(surface.node, surface.state.clip);
+    return clips;
+}
+
+/// Whether the node lies in a list that scrolls along `axis`, where letters at the edge are cut until scrolled to.
+bool ScrollsAlong(const Node& node, Axis axis) {
+    for (const Node* each = &node; each; each = each->Parent()) {
+        const auto* list = each->GetComponent<ScrollView>();
+        if (list && list->ScrollAxis() == axis) return true;
+    }
+    return false;
+}
+
+/// Whether the letters are cut by the edge of a list, a mask or the screen. Text of the battle's world is not
+/// clipped, and a list may cut what lies along its own direction.
+bool IsCut(const Label& label, const Clips& clips) {
+    const Node& node = label.GetNode();
+    const auto clip = clips.find(&node);
+    if (clip == clips.end()) return false;
+    const Rect letters = node.WorldTransform().Apply(label.LetterBox());
+    const auto cut = [](float low, float high, float from, float to) {
+        return low < from - kEdgeSlack || high > to + kEdgeSlack;
+    };
+    const Rect& room = clip->second;
+    return (!ScrollsAlong(node, Axis::X) && cut(letters.min.x, letters.max.x, room.min.x, room.max.x)) ||
+           (!ScrollsAlong(node, Axis::Y) && cut(letters.min.y, letters.max.y, room.min.y, room.max.y));
+}
+
+std::string Misfit(const Label& label, const Clips& clips) {
     if (label.Overflows()) return "spills out";
     if (LooksLikeTextKey(label.PlainText())) return "is a text key";
+    if (IsCut(label, clips)) return "is cut by an edge";
     return "";
 }
 
@@ -92,16 +132,18 @@ std::vector<std::string> NodeQuery::Texts(const Node& node) {
 }
 
 std::vector<std::string> NodeQuery::MisfitLabels(const Node& node) {
+    const Clips clips = UiClips();
     std::vector<std::string> lines;
     VisitVisible(node, [&](const Node& each, int) {
         const Label* label = ShownLabel(each);
-        const std::string fault = label ? Misfit(*label) : "";
+        const std::string fault = label ? Misfit(*label, clips) : "";
         if (!fault.empty()) lines.push_back(fmt::format("{} \"{}\" {}", each.Describe(), label->PlainText(), fault));
     });
     return lines;
 }
 
 std::string NodeQuery::Tree(const Node& node) {
+    const Clips clips = UiClips();
     std::string tree;
     VisitVisible(node, [&](const Node& each, int depth) {
         const Rect box = each.WorldRect();
@@ -109,7 +151,7 @@ std::string NodeQuery::Tree(const Node& node) {
                             box.Center().y, box.Width(), box.Height());
         if (const Sprite sprite = ShownSprite(each)) tree += " " + sprite.Name();
         if (const Label* label = ShownLabel(each)) {
-            const std::string fault = Misfit(*label);
+            const std::string fault = Misfit(*label, clips);
             tree += fmt::format(" \"{}\"{}{}", Strings::ReplaceAll(label->PlainText(), "\n", "\\n"),
                                 fault.empty() ? "" : " MISFIT: ", fault);
         }

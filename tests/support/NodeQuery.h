@@ -22,8 +22,8 @@ std::vector<Node*> FindVisible(std::string_view path);
 
 /// The texts shown at and below `node`, without their tags.
 std::vector<std::string> Texts(const Node& node);
-/// A line for each visible label at and below `node` whose text spills out of it, or is a text key, such as
-/// "common_ok", where its words should be.
+/// A line for each visible label at and below `node` whose text spills out of it, is cut by the edge of a list, a
+/// mask or the screen, or is a text key, such as "common_ok", where its words should be.
 std::vector<std::string> MisfitLabels(const Node& node);
 /// The visible nodes, indented, with their places, sprites and texts, and what is wrong with a text.
 std::string Tree(const Node& node);

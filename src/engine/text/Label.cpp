@@ -66,6 +66,10 @@ float Label::FittedSize() const {
     return Placed().layout->FontSize();
 }
 
+Rect Label::LetterBox() const {
+    return Placed().layout->LetterBox();
+}
+
 Rect Label::CaretAt(int index) const {
     return Placed().layout->CaretAt(index);
 }

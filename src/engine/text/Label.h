@@ -40,6 +40,8 @@ public:
     int LineCount() const;
     /// The size after shrinking.
     float FittedSize() const;
+    /// Where its letters stand, in the node's space.
+    Rect LetterBox() const;
 
     /// A box without width and one line high, before the character at `index`, in the node's space.
     Rect CaretAt(int index) const;

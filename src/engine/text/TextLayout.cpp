@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -39,6 +40,17 @@ bool TextLayout::Overflows() const {
     const Vec2 needed = Extent() - Vec2{0, std::max(LineStep() - size_, 0.f)};
     const auto exceeds = [this](float length, float room) { return room > 0 && length > room + kSlack * size_; };
     return exceeds(needed.x, box_.Width()) || exceeds(needed.y, box_.Height());
+}
+
+Rect TextLayout::LetterBox() const {
+    std::optional<Rect> letters;
+    for (int line = 0; line < std::ssize(lines_); ++line) {
+        const Vec2 origin = LineOrigin(line);
+        const float middle = origin.y + kCapHeight / 2 * size_;
+        const Rect box{{origin.x, middle - size_ / 2}, {origin.x + lines_[line].width * size_, middle + size_ / 2}};
+        letters = letters ? letters->Including(box.min).Including(box.max) : box;
+    }
+    return letters.value_or(Rect{box_.Center(), box_.Center()});
 }
 
 Vec2 TextLayout::LineOrigin(int line) const {

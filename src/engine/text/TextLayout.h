@@ -17,6 +17,8 @@ public:
     float FontSize() const { return size_; }
     Vec2 Extent() const;
     bool Overflows() const;
+    /// Where the letters stand: each line's width, and a font size around each line's middle.
+    Rect LetterBox() const;
     /// Where the line's baseline starts.
     Vec2 LineOrigin(int line) const;
 

@@ -9,6 +9,7 @@ public:
     void Configure(const LayoutElement& element) override;
 
     Node& Content() const { return GetNode().Child(0); }
+    Axis ScrollAxis() const { return axis_; }
 
     /// 1 is the top and 0 the bottom. Setting a position lays the content out first and stops any glide.
     float VerticalPosition() const { return 1 - Progress(); }

@@ -15,6 +15,13 @@ constexpr const char* kScreen = R"(
   <Node name="Cover" y="-300" size="400" blocks="true"/>
   <Label name="Gone" literal="Gone" active="false"/>
   <Label name="Tight" size="20" literal="Far too long"/>
+  <Node name="Mask" y="-500" width="200" height="60" clip="true">
+    <Label width="400" height="40" x="100" literal="Cut by a mask"/>
+  </Node>
+  <Label name="Edge" x="420" width="300" height="40" literal="Cut by the screen"/>
+  <ScrollView name="List" y="500" width="300" height="20">
+    <Column><Label width="300" height="40" literal="Cut where the list scrolls on"/></Column>
+  </ScrollView>
 </Node>)";
 
 /// Every scenario rests on these lines failing when they should.
@@ -23,12 +30,15 @@ TEST_F(EngineTest, ScriptLinesFailWhenWhatTheySayDoesNotHold) {
     Script script;
     AddCommands(script);
     script.Add("complain", [](Arguments&) { Log::Error("Out of tune"); });
-    script.Run("# A comment\nwait 0.1\ntap Screen/Open\nexpect Open[1] Second\nexpect-hidden Gone\nexpect-fits Open");
+    script.Run(
+        "# A comment\nwait 0.1\ntap Screen/Open\nexpect Open[1] Second\nexpect-hidden Gone\n"
+        "expect-fits Open\nexpect-fits List");
 
     const std::pair<const char*, const char*> failures[] = {
         {"tap Covered", "Cover"},          {"tap Gone", "is hidden"},
         {"expect Open Second", "First"},   {"expect Open[2]", "does not exist"},
         {"expect-hidden Open", "visible"}, {"expect-fits", "Tight"},
+        {"expect-fits Mask", "is cut"},    {"expect-fits Edge", "is cut"},
         {"wait-for Gone 0.1", "in vain"},  {"complain\nwait 0.1", "Out of tune"},
         {"\nwait soon", "script:2"},       {"back twice", "more than"},
         {"size 5", "not a window size"},   {"dance", "no command"}};
