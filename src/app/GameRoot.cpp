@@ -24,6 +24,10 @@ Node& AddUiRoot(Node& parent, std::string name) {
 
 }  // namespace
 
+UserDataSystem& UserData() {
+    return GameRoot::Instance().UserData();
+}
+
 GameRoot::GameRoot() {
     uiSystem_ = std::make_shared<Zun::UISystem>();
     poolSystem_ = std::make_shared<Zun::PoolSystem>();

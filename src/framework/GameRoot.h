@@ -74,3 +74,6 @@ private:
     Subscription loading_;
     bool gameLoaded_ = false;
 };
+
+/// The player's data, which most of the game reads.
+UserDataSystem& UserData();

@@ -10,10 +10,6 @@
 
 namespace {
 
-UserDataSystem& UserData() {
-    return GameRoot::Instance().UserData();
-}
-
 const Zun::Tutorial& Tutorials() {
     return Zun::GetTable<Zun::Tutorial>();
 }

@@ -29,10 +29,6 @@ constexpr double kTableDelay = 1;
 constexpr double kLoginStateDelay = 1;
 constexpr double kAccountDelay = 0.5;
 
-UserDataSystem& UserData() {
-    return GameRoot::Instance().UserData();
-}
-
 bool IsSignedIn() {
     return !LoginManager::Instance().ListUserProviderId.empty();
 }

@@ -18,10 +18,6 @@ namespace {
 constexpr int kFramesPerDrawing = 3;
 constexpr uint32_t kLayersStillDrawn = MaskOf(SortingLayer::Popup) | MaskOf(SortingLayer::Top);
 
-UserDataSystem& UserData() {
-    return GameRoot::Instance().UserData();
-}
-
 }  // namespace
 
 void PopupSavingMode::OnCreate() {

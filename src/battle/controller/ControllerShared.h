@@ -10,10 +10,6 @@
 
 namespace ControllerShared {
 
-inline UserDataSystem& UserData() {
-    return GameRoot::Instance().UserData();
-}
-
 inline WebNetworkManager& Server() {
     return WebNetworkManager::Instance();
 }

@@ -5,10 +5,6 @@
 
 namespace Handlers {
 
-UserDataSystem& UserData() {
-    return GameRoot::Instance().UserData();
-}
-
 bool Accepted(const Reply& reply) {
     if (!reply.Succeeded()) WebNetworkManager::OnResultType(reply.Result());
     return reply.Succeeded();

@@ -6,12 +6,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/GameRoot.h"
 #include "player/UserDataSystem.h"
 #include "server/WebNetworkManager.h"
 
 namespace Handlers {
-
-UserDataSystem& UserData();
 
 /// Whether the reply is a success. A refusal is toasted.
 bool Accepted(const Reply& reply);

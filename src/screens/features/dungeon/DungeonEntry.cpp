@@ -20,10 +20,6 @@ using Zun::Define;
 namespace DungeonEntry {
 namespace {
 
-UserDataSystem& UserData() {
-    return GameRoot::Instance().UserData();
-}
-
 std::string EntryCaption(int used, int allowed) {
     return Format(Zun::GetString("common_dungeon_goods_free_enter"), used, allowed);
 }

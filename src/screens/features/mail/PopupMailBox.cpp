@@ -19,10 +19,6 @@ namespace {
 
 constexpr auto kBadge = RedDotSystem::TYPE_NOTI::MAILBOX_OK_REWARD;
 
-UserDataSystem& UserData() {
-    return GameRoot::Instance().UserData();
-}
-
 }  // namespace
 
 void PopupMailBox::OnCreate() {

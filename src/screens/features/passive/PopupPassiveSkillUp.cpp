@@ -27,10 +27,6 @@ constexpr int kQualifyingLevel = 5;
 /// Rolling over a passive of this tier or better asks first.
 constexpr int kPreciousTier = 3;
 
-UserDataSystem& UserData() {
-    return GameRoot::Instance().UserData();
-}
-
 int RollPrice() {
     return Zun::Define::Int("character_skill_arousal_price");
 }

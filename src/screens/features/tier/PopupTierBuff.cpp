@@ -25,10 +25,6 @@ namespace {
 
 constexpr auto kDiceType = static_cast<TYPE_ITEM>(TIRE_BUFF_CHANGE_ITEM_TYPE);
 
-UserDataSystem& UserData() {
-    return GameRoot::Instance().UserData();
-}
-
 }  // namespace
 
 void PopupTierBuff::OnCreate() {

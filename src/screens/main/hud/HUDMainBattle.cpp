@@ -37,10 +37,6 @@ constexpr float kBannerSeconds = 2;
 constexpr float kLongBannerSeconds = 3;
 constexpr float kCountDownSeconds = 2;
 
-UserDataSystem& User() {
-    return GameRoot::Instance().UserData();
-}
-
 bool IsGoodsDungeon(TYPE_DUNGEON type) {
     return type == TYPE_DUNGEON::GOLD || type == TYPE_DUNGEON::EXP;
 }
@@ -55,10 +51,10 @@ std::string SecondsText(float seconds) {
 
 /// The lowest hero level that the chosen floor of a gold or experience dungeon is meant for.
 int FirstLevelOfBand() {
-    const auto& run = User().DungeonBattleData;
+    const auto& run = UserData().DungeonBattleData;
     int level = Config::ONE;
     for (const Zun::DungeonData& row : Zun::GetTable<Zun::Dungeon>().DataList()) {
-        if (row.idx != Config::ToInt(User().TypeDungeon)) continue;
+        if (row.idx != Config::ToInt(UserData().TypeDungeon)) continue;
         if (row.floor == run.DungeonFloor && row.stage == run.DungeonStage) break;
         level = row.floor + 1;
     }
@@ -67,13 +63,13 @@ int FirstLevelOfBand() {
 
 bool IsOnLastStage() {
     const auto& stages = Zun::GetTable<Zun::BattleStage>().DataList();
-    return !stages.empty() && User().BattleChapter.Get() >= stages.back().chapter &&
-           User().BattleStage.Get() >= stages.back().stage;
+    return !stages.empty() && UserData().BattleChapter.Get() >= stages.back().chapter &&
+           UserData().BattleStage.Get() >= stages.back().stage;
 }
 
 /// Lasting until the end wins every dungeon but the one for equipment.
 void EndDungeonOnTime() {
-    const TYPE_DUNGEON type = User().TypeDungeon;
+    const TYPE_DUNGEON type = UserData().TypeDungeon;
     InGameController::Instance().DungeonClear(type == TYPE_DUNGEON::DEFENSE || IsGoodsDungeon(type));
 }
 
@@ -88,7 +84,7 @@ void EndArenaOnTime() {
 }  // namespace
 
 void HUDMain::SyncBars() {
-    UserDataSystem& user = User();
+    UserDataSystem& user = UserData();
     const auto follow = [this](const ReactiveProperty<float>& share, Slider& bar) {
         share.Subscribe(session_, [&bar](float value) { Tweens::Slide(bar, value, kBarSeconds); });
     };
@@ -108,11 +104,11 @@ void HUDMain::SyncBars() {
 
 void HUDMain::DrawStageTitle() {
     TextTitleStage->SetText(
-        Format(GetString("common_stage_info"), User().BattleChapter.Get(), User().BattleStage.Get()));
+        Format(GetString("common_stage_info"), UserData().BattleChapter.Get(), UserData().BattleStage.Get()));
 }
 
 void HUDMain::DrawKillBar(int kills) {
-    const int goal = User().UIBattleBarMax.Get();
+    const int goal = UserData().UIBattleBarMax.Get();
     const float share = goal == 0 ? 0 : std::min(static_cast<float>(kills) / goal, 1.f);
     Tweens::Slide(*BarNormalStage, share, kBarSeconds);
     TextBarNormalStagePercent->SetText(PercentText(share));
@@ -127,9 +123,9 @@ void HUDMain::DrawDefenseBar(float share) {
 void HUDMain::OnBattleTimer(float seconds) {
     const bool isOver = seconds <= 0;
     const std::string text = isOver ? "0" : SecondsText(seconds);
-    switch (User().TypeBattle) {
+    switch (UserData().TypeBattle) {
         case TYPE_BATTLE::DUNGEON:
-            (User().TypeDungeon == TYPE_DUNGEON::DEFENSE ? TextPhaseTimer : TextTimer)->SetText(text);
+            (UserData().TypeDungeon == TYPE_DUNGEON::DEFENSE ? TextPhaseTimer : TextTimer)->SetText(text);
             Tweens::Slide(*BarTimer, isOver ? 0 : seconds / PlayTime, isOver ? 0 : kBarSeconds);
             if (isOver) EndDungeonOnTime();
             break;
@@ -146,7 +142,7 @@ void HUDMain::OnBattleTimer(float seconds) {
 }
 
 void HUDMain::SettingBattleInfo() {
-    const UserDataSystem& user = User();
+    const UserDataSystem& user = UserData();
     const TYPE_BATTLE type = user.TypeBattle;
     ObjTimer->SetAnchoredPosition(type == TYPE_BATTLE::ARENA ? kArenaTimerPlace : kTimerPlace);
     if (type == TYPE_BATTLE::NONE) return;
@@ -168,10 +164,10 @@ void HUDMain::SettingBattleInfo() {
 }
 
 void HUDMain::SettingDungeonInfo() {
-    const auto& run = User().DungeonBattleData;
-    if (User().TypeDungeon == TYPE_DUNGEON::EQUIPMENT) {
+    const auto& run = UserData().DungeonBattleData;
+    if (UserData().TypeDungeon == TYPE_DUNGEON::EQUIPMENT) {
         TextTitleStage->SetText(Format(GetString("common_adventure_floor2"), run.DungeonFloor, run.DungeonStage));
-    } else if (IsGoodsDungeon(User().TypeDungeon)) {
+    } else if (IsGoodsDungeon(UserData().TypeDungeon)) {
         TextTimerBar->SetText(
             Format(GetString("common_dungeon_goods_lv_section"), FirstLevelOfBand(), run.DungeonFloor));
     } else {
@@ -182,7 +178,7 @@ void HUDMain::SettingDungeonInfo() {
 }
 
 void HUDMain::SettingArenaInfo() {
-    const UserArenaData& enemy = User().EnemyArenaData;
+    const UserArenaData& enemy = UserData().EnemyArenaData;
     TextEnemyName->SetText(Markup::Escape(enemy.Name));
     ImgEnemyTierIcon->SetSprite(Config::GetUIImage(Format("icon_arenatier_{0}", enemy.ArenaTier + 1)));
     TextEnemyLinkPercent->SetText(PercentText(0));
@@ -195,7 +191,8 @@ void HUDMain::ActionStage(Action callBackListener) {
 }
 
 Routine HUDMain::PlayBanner(Action callBackListener) {
-    const bool countsDown = User().TypeBattle == TYPE_BATTLE::ARENA && User().TypeStage != Config::TYPE_STAGE::BOSS;
+    const bool countsDown =
+        UserData().TypeBattle == TYPE_BATTLE::ARENA && UserData().TypeStage != Config::TYPE_STAGE::BOSS;
     co_await Wait::Seconds(ShowBanner());
     if (countsDown) {
         ShowHUDLayerObject(true, TYPE_LAYER::COUNT_DOWN, true);
@@ -207,7 +204,7 @@ Routine HUDMain::PlayBanner(Action callBackListener) {
 
 float HUDMain::ShowBanner() {
     using enum TYPE_LAYER;
-    UserDataSystem& user = User();
+    UserDataSystem& user = UserData();
     const TYPE_BATTLE type = user.TypeBattle;
     const bool isBoss = user.TypeStage == Config::TYPE_STAGE::BOSS;
 
@@ -276,5 +273,5 @@ void HUDMain::ListenerBattleRepeat(bool value) {
         value = true;
         CheckRepeatBattle->SetIsOnSilently(true);
     }
-    User().SettingBattleRepeat(value);
+    UserData().SettingBattleRepeat(value);
 }

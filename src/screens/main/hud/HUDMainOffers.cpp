@@ -30,10 +30,6 @@ namespace {
 
 constexpr double kSecondsPerMinute = 60;
 
-UserDataSystem& User() {
-    return GameRoot::Instance().UserData();
-}
-
 }  // namespace
 
 void HUDMain::SettingAdEvent() {
@@ -44,7 +40,7 @@ void HUDMain::SettingAdEvent() {
 }
 
 void HUDMain::CheckGoldOffer() {
-    const UserDataSystem& user = User();
+    const UserDataSystem& user = UserData();
     if (Define::Float("ad_gold_limit_value") <= user.AdGoldWachingCount.Get()) return;
     const uint64_t perKill = BattleRelated::BattleStageGoldDrop(user.BattleChapter.Get(), user.BattleStage.Get());
     if (user.Gold.Get() >= Saturate<uint64_t>(Define::Float("ad_gold_condition") * static_cast<float>(perKill))) return;
@@ -73,7 +69,7 @@ void HUDMain::DrawRewardUI(TYPE_AD_EVENT type, int, uint64_t count) {
 void HUDMain::ShowRewardAd() {
     RewardedAd::Watch(session_, ZunAnalyticsProp::TYPE_AD::AD_POPUP, [this] {
         RewardAd(_typeAdEvent);
-        User().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, Config::ONE, /*isSet=*/false);
+        UserData().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, Config::ONE, /*isSet=*/false);
         SlideAdReward->SetActive(false);
     });
 }
@@ -83,13 +79,13 @@ void HUDMain::RewardAd(TYPE_AD_EVENT type) {
     const auto onReply = [](const Reply& reply) {
         if (reply.Succeeded()) InGameUIController::Instance().ShowRewardGoldUIEffect();
     };
-    WebNetworkManager::Instance().SendClientReward(Config::TYPE_CLIENT_REWARD::GOLD, User().BattleChapter.Get(),
-                                                   User().BattleStage.Get(), {session_, onReply});
+    WebNetworkManager::Instance().SendClientReward(Config::TYPE_CLIENT_REWARD::GOLD, UserData().BattleChapter.Get(),
+                                                   UserData().BattleStage.Get(), {session_, onReply});
 }
 
 void HUDMain::DrawTimingPackageInfo(int packageIndex, bool isForceUpdate) {
     const int shownIndex = std::exchange(_timingPackagePageIndex, packageIndex);
-    const auto& offers = User().UserTimingPackage;
+    const auto& offers = UserData().UserTimingPackage;
     if (packageIndex < 0 || packageIndex >= offers.Count()) return BtnEventTimingPackage->SetActive(false);
 
     const UserTimingPackageData& offer = *offers[packageIndex];

@@ -28,12 +28,8 @@ using Slot = CellHUDLinkSlot::HUD_LINK_SLOT;
 
 constexpr double kSwitchSeconds = 0.5;
 
-UserDataSystem& User() {
-    return GameRoot::Instance().UserData();
-}
-
 bool IsOpen(int slot) {
-    return User().IsLinkSlotOpen(static_cast<Config::LINK_SLOT>(slot));
+    return UserData().IsLinkSlotOpen(static_cast<Config::LINK_SLOT>(slot));
 }
 
 }  // namespace
@@ -67,7 +63,7 @@ void HUDMain::DrawLinkSlots() {
     int packed = 0;
     for (int slot = 0; slot < CellHUDLink.Count(); ++slot) {
         CellHUDLink[slot]->DrawInfo(IsOpen(slot) ? Slot::EMPTY : Slot::LOCK, 0);
-        const int hero = User().LinkSlot.at(slot).Get();
+        const int hero = UserData().LinkSlot.at(slot).Get();
         if (IsOpen(slot) && hero != 0) CellHUDLink[packed++]->DrawInfo(Slot::ACTIVE, hero);
     }
 }
@@ -83,7 +79,7 @@ void HUDMain::DrawSkill() {
 void HUDMain::DrawCoolTimes() {
     const InGameController& battle = InGameController::Instance();
     const CharacterBase* fighter = battle.MainCharacter;
-    if (User().TypeBattle == Config::TYPE_BATTLE::ARENA) fighter = battle.AllyArenaCharacter;
+    if (UserData().TypeBattle == Config::TYPE_BATTLE::ARENA) fighter = battle.AllyArenaCharacter;
     if (!fighter) return;
     for (int slot = 0; slot < Config::SKILL_COUNT; ++slot)
         CellSkills[slot]->CoolTime(fighter->CharacterMasterData.SkillCoolTime[slot], fighter->SkillCoolTime[slot]);
@@ -91,7 +87,7 @@ void HUDMain::DrawCoolTimes() {
 
 void HUDMain::OnClickSkill(Config::SKILL_SLOT typeSlot) {
     MainCharacter* hero = InGameController::Hero();
-    if (!hero || hero->IsLinkState || User().PlayOptionData.OptionBattleAuto.Get()) return;
+    if (!hero || hero->IsLinkState || UserData().PlayOptionData.OptionBattleAuto.Get()) return;
     hero->UseSkill(Config::ToInt(typeSlot));
 }
 
@@ -131,7 +127,7 @@ void HUDMain::DrawLinkGauge() {
 }
 
 bool HUDMain::IsCurrentLinkGaugeUiOpened() const {
-    return Zun::Define::Float("link_gauge_open_level") <= User().Level.Get();
+    return Zun::Define::Float("link_gauge_open_level") <= UserData().Level.Get();
 }
 
 Slider& HUDMain::BarLink() const {

@@ -21,10 +21,6 @@ namespace {
 
 constexpr float kPowerToastSeconds = 1;
 
-UserDataSystem& User() {
-    return GameRoot::Instance().UserData();
-}
-
 void AnnouncePower(uint64_t before, uint64_t now) {
     const bool rose = now > before;
     const std::string text = Format(Zun::GetString(rose ? "common_power_up" : "common_power_down"), NumberUnitAdd(now),
@@ -44,7 +40,7 @@ void HUDTop::OnShowBefore() {
 }
 
 void HUDTop::SyncData() {
-    UserDataSystem& user = User();
+    UserDataSystem& user = UserData();
     user.Name.Subscribe(session_, [this] { DrawName(); });
     user.RankColor.Subscribe(session_, [this] { DrawName(); });
     user.Level.Subscribe(session_, [this](int level) {
@@ -60,14 +56,14 @@ void HUDTop::SyncData() {
 }
 
 void HUDTop::DrawName() {
-    const std::string name = Markup::Escape(User().Name.Get());
-    const std::string& color = User().RankColorHex;
+    const std::string name = Markup::Escape(UserData().Name.Get());
+    const std::string& color = UserData().RankColorHex;
     TextUserName->SetText(color.empty() ? name : "<color=#" + color + ">" + name + "</color>");
 }
 
 void HUDTop::DrawExp() {
-    const auto needed = static_cast<double>(BattleRelated::CharacterLevelUpExp(User().Level.Get()));
-    const auto exp = static_cast<double>(User().Exp.Get());
+    const auto needed = static_cast<double>(BattleRelated::CharacterLevelUpExp(UserData().Level.Get()));
+    const auto exp = static_cast<double>(UserData().Exp.Get());
     SliderExp->SetValue(exp == 0 ? 0 : exp >= needed ? 1 : static_cast<float>(exp / needed));
 }
 
@@ -91,6 +87,6 @@ Image* HUDTop::GetHudImage(TYPE_HUD_TOP type) const {
 
 void HUDTop::DrawInfo() {
     const auto notify = [](auto&... properties) { (properties.SetAndNotify(properties.Get()), ...); };
-    UserDataSystem& user = User();
+    UserDataSystem& user = UserData();
     notify(user.CombatPower, user.RankColor, user.Level, user.Gold, user.Sapphire, user.Ruby, user.Exp);
 }

@@ -27,10 +27,6 @@ namespace {
 constexpr auto kEventBadge = RedDotSystem::TYPE_NOTI::SHOP_EXIST_EVENT;
 constexpr float kScrollSeconds = 0.5f;
 
-UserDataSystem& User() {
-    return GameRoot::Instance().UserData();
-}
-
 Zun::ShopData RowOf(const UserShopData& record) {
     return Zun::GetTable<Zun::Shop>().GetData(record.Index);
 }
@@ -45,7 +41,7 @@ bool IsLevelUpOffer(const UserShopData& record) {
 }
 
 RecordList<UserShopData> OffersIn(SHOP_CATEGORY category) {
-    auto offers = FilterByKey(User().UserShop, &UserShopData::Category, category);
+    auto offers = FilterByKey(UserData().UserShop, &UserShopData::Category, category);
     std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a->Order < b->Order; });
     return offers;
 }
@@ -89,7 +85,7 @@ void PageShop::OnStart() {
             WebNetworkManager::Instance().SendGetUserShopDataList(FromCategory(TypeTab));
     });
     // One purchase changes what every other mileage offer can be paid with.
-    User().Mileage.Changed().Subscribe(this, [this] {
+    UserData().Mileage.Changed().Subscribe(this, [this] {
         if (IsActiveAndEnabled() && TypeTab == TAB_SHOP::MILEAGE) DrawMileage();
     });
 }
@@ -141,7 +137,7 @@ void PageShop::DrawEvents() {
         CellShopLevelupPackage& cell = *_cellItemLevelupPackageList[i];
         const bool isListed = i < levelUps.size();
         if (isListed) cell.DrawInfo(levelUps[i]);
-        cell.SetActive(isListed && cell.PackageIndex == User().UserLevelupPackage.PackageIndex &&
+        cell.SetActive(isListed && cell.PackageIndex == UserData().UserLevelupPackage.PackageIndex &&
                        IsOnSale(*levelUps[i]));
     }
     Layouts::ArrangeNow(ScrollEventPackageList->GetNode());
@@ -168,7 +164,7 @@ void PageShop::AddEventItem(const RecordList<UserShopData>& levelUps, const Reco
 }
 
 void PageShop::DrawSummons() {
-    auto& summons = User().UserShopSummon;
+    auto& summons = UserData().UserShopSummon;
     std::stable_sort(summons.begin(), summons.end(),
                      [](const auto& a, const auto& b) { return SummonOrder(*a) < SummonOrder(*b); });
     _cellItemSummonList.Draw(summons, [this](CellShopSummon& cell, const auto& record) {
@@ -178,7 +174,7 @@ void PageShop::DrawSummons() {
 }
 
 void PageShop::DrawMileage() {
-    TextMileage->SetText(std::to_string(User().Mileage.Get()));
+    TextMileage->SetText(std::to_string(UserData().Mileage.Get()));
     DrawOffers(_cellItemMileageList, SHOP_CATEGORY::MILEAGE);
 }
 

@@ -36,10 +36,6 @@ constexpr float BaseDelayPerSec = 0.5f;
 constexpr int kGreetings = 3;
 constexpr int kCheers = 6;
 
-UserDataSystem& User() {
-    return GameRoot::Instance().UserData();
-}
-
 TYPE_BURGERQUEEN BoardAt(int tab) {
     return TYPE_BURGERQUEEN{tab + 1};
 }
@@ -49,7 +45,8 @@ Sprite IconOfGoods(TYPE_BURGERQUEEN board) {
 }
 
 uint64_t HeldGoods(TYPE_BURGERQUEEN board) {
-    return User().GetItemCount(Config::TYPE_ITEM::ITEM, GorvaneHelpers::ContentHelper::GetBurgerQueenItemIndex(board));
+    return UserData().GetItemCount(Config::TYPE_ITEM::ITEM,
+                                   GorvaneHelpers::ContentHelper::GetBurgerQueenItemIndex(board));
 }
 
 template <class Table>
@@ -118,14 +115,14 @@ void PopupBurgerqueenEvent::DrawInfo() {
     DicIndexToCell.clear();
     cellEventRewards.Draw(rows, [&](CellEventReward& cell, const Zun::Event_BurgerqueenData& row) {
         cell.DrawInfo({Config::TYPE_ITEM{row.goods_type}, row.goods_idx, row.goods_cnt},
-                      User().GetBurgerQueenRewardCount(typePanel, row.idx), row.available);
+                      UserData().GetBurgerQueenRewardCount(typePanel, row.idx), row.available);
         cell.ShowEffect(row.idx == featured);
         cell.ShowSelect(row.idx == selectIndex);
         completed += cell.IsComplete();
         DicIndexToCell[row.idx] = &cell;
     });
     IsPageComplete = completed == cellEventRewards.Count();
-    User().GetBurgerQueenData(typePanel)->BonusCount = completed;
+    UserData().GetBurgerQueenData(typePanel)->BonusCount = completed;
 
     DrawItemInfo();
     DrawButtonInfo();

@@ -29,10 +29,6 @@ constexpr std::pair<int, TYPE_NAVIGATOR> kTutorialSwords[] = {
     {121, TYPE_NAVIGATOR::BOTTOM_PAGEEQUIPMENT_SWORD_R1},
 };
 
-UserDataSystem& User() {
-    return GameRoot::Instance().UserData();
-}
-
 TYPE_EQUIPMENT KindOf(Tab tab) {
     return static_cast<TYPE_EQUIPMENT>(tab);
 }
@@ -92,7 +88,7 @@ void PageEquipment::WatchNewItems() {
     for (const CellEquipment* cell : _cellItemList) {
         const int index = cell->InfoEquipmentData.idx;
         const auto badge = GetRedDotTabType(KindOf(cell->InfoEquipmentData));
-        User().GetUserEquipment(index)->IsNew.Subscribe(GameRoot::Instance().Session(), [badge, index](bool isNew) {
+        UserData().GetUserEquipment(index)->IsNew.Subscribe(GameRoot::Instance().Session(), [badge, index](bool isNew) {
             RedDotSystem::Instance().SetActive(isNew, badge, index);
         });
     }
@@ -162,7 +158,7 @@ std::deque<PageEquipment::Evolution> PageEquipment::EquipmentEvolutionList(TYPE_
     int made = 0;
     // The highest piece has nothing to evolve into.
     for (size_t rung = 0; rung + 1 < ladder.size(); ++rung) {
-        made = (User().GetUserEquipment(ladder[rung].idx)->Count + made) / Config::EQUIPMENT_MAX_TIER;
+        made = (UserData().GetUserEquipment(ladder[rung].idx)->Count + made) / Config::EQUIPMENT_MAX_TIER;
         if (made > 0) steps.push_back({ladder[rung].idx, made});
     }
     return steps;
@@ -171,7 +167,7 @@ std::deque<PageEquipment::Evolution> PageEquipment::EquipmentEvolutionList(TYPE_
 void PageEquipment::OnClickEvolveAll() {
     _makeQueue = EquipmentEvolutionList(_typeEquipment);
     if (_makeQueue.empty()) return UIHelper::ToastKey("common_evolution_impossible");
-    if (!User().PlayOptionData.OptionEquipmentEvolution.Get()) {
+    if (!UserData().PlayOptionData.OptionEquipmentEvolution.Get()) {
         return UIHelper::OpenUI<PopupEvolution>(
             [this](PopupEvolution& popup) { popup.Show([this] { MakeEquipmentEvolution(); }); });
     }

@@ -55,10 +55,6 @@ constexpr std::array<StatInfo, ToInt(TYPE_STAT_BASE::END)> kStats{{
     {"str_stat_hp_healing", "c_hp_healing_max_level"},
 }};
 
-UserDataSystem& User() {
-    return GameRoot::Instance().UserData();
-}
-
 std::string ValueText(TYPE_STAT_BASE type, int level) {
     const TYPE_BUFF percentOf = kStats.at(ToInt(type)).percentOf;
     if (percentOf == TYPE_BUFF::NONE) return Format("{0:#,##0}", BattleRelated::StatValue(type, level));
@@ -87,7 +83,7 @@ void CellStatUpgrade::SettingRedDot() {
     RedDotSystem& badges = RedDotSystem::Instance();
     _redDotId = badges.Create({.Type = kBadge, .IsUpdateId = true});
     DrawInfo(TYPE_GROTH::X1);
-    User().Gold.Changed().Subscribe(this, [this] { DrawRedDot(); });
+    UserData().Gold.Changed().Subscribe(this, [this] { DrawRedDot(); });
     badges.SetDraw(this, RedDotSystem::TYPE_DRAW::DRAW_GROTH, [this] {
         if (!page_->IsUpgradeState()) DrawInfo(page_->ActiveInHierarchy() ? _typeGroth : TYPE_GROTH::X1);
     });
@@ -103,7 +99,7 @@ void CellStatUpgrade::SettingTutorial() {
 }
 
 int CellStatUpgrade::Level() const {
-    return User().GetUserStat(_typeState);
+    return UserData().GetUserStat(_typeState);
 }
 
 int CellStatUpgrade::MaxLevel() const {
@@ -116,7 +112,7 @@ CellStatUpgrade::Purchase CellStatUpgrade::UpgradeValue() const {
 }
 
 bool CellStatUpgrade::CanBuy(Purchase purchase) {
-    return purchase.levels > 0 && User().Gold.Get() >= purchase.gold;
+    return purchase.levels > 0 && UserData().Gold.Get() >= purchase.gold;
 }
 
 void CellStatUpgrade::DrawInfo(TYPE_GROTH tab) {
@@ -141,7 +137,7 @@ void CellStatUpgrade::DrawRedDot() const {
 void CellStatUpgrade::PointEvent(bool isAble, bool initMaster) {
     hold_.Dispose();
     acceptsPresses_ = isAble;
-    User().UpGradeTotalAbilityGold = 0;
+    UserData().UpGradeTotalAbilityGold = 0;
     if (const Purchase dropped = std::exchange(unsent_, {}); dropped.levels > 0) TakeBack(dropped);
     if (initMaster) MainStatSync();
 }
@@ -172,8 +168,8 @@ void CellStatUpgrade::UpGrade() {
     session_ = GameRoot::Instance().Session();
     unsent_.levels += purchase.levels;
     unsent_.gold += purchase.gold;
-    User().UpGradeTotalAbilityGold = unsent_.gold;
-    User().UserStatUp(_typeState, purchase.gold, purchase.levels);
+    UserData().UpGradeTotalAbilityGold = unsent_.gold;
+    UserData().UserStatUp(_typeState, purchase.gold, purchase.levels);
 
     DrawInfo(_typeGroth);
     if (!BtnUpgrade->Interactable()) SendUpGrade();
@@ -184,10 +180,12 @@ void CellStatUpgrade::SendUpGrade() {
     const Purchase sent = std::exchange(unsent_, {});
     if (sent.levels == 0 || !session_.IsAlive()) return;
     page_->UpGradeBlock();
-    User().UpGradeTotalAbilityGold = 0;
+    UserData().UpGradeTotalAbilityGold = 0;
 
     // A gold total that arrives meanwhile has never had the price taken off, so there is then nothing to refund.
-    const auto goldOwed = [sent, left = User().Gold.Get()] { return User().Gold.Get() == left ? sent.gold : 0; };
+    const auto goldOwed = [sent, left = UserData().Gold.Get()] {
+        return UserData().Gold.Get() == left ? sent.gold : 0;
+    };
     const auto onReply = [this, goldOwed](const Reply& reply) {
         // After a refusal the true levels have been read again already.
         if (!reply.Succeeded()) TakeBack({.levels = 0, .gold = goldOwed()});
@@ -206,8 +204,8 @@ void CellStatUpgrade::CallbackUpGrade() {
 }
 
 void CellStatUpgrade::TakeBack(Purchase purchase) const {
-    User().UserStatUp(_typeState, 0, -purchase.levels);
-    User().EarnGoods(Config::TYPE_GOODS::GOLD, purchase.gold);
+    UserData().UserStatUp(_typeState, 0, -purchase.levels);
+    UserData().EarnGoods(Config::TYPE_GOODS::GOLD, purchase.gold);
 }
 
 void CellStatUpgrade::MainStatSync() const {

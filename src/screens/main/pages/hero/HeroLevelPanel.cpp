@@ -25,16 +25,12 @@ namespace {
 
 constexpr auto kBadge = RedDotSystem::TYPE_NOTI::CHARACTER_OK_LEVELUP;
 
-UserDataSystem& User() {
-    return GameRoot::Instance().UserData();
-}
-
 void ApplyNewLevel(int levelsGained) {
-    User().AddQuestCount(Config::TYPE_QUEST::CHARACTER_LEVEL_UP, levelsGained, false);
+    UserData().AddQuestCount(Config::TYPE_QUEST::CHARACTER_LEVEL_UP, levelsGained, false);
     if (MainCharacter* hero = InGameController::Hero()) {
         hero->OpenSkill();
         hero->SyncMasterData(true);
-        User().SetCombatPower();
+        UserData().SetCombatPower();
     }
 }
 
@@ -68,7 +64,7 @@ void HeroLevelPanel::Init(Action onAnswered) {
 }
 
 void HeroLevelPanel::DrawInfo() {
-    const int level = User().Level.Get();
+    const int level = UserData().Level.Get();
     TextLevel->SetText(PageText::Level(level));
     level < BattleRelated::MainCharacterMaxLevel() ? DrawOffer() : DrawCapped();
     TextLevelUpCount->SetText(Format("{0:#,##0}", _levelUpCnt));
@@ -78,9 +74,9 @@ void HeroLevelPanel::DrawInfo() {
 }
 
 void HeroLevelPanel::DrawOffer() {
-    const int level = User().Level.Get();
-    const uint64_t exp = User().Exp.Get();
-    const Offer offer = MakeOffer(level, exp, User().Gold.Get(), _isLevelUpMax);
+    const int level = UserData().Level.Get();
+    const uint64_t exp = UserData().Exp.Get();
+    const Offer offer = MakeOffer(level, exp, UserData().Gold.Get(), _isLevelUpMax);
     const uint64_t nextLevelExp = BattleRelated::CharacterLevelUpExp(level);
 
     _levelUpCnt = offer.count;
@@ -117,7 +113,7 @@ void HeroLevelPanel::ClientCallback(const Reply& reply, int levelupCnt) {
 
     Burst->Play();
     Zun::PlaySound("btn_level_up");
-    if (User().Level.Get() == Zun::Define::Int("review_popup_open_level")) {
+    if (UserData().Level.Get() == Zun::Define::Int("review_popup_open_level")) {
         UIHelper::OpenUI<PopupReview>([](PopupReview& popup) { popup.ShowPopup(); });
     }
 }

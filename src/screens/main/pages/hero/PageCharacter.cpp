@@ -41,13 +41,9 @@ constexpr int kKeepSlot = -1;
 constexpr std::array kDrawStats{TYPE_STAT::ATK,       TYPE_STAT::CRT_PROB, TYPE_STAT::CRT_DMG,
                                 TYPE_STAT::ATK_SPEED, TYPE_STAT::HP,       TYPE_STAT::HP_HEALING};
 
-UserDataSystem& User() {
-    return GameRoot::Instance().UserData();
-}
-
 void DrawWorn(CellItem& cell, TYPE_EQUIPMENT type) {
     cell.InitDraw();
-    cell.DrawInfo(Config::TYPE_ITEM::EQUIPMENT, User().GetUserMountEquipmentIdx(type), uint64_t{1});
+    cell.DrawInfo(Config::TYPE_ITEM::EQUIPMENT, UserData().GetUserMountEquipmentIdx(type), uint64_t{1});
     cell.ShowCellText(false);
     cell.ShowBgItem(false);
 }
@@ -61,7 +57,7 @@ void PageCharacter::Init() {
 }
 
 void PageCharacter::OnStart() {
-    User().CombatPower.Subscribe(this, [this](uint64_t power) {
+    UserData().CombatPower.Subscribe(this, [this](uint64_t power) {
         TextCombatPower->SetText(Zun::Utility::NumberUnitAdd(power, 2));
         ParticleCombatPower->Play();
     });
@@ -112,8 +108,8 @@ void PageCharacter::SettingRedDot() {
         DrawCharacterLevel();
     };
     badges.SetDraw(this, RedDotSystem::TYPE_DRAW::DRAW_CHARACTER, redraw);
-    User().Exp.Changed().Subscribe(this, [this] { DrawCharacterLevel(); });
-    User().Gold.Subscribe(this, redraw);
+    UserData().Exp.Changed().Subscribe(this, [this] { DrawCharacterLevel(); });
+    UserData().Gold.Subscribe(this, redraw);
 }
 
 void PageCharacter::SettingTutorial() {
@@ -154,7 +150,7 @@ void PageCharacter::DrawInfo(TYPE_TAB tab) {
 }
 
 void PageCharacter::DrawCharacterSpine() {
-    const std::string skin = Format("e_icon_{0}", User().GetUserMountEquipmentIdx(TYPE_EQUIPMENT::WEAPON));
+    const std::string skin = Format("e_icon_{0}", UserData().GetUserMountEquipmentIdx(TYPE_EQUIPMENT::WEAPON));
     if (!SpineCharacter->HasData()) return;
     if (SpineCharacter->SkinName() == skin && !SpineCharacter->AnimationName().empty()) return;
     SpineCharacter->SetSkin(skin);
@@ -201,7 +197,7 @@ void PageCharacter::DrawAdvancementTier() {
 }
 
 void PageCharacter::DrawCurrentTier() {
-    const int tier = ToInt(User().AdvancementTier);
+    const int tier = ToInt(UserData().AdvancementTier);
     ObjTopInfo->SetActive(tier != 0);
     ObjTopEmptyInfo->SetActive(tier == 0);
     if (tier == 0) return;

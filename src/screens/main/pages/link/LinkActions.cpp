@@ -12,10 +12,6 @@
 namespace LinkActions {
 namespace {
 
-UserDataSystem& User() {
-    return GameRoot::Instance().UserData();
-}
-
 LinkCharacter* FindUnit(int characterIdx) {
     MainCharacter* hero = InGameController::Hero();
     if (!hero) return nullptr;
@@ -37,7 +33,7 @@ ReplyCallback Await(Owner owner, Action onAccepted, Action onAnswered) {
     return ClosingOverlay(std::move(owner), [=](const Reply& reply) {
         if (reply.Succeeded()) {
             onAccepted();
-            if (LinkRules::IsEditingAppliedPreset()) User().SetCombatPower();
+            if (LinkRules::IsEditingAppliedPreset()) UserData().SetCombatPower();
         }
         onAnswered();
     });
@@ -46,7 +42,7 @@ ReplyCallback Await(Owner owner, Action onAccepted, Action onAnswered) {
 void ChangeSlot(Owner owner, Config::LINK_MOUNT change, int characterIdx, int linkSlot, Action onAnswered) {
     const auto reachBattle = [linkSlot] {
         if (!LinkRules::IsEditingAppliedPreset()) return;
-        User().SetLink();
+        UserData().SetLink();
         RebuildUnit(linkSlot);
     };
     WebNetworkManager::Instance().SendSetLinkHero(change, static_cast<Config::LINK_SLOT>(linkSlot), characterIdx,
@@ -72,9 +68,9 @@ void LevelUpSkill(Owner owner, int characterIdx, int skillSlot, Action onAnswere
     const auto reachBattle = [characterIdx] {
         Zun::PlaySound("btn_level_up");
         if (LinkCharacter* unit = FindUnit(characterIdx)) unit->SkillLevelUpgrade();
-        User().AddQuestCount(Config::TYPE_QUEST::SKILL_UPGRADE, 1, false);
-        User().BuyingStatCheckOfArousalPassiveSlot();
-        User().CheckArousalPassiveOpenPossibleState();
+        UserData().AddQuestCount(Config::TYPE_QUEST::SKILL_UPGRADE, 1, false);
+        UserData().BuyingStatCheckOfArousalPassiveSlot();
+        UserData().CheckArousalPassiveOpenPossibleState();
     };
     WebNetworkManager::Instance().SendLevelHeroSkill(characterIdx, static_cast<Config::SKILL_SLOT>(skillSlot), 1,
                                                      Await(std::move(owner), reachBattle, std::move(onAnswered)));
@@ -89,10 +85,10 @@ void ChooseLinkSkill(Owner owner, int characterIdx, int skillSlot, Action onAnsw
 }
 
 void ApplyEditedPreset() {
-    User().LinkPreset = User().SetLinkPreset;
-    User().SetLink();
+    UserData().LinkPreset = UserData().SetLinkPreset;
+    UserData().SetLink();
     for (int slot = 0; slot < UserDataSystem::kLinkSlotCount; ++slot) RebuildUnit(slot);
-    User().SetCombatPower();
+    UserData().SetCombatPower();
 }
 
 }  // namespace LinkActions

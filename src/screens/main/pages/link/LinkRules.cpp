@@ -16,10 +16,6 @@ namespace {
 constexpr std::array kSkillCapKeys{"n_character_max_lv",  "r_character_max_lv", "s_character_max_lv",
                                    "sr_character_max_lv", "u_character_max_lv", "ur_character_max_lv"};
 
-UserDataSystem& User() {
-    return GameRoot::Instance().UserData();
-}
-
 }  // namespace
 
 Zun::CharacterData Hero(int characterIdx) {
@@ -31,26 +27,26 @@ Zun::CharacterSkillData Skill(int characterIdx, int skillSlot) {
 }
 
 int SkillLevel(int characterIdx, int skillSlot) {
-    return User().GetUserCard(characterIdx)->GetSkillLevel(skillSlot);
+    return UserData().GetUserCard(characterIdx)->GetSkillLevel(skillSlot);
 }
 
 bool IsOwned(int characterIdx) {
-    const auto card = User().GetUserCard(characterIdx);
+    const auto card = UserData().GetUserCard(characterIdx);
     return card->Count != 0 || card->Level != 0;
 }
 
 int SpareCards(int characterIdx) {
-    return User().GetUserCard(characterIdx)->Count;
+    return UserData().GetUserCard(characterIdx)->Count;
 }
 
 int SlotInEditedPreset(int characterIdx) {
-    const auto& preset = User().GetLinkPreset(User().SetLinkPreset);
+    const auto& preset = UserData().GetLinkPreset(UserData().SetLinkPreset);
     const auto found = std::ranges::find(preset, characterIdx, &UserPresetData::Index);
     return found == preset.end() ? -1 : static_cast<int>(found - preset.begin());
 }
 
 bool IsEditingAppliedPreset() {
-    return User().LinkPreset == User().SetLinkPreset;
+    return UserData().LinkPreset == UserData().SetLinkPreset;
 }
 
 int UpgradeCost(int characterIdx, int skillSlot) {

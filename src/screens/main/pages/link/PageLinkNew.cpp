@@ -35,17 +35,13 @@ constexpr int kBoughtSlot = ToInt(Config::LINK_SLOT::LINK_6);
 /// The hero whom the tutorial has the player link.
 constexpr int kTutorialHero = 41201;
 
-UserDataSystem& User() {
-    return GameRoot::Instance().UserData();
-}
-
 bool IsLinkHero(const Zun::CharacterData& hero) {
     return hero.link != 0 && hero.idx != Config::MAIN_CHARACTER_IDX;
 }
 
 /// The hero that the panel offers for an empty slot; 0 when there is none.
 int FirstOwnedLinkHero() {
-    for (const auto& card : User().UserCard) {
+    for (const auto& card : UserData().UserCard) {
         if (card->Count != 0 && card->Level != 0 && IsLinkHero(LinkRules::Hero(card->Idx))) return card->Idx;
     }
     return 0;
@@ -151,13 +147,13 @@ CellSelectLinkSlotThumnail& PageLinkNew::GetSelectLinkSlot(int slot) const {
 }
 
 void PageLinkNew::DrawPresetTab() {
-    TapToggles[ToInt(User().SetLinkPreset)]->SetIsOn(true);
+    TapToggles[ToInt(UserData().SetLinkPreset)]->SetIsOn(true);
 }
 
 void PageLinkNew::DrawInfo(int slot) {
     _selectLinkSlot = slot;
     PageSkillInfo->SetLinkSlot(slot);
-    const auto& preset = User().GetLinkPreset(User().SetLinkPreset);
+    const auto& preset = UserData().GetLinkPreset(UserData().SetLinkPreset);
     for (int each = 0; each < std::ssize(preset); ++each) DrawSlot(each, preset[each].Index);
     DrawApplyButton();
     DrawList();
@@ -170,7 +166,7 @@ void PageLinkNew::RedrawPanel() {
 
 void PageLinkNew::DrawSlot(int slot, int cardIdx) {
     const bool isFilled = cardIdx != 0;
-    const bool isLocked = !isFilled && !User().IsLinkSlotOpen(static_cast<Config::LINK_SLOT>(slot));
+    const bool isLocked = !isFilled && !UserData().IsLinkSlotOpen(static_cast<Config::LINK_SLOT>(slot));
     const bool isVacant = !isFilled && !isLocked;
 
     CellSelectLinkSlotThumnail& thumbnail = GetSelectLinkSlot(slot);
@@ -222,7 +218,8 @@ void PageLinkNew::CallbackSlot(const CellCharacterCard& card) {
     const int slot = card.LinkSlot;
     if (slot != kBoughtSlot) {
         const int openingLevel = Zun::Define::Int(Format("link_level_{0}", slot + 1));
-        if (User().Level.Get() < openingLevel) return UIHelper::Toast(Format(GetString("str_link_lock"), openingLevel));
+        if (UserData().Level.Get() < openingLevel)
+            return UIHelper::Toast(Format(GetString("str_link_lock"), openingLevel));
     } else if (!card.IsUsableCard) {
         UIHelper::OpenUI<PopupLinkSlotAdd>(
             [this](PopupLinkSlotAdd& popup) { popup.DrawInfo(Config::LINK_SLOT::LINK_6, [this] { Redraw(); }); });
@@ -249,7 +246,7 @@ void PageLinkNew::OnClickAttribute(int type) {
 }
 
 void PageLinkNew::PresetLink(Config::LINK_PRESET preset) {
-    if (preset == User().SetLinkPreset) return;
+    if (preset == UserData().SetLinkPreset) return;
     PageLoading::OpenForRequest();
     WebNetworkManager::Instance().SendGetUserHeroLinkData(
         preset, ClosingOverlay(
@@ -283,7 +280,7 @@ Routine PageLinkNew::IsLink() {
         DrawApplyButton();
     };
     if (!session.IsAlive()) co_return giveUp();
-    WebNetworkManager::Instance().SendGetUserHeroLinkData(User().SetLinkPreset,
+    WebNetworkManager::Instance().SendGetUserHeroLinkData(UserData().SetLinkPreset,
                                                           {this, [this] { CallbackApply(); }, giveUp});
 }
 

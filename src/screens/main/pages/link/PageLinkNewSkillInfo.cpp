@@ -31,12 +31,8 @@ using Config::SKILL_COUNT;
 using Zun::GetString;
 using enum RedDotSystem::TYPE_NOTI;
 
-UserDataSystem& User() {
-    return GameRoot::Instance().UserData();
-}
-
 int LinkSkillSlotOf(int cardIdx) {
-    return User().GetUserCard(cardIdx)->SkillLinkSlot - 1;
+    return UserData().GetUserCard(cardIdx)->SkillLinkSlot - 1;
 }
 
 std::string PassiveText(const Zun::CharacterSkillData& skill, int level) {
@@ -102,7 +98,7 @@ void PageLinkNewSkillInfo::DrawLinkButton() {
     if (isPlaced) {
         TextSetLink->SetText(GetString("common_unlink"));
     } else if (canBePlaced) {
-        const bool isSlotTaken = User().GetLinkPreset(User().SetLinkPreset).at(_selectLinkSlot).Index != 0;
+        const bool isSlotTaken = UserData().GetLinkPreset(UserData().SetLinkPreset).at(_selectLinkSlot).Index != 0;
         TextSetLink->SetText(GetString(isSlotTaken ? "common_change" : "common_mounting_link"));
     }
 }
@@ -127,7 +123,7 @@ void PageLinkNewSkillInfo::DrawSkill() {
     DrawSkillTexts();
     DrawSkillButtons();
     DrawExchangeButton();
-    User().CheckArousalPassiveOpenPossibleState();
+    UserData().CheckArousalPassiveOpenPossibleState();
     DrawSkillInfo();
 }
 
