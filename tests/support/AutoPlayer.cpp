@@ -10,6 +10,7 @@
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
 #include "screens/features/dungeon/DungeonEntry.h"
+#include "screens/features/mail/GiftBox.h"
 #include "support/GameHarness.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/HeroTables.h"
@@ -30,6 +31,10 @@ constexpr int kLooksForATarget = 3;
 constexpr float kLongestDrag = 420;
 constexpr double kBossRetrySeconds = 90;
 constexpr double kResultPatience = 8;
+/// The hero levels gained before a lost trial or dungeon fight is tried again.
+constexpr int kLevelsBeforeRetry = 3;
+/// Dungeon keys held back for the next first clear.
+constexpr int kKeysKept = 2;
 
 constexpr const char* kPages[] = {"PageCharacter", "PageGroth",   "PageBattle",
                                   "PageEquipment", "PageLinkNew", "PageShop"};
@@ -62,6 +67,14 @@ bool IsSixthSlotOnOffer() {
     return player.IsLinkSlotOpen(Config::LINK_SLOT::LINK_5) && !player.IsLinkSlotOpen(Config::LINK_SLOT::LINK_6);
 }
 
+/// The first locked passive slot has its condition met, and waits for its sapphires.
+bool IsPassiveSlotOnOffer() {
+    const UserDataSystem& player = Player();
+    const auto& slots = player.ArousalPassiveData[0];
+    const auto locked = std::ranges::find_if(slots, [](const auto& slot) { return !slot.IsUnlock(); });
+    return locked != slots.end() && player.isPossibleArousalSlotOpen(static_cast<int>(locked - slots.begin()));
+}
+
 int StagesCleared() {
     const UserDataSystem& player = Player();
     return (player.UserHighestChapter - 1) * 20 + player.UserHighestStage - 1;
@@ -78,6 +91,19 @@ std::vector<Node*> FindNamed(std::string_view path, std::string_view prefix) {
     std::vector<Node*> found;
     for (Node* node : NodeQuery::FindVisible(path)) CollectNamed(*node, prefix, found);
     return found;
+}
+
+/// Whether the way into a defense floor bears the mark of a clear.
+bool ShowsClear(const Node& way) {
+    std::vector<Node*> marks;
+    if (way.Parent()) CollectNamed(*way.Parent(), "ImgFloorClear", marks);
+    return !marks.empty();
+}
+
+/// The furthest clear of a dungeon with floors, as a number that grows with every clear.
+int DungeonProgress(TYPE_DUNGEON type) {
+    const auto floors = Player().GetUserDungeonList(type);
+    return floors.empty() ? 0 : floors.back()->Floor * 10 + floors.back()->Stage;
 }
 
 bool IsEnabledNode(const Node& node) {
@@ -397,8 +423,16 @@ bool AutoPlayer::ChallengeBoss() {
     return TryTap("HUDMain/BtnNextStage");
 }
 
-bool AutoPlayer::LevelHero() {
+bool AutoPlayer::OpenHeroTab() {
     if (!OpenPage(kHero)) return false;
+    // The page keeps the tier tab that a trial was entered from.
+    if (!game_.IsVisible("PageCharacter/BtnLevelUp")) TryTap("PageCharacter/Tab0");
+    Rest(kLookSeconds / 2);
+    return game_.IsVisible("PageCharacter/BtnLevelUp");
+}
+
+bool AutoPlayer::LevelHero() {
+    if (!OpenHeroTab()) return false;
     const bool levelled = IsEnabled("PageCharacter/BtnLevelUp") && TryHold("PageCharacter/BtnLevelUp", kHoldSeconds);
     if (levelled) Used("hero level");
     ClosePage(kHero);
@@ -418,7 +452,7 @@ bool AutoPlayer::GrowStats() {
 }
 
 bool AutoPlayer::LearnSkills() {
-    if (!OpenPage(kHero) || !TryTap("PageCharacter/BtnSkillPopup")) return false;
+    if (!OpenHeroTab() || !TryTap("PageCharacter/BtnSkillPopup")) return false;
     Rest(kLookSeconds);
     bool learnt = false;
     for (int slot = 0; slot < 3; ++slot) {
@@ -544,8 +578,9 @@ bool AutoPlayer::RaiseLinkSkills() {
 void AutoPlayer::OpenPassiveSlots() {
     if (!TryTap("PageLinkNewSkillInfo/BtnArousalPassive")) return;
     Rest(kLookSeconds);
-    for (int slot = 0; slot < 5; ++slot) {
-        if (!TryTap(fmt::format("PassiveSlot{}/ImgBgLock", slot))) continue;
+    const auto& slots = Player().ArousalPassiveData[0];
+    for (int slot = 0; slot < std::ssize(slots); ++slot) {
+        if (slots[slot].IsUnlock() || !TryTap(fmt::format("PassiveSlot{}/ImgBgLock", slot))) continue;
         Rest(kLookSeconds);
         if (!IsEnabled("PopupAlert/BtnConfirm") || !TryTap("PopupAlert/BtnConfirm")) break;
         Used("passives");
@@ -557,12 +592,17 @@ bool AutoPlayer::Summon() {
     if (!OpenPage(kShop)) return false;
     bool summoned = false;
     const int cells = static_cast<int>(NodeQuery::FindVisible("PageShop/CellItemSummon").size());
+    const auto& summons = Player().UserShopSummon;
     for (int cell = 0; cell < cells; ++cell) {
         const auto found = NodeQuery::FindVisible(fmt::format("PageShop/CellItemSummon[{}]", cell));
         if (found.empty()) break;
+        // The cells list the summons in the order that the page sorted them into.
+        const bool isSapphire =
+            cell < std::ssize(summons) && summons[cell]->TypeSummon == Config::SHOP_SUMMON::SAPPHIRE;
         for (const char* kind : {"BtnSummonAd", "BtnSummon/Btn", "BtnSummonOne/Btn"}) {
-            // Rubies are saved for the sixth link slot while it is on offer.
-            if (IsSixthSlotOnOffer() && std::string_view(kind) != "BtnSummonAd") continue;
+            // Rubies are saved for the sixth link slot while it is on offer, and sapphires for a passive slot.
+            const bool saves = isSapphire ? IsPassiveSlotOnOffer() : IsSixthSlotOnOffer();
+            if (saves && std::string_view(kind) != "BtnSummonAd") continue;
             const std::string path = fmt::format("PageShop/CellItemSummon[{}]/{}", cell, kind);
             const auto targets = NodeQuery::FindVisible(path);
             if (targets.empty() || !IsEnabledNode(*targets.front())) continue;
@@ -581,11 +621,27 @@ bool AutoPlayer::Summon() {
 
 bool AutoPlayer::ClaimMail() {
     if (!OpenMenuButton("BtnMail")) return false;
-    const bool claimed = IsEnabled("PopupMailBox/BtnGetAll") && TryTap("PopupMailBox/BtnGetAll");
+    bool claimed = IsEnabled("PopupMailBox/BtnGetAll") && TryTap("PopupMailBox/BtnGetAll");
     Rest(kLookSeconds);
+    claimed = OpenGiftBoxes() || claimed;
     if (claimed) Used("mail");
     ClosePage(kHero);
     return claimed;
+}
+
+bool AutoPlayer::OpenGiftBoxes() {
+    // The gift box that the hero's level has opened heads the mail.
+    bool opened = false;
+    for (int tap = 0; tap < kMostTapsInARow; ++tap) {
+        const int box = GiftBox::FirstHeld();
+        if (box == 0 || GiftBox::OpeningLevel(box) > Player().Level.Get()) break;
+        if (!TryTap("PopupMailBox/CellItem[0]/BtnReceive")) break;
+        Rest(kLookSeconds);
+        if (game_.IsVisible("PopupReward")) CloseTopPopup();
+        if (GiftBox::FirstHeld() == box) break;
+        opened = true;
+    }
+    return opened;
 }
 
 bool AutoPlayer::ClaimQuests() {
@@ -647,7 +703,8 @@ bool AutoPlayer::EnterDungeons() {
                 if (IsEnabledNode(*way)) ways.push_back(way);
             }
         }
-        if (ways.empty() || !TryTap(*ways.back())) {
+        const Node* way = ChooseWay(type, ways);
+        if (!way || !TryTap(*way)) {
             ClosePage(kBattle);
             continue;
         }
@@ -665,6 +722,30 @@ bool AutoPlayer::EnterDungeons() {
         ClosePage(kBattle);
     }
     return false;
+}
+
+const Node* AutoPlayer::ChooseWay(TYPE_DUNGEON type, const std::vector<Node*>& ways) {
+    if (DungeonEntry::IsGoodsDungeon(type)) return ways.empty() ? nullptr : ways.back();
+    // An equipment floor opens once the last stage below it is cleared, so that stage is the one to beat; defense
+    // floors are listed from the top down.
+    const bool isDefense = type == TYPE_DUNGEON::DEFENSE;
+    const auto isCleared = [](const Node* way) { return ShowsClear(*way); };
+    const auto last = ways.empty() ? ways.end() : std::prev(ways.end());
+    const auto onward = isDefense ? std::ranges::find_if_not(ways, isCleared) : last;
+    const auto best = isDefense ? std::ranges::find_if(ways, isCleared) : ways.end();
+    // Keys go to the next first clear, and the spare ones to sweeps of the best cleared floor in between. A lost
+    // fight is tried again once the hero has grown a few levels.
+    const Attempt now{DungeonProgress(type), Player().Level.Get()};
+    Attempt& tried = lastPushes_[type];
+    const bool mayPush =
+        onward != ways.end() && (now.progress != tried.progress || now.level >= tried.level + kLevelsBeforeRetry);
+    const bool spare = best != ways.end() && DungeonEntry::Price(type).owned > kKeysKept;
+    const bool sweeps = spare && (sweepsNext_ || !mayPush);
+    sweepsNext_ = !sweeps;
+    if (sweeps) return *best;
+    if (!mayPush) return nullptr;
+    tried = now;
+    return *onward;
 }
 
 bool AutoPlayer::EnterArena() {
@@ -685,13 +766,17 @@ bool AutoPlayer::EnterArena() {
 }
 
 bool AutoPlayer::ChallengeTier() {
-    if (milestones_["tier"].opened < 0 || !OpenPage(kHero)) return false;
+    // A lost trial is tried again once the hero has grown a few levels.
+    const int tier = Config::ToInt(Player().AdvancementTier);
+    const bool grown = tier != lastTrial_.progress || Player().Level.Get() >= lastTrial_.level + kLevelsBeforeRetry;
+    if (milestones_["tier"].opened < 0 || !grown || !OpenPage(kHero)) return false;
     TryTap("PageCharacter/Tab1");
     Rest(kLookSeconds);
     for (const Node* button : NodeQuery::FindVisible("CellAdvancementTier/BtnChallenge")) {
         if (!IsEnabledNode(*button) || !TryTap(*button)) continue;
         Rest(kLookSeconds);
         if (!IsInStage()) {
+            lastTrial_ = {tier, Player().Level.Get()};
             Used("tier");
             return true;
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "framework/config/ContentEnums.h"
 
 class GameHarness;
 class Node;
@@ -59,6 +60,8 @@ private:
     bool IsEnabled(std::string_view path) const;
     bool ScrollIntoView(const Node& node);
     bool OpenPage(int tab);
+    /// Opens the hero page on its first tab.
+    bool OpenHeroTab();
     void ClosePage(int tab);
     bool OpenMenuButton(std::string_view button);
     void CloseTopPopup();
@@ -76,9 +79,12 @@ private:
     void OpenPassiveSlots();
     bool Summon();
     bool ClaimMail();
+    bool OpenGiftBoxes();
     bool ClaimQuests();
     bool ClaimAttendance();
     bool EnterDungeons();
+    /// Of the enabled ways into a dungeon that its floors popup shows, the one to take.
+    const Node* ChooseWay(Config::TYPE_DUNGEON type, const std::vector<Node*>& ways);
     bool EnterArena();
     bool ChallengeTier();
 
@@ -89,6 +95,14 @@ private:
     std::string lastPopup_;
     int popupTries_ = 0;
     unsigned nextDungeon_ = 0;
+    /// A fight that may be lost: the progress it was to add to, and the hero's level when it was tried.
+    struct Attempt {
+        int progress = -1;
+        int level = 0;
+    };
+    std::map<Config::TYPE_DUNGEON, Attempt> lastPushes_;
+    Attempt lastTrial_;
+    bool sweepsNext_ = false;
     /// Of the account as it was first seen.
     int firstStatLevels_ = -1;
     std::vector<Chore> chores_;
