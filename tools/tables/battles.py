@@ -150,7 +150,7 @@ def first_clear(reward):
 
 def equipment_dungeon():
     """Floor N drops equipment of grade N."""
-    depth_at = curves.curve({1: 4, 5: 12, 6: 15, 10: 28, 11: 35, 15: 70, 16: 90, 20: 180, 21: 220, 25: 320, 26: 360, 30: 480})
+    depth_at = curves.curve({1: 4, 5: 12, 6: 15, 10: 26, 11: 32, 15: 55, 16: 65, 20: 90, 21: 100, 25: 140, 26: 160, 30: 300})
     for floor in GRADES:
         for stage in summons.DUNGEON_STAGES:
             element = (floor + stage) % 4 + 1
@@ -205,7 +205,7 @@ def dungeons():
 
 def trials():
     """A wave of monsters, then a boss."""
-    for tier, depth in enumerate((30, 50, 135, 205, 280, 355, 430), 1):
+    for tier, depth in enumerate((30, 60, 135, 205, 280, 355, 430), 1):
         for phase, is_boss in ((1, False), (2, True)):
             boss = [(REGIONS[min(tier, len(REGIONS)) - 1].boss + tier % 4 + 1, 1)]
             yield {

@@ -20,7 +20,7 @@ def curve(points):
 
 # About one second of the damage that a player deals on arriving at a depth.
 monster_health = curve(
-    {1: 20, 5: 45, 10: 115, 20: 520, 40: 2400, 60: 8e3, 100: 68e3, 150: 540e3, 200: 5e6, 300: 110e6, 400: 1.3e9, 500: 6e9}
+    {1: 20, 5: 45, 10: 115, 20: 520, 40: 2600, 60: 9.5e3, 100: 68e3, 150: 540e3, 200: 5e6, 300: 110e6, 400: 1.3e9, 500: 6e9}
 )
 
 # The health that a player has on arriving at a depth.

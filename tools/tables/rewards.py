@@ -55,7 +55,7 @@ def box_contents(number, level):
         return FIRST_BOX
     purse = gold(tidy(curves.per_kill("gold", curves.depth_at_level(level)) * 100))
     extra = (treasure_keys(1), tomes(5 * number), sapphires(10 * number), dice(3 * number))[number % 4]
-    return [rubies(400 + 100 * number), purse, dungeon_keys(2), stones(50 * number), extra]
+    return [rubies(200 + 50 * number), purse, dungeon_keys(2), stones(50 * number), extra]
 
 
 def items():
