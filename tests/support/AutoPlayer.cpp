@@ -6,15 +6,14 @@
 #include "engine/core/Format.h"
 #include "engine/host/Application.h"
 #include "engine/ui/Control.h"
-#include "engine/ui/ScrollView.h"
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
 #include "screens/features/dungeon/DungeonEntry.h"
 #include "screens/features/mail/GiftBox.h"
 #include "support/GameHarness.h"
+#include "support/TutorialGuide.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/HeroTables.h"
-#include "tutorial/TutorialNavigatorElement.h"
 #include "tutorial/ZunTutorialSystem.h"
 
 namespace {
@@ -28,7 +27,6 @@ constexpr double kHoldSeconds = 1.2;
 constexpr int kTriesBeforeTappingThrough = 4;
 constexpr int kMostTapsInARow = 12;
 constexpr int kLooksForATarget = 3;
-constexpr float kLongestDrag = 420;
 constexpr double kBossRetrySeconds = 90;
 constexpr double kResultPatience = 8;
 /// The hero levels gained before a lost trial or dungeon fight is tried again.
@@ -231,20 +229,8 @@ void AutoPlayer::Rest(double seconds) {
 
 bool AutoPlayer::HandleTutorial() {
     if (!IsTutorialRunning() || !game_.IsVisible("PopupTutorial")) return false;
-    if (game_.IsVisible("ObjTouchCatcher")) {
-        game_.TapAt({});
-        return true;
-    }
-    ZunTutorialSystem& tutorial = GameRoot::Instance().TutorialSystem();
-    for (const TutorialNavigatorElement* arrow : std::vector(tutorial.CurrentArrowTrackers)) {
-        if (!arrow->ShowsArrow()) continue;
-        if (!arrow->IsInsideViewport()) return ScrollIntoView(*arrow->Target);
-        if (TryTap(*arrow->Target)) return true;
-    }
-    // Whatever covers the arrow goes.
-    for (const Node* button : NodeQuery::FindVisible("UITrans/BtnClose")) {
-        if (TryTap(*button)) return true;
-    }
+    // Nothing else is done while the guide shows the way, even when there is nothing to tap yet.
+    TutorialGuide::Follow(game_);
     return true;
 }
 
@@ -354,13 +340,7 @@ bool AutoPlayer::IsEnabled(std::string_view path) const {
 }
 
 bool AutoPlayer::ScrollIntoView(const Node& node) {
-    const ScrollView* view = node.GetComponentInParent<ScrollView>();
-    if (!view) return false;
-    const Rect viewport = view->GetNode().WorldRect();
-    const float off = viewport.Center().y - node.WorldRect().Center().y;
-    if (std::abs(off) < viewport.Height() / 4) return false;
-    game_.DragAt(viewport.Center(), {0, std::clamp(off, -kLongestDrag, kLongestDrag)});
-    return true;
+    return TutorialGuide::DragIntoView(game_, node);
 }
 
 bool AutoPlayer::OpenPage(int tab) {

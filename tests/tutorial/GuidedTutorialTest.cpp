@@ -1,10 +1,9 @@
 #include <set>
 
-#include "engine/ui/ScrollView.h"
-#include "framework/screens/UIHelper.h"
+#include "framework/GameRoot.h"
 #include "player/UserDataSystem.h"
 #include "support/GameTest.h"
-#include "tutorial/TutorialNavigatorElement.h"
+#include "support/TutorialGuide.h"
 #include "tutorial/ZunTutorialSystem.h"
 
 namespace {
@@ -26,32 +25,7 @@ protected:
             if (moves == kMostMovesInAStep)
                 Fail("Stuck in step {}-{}:\n{}", step.first, step.second, NodeQuery::Tree(Root()));
             Wait(kThinkingSeconds);
-            if (CurrentStep() == step) Move();
-        }
-    }
-
-private:
-    void Move() {
-        if (IsVisible("ObjTouchCatcher")) return TapAt({});
-        for (const TutorialNavigatorElement* arrow : std::vector(Tutorial().CurrentArrowTrackers)) {
-            if (IsVisible("PopupTutorial") && arrow->ShowsArrow() && Follow(*arrow)) return;
-        }
-        CloseAPopup();
-    }
-
-    bool Follow(const TutorialNavigatorElement& arrow) {
-        if (!arrow.IsInsideViewport()) {
-            arrow.Target->GetComponentInParent<ScrollView>()->ScrollTo(*arrow.Target);
-            return true;
-        }
-        const auto point = NodeQuery::ReachablePoint(*arrow.Target);
-        if (point) TapAt(*point);
-        return point.has_value();
-    }
-
-    void CloseAPopup() {
-        for (const Node* button : NodeQuery::FindVisible("UITrans/BtnClose")) {
-            if (const auto point = NodeQuery::ReachablePoint(*button)) return TapAt(*point);
+            if (CurrentStep() == step) TutorialGuide::Follow(*this);
         }
     }
 };
