@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -10,8 +11,9 @@ namespace {
 
 constexpr int kPageSide = Atlas::kMaxSide + 2;
 constexpr int kShelfStep = 8;
-constexpr size_t kSparePages = 6;
 constexpr size_t kUsualPages = 5;
+/// A few milliseconds of rasterising, so that a move spreads over frames rather than stalling one.
+constexpr int kMovedPixelsPerFrame = 256 * 256;
 
 /// Repeats the outermost pixels once all round, so that filtering never reads a neighbour.
 Bitmap Padded(const Bitmap& bitmap) {
@@ -27,9 +29,16 @@ Bitmap Padded(const Bitmap& bitmap) {
 
 }  // namespace
 
-const AtlasRegion* Atlas::Find(AtlasKey key) const {
-    const auto found = regions_.find(key);
-    return found == regions_.end() ? nullptr : &found->second;
+const AtlasRegion* Atlas::Find(AtlasKey key) {
+    if (const auto found = regions_.find(key); found != regions_.end()) return &found->second;
+    const auto left = oldRegions_.find(key);
+    if (left == oldRegions_.end()) return nullptr;
+    if (movedPixels_ < kMovedPixelsPerFrame) {
+        movedPixels_ += static_cast<int>(left->second.box.Width() * left->second.box.Height());
+        return nullptr;
+    }
+    oldPagesDrawn_ = true;
+    return &left->second;
 }
 
 const AtlasRegion& Atlas::Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft) {
@@ -48,6 +57,7 @@ const AtlasRegion& Atlas::Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft
 }
 
 void Atlas::Clear() {
+    LetOldPagesGo();
     for (const Page& page : pages_) SDL_DestroyTexture(page.texture);
     for (SDL_Texture* texture : reserved_) SDL_DestroyTexture(texture);
     pages_.clear();
@@ -59,8 +69,38 @@ void Atlas::Clear() {
 }
 
 void Atlas::Trim() {
+    movedPixels_ = 0;
+    if (!oldPages_.empty()) {
+        if (std::exchange(oldPagesDrawn_, false)) {
+            // Text keeps its glyphs' regions, so it must look them up again to move them.
+            ++generation_;
+            return;
+        }
+        LetOldPagesGo();
+        pagesInUse_ = pages_.size();
+        return;
+    }
     if (pagesInUse_ == 0) pagesInUse_ = pages_.size();
-    if (pages_.size() > pagesInUse_ + kSparePages) Clear();
+    if (pages_.size() > pagesInUse_) StartMoving();
+}
+
+void Atlas::StartMoving() {
+    for (const Page& page : pages_) oldPages_.push_back(page.texture);
+    pages_.clear();
+    shelves_.clear();
+    // Moving the map keeps the addresses of its regions, which text may still hold.
+    oldRegions_ = std::move(regions_);
+    regions_.clear();
+    ++generation_;
+}
+
+void Atlas::LetOldPagesGo() {
+    if (oldPages_.empty()) return;
+    for (SDL_Texture* texture : oldPages_) SDL_DestroyTexture(texture);
+    oldPages_.clear();
+    oldRegions_.clear();
+    oldPagesDrawn_ = false;
+    ++generation_;
 }
 
 void Atlas::ReservePage() {

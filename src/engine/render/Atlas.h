@@ -39,17 +39,21 @@ public:
     Atlas& operator=(const Atlas&) = delete;
     ~Atlas() { Clear(); }
 
-    /// Regions stay valid until the next `Clear`.
-    const AtlasRegion* Find(AtlasKey key) const;
+    /// Regions stay valid until the generation changes. None means that the bitmap must be added. While the pictures in
+    /// use move to fresh pages, one that is still on an old page counts as missing as long as this frame has time to
+    /// move it.
+    const AtlasRegion* Find(AtlasKey key);
     const AtlasRegion& Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft = {});
 
     void Clear();
-    /// Starts afresh when pictures that are no longer shown may have piled up. Call it between frames.
+    /// Once pictures that are no longer shown have filled a page, moves those that are still shown to fresh pages, a
+    /// few in each frame, and then lets the old pages go. So a frame draws from as few pages as it can, in few calls.
+    /// Call it between frames.
     void Trim();
     /// A driver can take several frames' time to make a page, so the usual few are made ahead of need, one to a call,
     /// while the title page shows. Call it between frames.
     void ReservePage();
-    /// Changes with each `Clear`, for those who keep regions from one frame to the next.
+    /// Changes with each `Clear`, and in each frame of a move, for those who keep regions from one frame to the next.
     int Generation() const { return generation_; }
 
 private:
@@ -68,16 +72,27 @@ private:
         size_t operator()(AtlasKey key) const { return reinterpret_cast<uintptr_t>(key.source) * 31 + key.variant; }
     };
 
+    using Regions = std::unordered_map<AtlasKey, AtlasRegion, Hash>;
+
     Shelf& ShelfFor(int width, int height);
     Page& PageFor(int height);
     SDL_Texture* CreateTexture() const;
+    void StartMoving();
+    void LetOldPagesGo();
 
     SDL_Renderer* renderer_;
     std::vector<Page> pages_;
     std::vector<SDL_Texture*> reserved_;
     std::vector<Shelf> shelves_;
-    std::unordered_map<AtlasKey, AtlasRegion, Hash> regions_;
+    Regions regions_;
+    /// The pages that the pictures in use are moving from, and where on them each picture is.
+    std::vector<SDL_Texture*> oldPages_;
+    Regions oldRegions_;
+    /// Whether the frame being drawn has drawn from an old page.
+    bool oldPagesDrawn_ = false;
+    /// The pixels that the frame being drawn has moved.
+    int movedPixels_ = 0;
     int generation_ = 0;
-    /// How many pages the first frame after a `Clear` needed; zero until that frame is drawn.
+    /// How many pages the pictures in use filled after the last `Clear` or move; zero until a frame has been drawn.
     size_t pagesInUse_ = 0;
 };

@@ -118,6 +118,24 @@ TEST_F(DrawingTest, SpritesAndTextShareOneDrawCall) {
     EXPECT_EQ(GetWindow().GetRenderer().DrawCallsOfLastFrame(), 1);
 }
 
+TEST_F(DrawingTest, PicturesShownTogetherMoveOffAFullPageToShareOneDrawCall) {
+    // At this window's size a unit is half a pixel: the large picture fills most of a page and leaves room for the
+    // small one only, so the middle-sized one has to go on a second page.
+    Image& large = AddBox(Ui(), kRed, {}, {3000, 3000});
+    large.SetSprite("icon/crown");
+    AddBox(Ui(), kGreen, {-100, 0}, {200, 200}).SetSprite("icon/anvil");
+    Capture();
+    large.GetNode().SetActive(false);
+    Image& middle = AddBox(Ui(), kBlue, {100, 0}, {1600, 1600});
+    middle.SetSprite("icon/anvil");
+
+    Capture();
+    EXPECT_EQ(GetWindow().GetRenderer().DrawCallsOfLastFrame(), 1);
+    EXPECT_EQ(Seen({100, 0}), "b");
+    middle.GetNode().SetActive(false);
+    EXPECT_EQ(Seen({-100, 0}), "g");
+}
+
 TEST_F(DrawingTest, AnSvgEmbedsATintedIconAtAnySize) {
     const auto source = LoadSvg(R"(<svg viewBox="0 0 40 20" data-slice="1 2 3 4">
         <icon name="plain-circle" x="22" y="2" size="16" fill="#f00" stroke="#00f" stroke-width="4"/></svg>)");
