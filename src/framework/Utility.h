@@ -22,9 +22,6 @@ int NumberUnitCount();
 /// "1M234K" and 1,000,500 is "1M".
 std::string NumberUnitAdd(uint64_t lngNumber, int viewCount = 2);
 std::string NumberUnitAdd(const BigInt& lngNumber, int viewCount);
-/// As the above, shorter where groups have four digits and the part below the leading group is a round tenth of its
-/// unit: 25,000 is "2.5만" in Korean rather than "2만5000", as short as "25K".
-std::string NumberUnitCompact(const BigInt& lngNumber, int viewCount);
 /// The leading group alone, as damage numbers show it.
 std::string NumberUnitAdd(const BigInt& lngNumber);
 std::string NumberTotalUnitAdd(const BigInt& lngNumber);

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "engine/core/Format.h"
 #include "framework/LocalizeExtention.h"
@@ -11,7 +10,6 @@ namespace {
 
 constexpr size_t kHighestUnit = 5;
 constexpr int kAllGroups = 0;
-constexpr size_t kLongGroup = 4;
 
 std::string NumberUnit(size_t group) {
     return group == 0 ? "" : GetString("common_number" + std::to_string(group));
@@ -31,18 +29,6 @@ std::string WithUnits(std::string_view digits, int viewCount) {
         if (group == 0 || shown == viewCount) return text;
         digits.remove_prefix(head.size());
     }
-}
-
-/// "2.5" and the unit where groups have four digits and those after the leading group are one digit and zeros;
-/// otherwise nothing. Groups of three say as much in as little room already.
-std::optional<std::string> AsTenths(std::string_view digits) {
-    const auto groupSize = static_cast<size_t>(NumberUnitCount());
-    if (groupSize < kLongGroup || digits.starts_with('-') || digits.size() <= groupSize) return std::nullopt;
-    const size_t group = std::min((digits.size() - 1) / groupSize, kHighestUnit);
-    const std::string_view head = digits.substr(0, digits.size() - group * groupSize);
-    const std::string_view rest = digits.substr(head.size());
-    if (rest.front() == '0' || rest.find_first_not_of('0', 1) != std::string_view::npos) return std::nullopt;
-    return fmt::format("{}.{}{}", head, rest.front(), NumberUnit(group));
 }
 
 /// The suffix of the `power`th power of a thousand: a to z, aa to zz, Aa to Zz, AA to ZZ, and then the exponent.
@@ -72,11 +58,6 @@ std::string NumberUnitAdd(uint64_t lngNumber, int viewCount) {
 
 std::string NumberUnitAdd(const BigInt& lngNumber, int viewCount) {
     return WithUnits(lngNumber.ToString(), viewCount);
-}
-
-std::string NumberUnitCompact(const BigInt& lngNumber, int viewCount) {
-    const std::string digits = lngNumber.ToString();
-    return AsTenths(digits).value_or(WithUnits(digits, viewCount));
 }
 
 std::string NumberUnitAdd(const BigInt& lngNumber) {

@@ -60,29 +60,6 @@ TEST_F(FormattingTest, LargeNumbersShowTheirLeadingGroups) {
     }
 }
 
-TEST_F(FormattingTest, CompactCountsShowARoundTenthOfAKoreanUnitAsADecimal) {
-    const struct {
-        uint64_t number;
-        const char* english;
-        const char* korean;
-    } cases[] = {
-        {9'000, "9K", "9000"},
-        {10'000, "10K", "1만"},
-        {25'000, "25K", "2.5만"},
-        {25'500, "25K500", "2만5500"},
-        {105'000, "105K", "10.5만"},
-        {150'000'000, "150M", "1.5억"},
-        {150'000'001, "150M", "1억5000만"},
-        {1'500'000, "1M500K", "150만"},
-    };
-    for (const auto& [number, english, korean] : cases) {
-        SetLanguage(Language::en);
-        EXPECT_EQ(NumberUnitCompact(BigInt(number), 2), english);
-        SetLanguage(Language::ko);
-        EXPECT_EQ(NumberUnitCompact(BigInt(number), 2), korean);
-    }
-}
-
 TEST_F(FormattingTest, BigIntegersShowOneGroupOrAll) {
     EXPECT_EQ(NumberUnitAdd(BigInt(12'345)), "12K");
     EXPECT_EQ(NumberUnitAdd(BigInt::Pow(10, 21)), "1000000Q");

@@ -24,7 +24,7 @@ namespace {
 constexpr int kCountGroups = 2;
 
 std::string CountText(const BigInt& count) {
-    return "x " + Zun::Utility::NumberUnitCompact(count, kCountGroups);
+    return "x " + Zun::Utility::NumberUnitAdd(count, kCountGroups);
 }
 
 Sprite GradeBacking(int grade) {
