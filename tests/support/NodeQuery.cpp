@@ -74,28 +74,29 @@ Clips UiClips() {
     return clips;
 }
 
-/// Whether the node lies in a list that scrolls along `axis`, where letters at the edge are cut until scrolled to.
-bool ScrollsAlong(const Node& node, Axis axis) {
-    for (const Node* each = &node; each; each = each->Parent()) {
+/// Whether the letters reach past the room along `axis` at a side that is not the edge of a list around them that
+/// scrolls that way: what such an edge cuts comes into view when the list is scrolled.
+bool IsCutAlong(const Node& node, const Rect& letters, const Rect& room, Axis axis) {
+    const auto along = [axis](Vec2 point) { return axis == Axis::X ? point.x : point.y; };
+    bool low = along(letters.min) < along(room.min) - kEdgeSlack;
+    bool high = along(letters.max) > along(room.max) + kEdgeSlack;
+    for (const Node* each = &node; each && (low || high); each = each->Parent()) {
         const auto* list = each->GetComponent<ScrollView>();
-        if (list && list->ScrollAxis() == axis) return true;
+        if (!list || list->ScrollAxis() != axis) continue;
+        const Rect view = each->WorldRect();
+        low = low && std::abs(along(view.min) - along(room.min)) > kEdgeSlack;
+        high = high && std::abs(along(view.max) - along(room.max)) > kEdgeSlack;
     }
-    return false;
+    return low || high;
 }
 
-/// Whether the letters are cut by the edge of a list, a mask or the screen. Text of the battle's world is not
-/// clipped, and a list may cut what lies along its own direction.
+/// Whether the letters are cut by the edge of a list, a mask or the screen. Text of the battle's world is not clipped.
 bool IsCut(const Label& label, const Clips& clips) {
     const Node& node = label.GetNode();
     const auto clip = clips.find(&node);
     if (clip == clips.end()) return false;
     const Rect letters = node.WorldTransform().Apply(label.LetterBox());
-    const auto cut = [](float low, float high, float from, float to) {
-        return low < from - kEdgeSlack || high > to + kEdgeSlack;
-    };
-    const Rect& room = clip->second;
-    return (!ScrollsAlong(node, Axis::X) && cut(letters.min.x, letters.max.x, room.min.x, room.max.x)) ||
-           (!ScrollsAlong(node, Axis::Y) && cut(letters.min.y, letters.max.y, room.min.y, room.max.y));
+    return IsCutAlong(node, letters, clip->second, Axis::X) || IsCutAlong(node, letters, clip->second, Axis::Y);
 }
 
 std::string Misfit(const Label& label, const Clips& clips) {

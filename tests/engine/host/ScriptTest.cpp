@@ -22,6 +22,11 @@ constexpr const char* kScreen = R"(
   <ScrollView name="List" y="500" width="300" height="20">
     <Column><Label width="300" height="40" literal="Cut where the list scrolls on"/></Column>
   </ScrollView>
+  <ScrollView name="Rows" y="-400" width="300" height="100">
+    <Column>
+      <Node name="Inner" width="300" height="20" clip="true"><Label height="40" literal="Cut by a mask in a list"/></Node>
+    </Column>
+  </ScrollView>
 </Node>)";
 
 /// Every scenario rests on these lines failing when they should.
@@ -39,6 +44,7 @@ TEST_F(EngineTest, ScriptLinesFailWhenWhatTheySayDoesNotHold) {
         {"expect Open Second", "First"},   {"expect Open[2]", "does not exist"},
         {"expect-hidden Open", "visible"}, {"expect-fits", "Tight"},
         {"expect-fits Mask", "is cut"},    {"expect-fits Edge", "is cut"},
+        {"expect-fits Rows", "is cut"},    {"expect-fits Tight", "spills out"},
         {"wait-for Gone 0.1", "in vain"},  {"complain\nwait 0.1", "Out of tune"},
         {"\nwait soon", "script:2"},       {"back twice", "more than"},
         {"size 5", "not a window size"},   {"dance", "no command"}};
