@@ -19,6 +19,8 @@ protected:
     /// A fresh player, with lists that some replies replace, so that emptying them shows.
     void Reset() {
         data.ClearUserData();
+        // Clearing leaves the arena's counts, which every account load asks for again.
+        data.ArenaWinCount = data.ArenaMyTier = data.ArenaRestRetryCount = 0;
         data.SetUserPost(9, "Kept", {}, {}, false, {});
         data.SetRanking(TYPE_RANKING::PVP, 1, "9", "Kept", 0, 0, 0);
         data.SetUserDungeon(TYPE_DUNGEON::GOLD, 1, 3);
@@ -163,6 +165,13 @@ TEST_F(MalformedEntryTest, ALaterMalformedEntryLeavesTheWholeReplyUnapplied) {
                      R"({"Slot": 1, "Index": 2, "Buff_Index": 1, "Tier": 1, "Value": "x", "Lock": false})")},
         {"UpdateAdvancementOption", W([](N n, C c) { n.SendUpdateAdvancementOption(c); }),
          WithBadTotals(fmt::format(R"("OptionList": [{}])", kOption))},
+        {"UpdateAdvancementOptionLock",
+         W([](N n, C c) { n.SendUpdateAdvancementOptionLock(TIER_ADVANCEMENT::IRON, c); }),
+         fmt::format(R"({{"OptionList": [{}, {}]}})", kOption,
+                     R"({"Slot": 1, "Index": 2, "Buff_Index": 1, "Tier": 1, "Value": 5, "Lock": "x"})")},
+        {"UpdateAdvancementDungeon", W([](N n, C c) { n.SendUpdateAdvancementDungeon(c); }),
+         fmt::format(R"({{"OptionList": [{}, {}]}})", kOption,
+                     R"({"Slot": 1, "Index": 2, "Buff_Index": 1, "Tier": "x", "Value": 5, "Lock": false})")},
         {"GetArousalPassiveList", W([](N n, C c) { n.SendGetArousalPassiveList(1, c); }),
          fmt::format(R"({{"Slot": 1, "PassiveList": [{}, {}]}})", kPassive,
                      R"({"Slot": 0, "Index": 2, "HeroIndex": 21201, "Skill": 1, "Tier": "x"})")},
@@ -183,6 +192,15 @@ TEST_F(MalformedEntryTest, ALaterMalformedEntryLeavesTheWholeReplyUnapplied) {
                                        {"Slot": 1, "Index": "x", "Skill": 1}]})"},
         {"UpdateUserHeroLinkData", W([](N n, C c) { n.SendUpdateUserHeroLinkData(LINK_SLOT::LINK_6, c); }),
          WithBadTotals(R"("LinkList": [{"Slot": 0, "Index": 21201, "Skill": 1}])")},
+        {"SetLinkHero", W([](N n, C c) { n.SendSetLinkHero(LINK_MOUNT::MOUNT, LINK_SLOT::LINK_1, 21201, c); }),
+         R"({"LinkList": [{"Slot": 0, "Index": 21201, "Skill": 1}, {"Slot": 1, "Index": "x", "Skill": 1}]})"},
+        {"UpdateChatBanList", W([](N n, C c) { n.SendUpdateChatBanList("Rude", TYPE_CHAT_BAN::BAN, c); }),
+         R"({"ChatBanList": [{"UserIDX": 3, "Name": "Rude"}, {"UserIDX": "x", "Name": "Ruder"}]})"},
+        {"GetArenaInfo", W([](N n, C c) { n.SendGetArenaInfo(c); }),
+         fmt::format(R"({{"WinCount": 3, "BattleCount": 2, "RetryCount": 1, "MyTier": 4, "PrevTier": 1,
+             "RemainSeconds": 60, "SeasonRewardList": {}}})",
+                     kBadTotals)},
+        {"UpdateArena", W([](N n, C c) { n.SendUpdateArena(true, 30, c); }), R"({"WinCount": 3, "MyTier": "x"})"},
         {"MatchingArenaOrReTry", W([](N n, C c) { n.SendLoadPVPEnemyData(-1, c); }),
          Opponent(R"([{"Index": 1, "Count": 1, "Level": 1}, {"Index": 2, "Count": "x", "Level": 1}])")},
         {"ReTryArena", W([](N n, C c) { n.SendBuyingArenaTryCount(c); }),
