@@ -12,8 +12,11 @@ namespace {
 constexpr int kPageSide = Atlas::kMaxSide + 2;
 constexpr int kShelfStep = 8;
 constexpr size_t kUsualPages = 5;
-/// A few milliseconds of rasterising, so that a move spreads over frames rather than stalling one.
-constexpr int kMovedPixelsPerFrame = 256 * 256;
+/// Lets pictures that are no longer shown fill this many pages more than those in use needed, before those are moved.
+constexpr size_t kSparePages = 1;
+/// A few milliseconds of rasterising. Pictures are moved only in frames that have not yet rasterised that much, so
+/// that a move spreads over frames rather than stalling one, and waits while a screen opens.
+constexpr int kAddedPixelsPerFrame = 256 * 256;
 
 /// Repeats the outermost pixels once all round, so that filtering never reads a neighbour.
 Bitmap Padded(const Bitmap& bitmap) {
@@ -33,15 +36,13 @@ const AtlasRegion* Atlas::Find(AtlasKey key) {
     if (const auto found = regions_.find(key); found != regions_.end()) return &found->second;
     const auto left = oldRegions_.find(key);
     if (left == oldRegions_.end()) return nullptr;
-    if (movedPixels_ < kMovedPixelsPerFrame) {
-        movedPixels_ += static_cast<int>(left->second.box.Width() * left->second.box.Height());
-        return nullptr;
-    }
+    if (addedPixels_ < kAddedPixelsPerFrame) return nullptr;
     oldPagesDrawn_ = true;
     return &left->second;
 }
 
 const AtlasRegion& Atlas::Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft) {
+    addedPixels_ += bitmap.width * bitmap.height;
     const Bitmap padded = Padded(bitmap);
     Shelf& shelf = ShelfFor(padded.width, padded.height);
     const SDL_Rect place{shelf.used, shelf.top, padded.width, padded.height};
@@ -69,7 +70,7 @@ void Atlas::Clear() {
 }
 
 void Atlas::Trim() {
-    movedPixels_ = 0;
+    addedPixels_ = 0;
     if (!oldPages_.empty()) {
         if (std::exchange(oldPagesDrawn_, false)) {
             // Text keeps its glyphs' regions, so it must look them up again to move them.
@@ -81,7 +82,7 @@ void Atlas::Trim() {
         return;
     }
     if (pagesInUse_ == 0) pagesInUse_ = pages_.size();
-    if (pages_.size() > pagesInUse_) StartMoving();
+    if (pages_.size() > pagesInUse_ + kSparePages) StartMoving();
 }
 
 void Atlas::StartMoving() {
@@ -96,7 +97,13 @@ void Atlas::StartMoving() {
 
 void Atlas::LetOldPagesGo() {
     if (oldPages_.empty()) return;
-    for (SDL_Texture* texture : oldPages_) SDL_DestroyTexture(texture);
+    // Making a page takes the driver longer than a frame has, so the usual few are kept for reuse.
+    for (SDL_Texture* texture : oldPages_) {
+        if (pages_.size() + reserved_.size() < kUsualPages)
+            reserved_.push_back(texture);
+        else
+            SDL_DestroyTexture(texture);
+    }
     oldPages_.clear();
     oldRegions_.clear();
     oldPagesDrawn_ = false;
@@ -104,7 +111,8 @@ void Atlas::LetOldPagesGo() {
 }
 
 void Atlas::ReservePage() {
-    if (pages_.empty() || pages_.size() + reserved_.size() >= kUsualPages) return;
+    // The pages of a move come back when it ends.
+    if (pages_.empty() || !oldPages_.empty() || pages_.size() + reserved_.size() >= kUsualPages) return;
     reserved_.push_back(CreateTexture());
     // Drivers put off the work until the first upload.
     const SDL_Rect corner{0, 0, 1, 1};

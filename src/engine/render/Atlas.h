@@ -46,9 +46,9 @@ public:
     const AtlasRegion& Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft = {});
 
     void Clear();
-    /// Once pictures that are no longer shown have filled a page, moves those that are still shown to fresh pages, a
-    /// few in each frame, and then lets the old pages go. So a frame draws from as few pages as it can, in few calls.
-    /// Call it between frames.
+    /// Once pictures that are no longer shown have made the atlas open pages beyond those in use and a spare, moves
+    /// those that are still shown to fresh pages, a few in each frame, and then lets the old pages go. So a frame draws
+    /// from few pages, in few calls. Call it between frames.
     void Trim();
     /// A driver can take several frames' time to make a page, so the usual few are made ahead of need, one to a call,
     /// while the title page shows. Call it between frames.
@@ -90,8 +90,8 @@ private:
     Regions oldRegions_;
     /// Whether the frame being drawn has drawn from an old page.
     bool oldPagesDrawn_ = false;
-    /// The pixels that the frame being drawn has moved.
-    int movedPixels_ = 0;
+    /// The pixels that the frame being drawn has added.
+    int addedPixels_ = 0;
     int generation_ = 0;
     /// How many pages the pictures in use filled after the last `Clear` or move; zero until a frame has been drawn.
     size_t pagesInUse_ = 0;

@@ -118,14 +118,18 @@ TEST_F(DrawingTest, SpritesAndTextShareOneDrawCall) {
     EXPECT_EQ(GetWindow().GetRenderer().DrawCallsOfLastFrame(), 1);
 }
 
-TEST_F(DrawingTest, PicturesShownTogetherMoveOffAFullPageToShareOneDrawCall) {
-    // At this window's size a unit is half a pixel: the large picture fills most of a page and leaves room for the
-    // small one only, so the middle-sized one has to go on a second page.
-    Image& large = AddBox(Ui(), kRed, {}, {3000, 3000});
-    large.SetSprite("icon/crown");
+TEST_F(DrawingTest, PicturesShownTogetherMoveOffFullPagesToShareOneDrawCall) {
+    // At this window's size a unit is half a pixel. Each large picture fills most of a page, and the first leaves room
+    // for the small one only, so the middle-sized one has to go on a third page.
+    Image& first = AddBox(Ui(), kRed, {}, {3000, 3000});
+    first.SetSprite("icon/crown");
     AddBox(Ui(), kGreen, {-100, 0}, {200, 200}).SetSprite("icon/anvil");
     Capture();
-    large.GetNode().SetActive(false);
+    first.GetNode().SetActive(false);
+    Image& second = AddBox(Ui(), kRed, {}, {3000, 3000});
+    second.SetSprite("icon/heart-plus");
+    Capture();
+    second.GetNode().SetActive(false);
     Image& middle = AddBox(Ui(), kBlue, {100, 0}, {1600, 1600});
     middle.SetSprite("icon/anvil");
 
