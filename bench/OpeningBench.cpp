@@ -6,6 +6,7 @@
 #include "BareFrame.h"
 #include "Measuring.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Parallel.h"
 #include "engine/render/Renderer.h"
 #include "framework/GameRoot.h"
 #include "framework/screens/UISystem.h"
@@ -45,6 +46,13 @@ void StartToTitle(benchmark::State& state) {
     ReportAtMost(state, "first_frame_ms", total / state.iterations(), 500);
 }
 
+/// The main thread's time, and the time it waits for the threads that help it rasterise.
+double MainThreadMilliseconds(const std::function<void()>& work) {
+    const double waitedBefore = Parallel::WaitedMilliseconds();
+    const double working = ThreadMilliseconds(work);
+    return working + Parallel::WaitedMilliseconds() - waitedBefore;
+}
+
 /// The longest of the frames that follow `open`, with the pictures and glyphs that they have to rasterise.
 double LongestFrameAfter(GameHarness& game, const Action& open) {
     double longest = 0;
@@ -53,7 +61,7 @@ double LongestFrameAfter(GameHarness& game, const Action& open) {
             frame == 0 ? open() : game.Step();
             game.GetWindow().GetRenderer().DrawFrame();
         };
-        MillisecondsToFinish(game.GetWindow(), [&] { longest = std::max(longest, ThreadMilliseconds(run)); });
+        MillisecondsToFinish(game.GetWindow(), [&] { longest = std::max(longest, MainThreadMilliseconds(run)); });
     }
     return longest;
 }

@@ -16,7 +16,7 @@ constexpr size_t kUsualPages = 5;
 constexpr size_t kSparePages = 1;
 /// A few milliseconds of rasterising. Pictures are moved only in frames that have not yet rasterised that much, so
 /// that a move spreads over frames rather than stalling one, and waits while a screen opens.
-constexpr int kAddedPixelsPerFrame = 256 * 256;
+constexpr int kRasterisedPixelsPerFrame = 256 * 256;
 
 /// Repeats the outermost pixels once all round, so that filtering never reads a neighbour.
 Bitmap Padded(const Bitmap& bitmap) {
@@ -36,13 +36,12 @@ const AtlasRegion* Atlas::Find(AtlasKey key) {
     if (const auto found = regions_.find(key); found != regions_.end()) return &found->second;
     const auto left = oldRegions_.find(key);
     if (left == oldRegions_.end()) return nullptr;
-    if (addedPixels_ < kAddedPixelsPerFrame) return nullptr;
+    if (rasterisedPixels_ < kRasterisedPixelsPerFrame) return nullptr;
     oldPagesDrawn_ = true;
     return &left->second;
 }
 
 const AtlasRegion& Atlas::Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft) {
-    addedPixels_ += bitmap.width * bitmap.height;
     const Bitmap padded = Padded(bitmap);
     Shelf& shelf = ShelfFor(padded.width, padded.height);
     const SDL_Rect place{shelf.used, shelf.top, padded.width, padded.height};
@@ -70,7 +69,7 @@ void Atlas::Clear() {
 }
 
 void Atlas::Trim() {
-    addedPixels_ = 0;
+    rasterisedPixels_ = 0;
     if (!oldPages_.empty()) {
         if (std::exchange(oldPagesDrawn_, false)) {
             // Text keeps its glyphs' regions, so it must look them up again to move them.

@@ -44,6 +44,9 @@ public:
     /// move it.
     const AtlasRegion* Find(AtlasKey key);
     const AtlasRegion& Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft = {});
+    /// The frame being drawn rasterises that many pixels for the atlas. Pictures move only in frames that rasterise
+    /// little.
+    void CountRasterised(int pixels) { rasterisedPixels_ += pixels; }
 
     void Clear();
     /// Once pictures that are no longer shown have made the atlas open pages beyond those in use and a spare, moves
@@ -90,8 +93,7 @@ private:
     Regions oldRegions_;
     /// Whether the frame being drawn has drawn from an old page.
     bool oldPagesDrawn_ = false;
-    /// The pixels that the frame being drawn has added.
-    int addedPixels_ = 0;
+    int rasterisedPixels_ = 0;
     int generation_ = 0;
     /// How many pages the pictures in use filled after the last `Clear` or move; zero until a frame has been drawn.
     size_t pagesInUse_ = 0;

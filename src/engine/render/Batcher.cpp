@@ -4,45 +4,46 @@
 
 namespace {
 
-constexpr int kQuadsPerBatch = 4096;
-
 int Nearest(float value) {
     return static_cast<int>(std::lround(value));
 }
 
 }  // namespace
 
-void Batcher::SetClip(const Rect& pixels) {
-    if (pixels == clip_) return;
-    Flush();
-    clip_ = pixels;
+Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {
+    indices_.reserve(kVerticesPerCall / 4 * 6);
+    for (int quad = 0; quad < kVerticesPerCall / 4; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
+    }
 }
 
-void Batcher::Flush() {
-    if (count_ == 0) return;
-    const int left = Nearest(clip_.min.x);
-    const int top = Nearest(clip_.min.y);
-    const SDL_Rect clip{left, top, Nearest(clip_.max.x) - left, Nearest(clip_.max.y) - top};
-    const int count = static_cast<int>(std::exchange(count_, 0));
+void Batcher::Submit() {
+    for (const Call& call : calls_) Draw(call);
+    Discard();
+}
+
+void Batcher::Discard() {
+    calls_.clear();
+    vertices_.clear();
+}
+
+void Batcher::BeginCall(SDL_Texture* texture, BlendMode blend) {
+    calls_.push_back({texture, blend, clip_, vertices_.size(), 0});
+    clipChanged_ = false;
+}
+
+void Batcher::Draw(const Call& call) {
+    const int left = Nearest(call.clip.min.x);
+    const int top = Nearest(call.clip.min.y);
+    const SDL_Rect clip{left, top, Nearest(call.clip.max.x) - left, Nearest(call.clip.max.y) - top};
     if (SDL_RectEmpty(&clip)) return;
 
     SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_SetTextureBlendMode(texture_, blend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    const Vertex& first = vertices_.front();
-    SDL_RenderGeometryRaw(renderer_, texture_, &first.position.x, sizeof(Vertex),
+    SDL_SetTextureBlendMode(call.texture, call.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const Vertex& first = vertices_[call.firstVertex];
+    SDL_RenderGeometryRaw(renderer_, call.texture, &first.position.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
-                          count, indices_.data(), count / 4 * 6, sizeof(int));
+                          call.vertexCount, indices_.data(), call.vertexCount / 4 * 6, sizeof(int));
     ++drawCalls_;
-    OnDrawCall.Emit({texture_, std::span(vertices_).first(count)});
-}
-
-void Batcher::Begin(SDL_Texture* texture, BlendMode blend) {
-    Flush();
-    texture_ = texture;
-    blend_ = blend;
-    if (!vertices_.empty()) return;
-    vertices_.resize(kQuadsPerBatch * 4);
-    for (int quad = 0; quad < kQuadsPerBatch; ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
-    }
+    OnDrawCall.Emit({call.texture, std::span(vertices_).subspan(call.firstVertex, call.vertexCount)});
 }

@@ -24,21 +24,32 @@ struct Batch {
     std::span<const Vertex> vertices;
 };
 
-/// Gathers quads and hands them to SDL only when the texture, the blending or the clipping changes.
+/// Gathers a frame's quads into as few draw calls as the textures, the blending and the clipping allow, and hands
+/// them to SDL together at the end, so that the pictures which the frame adds to the atlas are all uploaded before
+/// anything draws from it.
 class Batcher {
 public:
-    explicit Batcher(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit Batcher(SDL_Renderer* renderer);
 
     /// Room for the four corners of one quad, in order round it, to be filled in at once.
     Vertex* AddQuad(SDL_Texture* texture, BlendMode blend) {
-        if (texture != texture_ || blend != blend_ || count_ == vertices_.size()) Begin(texture, blend);
-        count_ += 4;
-        return &vertices_[count_ - 4];
+        if (calls_.empty() || clipChanged_ || texture != calls_.back().texture || blend != calls_.back().blend ||
+            calls_.back().vertexCount == kVerticesPerCall)
+            BeginCall(texture, blend);
+        calls_.back().vertexCount += 4;
+        vertices_.resize(vertices_.size() + 4);
+        return &vertices_.back() - 3;
     }
 
     /// Later quads show only inside `pixels`.
-    void SetClip(const Rect& pixels);
-    void Flush();
+    void SetClip(const Rect& pixels) {
+        clipChanged_ |= pixels != clip_;
+        clip_ = pixels;
+    }
+    /// Draws what was gathered.
+    void Submit();
+    /// Forgets what was gathered.
+    void Discard();
 
     /// How many times quads were handed over, ever.
     int DrawCalls() const { return drawCalls_; }
@@ -46,14 +57,24 @@ public:
     Subject<Batch> OnDrawCall;
 
 private:
-    void Begin(SDL_Texture* texture, BlendMode blend);
+    static constexpr int kVerticesPerCall = 4096 * 4;
+
+    struct Call {
+        SDL_Texture* texture;
+        BlendMode blend;
+        Rect clip;
+        size_t firstVertex;
+        int vertexCount;
+    };
+
+    void BeginCall(SDL_Texture* texture, BlendMode blend);
+    void Draw(const Call& call);
 
     SDL_Renderer* renderer_;
-    SDL_Texture* texture_ = nullptr;
-    BlendMode blend_ = BlendMode::Normal;
     Rect clip_;
+    bool clipChanged_ = false;
+    std::vector<Call> calls_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
-    size_t count_ = 0;
     int drawCalls_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Batcher.h"
+#include "engine/render/PendingPictures.h"
 #include "engine/render/SpriteSource.h"
 
 namespace {
@@ -29,13 +30,8 @@ int PixelsAt(int step, float length) {
     return static_cast<int>(std::clamp(std::round(length * std::exp2(step / 2.f)), 1.f, float{Atlas::kMaxSide}));
 }
 
-void Recolour(Bitmap& bitmap, SpriteForm form) {
-    if (form == SpriteForm::Normal) return;
-    for (Pixel& pixel : bitmap.pixels) {
-        const int brightness = (77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8;
-        pixel.r = pixel.g = pixel.b = form == SpriteForm::Grey ? brightness : 255;
-    }
-}
+/// Stands for a picture that is still to be rasterised: nothing is drawn of it.
+const AtlasRegion kPending;
 
 uint8_t ToByte(float channel) {
     return channel >= 1 ? 255 : channel > 0 ? static_cast<uint8_t>(channel * 255 + 0.5f) : 0;
@@ -136,6 +132,7 @@ void Painter::DrawSector(Sprite sprite, const Rect& box, float amount, bool cloc
     const float end = std::min(amount, 1.f) * 360;
     const float turn = clockwise ? 1 : -1;
     for (float start = 0; start < end; start += 90) {
+        if (!region.texture) return;
         const Vec2 corners[] = {{0.5f, 0.5f},
                                 SquareEdgeAt(turn * start),
                                 SquareEdgeAt(turn * std::min(start + 45, end)),
@@ -184,14 +181,16 @@ const AtlasRegion& Painter::RegionFor(Sprite sprite, Vec2 drawnSize, SpriteForm 
     const int variant = (stepX - kSmallestStep) << 16 | (stepY - kSmallestStep) << 8 | static_cast<int>(form);
     const AtlasKey key{source, static_cast<uint64_t>(variant)};
     if (const AtlasRegion* region = atlas_.Find(key)) return *region;
-    Bitmap bitmap = source->Rasterise(PixelsAt(stepX, native.x), PixelsAt(stepY, native.y));
-    Recolour(bitmap, form);
-    return atlas_.Add(key, bitmap);
+    const PictureRequest request{key, source, PixelsAt(stepX, native.x), PixelsAt(stepY, native.y), form};
+    atlas_.CountRasterised(request.width * request.height);
+    if (!pending_) return AddPicture(atlas_, request);
+    pending_->Add(request);
+    return kPending;
 }
 
 void Painter::Emit(const AtlasRegion& region, const Rect& box, const Rect& part, const Paint& paint) {
     const Pixel color = ToPixel(paint.color, alpha_, grey_);
-    if (color.a == 0) return;
+    if (color.a == 0 || !region.texture) return;
     const Vec2 low = UvAt(region, part.min);
     const Vec2 high = UvAt(region, part.max);
     Vertex* quad = batcher_.AddQuad(region.texture, paint.blend);

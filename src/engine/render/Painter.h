@@ -6,6 +6,7 @@
 
 class Atlas;
 class Batcher;
+class PendingPictures;
 struct AtlasRegion;
 
 /// What a graphic draws with. Boxes are in the space of the graphic's node; group opacity, greying, clipping and the
@@ -34,6 +35,17 @@ public:
 
     // For the renderer, and for graphics that put their own bitmaps in the atlas.
 
+    /// Pictures that the atlas lacks are not drawn but asked of `pending`, so that they can be rasterised together
+    /// before the frame is drawn again.
+    void GatherMissing(PendingPictures& pending) { pending_ = &pending; }
+    /// For drawing the frame again, with what was gathered: what is missing now is rasterised at once.
+    void Redraw() {
+        pending_ = nullptr;
+        redrawing_ = true;
+    }
+    /// Whether this frame has been drawn before, so that a graphic must draw it as it did then.
+    bool Redrawing() const { return redrawing_; }
+
     /// Applies to the graphics that follow. `clip` is in window pixels.
     void SetView(const Transform& worldToPixels, const Rect& clip);
     void Begin(const Transform& nodeToWorld, float alpha, bool grey);
@@ -55,4 +67,6 @@ private:
     Rect clip_;
     float alpha_ = 1;
     bool grey_ = false;
+    PendingPictures* pending_ = nullptr;
+    bool redrawing_ = false;
 };

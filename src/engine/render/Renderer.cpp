@@ -29,19 +29,31 @@ void Renderer::DrawFrame() {
     atlas_.ReservePage();
     Clear();
 
-    const std::array cameras{&Camera::World(), &Camera::Ui()};
-    const std::array views{toPixels * cameras[0]->ToScreen(), toPixels * cameras[1]->ToScreen()};
     const int callsBefore = batcher_.DrawCalls();
     Painter painter(atlas_, batcher_, density_);
     DrawList::CollectGraphics(Scene::Current().Root(), items_);
+    painter.GatherMissing(pending_);
+    DrawItems(painter, toPixels);
+    if (!pending_.Empty()) {
+        // Rasterised together, the missing pictures hold the frame up for about as long as the largest of them.
+        batcher_.Discard();
+        pending_.AddTo(atlas_);
+        painter.Redraw();
+        DrawItems(painter, toPixels);
+    }
+    batcher_.Submit();
+    drawCalls_ = batcher_.DrawCalls() - callsBefore;
+}
+
+void Renderer::DrawItems(Painter& painter, const Transform& toPixels) {
+    const std::array cameras{&Camera::World(), &Camera::Ui()};
+    const std::array views{toPixels * cameras[0]->ToScreen(), toPixels * cameras[1]->ToScreen()};
     for (const auto& [graphic, state] : items_) {
         if (!(cameras[state.key.ui]->cullingMask & MaskOf(state.key.layer)) || state.clip.IsEmpty()) continue;
         painter.SetView(views[state.key.ui], toPixels.Apply(state.clip));
         painter.Begin(state.toWorld, state.alpha, state.grey || graphic->GetPaint().form == SpriteForm::Grey);
         Guarded([&, graphic = graphic] { graphic->Draw(painter); });
     }
-    batcher_.Flush();
-    drawCalls_ = batcher_.DrawCalls() - callsBefore;
 }
 
 Bitmap Renderer::ReadPixels() const {

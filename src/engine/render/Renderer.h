@@ -3,6 +3,9 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PendingPictures.h"
+
+class Painter;
 
 /// Maps the UI's space into a window of that size, y down: as large as fits, and centred.
 Transform ScreenToWindow(Vec2 windowSize);
@@ -23,11 +26,15 @@ public:
 
 private:
     void Clear();
+    /// Draws the graphics gathered for this frame. The first time, the pictures that the atlas lacks are gathered,
+    /// to be rasterised together before the frame is drawn again.
+    void DrawItems(Painter& painter, const Transform& toPixels);
 
     SDL_Renderer* renderer_;
     Atlas atlas_;
     Batcher batcher_;
     std::vector<DrawItem> items_;
+    PendingPictures pending_;
     float density_ = 0;
     int drawCalls_ = 0;
 };

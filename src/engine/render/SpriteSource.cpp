@@ -14,16 +14,19 @@ namespace {
 
 /// The side of the square in which the glyphs of the icon set are drawn.
 constexpr float kIconGrid = 512;
+/// Each band of a picture is parsed anew, so a band is only worth the pixels of a few milliseconds' rasterising.
+constexpr int kPixelsPerBand = 256 * 256;
+constexpr int kMostBands = 8;
 
 Surface ToRgba(const Surface& surface) {
     return Surface(surface ? SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
 }
 
-/// `surface` holds RGBA pixels and is at least as large as the bitmap.
-Bitmap CopyPixels(const SDL_Surface& surface, int width, int height) {
+/// `surface` holds RGBA pixels; rows from `top` on are copied.
+Bitmap CopyPixels(const SDL_Surface& surface, int width, int height, int top = 0) {
     Bitmap bitmap(width, height);
-    for (int y = 0; y < std::min(height, surface.h); ++y) {
-        std::memcpy(&bitmap.At(0, y), static_cast<const char*>(surface.pixels) + y * surface.pitch,
+    for (int y = 0; y < std::min(height, surface.h - top); ++y) {
+        std::memcpy(&bitmap.At(0, y), static_cast<const char*>(surface.pixels) + (top + y) * surface.pitch,
                     std::min(width, surface.w) * sizeof(Pixel));
     }
     return bitmap;
@@ -87,16 +90,22 @@ public:
         body_ = body.str();
     }
 
-    Bitmap Rasterise(int width, int height) const override {
+    Bitmap RasteriseRows(int width, int height, int top, int rows, std::string& error) const override {
+        // The band's view is the slice of the whole view that its rows cover, at the whole picture's scale.
+        const float unitsPerRow = view_[3] / static_cast<float>(height);
         const std::string svg =
             fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)",
-                        width, height, view_[0], view_[1], view_[2], view_[3], body_);
+                        width, rows, view_[0], view_[1] + top * unitsPerRow, view_[2], rows * unitsPerRow, body_);
         SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
         const Surface surface(IMG_LoadSVG_RW(stream));
         SDL_RWclose(stream);
-        if (surface) return CopyPixels(*surface, width, height);
-        Log::Error("Cannot draw the sprite \"{}\": {}", name, SDL_GetError());
-        return Bitmap(width, height);
+        if (surface) return CopyPixels(*surface, width, rows);
+        error = SDL_GetError();
+        return Bitmap(width, rows);
+    }
+
+    int BandsFor(int width, int height) const override {
+        return std::clamp(width * height / kPixelsPerBand, 1, std::min(kMostBands, height));
     }
 
 private:
@@ -132,18 +141,29 @@ public:
         pivot = size / 2;
     }
 
-    Bitmap Rasterise(int width, int height) const override {
+    Bitmap RasteriseRows(int width, int height, int top, int rows, std::string& error) const override {
         const Surface scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-        if (!scaled || SDL_SoftStretchLinear(pixels_.get(), nullptr, scaled.get(), nullptr) != 0)
-            return Bitmap(width, height);
-        return CopyPixels(*scaled, width, height);
+        if (scaled && SDL_SoftStretchLinear(pixels_.get(), nullptr, scaled.get(), nullptr) == 0)
+            return CopyPixels(*scaled, width, rows, top);
+        error = SDL_GetError();
+        return Bitmap(width, rows);
     }
+
+    /// Stretching is quick, and a band would stretch the whole picture.
+    int BandsFor(int, int) const override { return 1; }
 
 private:
     Surface pixels_;
 };
 
 }  // namespace
+
+Bitmap SpriteSource::Rasterise(int width, int height) const {
+    std::string error;
+    Bitmap bitmap = RasteriseRows(width, height, 0, height, error);
+    if (!error.empty()) Log::Error("Cannot draw the sprite \"{}\": {}", name, error);
+    return bitmap;
+}
 
 std::unique_ptr<SpriteSource> SpriteSource::Load(std::string name, const std::filesystem::path& file) {
     std::unique_ptr<SpriteSource> source;

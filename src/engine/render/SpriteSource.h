@@ -15,8 +15,13 @@ public:
 
     virtual ~SpriteSource() = default;
 
-    /// The whole picture stretched over that many pixels.
-    virtual Bitmap Rasterise(int width, int height) const = 0;
+    /// The whole picture stretched over that many pixels; blank, with a logged error, where it can't be drawn.
+    Bitmap Rasterise(int width, int height) const;
+    /// Only `rows` rows of it from row `top` on, so that a large picture can be rasterised in bands at once. Other
+    /// threads may call it; where it can't be drawn it returns a blank bitmap and says why in `error`.
+    virtual Bitmap RasteriseRows(int width, int height, int top, int rows, std::string& error) const = 0;
+    /// Into how many bands a picture of that size is best split.
+    virtual int BandsFor(int width, int height) const = 0;
 
     std::string name;
     Vec2 size;

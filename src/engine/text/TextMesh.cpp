@@ -16,6 +16,7 @@ const AtlasRegion& GlyphRegion(Atlas& atlas, const ShapedGlyph& glyph, int size,
     const AtlasKey key{glyph.face, uint64_t{glyph.id} << 32 | static_cast<uint32_t>(size << 16 | outline)};
     if (const AtlasRegion* region = atlas.Find(key)) return *region;
     const GlyphBitmap drawn = glyph.face->Rasterise(glyph.id, size / kQuarters, outline / kQuarters);
+    atlas.CountRasterised(drawn.bitmap.width * drawn.bitmap.height);
     return atlas.Add(key, drawn.bitmap, drawn.lowerLeft);
 }
 
@@ -33,7 +34,10 @@ void TextMesh::Draw(Painter& painter, const TextLayout& layout, const Paint& pai
     if (!painter.Shows({layout.Box().min - reach, layout.Box().max + reach})) return;
 
     Atlas& atlas = painter.GetAtlas();
-    const int pixelSize = ChoosePixelSize(layout.FontSize() * painter.ToPixels().yAxis.Length());
+    // A frame drawn again keeps the size chosen for it, which depends on the frames before.
+    const int pixelSize = painter.Redrawing() && pixelSize_ > 0
+                              ? pixelSize_
+                              : ChoosePixelSize(layout.FontSize() * painter.ToPixels().yAxis.Length());
     if (std::exchange(pixelSize_, pixelSize) != pixelSize || atlas_ != &atlas || atlasGeneration_ != atlas.Generation())
         Build(atlas, layout);
 

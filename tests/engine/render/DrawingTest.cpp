@@ -152,6 +152,47 @@ TEST_F(DrawingTest, AnSvgEmbedsATintedIconAtAnySize) {
     EXPECT_EQ(bitmap.At(100, 50).a, 0);
 }
 
+TEST_F(DrawingTest, ABandOfAPictureIsThoseRowsOfTheWhole) {
+    const auto source = LoadSvg(R"svg(<svg width="30" height="20">
+        <defs><radialGradient id="g" cx="0.4" cy="0.6" r="0.7">
+            <stop offset="0" stop-color="#fc0"/><stop offset="1" stop-color="#03f" stop-opacity="0.5"/>
+        </radialGradient></defs>
+        <rect width="30" height="20" fill="url(#g)"/><rect x="2" y="8.25" width="6" height="5" fill="#0f0"/>
+        <circle cx="12" cy="9" r="6" fill="none" stroke="#f0f" stroke-width="1.5"/></svg>)svg");
+    const Bitmap whole = source->Rasterise(300, 200);
+    std::string error;
+    const Bitmap band = source->RasteriseRows(300, 200, 73, 51, error);
+    ASSERT_EQ(band.height, 51);
+    EXPECT_EQ(error, "");
+    // Only the smoothing of an edge that crosses the band's first row may differ, and only slightly.
+    int worst = 0;
+    int differing = 0;
+    for (int y = 0; y < band.height; ++y) {
+        for (int x = 0; x < band.width; ++x) {
+            const Pixel a = band.At(x, y);
+            const Pixel b = whole.At(x, 73 + y);
+            const int most =
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+            worst = std::max(worst, most);
+            differing += most > 2;
+        }
+    }
+    EXPECT_LE(worst, 8);
+    EXPECT_LE(differing, 8);
+    EXPECT_GT(source->BandsFor(1000, 1000), 1);
+}
+
+TEST_F(DrawingTest, PicturesNewToTheAtlasShowInTheFirstFrameThatDrawsThem) {
+    // The whole screen, so the picture is rasterised in bands; the boxes over it are new pictures too.
+    AddBox(Ui(), kGreen, {}, kDesignSize).SetSprite("icon/plain-circle");
+    AddBox(Ui(), kRed, {-250, -400}, {100, 100}).SetSprite("icon/plain-square");
+    AddBox(Ui(), kBlue, {250, -400}, {100, 100}).SetSprite("icon/anvil");
+    EXPECT_EQ(Seen({0, 500}), "g");
+    EXPECT_EQ(Seen({0, -500}), "g");
+    EXPECT_EQ(Seen({-250, -400}), "r");
+    EXPECT_EQ(GetWindow().GetRenderer().DrawCallsOfLastFrame(), 1);
+}
+
 TEST_F(DrawingTest, BadArtIsAnErrorAndDrawsNothing) {
     for (const char* svg : {"", "<svg", "<svg/>", R"(<svg width="8" height="8" data-slice="5 0 5 0"/>)",
                             R"(<svg width="8" height="8"><icon name="no-such"/></svg>)"})

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+/// Work that splits into independent pieces, done on the calling thread and a few others at once.
+namespace Parallel {
+
+/// Calls `task(0)` to `task(count - 1)`, each once, in no set order, and returns when all have returned. The tasks
+/// must not touch the scene, the log or anything else that the calling thread owns. An exception that a task throws
+/// is thrown again here, once the others are done.
+void For(int count, const std::function<void(int)>& task);
+
+/// The milliseconds that callers of `For` have spent waiting for other threads to finish, ever.
+double WaitedMilliseconds();
+
+}  // namespace Parallel
