@@ -683,8 +683,8 @@ bool AutoPlayer::EnterDungeons() {
                 if (IsEnabledNode(*way)) ways.push_back(way);
             }
         }
-        const Node* way = ChooseWay(type, ways);
-        if (!way || !TryTap(*way)) {
+        const Way way = ChooseWay(type, ways);
+        if (!way.node || !TryTap(*way.node)) {
             ClosePage(kBattle);
             continue;
         }
@@ -695,7 +695,9 @@ bool AutoPlayer::EnterDungeons() {
             TryTap("PopupDungeonTicket/BtnConfirm");
         }
         Rest(kLookSeconds);
+        // The game may turn the player away, as while the hero's health is low; that fight is still to be tried.
         if (!IsInStage()) {
+            if (way.isPush) lastPushes_[type] = {DungeonProgress(type), Player().Level.Get()};
             Used(feature);
             return true;
         }
@@ -704,8 +706,8 @@ bool AutoPlayer::EnterDungeons() {
     return false;
 }
 
-const Node* AutoPlayer::ChooseWay(TYPE_DUNGEON type, const std::vector<Node*>& ways) {
-    if (DungeonEntry::IsGoodsDungeon(type)) return ways.empty() ? nullptr : ways.back();
+AutoPlayer::Way AutoPlayer::ChooseWay(TYPE_DUNGEON type, const std::vector<Node*>& ways) {
+    if (DungeonEntry::IsGoodsDungeon(type)) return {ways.empty() ? nullptr : ways.back()};
     // An equipment floor opens once the last stage below it is cleared, so that stage is the one to beat; defense
     // floors are listed from the top down.
     const bool isDefense = type == TYPE_DUNGEON::DEFENSE;
@@ -716,16 +718,15 @@ const Node* AutoPlayer::ChooseWay(TYPE_DUNGEON type, const std::vector<Node*>& w
     // Keys go to the next first clear, and the spare ones to sweeps of the best cleared floor in between. A lost
     // fight is tried again once the hero has grown a few levels.
     const Attempt now{DungeonProgress(type), Player().Level.Get()};
-    Attempt& tried = lastPushes_[type];
+    const Attempt& tried = lastPushes_[type];
     const bool mayPush =
         onward != ways.end() && (now.progress != tried.progress || now.level >= tried.level + kLevelsBeforeRetry);
     const bool spare = best != ways.end() && DungeonEntry::Price(type).owned > kKeysKept;
     const bool sweeps = spare && (sweepsNext_ || !mayPush);
     sweepsNext_ = !sweeps;
-    if (sweeps) return *best;
-    if (!mayPush) return nullptr;
-    tried = now;
-    return *onward;
+    if (sweeps) return {*best};
+    if (!mayPush) return {};
+    return {*onward, true};
 }
 
 bool AutoPlayer::EnterArena() {

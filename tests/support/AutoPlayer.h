@@ -83,8 +83,13 @@ private:
     bool ClaimQuests();
     bool ClaimAttendance();
     bool EnterDungeons();
+    /// A way into a dungeon, and whether it is a fight for a first clear rather than a sweep.
+    struct Way {
+        const Node* node = nullptr;
+        bool isPush = false;
+    };
     /// Of the enabled ways into a dungeon that its floors popup shows, the one to take.
-    const Node* ChooseWay(Config::TYPE_DUNGEON type, const std::vector<Node*>& ways);
+    Way ChooseWay(Config::TYPE_DUNGEON type, const std::vector<Node*>& ways);
     bool EnterArena();
     bool ChallengeTier();
 
