@@ -182,10 +182,9 @@ const AtlasRegion& Painter::RegionFor(Sprite sprite, Vec2 drawnSize, SpriteForm 
     const AtlasKey key{source, static_cast<uint64_t>(variant)};
     if (const AtlasRegion* region = atlas_.Find(key)) return *region;
     const PictureRequest request{key, source, PixelsAt(stepX, native.x), PixelsAt(stepY, native.y), form};
-    atlas_.CountRasterised(request.width * request.height);
-    if (!pending_) return AddPicture(atlas_, request);
-    pending_->Add(request);
-    return kPending;
+    // A picture waiting to be rasterised counts once, however often the frame draws it.
+    if (!pending_ || pending_->Add(request)) atlas_.CountRasterised(request.width * request.height);
+    return pending_ ? kPending : AddPicture(atlas_, request);
 }
 
 void Painter::Emit(const AtlasRegion& region, const Rect& box, const Rect& part, const Paint& paint) {

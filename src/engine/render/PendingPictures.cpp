@@ -45,9 +45,11 @@ const AtlasRegion& AddPicture(Atlas& atlas, const PictureRequest& request) {
     return AddRasterised(atlas, request, bitmap, error);
 }
 
-void PendingPictures::Add(const PictureRequest& request) {
+bool PendingPictures::Add(const PictureRequest& request) {
     const auto same = [&](const PictureRequest& asked) { return asked.key == request.key; };
-    if (std::none_of(requests_.begin(), requests_.end(), same)) requests_.push_back(request);
+    if (std::any_of(requests_.begin(), requests_.end(), same)) return false;
+    requests_.push_back(request);
+    return true;
 }
 
 void PendingPictures::AddTo(Atlas& atlas) {

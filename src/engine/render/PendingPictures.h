@@ -24,8 +24,8 @@ const AtlasRegion& AddPicture(Atlas& atlas, const PictureRequest& request);
 class PendingPictures {
 public:
     bool Empty() const { return requests_.empty(); }
-    /// A picture asked for again is rasterised once.
-    void Add(const PictureRequest& request);
+    /// False for a picture already asked for, which is rasterised once.
+    bool Add(const PictureRequest& request);
     /// Rasterises them and adds them to the atlas in the order in which they were asked for, then forgets them.
     void AddTo(Atlas& atlas);
 

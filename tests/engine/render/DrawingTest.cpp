@@ -140,6 +140,26 @@ TEST_F(DrawingTest, PicturesShownTogetherMoveOffFullPagesToShareOneDrawCall) {
     EXPECT_EQ(Seen({-100, 0}), "g");
 }
 
+TEST_F(DrawingTest, APictureShownManyTimesCountsOnceTowardsWhatAFrameMoves) {
+    // The six anvils are one picture of 128 pixels square, so the frame that moves them has time to move the square.
+    for (const float x : {-250, 0, 250}) {
+        for (const float y : {300, 500}) AddBox(Ui(), kRed, {x, y}).SetSprite("icon/anvil");
+    }
+    AddBox(Ui(), kGreen, {0, -300}).SetSprite("icon/plain-square");
+    Capture();
+    // Two pictures that each fill a page of their own, shown for a frame, make the atlas move the ones still shown.
+    Renderer& renderer = GetWindow().GetRenderer();
+    for (const char* name : {"icon/heart-plus", "icon/plain-circle"}) {
+        Image& huge = AddBox(Ui(), kBlue, {}, {4000, 4000});
+        huge.SetSprite(name);
+        renderer.DrawFrame();
+        huge.GetNode().SetActive(false);
+    }
+
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.DrawCallsOfLastFrame(), 1);
+}
+
 TEST_F(DrawingTest, AnSvgEmbedsATintedIconAtAnySize) {
     const auto source = LoadSvg(R"(<svg viewBox="0 0 40 20" data-slice="1 2 3 4">
         <icon name="plain-circle" x="22" y="2" size="16" fill="#f00" stroke="#00f" stroke-width="4"/></svg>)");
