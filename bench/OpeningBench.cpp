@@ -46,7 +46,8 @@ void StartToTitle(benchmark::State& state) {
     ReportAtMost(state, "first_frame_ms", total / state.iterations(), 500);
 }
 
-/// The main thread's time, and the time it waits for the threads that help it rasterise.
+/// The main thread's processor time, and what the busiest of the threads that help it rasterise did beyond its share:
+/// the wait with a core for each thread, which a busy machine doesn't skew.
 double MainThreadMilliseconds(const std::function<void()>& work) {
     const double waitedBefore = Parallel::WaitedMilliseconds();
     const double working = ThreadMilliseconds(work);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <ctime>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -20,29 +20,41 @@ int HelpersFor(int count) {
     return std::min(count, static_cast<int>(cores)) - 1;
 }
 
+/// The processor time of the calling thread, which neither other programs nor the other threads here skew.
+double ProcessorMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 }  // namespace
 
 void Parallel::For(int count, const std::function<void(int)>& task) {
     std::atomic<int> next = 0;
+    std::mutex lock;
     std::exception_ptr failure;
-    std::mutex failureLock;
+    double busiest = 0;
     const auto work = [&] {
+        const double start = ProcessorMilliseconds();
         for (int index; (index = next++) < count;) {
             try {
                 task(index);
             } catch (...) {
-                const std::scoped_lock lock(failureLock);
+                const std::scoped_lock locked(lock);
                 if (!failure) failure = std::current_exception();
             }
         }
+        const double spent = ProcessorMilliseconds() - start;
+        const std::scoped_lock locked(lock);
+        busiest = std::max(busiest, spent);
+        return spent;
     };
 
     std::vector<std::jthread> helpers;
     for (int helper = 0; helper < HelpersFor(count); ++helper) helpers.emplace_back(work);
-    work();
-    const auto doneHere = std::chrono::steady_clock::now();
+    const double ownShare = work();
     helpers.clear();
-    waited += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - doneHere).count();
+    waited += busiest - ownShare;
     if (failure) std::rethrow_exception(failure);
 }
 

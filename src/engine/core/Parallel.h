@@ -10,7 +10,8 @@ namespace Parallel {
 /// is thrown again here, once the others are done.
 void For(int count, const std::function<void(int)>& task);
 
-/// The milliseconds that callers of `For` have spent waiting for other threads to finish, ever.
+/// The milliseconds that callers of `For` would have waited for other threads to finish, ever, were each thread to
+/// have a core of its own: in each call, by how much the processor time of the busiest thread exceeded the caller's.
 double WaitedMilliseconds();
 
 }  // namespace Parallel

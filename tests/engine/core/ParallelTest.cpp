@@ -1,10 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Parallel.h"
+
+namespace {
+
+double ProcessorMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+void Work(double milliseconds) {
+    for (const double end = ProcessorMilliseconds() + milliseconds; ProcessorMilliseconds() < end;) {
+    }
+}
+
+}  // namespace
 
 TEST(Parallel, RunsEachTaskOnceAndPassesOnAFailure) {
     for (const int count : {0, 1, 3, 100}) {
@@ -20,4 +38,22 @@ TEST(Parallel, RunsEachTaskOnceAndPassesOnAFailure) {
     };
     EXPECT_THROW(Parallel::For(20, failAtFive), std::runtime_error);
     EXPECT_EQ(finished, 19);
+}
+
+TEST(Parallel, CountsAsWaitedTheWorkOfTheBusiestThreadBeyondTheCallersOwn) {
+    // The calling thread is held up at first without working, as when the system runs something else on its core,
+    // so it finishes about when a helper does. It would have waited for the helper's work with a core to itself.
+    const auto caller = std::this_thread::get_id();
+    bool heldUp = false;
+    const double waitedBefore = Parallel::WaitedMilliseconds();
+    const double before = ProcessorMilliseconds();
+    Parallel::For(2, [&](int) {
+        if (std::this_thread::get_id() == caller && !std::exchange(heldUp, true))
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        else
+            Work(50);
+    });
+    const double counted = ProcessorMilliseconds() - before + Parallel::WaitedMilliseconds() - waitedBefore;
+    EXPECT_GT(counted, 45);
+    EXPECT_LT(counted, 90);
 }
