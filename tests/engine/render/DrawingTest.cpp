@@ -1,3 +1,4 @@
+#include "engine/host/LeakExemption.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
@@ -30,8 +31,9 @@ protected:
     }
 
     /// The strong channels at a screen point: "r", "gb", or "" for darkness.
-    std::string Seen(Vec2 point) {
-        const Bitmap frame = Capture();
+    std::string Seen(Vec2 point) { return SeenIn(Capture(), point); }
+
+    static std::string SeenIn(const Bitmap& frame, Vec2 point) {
         const Vec2 at = ScreenToWindow(Vec2{1.f * frame.width, 1.f * frame.height}).Apply(point);
         const Pixel pixel = frame.At(static_cast<int>(at.x), static_cast<int>(at.y));
         return std::string(pixel.r > 100 ? "r" : "") + (pixel.g > 100 ? "g" : "") + (pixel.b > 100 ? "b" : "");
@@ -207,10 +209,17 @@ TEST_F(DrawingTest, PicturesNewToTheAtlasShowInTheFirstFrameThatDrawsThem) {
     AddBox(Ui(), kGreen, {}, kDesignSize).SetSprite("icon/plain-circle");
     AddBox(Ui(), kRed, {-250, -400}, {100, 100}).SetSprite("icon/plain-square");
     AddBox(Ui(), kBlue, {250, -400}, {100, 100}).SetSprite("icon/anvil");
-    EXPECT_EQ(Seen({0, 500}), "g");
-    EXPECT_EQ(Seen({0, -500}), "g");
-    EXPECT_EQ(Seen({-250, -400}), "r");
-    EXPECT_EQ(GetWindow().GetRenderer().DrawCallsOfLastFrame(), 1);
+    // A capture draws two frames, and the second would find the pictures in the atlas, so only one is drawn here.
+    Renderer& renderer = GetWindow().GetRenderer();
+    const Bitmap frame = [&] {
+        const LeakExemption graphicsDriver;
+        renderer.DrawFrame();
+        return renderer.ReadPixels();
+    }();
+    EXPECT_EQ(SeenIn(frame, {0, 500}), "g");
+    EXPECT_EQ(SeenIn(frame, {0, -500}), "g");
+    EXPECT_EQ(SeenIn(frame, {-250, -400}), "r");
+    EXPECT_EQ(renderer.DrawCallsOfLastFrame(), 1);
 }
 
 TEST_F(DrawingTest, BadArtIsAnErrorAndDrawsNothing) {
