@@ -10,7 +10,7 @@
 
 namespace {
 
-/// Leaves cores for the graphics driver and the rest of the machine.
+/// On a machine with more cores, the rest are left to the graphics driver and to other programs.
 constexpr unsigned kMostThreads = 8;
 
 double waited = 0;
