@@ -20,13 +20,6 @@ int HelpersFor(int count) {
     return std::min(count, static_cast<int>(cores)) - 1;
 }
 
-/// The processor time of the calling thread, which neither other programs nor the other threads here skew.
-double ProcessorMilliseconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
 }  // namespace
 
 void Parallel::For(int count, const std::function<void(int)>& task) {
@@ -35,7 +28,7 @@ void Parallel::For(int count, const std::function<void(int)>& task) {
     std::exception_ptr failure;
     double busiest = 0;
     const auto work = [&] {
-        const double start = ProcessorMilliseconds();
+        const double start = ThreadProcessorMilliseconds();
         for (int index; (index = next++) < count;) {
             try {
                 task(index);
@@ -44,7 +37,7 @@ void Parallel::For(int count, const std::function<void(int)>& task) {
                 if (!failure) failure = std::current_exception();
             }
         }
-        const double spent = ProcessorMilliseconds() - start;
+        const double spent = ThreadProcessorMilliseconds() - start;
         const std::scoped_lock locked(lock);
         busiest = std::max(busiest, spent);
         return spent;
@@ -60,4 +53,10 @@ void Parallel::For(int count, const std::function<void(int)>& task) {
 
 double Parallel::WaitedMilliseconds() {
     return waited;
+}
+
+double Parallel::ThreadProcessorMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }

@@ -14,4 +14,7 @@ void For(int count, const std::function<void(int)>& task);
 /// have a core of its own: in each call, by how much the processor time of the busiest thread exceeded the caller's.
 double WaitedMilliseconds();
 
+/// The processor time that the calling thread has used so far, which neither other programs nor other threads skew.
+double ThreadProcessorMilliseconds();
+
 }  // namespace Parallel

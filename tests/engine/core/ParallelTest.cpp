@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <ctime>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -11,14 +10,9 @@
 
 namespace {
 
-double ProcessorMilliseconds() {
-    timespec now{};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
 void Work(double milliseconds) {
-    for (const double end = ProcessorMilliseconds() + milliseconds; ProcessorMilliseconds() < end;) {
+    for (const double end = Parallel::ThreadProcessorMilliseconds() + milliseconds;
+         Parallel::ThreadProcessorMilliseconds() < end;) {
     }
 }
 
@@ -46,14 +40,15 @@ TEST(Parallel, CountsAsWaitedTheWorkOfTheBusiestThreadBeyondTheCallersOwn) {
     const auto caller = std::this_thread::get_id();
     bool heldUp = false;
     const double waitedBefore = Parallel::WaitedMilliseconds();
-    const double before = ProcessorMilliseconds();
+    const double before = Parallel::ThreadProcessorMilliseconds();
     Parallel::For(2, [&](int) {
         if (std::this_thread::get_id() == caller && !std::exchange(heldUp, true))
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         else
             Work(50);
     });
-    const double counted = ProcessorMilliseconds() - before + Parallel::WaitedMilliseconds() - waitedBefore;
+    const double counted =
+        Parallel::ThreadProcessorMilliseconds() - before + Parallel::WaitedMilliseconds() - waitedBefore;
     EXPECT_GT(counted, 45);
     EXPECT_LT(counted, 90);
 }
