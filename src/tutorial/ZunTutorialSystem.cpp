@@ -27,6 +27,12 @@ bool LeadsTo(int outer, int stepIndex) {
                        [&](int place) { return outer == stepIndex / place * place; });
 }
 
+/// A step may close every popup, so none begins while the opening popups show; their end starts the current step.
+bool AreOpeningPopupsOver() {
+    const InGameController* battle = InGameController::GetInGameController();
+    return battle && !battle->IsShowingOpeningPopups();
+}
+
 }  // namespace
 
 ZunTutorialSystem::ZunTutorialSystem() {
@@ -55,7 +61,9 @@ void ZunTutorialSystem::Init() {
 }
 
 void ZunTutorialSystem::ExecuteTutorial() {
-    const auto isDue = [this] { return CurrentTutorialData().start_condition <= UserData().GetQuestAlways()->Index; };
+    const auto isDue = [this] {
+        return CurrentTutorialData().start_condition <= UserData().GetQuestAlways()->Index && AreOpeningPopupsOver();
+    };
     if (!isDue()) return;
     const Owner session = GameRoot::Instance().Session();
     Timer::NextFrame(session, [=, this] {
@@ -78,11 +86,10 @@ void ZunTutorialSystem::MoveToNextTutorial() {
     UserData().SetTutorialInfo(next->idx, next->sequence_idx);
     if (next->start_condition != 0) {
         EndTutorial();
-        ExecuteTutorial();
-    } else {
-        RunTutorial();
-        SendUpdateTutorial();
+        return ExecuteTutorial();
     }
+    AreOpeningPopupsOver() ? RunTutorial() : EndTutorial();
+    SendUpdateTutorial();
 }
 
 void ZunTutorialSystem::EndTutorial() {

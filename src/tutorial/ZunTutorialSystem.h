@@ -28,7 +28,8 @@ public:
 
     /// At each game load.
     void Init();
-    /// Starts the current step once the battle runs, unless it waits for a later quest.
+    /// Starts the current step once the battle runs, unless it waits for a later quest or the opening popups are
+    /// showing, whose end calls this again.
     void ExecuteTutorial();
     void MoveToNextTutorial();
     void EndTutorial();

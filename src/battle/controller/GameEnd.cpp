@@ -50,6 +50,8 @@ void InGameController::ClearGame() {
     Server().AbandonRequests();
 
     ClearField();
+    OpeningPopupRuns = 0;
+    HasGreeted = false;
     root.UserData().ClearUserData();
     root.BuffSystem().Clear();
     ChatNetworkManager::Instance().SendLeaveChatRoom();

@@ -132,6 +132,12 @@ public:
     ReactiveProperty<bool> IsAfk;
     /// Fires at six in the morning on the game clock.
     Subject<> OnResetDaily;
+    /// Until the opening popups of the session have been seen and closed, and while a daily reset shows them again.
+    /// The guide begins no step meanwhile, since a step may close every popup.
+    bool IsShowingOpeningPopups() const { return !HasGreeted || OpeningPopupRuns > 0; }
+    /// The runs of the opening popups under way, and whether one has ended in this session.
+    int OpeningPopupRuns = 0;
+    bool HasGreeted = false;
 
     /// Turns the loaded account into a running game. All that it starts ends with `ClearGame`.
     void LoadGame();

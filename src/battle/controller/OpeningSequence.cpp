@@ -58,12 +58,16 @@ constexpr std::array kJobs{SendAttendanceFirstInfo, SendAttendanceInfo, SendOffl
 
 void RunJobsFrom(size_t job) {
     if (job < kJobs.size()) return kJobs[job](WhileAlive(Session(), [job] { RunJobsFrom(job + 1); }));
+    InGameController& battle = InGameController::Instance();
+    --battle.OpeningPopupRuns;
+    battle.HasGreeted = true;
     GameRoot::Instance().TutorialSystem().ExecuteTutorial();
 }
 
 }  // namespace
 
 void SettingOpeningPopupSequence() {
+    ++InGameController::Instance().OpeningPopupRuns;
     RunJobsFrom(0);
 }
 
