@@ -40,6 +40,7 @@ Store::Store(const std::filesystem::path& folder, Moment now) : lock_(folder), d
     database_.Prepare("INSERT INTO world SELECT ? WHERE NOT EXISTS (SELECT 1 FROM world)").Bind(now).Step();
     Statement world = database_.Prepare("SELECT founded FROM world");
     if (world.Step()) founded_ = world.Integer(0);
+    RefoldNames();
 }
 
 std::optional<Account> Store::FindById(int id) {
@@ -52,7 +53,7 @@ std::optional<Account> Store::FindByUser(std::string_view userId, int region) {
 
 std::optional<Account> Store::FindByName(std::string_view name, int region) {
     Statement rows = database_.Prepare(SelectAccounts("folded_name = ? AND region = ?"));
-    return NextAccount(rows.Bind(Unicode::FoldCase(name)).Bind(region));
+    return NextAccount(rows.Bind(Unicode::FoldLookalikes(name)).Bind(region));
 }
 
 std::vector<Account> Store::Neighbours(const Account& account) {
@@ -72,7 +73,7 @@ void Store::Insert(Account& account) {
     Statement insert = database_.Prepare(
         "INSERT INTO accounts (user_id, region, name, folded_name, token, state) VALUES (?, ?, ?, ?, ?, ?) "
         "RETURNING id");
-    insert.Bind(account.userId).Bind(account.region).Bind(account.name).Bind(Unicode::FoldCase(account.name));
+    insert.Bind(account.userId).Bind(account.region).Bind(account.name).Bind(Unicode::FoldLookalikes(account.name));
     insert.Bind(account.token).Bind(Archive::Write(account).ToMessagePack()).Step();
     account.id = static_cast<int>(insert.Integer(0));
 }
@@ -85,6 +86,21 @@ void Store::Save(const Account& account) {
 
 void Store::Delete(int id) {
     database_.Prepare("DELETE FROM accounts WHERE id = ?").Bind(id).Step();
+}
+
+void Store::RefoldNames() {
+    std::vector<std::pair<std::int64_t, std::string>> changed;
+    Statement rows = database_.Prepare("SELECT id, name, folded_name FROM accounts");
+    while (rows.Step()) {
+        std::string folded = Unicode::FoldLookalikes(rows.Bytes(1));
+        if (folded != rows.Bytes(2)) changed.emplace_back(rows.Integer(0), std::move(folded));
+    }
+    // Of two older names that now fold alike, the later keeps its old form: both stay, and a new name that looks
+    // like either is refused.
+    Transaction transaction = Begin();
+    for (const auto& [id, folded] : changed)
+        database_.Prepare("UPDATE OR IGNORE accounts SET folded_name = ? WHERE id = ?").Bind(folded).Bind(id).Step();
+    transaction.Commit();
 }
 
 bool Store::RedeemOrder(std::string_view orderId) {

@@ -20,7 +20,7 @@ public:
 
     std::optional<Account> FindById(int id);
     std::optional<Account> FindByUser(std::string_view userId, int region);
-    /// Names are compared without regard to case.
+    /// Names are compared as `Unicode::FoldLookalikes` has them.
     std::optional<Account> FindByName(std::string_view name, int region);
     /// The other players of `account`'s region.
     std::vector<Account> Neighbours(const Account& account);
@@ -40,6 +40,9 @@ public:
     void SaveReply(std::string_view requestKey, std::string_view reply);
 
 private:
+    /// Brings the compared form of every name up to the folding in use, which may have changed since it was stored.
+    void RefoldNames();
+
     FolderLock lock_;
     Database database_;
     Moment founded_ = 0;

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <thread>
 
+#include "backend/store/Database.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -231,13 +232,44 @@ TEST_F(SafetyTest, NicknamesAreChecked) {
         {"[SYSTEM]", SPECIAL_CHARACTERS},
         {"<#ff0000>", SPECIAL_CHARACTERS},
         {"two\nlines", SPECIAL_CHARACTERS},
+        {"［SYSTEM］", SPECIAL_CHARACTERS},
+        {"[system] ", SPECIAL_CHARACTERS},
+        {"\u202Enimda", SPECIAL_CHARACTERS},
+        {"A\u200Bda", SPECIAL_CHARACTERS},
+        {"Ada\u00AD", SPECIAL_CHARACTERS},
+        {"\u3164", SPECIAL_CHARACTERS},
+        {"\u0301\u0301", SPECIAL_CHARACTERS},
+        {"\uE000Ada", SPECIAL_CHARACTERS},
+        {"Ada\u0378", SPECIAL_CHARACTERS},
         {"x" + GetTable<Zun::ProfanityFilter>().KeyList().at(0), PROFANITY},
         {"ADA", DUPLICATION_NAME},
+        {"Ａｄａ", DUPLICATION_NAME},
+        {"ａＤＡ", DUPLICATION_NAME},
         {"kestrel", DUPLICATION_NAME},
-        {"용사 タロウ_7", SUCCESS},
+        {"용사 タロウ_7❤️", SUCCESS},
         {"Again", ALREADY_ACCOUNT}};
-    for (const auto& [name, result] : names)
-        EXPECT_EQ(Try("CreatUserAccount", {{"UserID", "new"}, {"Server", 2}, {"Name", name}}), result) << name;
+    for (const auto& [name, result] : names) {
+        // Each refused name is tried by a newcomer of its own, so that a wrongly accepted one hides no other.
+        const std::string userId = result == SUCCESS || result == ALREADY_ACCOUNT ? "new" : "tries " + name;
+        EXPECT_EQ(Try("CreatUserAccount", {{"UserID", userId}, {"Server", 2}, {"Name", name}}), result) << name;
+    }
+}
+
+TEST_F(SafetyTest, NamesStoredUnderAnOlderFoldingAreComparedAfresh) {
+    const auto create = [&](const char* userId, const char* name) {
+        ApiPlayer newcomer(server->Port(), userId);
+        return ResultOf(newcomer.Call("CreatUserAccount", newcomer.Identity().Set("Name", name)));
+    };
+    ASSERT_EQ(create("first", "Ｂｏ"), SUCCESS);
+    const int port = server->Port();
+    server.reset();
+    {
+        // How names were kept when only their case was folded.
+        Backend::Database database(folder.Path() / "world.db");
+        database.Prepare("UPDATE accounts SET folded_name = ? WHERE name = ?").Bind("ｂｏ").Bind("Ｂｏ").Step();
+    }
+    server.emplace(Options(port));
+    EXPECT_EQ(create("second", "Bo"), DUPLICATION_NAME);
 }
 
 TEST_F(SafetyTest, TheNoticesAnswerDuringMaintenanceAndABan) {

@@ -8,6 +8,7 @@
 #include "backend/store/Store.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Unicode.h"
+#include "framework/config/ChatProtocol.h"
 #include "tables/ProfanityHelper.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/ItemTables.h"
@@ -42,16 +43,24 @@ int NewToken() {
 }
 
 /// ASCII punctuation is left out, so that no name can pass for markup or for the chat's "[SYSTEM]" and "[BLOCK]".
+/// Characters that show nothing are left out too, so that no name looks like another, runs backwards or is blank.
 bool IsAllowedInName(char32_t character) {
     constexpr char32_t kFirstPrintableBeyondAscii = 0xA1;
-    if (character >= kFirstPrintableBeyondAscii) return !Unicode::IsWhiteSpace(character);
+    if (character >= kFirstPrintableBeyondAscii)
+        return !Unicode::IsWhiteSpace(character) && !Unicode::IsHiddenOrUnassigned(character);
     return std::isalnum(static_cast<int>(character)) ||
            std::u32string_view(U" _-").find(character) != std::string::npos;
 }
 
+bool HasAllowedCharacters(const std::string& name) {
+    const std::u32string characters = Unicode::Decode(name);
+    return std::ranges::all_of(characters, IsAllowedInName) && std::ranges::any_of(characters, Unicode::IsVisible) &&
+           !ChatProtocol::IsReservedSender(name);
+}
+
 void CheckName(Call& call, const std::string& name, int region) {
     Require(!name.empty() && Unicode::Utf16Length(name) <= kMaxNameLength, Result::LACK_NAME_LEN);
-    Require(std::ranges::all_of(Unicode::Decode(name), IsAllowedInName), Result::SPECIAL_CHARACTERS);
+    Require(HasAllowedCharacters(name), Result::SPECIAL_CHARACTERS);
     Require(!GorvaneHelpers::ProfanityHelper::IsContainProfanity(name), Result::PROFANITY);
     Require(!IsRivalName(name) && !call.store.FindByName(name, region), Result::DUPLICATION_NAME);
 }

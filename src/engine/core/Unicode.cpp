@@ -1,11 +1,14 @@
 #include "engine/core/Unicode.h"
 
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cstdint>
+
+#include "engine/core/Log.h"
 
 namespace Unicode {
 namespace {
@@ -94,8 +97,39 @@ std::string ToLower(std::string_view text) {
     return MapEach(text, u_tolower);
 }
 
+std::string FoldLookalikes(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    icu::UnicodeString folded;
+    if (U_SUCCESS(status)) folded = fold->normalize(icu::UnicodeString::fromUTF8(std::string(text)), status);
+    if (U_FAILURE(status)) Fail("ICU cannot fold text: {}", u_errorName(status));
+
+    int32_t end = folded.length();
+    while (end > 0 && u_isUWhiteSpace(folded.char32At(end - 1))) end = folded.moveIndex32(end, -1);
+    int32_t start = 0;
+    while (start < end && u_isUWhiteSpace(folded.char32At(start))) start = folded.moveIndex32(start, 1);
+    std::string result;
+    return folded.tempSubStringBetween(start, end).toUTF8String(result);
+}
+
 bool IsWhiteSpace(char32_t codePoint) {
     return u_isUWhiteSpace(static_cast<UChar32>(codePoint));
+}
+
+bool IsHiddenOrUnassigned(char32_t codePoint) {
+    const auto character = static_cast<UChar32>(codePoint);
+    constexpr std::uint32_t kHiddenCategories =
+        U_GC_CF_MASK | U_GC_CC_MASK | U_GC_CO_MASK | U_GC_CN_MASK | U_GC_CS_MASK;
+    // A variation selector only picks how the character before it is drawn, as in a red heart.
+    return (U_GET_GC_MASK(character) & kHiddenCategories) != 0 ||
+           (u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) &&
+            !u_hasBinaryProperty(character, UCHAR_VARIATION_SELECTOR));
+}
+
+bool IsVisible(char32_t codePoint) {
+    constexpr std::uint32_t kVisibleCategories = U_GC_L_MASK | U_GC_N_MASK | U_GC_P_MASK | U_GC_S_MASK;
+    return (U_GET_GC_MASK(static_cast<UChar32>(codePoint)) & kVisibleCategories) != 0 &&
+           !IsHiddenOrUnassigned(codePoint);
 }
 
 }  // namespace Unicode

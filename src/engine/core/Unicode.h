@@ -24,7 +24,17 @@ std::string TruncateUtf16(std::string_view text, int units);
 /// The form in which texts that differ only in case are equal.
 std::string FoldCase(std::string_view text);
 std::string ToLower(std::string_view text);
+/// The form in which texts that a reader cannot tell apart are equal: full-width and compatibility forms become the
+/// plain ones, case is folded, invisible format characters go, and so does the white space at the ends. Names are
+/// compared in this form.
+std::string FoldLookalikes(std::string_view text);
 
 bool IsWhiteSpace(char32_t codePoint);
+/// Format and other default-ignorable characters (direction overrides, zero-width ones, fillers), control characters,
+/// private-use, unassigned and non-characters: what shows nothing, or nothing that every reader agrees on. Variation
+/// selectors are not among them.
+bool IsHiddenOrUnassigned(char32_t codePoint);
+/// A letter, digit, punctuation mark or symbol that shows something on its own.
+bool IsVisible(char32_t codePoint);
 
 }  // namespace Unicode

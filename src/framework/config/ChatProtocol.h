@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 /// What the game and its chat server agree on.
 namespace ChatProtocol {
 
@@ -16,5 +18,9 @@ constexpr char kFiltered[] = "[FILTERING]";
 /// In UTF-16 units.
 constexpr int kLongestMessage = 500;
 constexpr int kLongestName = 32;
+
+/// Whether `name` would pass for one of the server's sender names: names are compared after
+/// `Unicode::FoldLookalikes`.
+bool IsReservedSender(std::string_view name);
 
 }  // namespace ChatProtocol
