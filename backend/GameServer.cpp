@@ -3,6 +3,7 @@
 #include "backend/rules/Draws.h"
 #include "backend/rules/GameDay.h"
 #include "backend/rules/account/Presence.h"
+#include "backend/rules/battle/Rankings.h"
 #include "engine/core/Assets.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -123,12 +124,26 @@ std::optional<TYPE_STATUS_CODE> GameServer::Admit(const Endpoint& endpoint, cons
     // A banned player may still sign in: only then does the game know whose ban to ask about.
     if (endpoint.access == Endpoint::Access::Anyone) return std::nullopt;
 
-    auto account = store_.FindById(Strings::ToInt(request.Query("UserIDX")).value_or(0));
+    return LoadPlayer(Strings::ToInt(request.Query("UserIDX")).value_or(0), Strings::ToInt(request.Query("Token")),
+                      call);
+}
+
+std::optional<TYPE_STATUS_CODE> GameServer::LoadPlayer(int userIdx, std::optional<int> token, Call& call) {
+    auto account = store_.FindById(userIdx);
     if (!account) return TYPE_STATUS_CODE::NOT_USER_ACCOUNT;
-    if (Strings::ToInt(request.Query("Token")) != account->token) return TYPE_STATUS_CODE::DUPLICATE_CONNECTION;
+    if (token != account->token) return TYPE_STATUS_CODE::DUPLICATE_CONNECTION;
     if (call.settings.FindBan(account->id, call.now)) return TYPE_STATUS_CODE::BAN_USER;
     call.account = std::move(*account);
     return std::nullopt;
+}
+
+std::optional<Speaker> GameServer::FindSpeaker(int userIdx, int token) {
+    const Transaction reading = store_.Begin();
+    const Value noParams;
+    Call call = NewCall(noParams);
+    if (LoadPlayer(userIdx, token, call)) return std::nullopt;
+    const int rank = FindPlacing(call, Config::TYPE_RANKING::STAGE, call.now).standing.rank;
+    return Speaker{call.account.id, call.account.name, rank};
 }
 
 Value GameServer::Run(const Endpoint& endpoint, Call& call) {

@@ -2,6 +2,7 @@
 
 #include "backend/Settings.h"
 #include "backend/TableFiles.h"
+#include "backend/chat/Speaker.h"
 #include "backend/http/HttpMessage.h"
 #include "backend/rules/Call.h"
 #include "backend/store/Store.h"
@@ -18,6 +19,9 @@ public:
     /// Runs `change` on an account (0 for the newest) outside any request, and saves it.
     void Edit(int accountId, const std::function<void(Call&)>& change);
     void Seed(std::uint64_t seed) { random_.Seed(seed); }
+    /// The player whom a user index and token sign in, as the chat shows them; none when the token is not that of
+    /// the player's latest sign-in, or the player is banned.
+    std::optional<Speaker> FindSpeaker(int userIdx, int token);
 
 private:
     HttpResponse Get(const HttpRequest& request);
@@ -26,6 +30,8 @@ private:
     HttpResponse Dispatch(const Endpoint& endpoint, const HttpRequest& request, const Value& body);
     /// Loads the caller's account into `call`, or gives the status that turns the caller away.
     std::optional<TYPE_STATUS_CODE> Admit(const Endpoint& endpoint, const HttpRequest& request, Call& call);
+    /// Loads the player into `call` when the token is that of their latest sign-in and they are not banned.
+    std::optional<TYPE_STATUS_CODE> LoadPlayer(int userIdx, std::optional<int> token, Call& call);
     Value Run(const Endpoint& endpoint, Call& call);
     Call NewCall(const Value& body);
 

@@ -38,11 +38,11 @@ void Serve(const Options& options) {
     if (options.clock) clock.emplace(*options.clock, options.utcOffsetMinutes);
 
     Zun::Tables::Create();
-    Backend::ChatService chat;
     Backend::HttpServer http(options.port);
     Backend::GameServer game(options.dataFolder,
                              options.settingsFile.empty() ? options.dataFolder / "settings.json" : options.settingsFile,
                              http.Address());
+    Backend::ChatService chat([&game](int userIdx, int token) { return game.FindSpeaker(userIdx, token); });
     if (options.seed) game.Seed(*options.seed);
     Backend::TestControls controls(game, clock ? &*clock : nullptr);
     http.Serve(SocketIo::kPath, chat);

@@ -36,14 +36,35 @@ bool IsText(const Value& value, int longest) {
 
 bool MayBeRelayed(const Value& line) {
     using namespace ChatProtocol;
-    return line["useridx"].IsInteger() && line["rank"].IsInteger() && IsText(line["name"], kLongestName) &&
-           line["name"] != kBlockSender && line["name"] != kSystemSender && IsText(line["message"], kLongestMessage) &&
+    return IsText(line["name"], kLongestName) && !IsReservedSender(line["name"].AsString()) &&
+           IsText(line["message"], kLongestMessage) &&
            !GorvaneHelpers::ProfanityHelper::IsContainProfanity(line["message"].AsString());
+}
+
+/// The user index and token of the auth object, when it holds both as integers.
+std::optional<std::pair<int, int>> ReadCredentials(const Value& auth) {
+    const Value* userIdx = auth.Find("UserIDX");
+    const Value* token = auth.Find("Token");
+    if (!userIdx || !token || !userIdx->IsInteger() || !token->IsInteger()) return std::nullopt;
+    try {
+        return std::pair{userIdx->AsInt(), token->AsInt()};
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
 
-ChatService::ChatService() {
+bool ChatService::Allowance::Take() {
+    const Clock::time_point now = Clock::now();
+    const std::chrono::duration<double> passed = now - std::exchange(counted, now);
+    events = std::min(kBurstEvents, events + passed.count() * kEventsPerSecond);
+    if (events < 1) return false;
+    events -= 1;
+    return true;
+}
+
+ChatService::ChatService(FindSpeaker findSpeaker) : findSpeaker_(std::move(findSpeaker)) {
     for (const auto& [region, room] : Config::CATTING_ROOM_STRINGS) historyByRoom_.try_emplace(room);
 }
 
@@ -71,15 +92,24 @@ void ChatService::OnMessage(WebSocketPeer& peer, const std::string& text) {
     Guest& guest = found->second;
     switch (packet->kind) {
         case Kind::Pong: guest.owesPong = false; return;
-        case Kind::Connect:
-            guest.connected = true;
-            return peer.Send(Packet{Kind::Connect, {{"sid", Random::SecureHex(kIdBytes)}}}.Encode());
-        case Kind::Event: return guest.connected ? OnEvent(peer, guest, *packet) : peer.Close();
+        case Kind::Connect: return Connect(peer, guest, packet->data);
+        case Kind::Event: return guest.credentials ? OnEvent(peer, guest, *packet) : peer.Close();
         default: return peer.Close();
     }
 }
 
+void ChatService::Connect(WebSocketPeer& peer, Guest& guest, const Value& auth) {
+    const auto credentials = ReadCredentials(auth);
+    if (!credentials || !findSpeaker_(credentials->first, credentials->second)) {
+        guest.credentials.reset();
+        return peer.Send(Packet{Kind::ConnectError, {{"message", "Sign in to the game first"}}}.Encode());
+    }
+    guest.credentials = {credentials->first, credentials->second};
+    peer.Send(Packet{Kind::Connect, {{"sid", Random::SecureHex(kIdBytes)}}}.Encode());
+}
+
 void ChatService::OnEvent(WebSocketPeer& peer, Guest& guest, const Packet& event) {
+    if (!allowances_[guest.credentials->userIdx].Take()) return Drop(peer, guest);
     const std::string& name = event.EventName();
     if (name == ChatProtocol::kJoin) {
         Answer(peer, name, Join(guest, event.Argument(0)));
@@ -96,11 +126,14 @@ Value ChatService::Join(Guest& guest, const Value& room) {
     return {{"reslut", exists}, {"messages", exists ? Value::ListOf(historyByRoom_[guest.room]) : Value::List()}};
 }
 
-void ChatService::Say(WebSocketPeer& peer, const Guest& guest, const Packet& event) {
+void ChatService::Say(WebSocketPeer& peer, Guest& guest, const Packet& event) {
     using namespace ChatProtocol;
-    const Value line = Line(event.Argument(1), event.Argument(2), event.Argument(3), event.Argument(4));
+    // Read anew for each line: the rank changes, and a newer sign-in ends this one.
+    const std::optional<Speaker> speaker = findSpeaker_(guest.credentials->userIdx, guest.credentials->token);
+    if (!speaker) return Drop(peer, guest);
+    const Value line = Line(speaker->userIdx, speaker->name, speaker->rank, event.Argument(4));
     if (guest.room.empty() || event.Argument(0) != guest.room || !MayBeRelayed(line)) {
-        return Answer(peer, kMessage, Line(line["useridx"], kSystemSender, 0, kFiltered));
+        return Answer(peer, kMessage, Line(speaker->userIdx, kSystemSender, 0, kFiltered));
     }
 
     std::deque<Value>& history = historyByRoom_[guest.room];
@@ -109,6 +142,12 @@ void ChatService::Say(WebSocketPeer& peer, const Guest& guest, const Packet& eve
     for (const auto& [listener, other] : guests_) {
         if (other.room == guest.room) Answer(*listener, kMessage, line);
     }
+}
+
+/// Whatever else the peer has sent is ignored until it is gone.
+void ChatService::Drop(WebSocketPeer& peer, Guest& guest) {
+    guest = {};
+    peer.Close();
 }
 
 }  // namespace Backend

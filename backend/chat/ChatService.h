@@ -1,19 +1,33 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
 
+#include "backend/chat/Speaker.h"
 #include "backend/http/WebSocketService.h"
 #include "engine/core/SocketIoPacket.h"
 
 namespace Backend {
 
 /// The chat rooms, one for each region, with their recent lines. Nothing of it is stored.
+///
+/// A peer is let in only with the user index and token of a signed-in player, in the auth object of its connect
+/// packet, and its lines go out under that player's name and rank. Each account may send a burst of events, and after
+/// that a few a second; a peer that sends more is dropped.
 class ChatService : public WebSocketService {
 public:
     static constexpr int kPingSeconds = 25;
+    /// Events one account may send at once; a player who types as fast as the game allows never sends as many.
+    static constexpr double kBurstEvents = 20;
+    static constexpr double kEventsPerSecond = 2;
 
-    ChatService();
+    /// The player whom a user index and token sign in, when that player may chat; none otherwise.
+    using FindSpeaker = std::function<std::optional<Speaker>(int userIdx, int token)>;
+
+    explicit ChatService(FindSpeaker findSpeaker);
 
     /// Call it every `kPingSeconds`: pings every peer, and drops those that left the last ping unanswered.
     void Heartbeat();
@@ -23,17 +37,37 @@ public:
     void OnClose(WebSocketPeer& peer) override { guests_.erase(&peer); }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Credentials {
+        int userIdx = 0;
+        int token = 0;
+    };
     struct Guest {
         std::string room;
-        bool connected = false;
+        /// Set once the connect packet has signed the peer in.
+        std::optional<Credentials> credentials;
         bool owesPong = false;
     };
+    /// How many events an account may still send; it refills with time, up to a burst.
+    struct Allowance {
+        double events = kBurstEvents;
+        Clock::time_point counted = Clock::now();
 
+        /// Counts one event, and says whether it is within the allowance.
+        bool Take();
+    };
+
+    void Connect(WebSocketPeer& peer, Guest& guest, const Value& auth);
     void OnEvent(WebSocketPeer& peer, Guest& guest, const SocketIo::Packet& event);
     Value Join(Guest& guest, const Value& room);
-    void Say(WebSocketPeer& peer, const Guest& guest, const SocketIo::Packet& event);
+    void Say(WebSocketPeer& peer, Guest& guest, const SocketIo::Packet& event);
+    void Drop(WebSocketPeer& peer, Guest& guest);
 
+    FindSpeaker findSpeaker_;
     std::map<WebSocketPeer*, Guest> guests_;
+    /// By user index, so that a new connection starts with what the last one left.
+    std::map<int, Allowance> allowances_;
     std::map<std::string, std::deque<Value>> historyByRoom_;
 };
 

@@ -1,6 +1,7 @@
 #include "chat/ChatNetworkManager.h"
 
 #include "engine/net/SocketIoClient.h"
+#include "framework/LoginManager.h"
 #include "framework/config/ChatProtocol.h"
 #include "platform/Settings.h"
 
@@ -39,11 +40,16 @@ void ChatNetworkManager::SendChatMessage(const ChatMessageData& line) {
 
 void ChatNetworkManager::Connection() {
     Disconnect();
-    Manager = std::make_unique<SocketIoClient>(Address);
+    Manager = std::make_unique<SocketIoClient>(Address, Credentials());
     Manager->OnConnected.Subscribe(this, [this] { OnConnected(); });
     Manager->OnDisconnected.Subscribe(this, [this] { OnDisconnected(); });
     Manager->OnEvent.Subscribe(
         this, [this](const SocketIo::Packet& event) { OnEvent(event.EventName(), event.Argument(0)); });
+}
+
+Value ChatNetworkManager::Credentials() {
+    const LoginManager& login = LoginManager::Instance();
+    return {{"UserIDX", login.UserIDX}, {"Token", login.UserToken}};
 }
 
 void ChatNetworkManager::Emit(std::string_view event, const std::vector<Value>& arguments) {

@@ -41,6 +41,8 @@ public:
 
 private:
     void Connection();
+    /// Who the player is, as the game's requests say it; the server lets only a signed-in player chat.
+    static Value Credentials();
     void Emit(std::string_view event, const std::vector<Value>& arguments);
     void OnConnected();
     void OnDisconnected();

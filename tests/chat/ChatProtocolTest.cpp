@@ -1,22 +1,20 @@
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <thread>
 
 #include "chat/ChatNetworkManager.h"
-#include "engine/core/Assets.h"
+#include "chat/Peers.h"
 #include "engine/core/Files.h"
+#include "framework/LoginManager.h"
+#include "framework/config/Config.h"
+#include "support/ApiPlayer.h"
 #include "support/SceneTest.h"
 #include "support/ServerProcess.h"
 
 using testing::ElementsAre;
 
 namespace {
-
-/// The command that runs one of the scripts in peers/ with the reference Socket.IO packages.
-std::string NodeCommand(std::string_view script) {
-    const auto root = std::filesystem::canonical(Assets::ProgramFolder() / "../assets").parent_path();
-    return fmt::format("NODE_PATH='{0}/.deps/node_modules' node '{0}/tests/chat/peers/{1}'", root.string(), script);
-}
 
 /// The game's client against the reference server.
 class ChatClientTest : public SceneTest {
@@ -67,6 +65,19 @@ TEST_F(ChatClientTest, JoinsOnceBeforeItSendsWhatWaited) {
     EXPECT_THAT(Hear(1), ElementsAre("pong heard"));
 }
 
+TEST_F(ChatClientTest, PresentsThePlayersIndexAndTokenOnEachConnection) {
+    LoginManager& login = LoginManager::Instance();
+    for (const auto& [userIdx, token] : {std::pair{7, 123456789}, std::pair{8, 42}}) {
+        login.UserIDX = userIdx;
+        login.UserToken = token;
+        Join();
+        Say("auth");
+        EXPECT_THAT(Hear(1), ElementsAre(fmt::format(R"({{"UserIDX":{},"Token":{}}})", userIdx, token)));
+        chat.SendLeaveChatRoom();
+        RunUntil([&] { return !chat.IsConnected(); });
+    }
+}
+
 TEST_F(ChatClientTest, ConnectsAgainAfterALeaveOrADropButOnlyWhenAsked) {
     const Action endings[] = {[&] { chat.SendLeaveChatRoom(); }, [&] { Say("drop"); }};
     for (const Action& end : endings) {
@@ -99,10 +110,52 @@ TEST_F(ChatClientTest, AFailedConnectCountsAsADisconnect) {
     Join();
 }
 
-TEST(ChatServerTest, ServesTheReferenceClient) {
-    const TemporaryFolder folder;
-    const ServerProcess server({.dataFolder = folder.Path()});
-    EXPECT_EQ(std::system(fmt::format("{} {}", NodeCommand("client.js"), server.Address()).c_str()), 0);
+/// The local server with four players, whom the scripts in peers/ speak for.
+class ChatServerTest : public testing::Test {
+protected:
+    ChatServerTest() {
+        for (const char* name : {"Ann", "Bob", "Cat", "Dan"}) {
+            ApiPlayer& player = players_.emplace_back(server_.Port(), name);
+            player.SignUp();
+            const Value ranking =
+                player.Call("GetRankingDataList", {{"Type", Config::ToInt(Config::TYPE_RANKING::STAGE)}});
+            accounts_.Add(Value{{"id", player.id},
+                                {"token", player.token},
+                                {"name", name},
+                                {"rank", ranking["MyRankingInfo"]["Rank"].AsInt()}});
+        }
+    }
+
+    /// The command that runs `script` against the server as these players.
+    std::string Command(std::string_view script) const {
+        return fmt::format("{} {} '{}'", NodeCommand(script), server_.Address(), accounts_.ToJson());
+    }
+
+private:
+    TemporaryFolder folder_;
+    ServerProcess server_{{.dataFolder = folder_.Path()}};
+    std::deque<ApiPlayer> players_;
+    Value accounts_ = Value::List();
+};
+
+TEST_F(ChatServerTest, ServesTheReferenceClient) {
+    EXPECT_EQ(std::system(Command("client.js").c_str()), 0);
+}
+
+TEST_F(ChatServerTest, RelaysOnlySignedInPlayersUnderTheirOwnNamesAndSlowsAFlood) {
+    FILE* peers = ::popen(Command("intruder.js").c_str(), "r");
+    std::string figures(4096, '\0');
+    figures.resize(std::fread(figures.data(), 1, figures.size(), peers));
+    ASSERT_EQ(::pclose(peers), 0) << figures;
+    SCOPED_TRACE(figures);
+    const Value found = Value::FromJson(figures);
+    EXPECT_EQ(found["strangersAdmitted"].AsString(), "0/3");
+    EXPECT_EQ(found["forgedRelayed"].AsString(), "0/4");
+    EXPECT_EQ(found["forgerHeardAsThemselves"].AsString(), "4/4");
+    EXPECT_EQ(found["fairRelayed"].AsString(), "8/8");
+    EXPECT_TRUE(found["flooderDropped"].AsBool());
+    // The server lets a burst of 20 events from one account through.
+    EXPECT_LE(std::stoi(found["floodRelayed"].AsString()), 20);
 }
 
 }  // namespace

@@ -59,15 +59,23 @@ public:
     bool closed = false;
 };
 
+/// The one token that signs a player in, whichever user index it comes with.
+constexpr int kToken = 5;
+
+std::optional<Backend::Speaker> FindSpeaker(int userIdx, int token) {
+    if (token != kToken) return std::nullopt;
+    return Backend::Speaker{userIdx, "Ada", 3};
+}
+
 /// Two peers in one room: the first sends the fuzzed frames, and both read whatever the server sends them.
 void FuzzChat(std::string_view bytes) {
-    Backend::ChatService server;
+    Backend::ChatService server(FindSpeaker);
     Peer speaker, listener;
     Backend::HttpRequest opening;
     opening.SetTarget("/socket.io/?EIO=4&transport=websocket");
     for (Peer* peer : {&speaker, &listener}) {
         server.OnOpen(*peer, opening);
-        server.OnMessage(*peer, "40");
+        server.OnMessage(*peer, Packet{Kind::Connect, {{"UserIDX", 7}, {"Token", kToken}}}.Encode());
     }
     server.OnMessage(listener, R"(42["joinchatroom","COMMON-01"])");
     for (const std::string& frame : Strings::Split(bytes, kFrameEnd)) {
@@ -91,6 +99,7 @@ std::vector<std::string> ChatSeeds() {
     return {
         R"(0{"sid":"a1","upgrades":[],"pingInterval":25000,"pingTimeout":25000,"maxPayload":65536})",
         "40{\"sid\":\"b2\"}" + std::string(1, kFrameEnd) + join + kFrameEnd + say,
+        R"(40{"UserIDX":8,"Token":5})" + std::string(1, kFrameEnd) + join + kFrameEnd + say,
         join + kFrameEnd + say + kFrameEnd + R"(42["leavechatroom","COMMON-01"])" + kFrameEnd + say,
         "42[\"chatmessage\"," + line + "]",
         R"(42["joinchatroom",{"reslut":true,"messages":[)" + line + "," + line + "]}]",
@@ -109,5 +118,5 @@ void LoadTables() {
 FUZZ_TARGET(chat, {.run = FuzzChat,
                    .seeds = ChatSeeds,
                    .words = {"42[", "\"chatmessage\"", "\"joinchatroom\"", "\"COMMON-01\"", "\x1e", "\"reslut\":true",
-                             "\"messages\":[", "\\u0000", "\"useridx\":"},
+                             "\"messages\":[", "\\u0000", "\"useridx\":", "\"Token\":5"},
                    .setUp = LoadTables});

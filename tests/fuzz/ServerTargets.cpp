@@ -58,9 +58,9 @@ public:
 
 private:
     TemporaryFolder folder_;
-    Backend::ChatService chat_;
     Backend::HttpServer http_{0};
     Backend::GameServer game_{folder_.Path(), folder_.Path() / "settings.json", http_.Address()};
+    Backend::ChatService chat_{[this](int userIdx, int token) { return game_.FindSpeaker(userIdx, token); }};
     std::mutex mutex_;
     std::vector<std::string> errors_;
     std::thread thread_;

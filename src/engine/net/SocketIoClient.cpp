@@ -11,8 +11,10 @@ constexpr std::chrono::seconds kConnectPatience{20};
 
 }  // namespace
 
-SocketIoClient::SocketIoClient(std::string_view address)
-    : socket_(address, fmt::format("{}?EIO=4&transport=websocket", SocketIo::kPath)), patience_(kConnectPatience) {
+SocketIoClient::SocketIoClient(std::string_view address, Value auth)
+    : socket_(address, fmt::format("{}?EIO=4&transport=websocket", SocketIo::kPath)),
+      auth_(std::move(auth)),
+      patience_(kConnectPatience) {
     Scene::Current().On(Phase::Network).Subscribe(Owner(*this), [this] { Poll(); });
 }
 
@@ -39,7 +41,7 @@ void SocketIoClient::Poll() {
 
 void SocketIoClient::Handle(const Packet& packet) {
     switch (packet.kind) {
-        case Kind::Open: ReadHeartbeat(packet.data); return socket_.Send(Packet{Kind::Connect}.Encode());
+        case Kind::Open: ReadHeartbeat(packet.data); return socket_.Send(Packet{Kind::Connect, auth_}.Encode());
         case Kind::Ping: return socket_.Send(Packet{Kind::Pong}.Encode());
         case Kind::Pong: return;
         case Kind::Connect: return BecomeConnected();

@@ -10,7 +10,8 @@
 /// it.
 class SocketIoClient : Lifetime {
 public:
-    explicit SocketIoClient(std::string_view address);
+    /// `auth` goes with the connect packet, for the server to know who connects; null sends none.
+    SocketIoClient(std::string_view address, Value auth);
     ~SocketIoClient();
 
     /// Events emitted before the connection is up follow whatever the `OnConnected` listeners emit.
@@ -32,6 +33,7 @@ private:
     void End();
 
     WebSocket socket_;
+    Value auth_;
     std::vector<std::string> waiting_;
     std::chrono::milliseconds patience_;
     Clock::time_point lastHeard_ = Clock::now();

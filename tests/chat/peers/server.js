@@ -14,6 +14,8 @@ io.on('connection', socket => {
         switch (values[4]) {
             case 'drop':
                 return socket.conn.transport.socket.terminate();
+            case 'auth':
+                return socket.emit('chatmessage', line(JSON.stringify(socket.handshake.auth)));
             case 'ping':
                 return socket.conn.once('heartbeat', () => socket.emit('chatmessage', line('pong heard')));
             case 'garble':
