@@ -45,8 +45,8 @@ void CellMailSlot::Draw() {
     const UserPostListData& post = *_mailData;
     const std::string title = Zun::GetString(post.Title);
     TextInfo->SetText(title.empty() ? post.Title : title);
-    TextPeriod->SetText(post.DeleteDate.ToString(Config::FORMAT_DATE) + " " +
-                        Zun::GetString("common_mailbox_savetime"));
+    TextPeriod->SetText(
+        Format(Zun::GetString("common_mailbox_savetime"), post.DeleteDate.ToString(Config::FORMAT_DATE)));
     BtnReceive->SetActive(!post.IsReceive);
     BtnComplete->SetActive(post.IsReceive);
 

@@ -1,5 +1,6 @@
 #include "screens/shop/packages/CellShopEventPackageBase.h"
 
+#include "engine/core/Format.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "framework/LocalizeExtention.h"
@@ -10,7 +11,7 @@ void CellShopEventPackageBase::DrawInfo(std::shared_ptr<UserShopData> record) {
     TextCount->SetText(ShopInfo.sell_count == 0 ? Zun::GetString("common_infinite") : LimitText());
     IsActive = !IsSoldOut();
     BtnCell->SetInteractable(IsActive);
-    TextTime->SetText(ShopInfo.end_date + " " + Zun::GetString("common_by"));
+    TextTime->SetText(Format(Zun::GetString("common_until"), ShopInfo.end_date));
     DrawRewards();
     DrawPriceText();
     SettingTimerPackage();
