@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cctype>
 #include <map>
+#include <sstream>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -16,6 +19,161 @@ namespace {
 
 void ExpectText(const std::string& key) {
     EXPECT_TRUE(HasText(key)) << "no text " << key;
+}
+
+constexpr const char* kLanguages[] = {"en", "ko", "ja", "zh_cht", "zh_chs", "th", "es", "fr", "de"};
+
+/// Lower case for ASCII and for the accented capitals of the Latin languages (À to Þ), which UTF-8 writes as
+/// 0xC3 and a byte that their small letters have 0x20 higher.
+std::string Lower(std::string text) {
+    constexpr unsigned char kLatinLead = 0xC3, kFirstCapital = 0x80, kLastCapital = 0x9E, kTimesSign = 0x97;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (c == kLatinLead && next >= kFirstCapital && next <= kLastCapital && next != kTimesSign) {
+            text[++i] = static_cast<char>(next + 0x20);
+        } else {
+            text[i] = static_cast<char>(std::tolower(c));
+        }
+    }
+    return text;
+}
+
+/// Whether a text holds one of the `|`-separated words, in any case.
+bool HoldsOneOf(const std::string& text, const std::string& words) {
+    const std::string lower = Lower(text);
+    return std::ranges::any_of(Strings::Split(words, '|'),
+                               [&](const std::string& word) { return lower.find(word) != std::string::npos; });
+}
+
+bool IsAsciiLetter(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+
+/// Whether a lower-case English text holds `word` as a word of its own, or as its plural.
+bool MentionsWord(const std::string& text, const std::string& word) {
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        size_t end = at + word.size();
+        if (end < text.size() && text[end] == 's') ++end;
+        const bool startsWord = at == 0 || !IsAsciiLetter(text[at - 1]);
+        const bool endsWord = end == text.size() || !IsAsciiLetter(text[end]);
+        if (startsWord && endsWord) return true;
+    }
+    return false;
+}
+
+/// The words of a text between blanks, without the punctuation around them; markup and numbers are left out.
+std::vector<std::string> WordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream blanks(text);
+    for (std::string word; blanks >> word;) {
+        const auto isEdge = [](unsigned char c) { return c < 0x80 && !std::isalnum(c); };
+        while (!word.empty() && isEdge(word.back())) word.pop_back();
+        while (!word.empty() && isEdge(word.front())) word.erase(0, 1);
+        const bool hasLetter = std::ranges::any_of(word, [](unsigned char c) { return c >= 0x80 || std::isalpha(c); });
+        if (hasLetter && word.find_first_of("{}<>=") == std::string::npos) words.push_back(Lower(word));
+    }
+    return words;
+}
+
+TEST(ContentTexts, NoTextSaysAWordTwiceInARow) {
+    // A grade that shares its word with the thing graded once read "영웅 영웅" for an epic hero.
+    for (const Value& row : Rows("Localize")) {
+        for (const char* language : kLanguages) {
+            const std::vector<std::string> words = WordsOf(row[language].AsString());
+            const auto twice = std::ranges::adjacent_find(words);
+            EXPECT_EQ(twice, words.end()) << row["idx"].AsString() << " in " << language << " says \"" << *twice
+                                          << "\" twice: " << row[language].AsString();
+        }
+    }
+}
+
+TEST(ContentTexts, EachLanguageCallsAThingByOneName) {
+    // Where the English names one of these, the language names it so: a player who met skill tomes in the
+    // shop knows them again in the dungeon and the tutorial. A word is matched without case, may be the
+    // start of a longer one, and `|` parts the forms that it takes.
+    struct Term {
+        std::string english;
+        std::map<std::string, std::string> words;
+    };
+    const Term terms[] = {
+        {"tome",
+         {{"ko", "스킬북"},
+          {"ja", "スキルの書"},
+          {"zh_cht", "技能書"},
+          {"zh_chs", "技能书"},
+          {"th", "ตำรา"},
+          {"es", "tomo"},
+          {"fr", "grimoire"},
+          {"de", "fähigkeitsb"}}},
+        {"scroll",
+         {{"ko", "두루마리"},
+          {"ja", "巻物"},
+          {"zh_cht", "卷軸"},
+          {"zh_chs", "卷轴"},
+          {"th", "คัมภีร์"},
+          {"es", "pergamino"},
+          {"fr", "parchemin"},
+          {"de", "schriftrolle"}}},
+        {"summon",
+         {{"ko", "소환"},
+          {"ja", "召喚"},
+          {"zh_cht", "召喚"},
+          {"zh_chs", "召唤"},
+          {"th", "อัญเชิญ"},
+          {"es", "invoca|invó"},
+          {"fr", "invo"},
+          {"de", "beschwör"}}},
+        {"soul",
+         {{"ko", "소울"},
+          {"ja", "ソウル"},
+          {"zh_cht", "魂"},
+          {"zh_chs", "魂"},
+          {"th", "วิญญาณ"},
+          {"es", "alma"},
+          {"fr", "âme"},
+          {"de", "seele"}}},
+        {"sapphire",
+         {{"ko", "사파이어"},
+          {"ja", "サファイア"},
+          {"zh_cht", "藍寶石"},
+          {"zh_chs", "蓝宝石"},
+          {"th", "ไพลิน"},
+          {"es", "zafiro"},
+          {"fr", "saphir"},
+          {"de", "saphir"}}},
+        {"link hero",
+         {{"ko", "링크 영웅"},
+          {"ja", "リンク英雄"},
+          {"zh_cht", "連結英雄"},
+          {"zh_chs", "连结英雄"},
+          {"th", "ฮีโร่ลิงก์"},
+          {"de", "bund"}}},
+        {"quest", {{"de", "quest"}}},
+        {"season", {{"th", "ซีซัน"}}},
+        {"epic", {{"ko", "에픽"}}},
+        {"mythic", {{"th", "มิธิค"}}},
+        {"stage", {{"es", "fase"}, {"fr", "étape"}, {"de", "etappe"}}},
+    };
+    // Words that a language once used for one of them, and has given up for the one above.
+    const std::pair<std::string, std::string> givenUp[] = {{"de", "fertigkeit"}, {"de", "foliant"}};
+    // The label beside a summon's level bar leaves the summon unsaid, as it stands on that summon.
+    const std::string unsaidOnItsScreen = "summon_level";
+    for (const Value& row : Rows("Localize")) {
+        for (const auto& [language, word] : givenUp) {
+            EXPECT_FALSE(HoldsOneOf(row[language].AsString(), word))
+                << row["idx"].AsString() << " still says \"" << word << "\" in " << language;
+        }
+        const std::string english = Lower(row["en"].AsString());
+        for (const Term& term : terms) {
+            if (!MentionsWord(english, term.english) || row["idx"] == unsaidOnItsScreen) continue;
+            for (const auto& [language, word] : term.words) {
+                const std::string text = row[language].AsString();
+                EXPECT_TRUE(HoldsOneOf(text, word)) << row["idx"].AsString() << " names a " << term.english
+                                                    << " without \"" << word << "\" in " << language << ": " << text;
+            }
+        }
+    }
 }
 
 TEST(ContentTexts, NoKeyIsDefinedTwice) {
