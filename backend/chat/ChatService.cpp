@@ -22,6 +22,10 @@ void Answer(WebSocketPeer& peer, std::string_view event, Value argument) {
     peer.Send(Packet::Event(event, {std::move(argument)}).Encode());
 }
 
+void Refuse(WebSocketPeer& peer, std::string_view reason) {
+    peer.Send(Packet{Kind::ConnectError, {{"message", reason}}}.Encode());
+}
+
 Value Line(const Value& userIdx, const Value& name, const Value& rank, const Value& message) {
     return {{"time", DateTime::UtcNow().ToString("yyyy-MM-dd HH:mm:ss")},
             {"useridx", userIdx},
@@ -100,10 +104,11 @@ void ChatService::OnMessage(WebSocketPeer& peer, const std::string& text) {
 
 void ChatService::Connect(WebSocketPeer& peer, Guest& guest, const Value& auth) {
     const auto credentials = ReadCredentials(auth);
-    if (!credentials || !findSpeaker_(credentials->first, credentials->second)) {
-        guest.credentials.reset();
-        return peer.Send(Packet{Kind::ConnectError, {{"message", "Sign in to the game first"}}}.Encode());
-    }
+    if (!credentials || !findSpeaker_(credentials->first, credentials->second))
+        return Refuse(peer, "Sign in to the game first");
+    // A connection costs as much as a line, so it comes out of the same allowance; only once the token holds, so that
+    // nobody can spend another player's.
+    if (!allowances_[credentials->first].Take()) return Refuse(peer, "Too many connections; try again in a moment");
     guest.credentials = {credentials->first, credentials->second};
     peer.Send(Packet{Kind::Connect, {{"sid", Random::SecureHex(kIdBytes)}}}.Encode());
 }

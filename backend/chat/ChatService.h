@@ -15,8 +15,8 @@ namespace Backend {
 /// The chat rooms, one for each region, with their recent lines. Nothing of it is stored.
 ///
 /// A peer is let in only with the user index and token of a signed-in player, in the auth object of its connect
-/// packet, and its lines go out under that player's name and rank. Each account may send a burst of events, and after
-/// that a few a second; a peer that sends more is dropped.
+/// packet, and its lines go out under that player's name and rank. Each account may connect and send a burst of
+/// events, and after that a few a second; a connection beyond that is refused, and a peer that sends more is dropped.
 class ChatService : public WebSocketService {
 public:
     static constexpr int kPingSeconds = 25;

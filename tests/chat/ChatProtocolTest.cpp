@@ -152,6 +152,7 @@ TEST_F(ChatServerTest, RelaysOnlySignedInPlayersUnderTheirOwnNamesAndSlowsAFlood
     EXPECT_EQ(found["strangersAdmitted"].AsString(), "0/3");
     EXPECT_EQ(found["forgedRelayed"].AsString(), "0/4");
     EXPECT_EQ(found["forgerHeardAsThemselves"].AsString(), "4/4");
+    EXPECT_LE(std::stoi(found["reconnectsAdmitted"].AsString()), 20);
     EXPECT_EQ(found["fairRelayed"].AsString(), "8/8");
     EXPECT_TRUE(found["flooderDropped"].AsBool());
     // The server lets a burst of 20 events from one account through.

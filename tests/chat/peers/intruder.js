@@ -52,6 +52,16 @@ async function main() {
     figures.forgedRelayed = `${asSomeoneElse.length}/${claims.length}`;
     figures.forgerHeardAsThemselves = `${forged.length - asSomeoneElse.length}/${claims.length}`;
 
+    // Connecting again and again costs the server as much as speaking does.
+    const reconnects = 40;
+    let admittedAgain = 0;
+    for (let i = 0; i < reconnects; ++i) {
+        const socket = connect(forger);
+        if (await admitted(socket)) ++admittedAgain;
+        socket.close();
+    }
+    figures.reconnectsAdmitted = `${admittedAgain}/${reconnects}`;
+
     // As fast as the game lets a player type: a few lines at once, then a pause of two seconds.
     let fairSent = 0;
     for (const burst of [0, 1]) {
