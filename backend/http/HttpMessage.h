@@ -27,8 +27,10 @@ struct HttpResponse {
     static constexpr int kNoAnswer = 0;
     static constexpr int kOk = 200;
     static constexpr int kBadRequest = 400;
+    static constexpr int kForbidden = 403;
     static constexpr int kNotFound = 404;
     static constexpr int kTooLarge = 413;
+    static constexpr int kHeaderTooLarge = 431;
     static constexpr int kUnavailable = 503;
 
     int status = kOk;

@@ -1,5 +1,6 @@
 #include "backend/http/HttpServer.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 // Beast uses <utility> without including it.
@@ -15,6 +16,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
+#include <list>
 #include <optional>
 
 #include "backend/http/WebSocketService.h"
@@ -31,14 +33,21 @@ namespace http = beast::http;
 using Socket = asio::ip::tcp::socket;
 using Error = beast::error_code;
 using Message = http::request<http::string_body>;
+using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kMaxQueuedFrames = 256;
 constexpr unsigned kHttpVersion = 11;
 constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
+/// Files the server needs besides its connections: the store, the folder lock, the standard streams, the event loop.
+constexpr std::size_t kReservedDescriptors = 32;
+/// WebSocket connections may take up to this share of the connections, so that requests always find room.
+constexpr std::size_t kWebSocketShareDivisor = 2;
 
 struct Routes {
     HttpServer::Handler handler;
     std::map<std::string, WebSocketService*> services;
+    /// What a browser sends as the origin of a page that this server served.
+    std::vector<std::string> ownOrigins;
 };
 
 HttpRequest ToRequest(const Message& message) {
@@ -51,10 +60,110 @@ HttpRequest ToRequest(const Message& message) {
     return request;
 }
 
+/// A page that a browser shows may send requests anywhere; only one of this server's own may change anything.
+bool IsForeignWrite(const Message& message, const Routes& routes) {
+    const auto origin = message.find(http::field::origin);
+    if (origin == message.end()) return false;
+    const bool changes = beast::websocket::is_upgrade(message) ||
+                         (message.method() != http::verb::get && message.method() != http::verb::head);
+    return changes && std::ranges::find(routes.ownOrigins, origin->value()) == routes.ownOrigins.end();
+}
+
+/// The most connections that the process can keep open, out of `wanted`.
+std::size_t ConnectionCap(std::size_t wanted) {
+    rlimit files{};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
+    const std::size_t usable =
+        files.rlim_cur > kReservedDescriptors * 2 ? files.rlim_cur - kReservedDescriptors : files.rlim_cur / 2;
+    return std::min(wanted, usable);
+}
+
+/// Fires once, `delay` after it is set, unless it is set again first. It calls `job` only while `owner` lives.
+class Deadline {
+public:
+    explicit Deadline(asio::any_io_executor executor) : timer_(std::move(executor)) {}
+
+    template <class Owner>
+    void Set(std::chrono::milliseconds delay, const std::shared_ptr<Owner>& owner, void (Owner::*job)()) {
+        timer_.expires_after(delay);
+        timer_.async_wait([this, weak = std::weak_ptr<Owner>(owner), job](Error error) {
+            const auto self = weak.lock();
+            // A wait that had already ended when the deadline moved still comes here without an error.
+            if (!self || error || timer_.expiry() > Clock::now()) return;
+            (self.get()->*job)();
+        });
+    }
+
+private:
+    asio::steady_timer timer_;
+};
+
+class HttpConnection;
+
+/// The open connections. When they reach the cap, the one that has waited longest for a request makes room.
+class Connections {
+public:
+    /// Held by an open connection for its life.
+    class Slot {
+    public:
+        explicit Slot(Connections& connections) : connections_(connections) { ++connections_.open_; }
+        ~Slot() { connections_.Release(isWebSocket_); }
+        void BecomeWebSocket() {
+            isWebSocket_ = true;
+            ++connections_.webSockets_;
+        }
+        Slot(const Slot&) = delete;
+        Slot& operator=(const Slot&) = delete;
+
+    private:
+        Connections& connections_;
+        bool isWebSocket_ = false;
+    };
+    using Waiting = std::list<HttpConnection*>::iterator;
+
+    Connections(std::size_t cap, std::function<void()> onRoom) : cap_(cap), onRoom_(std::move(onRoom)) {}
+
+    bool Full() const { return open_ >= cap_; }
+    bool WebSocketsFull() const { return webSockets_ >= cap_ / kWebSocketShareDivisor; }
+    /// Drops the connection that has waited longest for a request, and returns false when none is waiting.
+    bool MakeRoom();
+    /// Calls `onRoom` when a connection closes, once after each call to this.
+    void WaitForRoom() { awaitingRoom_ = true; }
+    /// Calls `onRoom` no more.
+    void Forget() { awaitingRoom_ = false; }
+
+    Waiting StartWaiting(HttpConnection* connection) { return waiting_.insert(waiting_.end(), connection); }
+    void StopWaiting(Waiting entry) { waiting_.erase(entry); }
+    Waiting NotWaiting() { return waiting_.end(); }
+
+private:
+    void Release(bool isWebSocket) {
+        --open_;
+        webSockets_ -= isWebSocket;
+        if (std::exchange(awaitingRoom_, false)) onRoom_();
+    }
+
+    std::size_t cap_;
+    std::function<void()> onRoom_;
+    std::size_t open_ = 0;
+    std::size_t webSockets_ = 0;
+    bool awaitingRoom_ = false;
+    std::list<HttpConnection*> waiting_;
+};
+
 class WebSocketConnection final : public WebSocketPeer, public std::enable_shared_from_this<WebSocketConnection> {
 public:
-    WebSocketConnection(Socket socket, WebSocketService& service) : stream_(std::move(socket)), service_(service) {
+    WebSocketConnection(Socket socket, WebSocketService& service, std::unique_ptr<Connections::Slot> slot,
+                        const HttpLimits& limits)
+        : stream_(std::move(socket)), service_(service), slot_(std::move(slot)) {
         stream_.read_message_max(HttpServer::kMaxBodySize);
+        // The service's own heartbeat decides when a quiet peer has gone.
+        beast::websocket::stream_base::timeout timeouts =
+            beast::websocket::stream_base::timeout::suggested(beast::role_type::server);
+        timeouts.handshake_timeout = limits.header;
+        timeouts.idle_timeout = beast::websocket::stream_base::none();
+        timeouts.keep_alive_pings = false;
+        stream_.set_option(timeouts);
     }
 
     void Accept(const Message& upgrade) {
@@ -102,42 +211,92 @@ private:
 
     beast::websocket::stream<Socket, false> stream_;
     WebSocketService& service_;
+    std::unique_ptr<Connections::Slot> slot_;
     beast::flat_buffer inbox_;
     std::deque<std::string> outbox_;
 };
 
 class HttpConnection final : public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(Socket socket, const Routes& routes) : socket_(std::move(socket)), routes_(routes) {
+    HttpConnection(Socket socket, const Routes& routes, Connections& connections, const HttpLimits& limits)
+        : socket_(std::move(socket)),
+          routes_(routes),
+          connections_(connections),
+          limits_(limits),
+          slot_(std::make_unique<Connections::Slot>(connections)),
+          deadline_(socket_.get_executor()),
+          waiting_(connections.NotWaiting()) {
         Error ignored;
         socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
     }
+    ~HttpConnection() { StopWaiting(); }
 
-    void Read() {
+    void Start() { ReadHeader(); }
+
+    void Close() {
+        StopWaiting();
+        Error ignored;
+        socket_.close(ignored);
+    }
+
+private:
+    void StartWaiting() {
+        if (waiting_ == connections_.NotWaiting()) waiting_ = connections_.StartWaiting(this);
+    }
+
+    void StopWaiting() {
+        if (waiting_ != connections_.NotWaiting())
+            connections_.StopWaiting(std::exchange(waiting_, connections_.NotWaiting()));
+    }
+
+    /// A kept-alive connection may stay quiet for longer than a request may take to arrive once it has begun.
+    void AwaitNextRequest() {
+        if (buffer_.size() > 0) return ReadHeader();
+        StartWaiting();
+        deadline_.Set(limits_.idle, shared_from_this(), &HttpConnection::Close);
+        socket_.async_wait(Socket::wait_read, [self = shared_from_this()](Error error) {
+            if (!error) self->ReadHeader();
+        });
+    }
+
+    void ReadHeader() {
+        StartWaiting();
+        deadline_.Set(limits_.header, shared_from_this(), &HttpConnection::Close);
         parser_.emplace().body_limit(HttpServer::kMaxBodySize);
+        parser_->header_limit(HttpServer::kMaxHeaderSize);
         // Reading the header on its own is what makes the parser check the announced length.
         http::async_read_header(socket_, buffer_, *parser_, [self = shared_from_this()](Error error, std::size_t) {
+            self->StopWaiting();
             if (error || self->parser_->is_done()) return self->OnRead(error);
+            self->deadline_.Set(self->limits_.header, self, &HttpConnection::Close);
             http::async_read(self->socket_, self->buffer_, *self->parser_,
                              [self](Error bodyError, std::size_t) { self->OnRead(bodyError); });
         });
     }
 
-private:
     void OnRead(Error error) {
         if (error == http::error::body_limit) return Write({HttpResponse::kTooLarge}, false);
+        if (error == http::error::header_limit) return Write({HttpResponse::kHeaderTooLarge}, false);
         if (error) return;
 
         const Message& message = parser_->get();
+        if (IsForeignWrite(message, routes_)) return Write({HttpResponse::kForbidden}, false);
         const HttpRequest request = ToRequest(message);
         const auto service = routes_.services.find(request.path);
         if (service != routes_.services.end() && beast::websocket::is_upgrade(message))
-            return std::make_shared<WebSocketConnection>(std::move(socket_), *service->second)->Accept(message);
+            return Upgrade(message, *service->second);
 
         HttpResponse response{HttpResponse::kUnavailable};
         Guarded([&] { response = routes_.handler(request); });
         if (response.status == HttpResponse::kNoAnswer) return BreakOff();
         Write(std::move(response), message.keep_alive());
+    }
+
+    void Upgrade(const Message& message, WebSocketService& service) {
+        if (connections_.WebSocketsFull()) return Write({HttpResponse::kUnavailable}, false);
+        slot_->BecomeWebSocket();
+        // The new connection takes the place of this one, which goes once this returns.
+        std::make_shared<WebSocketConnection>(std::move(socket_), service, std::move(slot_), limits_)->Accept(message);
     }
 
     void Write(HttpResponse response, bool keepAlive) {
@@ -149,8 +308,24 @@ private:
         response_.body() = std::move(response.body);
         response_.content_length(response_.body().size());
         response_.keep_alive(keepAlive);
+        deadline_.Set(limits_.header, shared_from_this(), &HttpConnection::Close);
         http::async_write(socket_, response_, [self = shared_from_this(), keepAlive](Error error, std::size_t) {
-            if (!error && keepAlive) self->Read();
+            if (error) return;
+            keepAlive ? self->AwaitNextRequest() : self->Finish();
+        });
+    }
+
+    /// Reads what the peer still sends until it hangs up too, since closing with unread bytes would reset the
+    /// connection and could take the answer with it.
+    void Finish() {
+        Error ignored;
+        socket_.shutdown(Socket::shutdown_send, ignored);
+        Discard();
+    }
+
+    void Discard() {
+        socket_.async_read_some(asio::buffer(discarded_), [self = shared_from_this()](Error error, std::size_t) {
+            if (!error) self->Discard();
         });
     }
 
@@ -162,20 +337,48 @@ private:
 
     Socket socket_;
     const Routes& routes_;
+    Connections& connections_;
+    const HttpLimits& limits_;
+    std::unique_ptr<Connections::Slot> slot_;
+    Deadline deadline_;
+    Connections::Waiting waiting_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
+    std::array<char, 4096> discarded_{};
 };
+
+bool Connections::MakeRoom() {
+    if (waiting_.empty()) return false;
+    // Closing it takes it off the list.
+    waiting_.front()->Close();
+    return true;
+}
 
 }  // namespace
 
 struct HttpServer::State {
+    explicit State(HttpLimits limits)
+        : limits(limits), connections(ConnectionCap(limits.connections), [this] { ResumeAccepting(); }) {}
+    ~State() { connections.Forget(); }
+
     void Accept() {
+        if (connections.Full() && !connections.MakeRoom()) return connections.WaitForRoom();
         acceptor.async_accept([this](Error error, Socket socket) {
-            if (error) return After(kAcceptRetryDelay, [this] { Accept(); });
-            std::make_shared<HttpConnection>(std::move(socket), routes)->Read();
+            if (error) return OnAcceptError();
+            std::make_shared<HttpConnection>(std::move(socket), routes, connections, limits)->Start();
             Accept();
         });
+    }
+
+    /// Out of descriptors, most likely: the connection that has waited longest makes room, or else time may.
+    void OnAcceptError() {
+        if (connections.MakeRoom()) return Accept();
+        After(kAcceptRetryDelay, [this] { Accept(); });
+    }
+
+    void ResumeAccepting() {
+        asio::post(context, [this] { Accept(); });
     }
 
     void After(std::chrono::milliseconds delay, std::function<void()> job) {
@@ -190,7 +393,10 @@ struct HttpServer::State {
         });
     }
 
+    const HttpLimits limits;
     Routes routes;
+    // The connections that the context still holds go with it, and they leave their places in this first.
+    Connections connections;
     asio::io_context context{1};
     asio::ip::tcp::acceptor acceptor{context};
     asio::signal_set signals{context, SIGINT, SIGTERM};
@@ -198,13 +404,16 @@ struct HttpServer::State {
     std::array<char, 64> discarded{};
 };
 
-HttpServer::HttpServer(int port) : state_(std::make_unique<State>()) {
+HttpServer::HttpServer(int port, HttpLimits limits) : state_(std::make_unique<State>(limits)) {
     const asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(), static_cast<unsigned short>(port));
     try {
         state_->acceptor = asio::ip::tcp::acceptor(state_->context, endpoint);
     } catch (const boost::system::system_error& error) {
         Fail("Cannot listen on port {}: {}", port, error.code().message());
     }
+    const unsigned short ownPort = state_->acceptor.local_endpoint().port();
+    state_->routes.ownOrigins = {fmt::format("http://127.0.0.1:{}", ownPort),
+                                 fmt::format("http://localhost:{}", ownPort)};
 }
 
 HttpServer::~HttpServer() = default;

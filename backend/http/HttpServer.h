@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -11,16 +12,31 @@ namespace Backend {
 
 class WebSocketService;
 
+/// What keeps a peer from holding the server's connections: a peer that overstays is dropped.
+struct HttpLimits {
+    /// How long a request's header may take to arrive, and then as long for its body and for the answer to leave.
+    std::chrono::milliseconds header = std::chrono::seconds(5);
+    /// How long a kept-alive connection may wait for its next request.
+    std::chrono::milliseconds idle = std::chrono::seconds(60);
+    /// The most connections open at once, WebSocket ones included; fewer when the process may not open that many
+    /// files. When they are all open, a new one takes the place of the one that has waited longest for a request.
+    std::size_t connections = 512;
+};
+
 /// Serves HTTP and WebSocket on one loopback port. Every callback runs on the thread that calls `Run`.
+/// A WebSocket upgrade, or a request other than GET or HEAD, that a browser sends from a page of another origin than
+/// this server's own is refused with 403; the game sends no origin.
 class HttpServer {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;
 
     /// The largest request body or WebSocket message.
     static constexpr std::size_t kMaxBodySize = 64 << 10;
+    /// The largest request line and header together; a larger one is answered with 431.
+    static constexpr std::size_t kMaxHeaderSize = 8 << 10;
 
     /// Starts listening; port 0 picks a free one. Fails when the port is taken.
-    explicit HttpServer(int port);
+    explicit HttpServer(int port, HttpLimits limits = {});
     ~HttpServer();
 
     /// "http://127.0.0.1:PORT".

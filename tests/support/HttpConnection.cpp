@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr timeval kPatience{30, 0};
 constexpr std::string_view kEndOfHead = "\r\n\r\n";
 
 int NumberAfter(const std::string& head, std::string_view label) {
@@ -67,7 +66,9 @@ void HttpConnection::Connect() {
     socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int on = 1;
     ::setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &kPatience, sizeof kPatience);
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(patience_).count();
+    const timeval patience{static_cast<time_t>(micros / 1'000'000), static_cast<suseconds_t>(micros % 1'000'000)};
+    ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port_)), {htonl(INADDR_LOOPBACK)}};
     // A refused connection shows as a request without an answer.
     if (::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) Close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,9 @@ public:
         std::string body;
     };
 
-    explicit HttpConnection(int port) : port_(port) {}
+    /// A read that waits longer than `patience` for a byte ends the connection as if the server had.
+    explicit HttpConnection(int port, std::chrono::milliseconds patience = std::chrono::seconds(30))
+        : port_(port), patience_(patience) {}
     ~HttpConnection() { Close(); }
     HttpConnection(const HttpConnection&) = delete;
     HttpConnection& operator=(const HttpConnection&) = delete;
@@ -32,6 +35,7 @@ private:
     bool ReadMore();
 
     int port_;
+    std::chrono::milliseconds patience_;
     int socket_ = -1;
     std::string unread_;
 };

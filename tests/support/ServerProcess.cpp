@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,7 +52,7 @@ std::string ReadLine(int file) {
 
 ServerProcess::ServerProcess(const Options& options) : second_(options.now ? options.now->ToUnixSeconds() : 0) {
     const Pipe output = OpenPipe();
-    Spawn(CommandLine(options), output.writer);
+    Spawn(CommandLine(options), output.writer, options.descriptorLimit);
     ::close(output.writer);
     const std::string greeting = ReadLine(output.reader);
     ::close(output.reader);
@@ -121,7 +122,7 @@ void ServerProcess::Kill() {
     Stop();
 }
 
-void ServerProcess::Spawn(std::vector<std::string> arguments, int output) {
+void ServerProcess::Spawn(std::vector<std::string> arguments, int output, std::optional<int> descriptorLimit) {
     const Pipe input = OpenPipe();
     input_ = input.writer;
     errors_ = ::memfd_create("server-log", MFD_CLOEXEC);
@@ -134,7 +135,14 @@ void ServerProcess::Spawn(std::vector<std::string> arguments, int output) {
     ::posix_spawn_file_actions_adddup2(&actions, input.reader, STDIN_FILENO);
     ::posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     ::posix_spawn_file_actions_adddup2(&actions, errors_, STDERR_FILENO);
+    // The child inherits the limit in force when it starts, and this process gets its own back at once.
+    rlimit ownLimit{};
+    ::getrlimit(RLIMIT_NOFILE, &ownLimit);
+    rlimit childLimit = ownLimit;
+    if (descriptorLimit) childLimit.rlim_cur = static_cast<rlim_t>(*descriptorLimit);
+    ::setrlimit(RLIMIT_NOFILE, &childLimit);
     const int error = ::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    ::setrlimit(RLIMIT_NOFILE, &ownLimit);
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(input.reader);
     if (error != 0) Fail("Cannot run {}", arguments[0]);

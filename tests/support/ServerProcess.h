@@ -23,6 +23,8 @@ public:
         TimeSpan utcOffset;
         /// Off, the server runs as a player's does and refuses the commands below.
         bool test = true;
+        /// The most files the server may hold open, when it is to have fewer than this process.
+        std::optional<int> descriptorLimit;
     };
 
     /// Returns once the server is listening. Fails, with the server's own message, when it does not start.
@@ -56,7 +58,7 @@ public:
     void Kill();
 
 private:
-    void Spawn(std::vector<std::string> arguments, int output);
+    void Spawn(std::vector<std::string> arguments, int output, std::optional<int> descriptorLimit);
     /// Returns the server's answer, null when it has none.
     Value Command(std::string_view name, const Value& arguments);
 

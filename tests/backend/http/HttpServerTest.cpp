@@ -11,6 +11,11 @@
 namespace {
 
 using namespace std::string_literals;
+using namespace std::chrono_literals;
+
+constexpr std::string_view kUpgrade =
+    "Connection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
+    "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n";
 
 class EchoService : public Backend::WebSocketService {
 public:
@@ -31,15 +36,42 @@ TEST(HttpServerTest, ServesWebSocketsAndRequestsOnOnePort) {
     const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
 
     HttpConnection socket(port);
-    const auto upgrade = socket.Request("GET", "/echo?room=a%20b", "",
-                                        "Connection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
-                                        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n");
-    EXPECT_EQ(upgrade.status, 101);
+    EXPECT_EQ(socket.Request("GET", "/echo?room=a%20b", "", kUpgrade).status, 101);
     EXPECT_EQ(socket.Receive(5), "\x81\x03"s + "a b");
     EXPECT_EQ(HttpConnection(port).Request("POST", "/echo", "plain").body, "plain");
     socket.Send("\x81\x82\0\0\0\0hi"s);
     EXPECT_EQ(socket.Receive(4), "\x81\x02hi");
     // Hanging up reaches the service, which stops the server.
+    socket.Close();
+}
+
+TEST(HttpServerTest, DropsConnectionsThatOverstayAndKeepsWebSockets) {
+    constexpr Backend::HttpLimits kLimits{.header = 300ms, .idle = 1200ms};
+    Backend::HttpServer server(0, kLimits);
+    EchoService echo;
+    server.Serve("/echo", echo);
+    const std::jthread serving([&] {
+        server.Run([](const Backend::HttpRequest&) { return Backend::HttpResponse{200, "ok"}; });
+    });
+    const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+
+    HttpConnection socket(port);
+    ASSERT_EQ(socket.Request("GET", "/echo", "", kUpgrade).status, 101);
+    ASSERT_EQ(socket.Receive(2), "\x81\0"s);
+    HttpConnection kept(port);
+    ASSERT_EQ(kept.Request("GET", "/").status, 200);
+    HttpConnection half(port, 5s);
+    half.Send("GET / HTTP/1.1\r\nHost: 127");
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(half.Receive(1), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kLimits.idle) << "the header deadline let it stay";
+    EXPECT_EQ(kept.Request("GET", "/").status, 200) << "the idle deadline is longer";
+    std::this_thread::sleep_for(kLimits.idle + 300ms);
+    EXPECT_EQ(kept.Request("GET", "/").status, 0) << "the idle deadline let it stay";
+
+    socket.Send("\x81\x82\0\0\0\0hi"s);
+    EXPECT_EQ(socket.Receive(4), "\x81\x02hi") << "a WebSocket has no deadline of its own";
     socket.Close();
 }
 

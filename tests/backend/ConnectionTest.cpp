@@ -1,0 +1,109 @@
+#include <thread>
+
+#include "engine/core/SocketIoPacket.h"
+#include "tests/backend/ServerTest.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view kClock = "/time/utc/timestamp";
+/// What the server allows for a request's header to arrive, with room for a busy machine.
+constexpr auto kHeaderDeadline = 5s;
+constexpr auto kSlack = 3s;
+
+class ConnectionTest : public ServerTest {
+protected:
+    int Port() const { return server->Port(); }
+
+    void RestartWithDescriptorLimit(int limit) {
+        ServerProcess::Options options = Options(Port());
+        options.descriptorLimit = limit;
+        server.reset();
+        server.emplace(options);
+    }
+
+    /// Opens a connection that sends the start of a request and nothing more.
+    std::unique_ptr<HttpConnection> Stall(std::chrono::milliseconds patience = 30s) const {
+        auto connection = std::make_unique<HttpConnection>(Port(), patience);
+        connection->Send("POST /v0/user/GetUserItemList HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-");
+        return connection;
+    }
+
+    /// How long the server leaves `connection` open, up to its patience.
+    static std::chrono::steady_clock::duration TimeUntilDropped(HttpConnection& connection) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(connection.Receive(1), "");
+        return std::chrono::steady_clock::now() - start;
+    }
+
+    std::string Upgrade(std::string_view headers) const {
+        return fmt::format(
+            "Connection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
+            "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\n{}",
+            headers);
+    }
+};
+
+TEST_F(ConnectionTest, HalfSentRequestsNeitherStayOpenNorCrowdOutPlayers) {
+    // The server has descriptors for fewer connections than these.
+    constexpr int kDescriptors = 128;
+    constexpr int kStalled = 130;
+    constexpr int kRequests = 20;
+    RestartWithDescriptorLimit(kDescriptors);
+    std::vector<std::unique_ptr<HttpConnection>> stalled;
+    for (int i = 0; i < kStalled; ++i) stalled.push_back(Stall());
+
+    int timedOut = 0;
+    for (int i = 0; i < kRequests; ++i) timedOut += HttpConnection(Port(), 2s).Request("GET", kClock).status != 200;
+    EXPECT_EQ(timedOut, 0) << "of " << kRequests << " requests beside " << kStalled << " half-sent ones";
+    stalled.clear();
+
+    const auto alone = Stall(kHeaderDeadline + 2 * kSlack);
+    EXPECT_LT(TimeUntilDropped(*alone), kHeaderDeadline + kSlack);
+    EXPECT_EQ(server->Log(), "");
+}
+
+TEST_F(ConnectionTest, AKeptAliveConnectionOutlivesTheHeaderDeadline) {
+    HttpConnection kept(Port());
+    ASSERT_EQ(kept.Request("GET", kClock).status, 200);
+    std::this_thread::sleep_for(kHeaderDeadline + 1s);
+    EXPECT_EQ(kept.Request("GET", kClock).status, 200);
+}
+
+TEST_F(ConnectionTest, AnOversizedHeaderIsAnsweredWith431) {
+    HttpConnection connection(Port());
+    const std::string padding = fmt::format("X-Padding: {}\r\n", std::string(20'000, 'a'));
+    EXPECT_EQ(connection.Request("GET", kClock, "", padding).status, 431);
+    EXPECT_EQ(HttpConnection(Port()).Request("GET", kClock).status, 200);
+}
+
+TEST_F(ConnectionTest, PagesOfOtherOriginsMayNeitherWriteNorOpenTheChat) {
+    const std::string own = fmt::format("http://127.0.0.1:{}", Port());
+    const std::string load = fmt::format("/v0/user/GetUserItemList?&UserIDX={}&Token={}", player.id, player.token);
+    const std::string body = Value{{"UserIDX", player.id}}.ToMessagePack();
+    const std::string chat = fmt::format("{}?EIO=4&transport=websocket", SocketIo::kPath);
+
+    const struct {
+        std::string origin;
+        int post;
+        int upgrade;
+    } cases[] = {
+        {"", 200, 101},
+        {own, 200, 101},
+        {fmt::format("http://localhost:{}", Port()), 200, 101},
+        {"http://attacker.example", 403, 403},
+        {fmt::format("http://127.0.0.1:{}", Port() + 1), 403, 403},
+        {fmt::format("{}.attacker.example", own), 403, 403},
+        {"null", 403, 403},
+    };
+    for (const auto& [origin, post, upgrade] : cases) {
+        const std::string header = origin.empty() ? "" : fmt::format("Origin: {}\r\n", origin);
+        EXPECT_EQ(HttpConnection(Port()).Request("POST", load, body, header).status, post) << origin;
+        EXPECT_EQ(HttpConnection(Port()).Request("GET", chat, "", Upgrade(header)).status, upgrade) << origin;
+        // Reading is harmless: a browser keeps another origin's page from seeing the answer.
+        EXPECT_EQ(HttpConnection(Port()).Request("GET", kClock, "", header).status, 200) << origin;
+    }
+}
+
+}  // namespace
