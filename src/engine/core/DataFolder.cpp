@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
@@ -26,7 +27,9 @@ fs::path FromEnvironment(const char* name) {
 }  // namespace
 
 DataFolder::DataFolder(const fs::path& path)
-    : path_(EnsureFolder(path)), preferences_(path_ / "preferences.json"), previous_(std::exchange(current, this)) {}
+    : path_(EnsureFolder(path)), preferences_(path_ / "preferences.json"), previous_(std::exchange(current, this)) {
+    Files::RemoveStaleDrafts(path_);
+}
 
 DataFolder::~DataFolder() {
     current = previous_;

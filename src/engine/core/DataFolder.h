@@ -8,7 +8,7 @@
 /// alive is the current one.
 class DataFolder {
 public:
-    /// Makes the folder, for its owner only, when it is missing.
+    /// Makes the folder, for its owner only, when it is missing, and removes what writes stopped midway left in it.
     explicit DataFolder(const std::filesystem::path& path);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -15,6 +17,17 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kUniqueNameBytes = 8;
+constexpr std::string_view kDraftEnding = ".tmp";
+/// Far longer than any write takes.
+constexpr auto kDraftLifetime = std::chrono::minutes(1);
+
+/// ".", the random hex digits and the ending, as `WriteAtomically` names its drafts.
+bool IsDraftName(std::string_view name) {
+    const std::size_t digits = kUniqueNameBytes * 2;
+    if (name.size() != 1 + digits + kDraftEnding.size() || !name.starts_with('.') || !name.ends_with(kDraftEnding))
+        return false;
+    return std::ranges::all_of(name.substr(1, digits), [](char digit) { return std::isxdigit(digit) != 0; });
+}
 
 class Descriptor {
 public:
@@ -64,7 +77,7 @@ void Files::WriteAtomically(const fs::path& file, std::string_view contents, Acc
     std::error_code ignored;
     fs::create_directories(folder, ignored);
 
-    const fs::path draft = folder / fmt::format(".{}.tmp", Random::SecureHex(kUniqueNameBytes));
+    const fs::path draft = folder / fmt::format(".{}{}", Random::SecureHex(kUniqueNameBytes), kDraftEnding);
     const Descriptor out(draft, O_WRONLY | O_CREAT | O_EXCL, access == Access::OwnerOnly ? 0600 : 0666);
     if (!out.IsOpen() || !out.WriteAll(contents) || !out.Sync() || std::rename(draft.c_str(), file.c_str()) != 0) {
         const std::string reason = std::strerror(errno);
@@ -73,6 +86,18 @@ void Files::WriteAtomically(const fs::path& file, std::string_view contents, Acc
     }
     // The new name itself is only safe once its folder is synced.
     Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void Files::RemoveStaleDrafts(const fs::path& folder) {
+    const auto staleBefore = fs::file_time_type::clock::now() - kDraftLifetime;
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;
+        if (IsDraftName(entry->path().filename().string()) && entry->is_regular_file(ignored) &&
+            entry->last_write_time(ignored) < staleBefore)
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -16,6 +16,10 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// of its old contents or all of the new. Fails when it cannot be written.
 void WriteAtomically(const std::filesystem::path& file, std::string_view contents, Access access = Access::Everyone);
 
+/// Removes the drafts that `WriteAtomically` left in `folder` and the folders under it when its process was stopped
+/// mid-write. A draft that was written to in the last minute may still be in use, and is left.
+void RemoveStaleDrafts(const std::filesystem::path& folder);
+
 }  // namespace Files
 
 /// A new, empty folder that is removed with everything in it when this object goes.

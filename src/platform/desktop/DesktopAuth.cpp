@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Value.h"
 
@@ -28,33 +29,50 @@ void DesktopAuth::State::EnterNewProfile(std::vector<std::string> providerIds) {
     profiles.push_back({.uid = currentUid, .providerIds = std::move(providerIds)});
 }
 
-DesktopAuth::DesktopAuth(std::filesystem::path file) : file_(std::move(file)) {
+DesktopAuth::DesktopAuth(std::filesystem::path file) : file_(std::move(file)), copy_(file_.string() + ".good") {
     try {
-        Load();
+        state_ = Load(file_);
+        return;
     } catch (const std::runtime_error&) {
         // It holds the only key to the player's account, so it is kept for repair. The reason might quote an id.
-        Log::Warning("{} is unreadable; setting it aside", file_.string());
         std::error_code ignored;
         std::filesystem::rename(file_, file_.string() + ".damaged", ignored);
+    }
+    try {
+        state_ = Load(copy_);
+        Save(state_);
+        Log::Warning("{} was unreadable and is set aside; the profiles are back from the copy {}", file_.string(),
+                     copy_.string());
+    } catch (const std::runtime_error&) {
         state_ = {};
+        Log::Warning("{} was unreadable and is set aside, and it has no good copy; the profiles start again",
+                     file_.string());
     }
 }
 
-void DesktopAuth::Load() {
-    const std::optional<std::string> text = Files::Read(file_);
-    if (!text) return;
+DesktopAuth::State DesktopAuth::Load(const std::filesystem::path& file) {
+    State state;
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text) return state;
     const Value saved = Value::FromJson(*text);
-    for (const Value& profile : saved["profiles"].Items()) state_.profiles.push_back(ReadProfile(profile));
-    state_.currentUid = saved["current"].AsString();
+    for (const Value& profile : saved["profiles"].Items()) state.profiles.push_back(ReadProfile(profile));
+    state.currentUid = saved["current"].AsString();
+    return state;
+}
+
+void DesktopAuth::Save(const State& state) const {
+    Value profiles = Value::List();
+    for (const AuthUser& profile : state.profiles)
+        profiles.Add({{"uid", profile.uid}, {"providers", Value::ListOf(profile.providerIds)}});
+    const std::string text = Value{{"current", state.currentUid}, {"profiles", profiles}}.ToJson(2);
+    Files::WriteAtomically(file_, text, Files::Access::OwnerOnly);
+    // The file itself is what counts; a copy that cannot be written only leaves the one before it.
+    Guarded([&] { Files::WriteAtomically(copy_, text, Files::Access::OwnerOnly); });
 }
 
 void DesktopAuth::Commit(State next, const Done& done) {
-    Value profiles = Value::List();
-    for (const AuthUser& profile : next.profiles)
-        profiles.Add({{"uid", profile.uid}, {"providers", Value::ListOf(profile.providerIds)}});
-    const Value saved{{"current", next.currentUid}, {"profiles", profiles}};
     try {
-        Files::WriteAtomically(file_, saved.ToJson(2), Files::Access::OwnerOnly);
+        Save(next);
     } catch (const std::runtime_error& error) {
         return done(AuthOutcome::Failed, error.what());
     }

@@ -5,7 +5,8 @@
 #include "platform/Auth.h"
 
 /// Users as local profiles with random ids, in a file that only its owner can read. This computer is one identity to
-/// each provider, so the same button always leads back to the same profile.
+/// each provider, so the same button always leads back to the same profile. A copy of the file is kept beside it, and
+/// the profiles come back from that copy when the file is damaged.
 class DesktopAuth : public AuthService {
 public:
     explicit DesktopAuth(std::filesystem::path file);
@@ -29,11 +30,15 @@ private:
         void EnterNewProfile(std::vector<std::string> providerIds);
     };
 
-    void Load();
+    /// Fails when `file` is damaged; a missing file holds no profiles.
+    static State Load(const std::filesystem::path& file);
+    /// Writes the file and then its copy. Fails when the file cannot be written.
+    void Save(const State& state) const;
     /// A change that cannot be saved is refused, since an account under a forgotten id is lost.
     void Commit(State next, const Done& done);
 
     std::filesystem::path file_;
+    std::filesystem::path copy_;
     State state_;
 };
 
