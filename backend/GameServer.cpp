@@ -2,10 +2,12 @@
 
 #include "backend/rules/Draws.h"
 #include "backend/rules/GameDay.h"
+#include "backend/rules/Tuning.h"
 #include "backend/rules/account/Presence.h"
 #include "backend/rules/battle/Rankings.h"
 #include "engine/core/Assets.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
@@ -52,7 +54,12 @@ const Endpoint kGetBan("/v0/user/GetBanUserInfo", GetBan, {"StartDate", "EndDate
 }  // namespace
 
 GameServer::GameServer(const std::filesystem::path& dataFolder, std::filesystem::path settingsFile, std::string address)
-    : store_(dataFolder, Now()), settings_(std::move(settingsFile)), tableFiles_(std::move(address)) {}
+    : store_(dataFolder, Now()),
+      settings_(std::move(settingsFile)),
+      tableFiles_(std::move(address)),
+      newAccounts_(Tuning::kAccountsAtOnce, std::chrono::seconds(Tuning::kSecondsPerAccount)) {
+    Files::RemoveStaleDrafts(dataFolder);
+}
 
 HttpResponse GameServer::Handle(const HttpRequest& request) {
     if (request.method == "GET") return Get(request);
@@ -112,7 +119,7 @@ HttpResponse GameServer::Dispatch(const Endpoint& endpoint, const HttpRequest& r
     if (auto earlier = store_.FindReply(replayKey)) return {HttpResponse::kOk, std::move(*earlier)};
 
     std::string reply = Run(endpoint, call).ToMessagePack();
-    if (!replayKey.empty()) store_.SaveReply(replayKey, reply);
+    if (!replayKey.empty()) store_.SaveReply(call.account.id, replayKey, reply);
     transaction.Commit();
     return {HttpResponse::kOk, std::move(reply)};
 }
@@ -166,7 +173,7 @@ Value GameServer::Run(const Endpoint& endpoint, Call& call) {
 }
 
 Call GameServer::NewCall(const Value& body) {
-    return {settings_.Current(), store_, random_, Now(), Params(body)};
+    return {settings_.Current(), store_, random_, newAccounts_, Now(), Params(body)};
 }
 
 }  // namespace Backend

@@ -5,6 +5,7 @@
 #include "backend/chat/Speaker.h"
 #include "backend/http/HttpMessage.h"
 #include "backend/rules/Call.h"
+#include "backend/rules/Pace.h"
 #include "backend/store/Store.h"
 
 namespace Backend {
@@ -39,6 +40,7 @@ private:
     SettingsFile settings_;
     TableFiles tableFiles_;
     Random random_;
+    Pace newAccounts_;
 };
 
 }  // namespace Backend

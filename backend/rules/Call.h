@@ -8,6 +8,7 @@
 
 namespace Backend {
 
+class Pace;
 class Store;
 struct Settings;
 
@@ -24,6 +25,8 @@ struct Call {
     const Settings& settings;
     Store& store;
     Random& random;
+    /// How fast any peer may make accounts.
+    Pace& newAccounts;
     const Moment now;
     const Params params;
 

@@ -28,4 +28,9 @@ constexpr int kPostLifeSeconds = 365 * kDay;
 constexpr int kReceivedPostsKept = 30;
 constexpr int kMaxTimedOffers = 5;
 
+// Accounts are made at most this many at once, and then one for each interval of real time. A player makes one, and
+// a test or a scripted player a few; a flood from any peer is slowed to this pace.
+constexpr int kAccountsAtOnce = 20;
+constexpr int kSecondsPerAccount = 3;
+
 }  // namespace Backend::Tuning

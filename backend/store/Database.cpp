@@ -7,7 +7,12 @@
 namespace Backend {
 namespace {
 
+bool IsDamage(int code) {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
 void Check(int code) {
+    if (IsDamage(code)) throw DamagedDatabase(sqlite3_errstr(code));
     if (code != SQLITE_OK) Fail("Database error: {}", sqlite3_errstr(code));
 }
 
@@ -51,6 +56,7 @@ Database::Database(const std::filesystem::path& file) {
             sqlite3_exec(connection_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) return;
     sqlite3_close(connection_);
+    if (IsDamage(code)) throw DamagedDatabase(sqlite3_errstr(code));
     Fail("Cannot open {}: {}", file.string(), sqlite3_errstr(code));
 }
 
@@ -61,6 +67,13 @@ Database::~Database() {
 
 void Database::RunScript(const char* sql) {
     Check(sqlite3_exec(connection_, sql, nullptr, nullptr, nullptr));
+}
+
+void Database::CheckStructure() {
+    Statement verdicts = Prepare("PRAGMA quick_check");
+    std::string problems;
+    while (verdicts.Step()) problems += (problems.empty() ? "" : "; ") + verdicts.Bytes(0);
+    if (problems != "ok") throw DamagedDatabase(problems);
 }
 
 Statement Database::Prepare(std::string_view sql) {

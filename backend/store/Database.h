@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,12 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Backend {
+
+/// What SQLite reports when a file holds something that it never wrote.
+class DamagedDatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// One use of a prepared statement. Every operation fails when SQLite reports an error.
 class Statement {
@@ -34,6 +41,7 @@ private:
 };
 
 /// An SQLite file in write-ahead mode: what was committed survives the death of the process.
+/// Every operation throws `DamagedDatabase` when it finds the file damaged.
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);
@@ -42,6 +50,8 @@ public:
     Database& operator=(const Database&) = delete;
 
     void RunScript(const char* sql);
+    /// Checks the structure of the whole file, which takes a moment for each megabyte.
+    void CheckStructure();
     /// Each text is compiled once and kept.
     Statement Prepare(std::string_view sql);
 

@@ -1,22 +1,51 @@
 #include "backend/store/Store.h"
 
 #include "backend/store/Archive.h"
+#include "engine/core/Digest.h"
+#include "engine/core/Log.h"
 #include "engine/core/Unicode.h"
 
 namespace Backend {
 namespace {
 
-constexpr int kRepliesKept = 1024;
+/// The game sends an account's requests one at a time, so a retry has at most a few of the account's own requests
+/// between it and its first attempt. Requests made without an account share one allowance.
+constexpr int kRepliesKept = 64;
+constexpr int kAccountlessRepliesKept = 1024;
 
 constexpr char kSchema[] = R"(
     CREATE TABLE IF NOT EXISTS world (founded INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS accounts (
         id INTEGER PRIMARY KEY AUTOINCREMENT, user_id BLOB NOT NULL, region INTEGER NOT NULL, name BLOB NOT NULL,
-        token INTEGER NOT NULL, state BLOB NOT NULL, folded_name BLOB NOT NULL,
+        token INTEGER NOT NULL, state BLOB NOT NULL, folded_name BLOB NOT NULL, digest BLOB,
         UNIQUE (user_id, region), UNIQUE (folded_name, region));
     CREATE TABLE IF NOT EXISTS orders (id BLOB PRIMARY KEY);
-    CREATE TABLE IF NOT EXISTS replies (serial INTEGER PRIMARY KEY, request BLOB NOT NULL UNIQUE, reply BLOB NOT NULL);
+    DROP TABLE IF EXISTS replies;
+    CREATE TABLE IF NOT EXISTS account_replies (
+        serial INTEGER PRIMARY KEY, account INTEGER NOT NULL, request BLOB NOT NULL UNIQUE, reply BLOB NOT NULL);
+    CREATE INDEX IF NOT EXISTS account_replies_by_account ON account_replies (account, serial);
 )";
+
+constexpr char kWorldFile[] = "world.db";
+
+/// Stores made before rows had digests get the column; their rows are trusted until they are next saved.
+void AddDigests(Database& database) {
+    if (!database.Prepare("SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'digest'").Step())
+        database.RunScript("ALTER TABLE accounts ADD COLUMN digest BLOB");
+}
+
+/// What tells a damaged row from the one that was written: it covers all that `Store::Save` writes.
+std::string RowDigest(std::string_view userId, std::int64_t token, std::string_view state) {
+    return Sha256Hex(fmt::format("{}:{} {} {}:{}", userId.size(), userId, token, state.size(), state));
+}
+
+[[noreturn]] void RefuseDamaged(const std::filesystem::path& folder, std::string_view problem) {
+    Fail(
+        "The store {} is damaged ({}), so the server will not serve it. Stop the server, then put back a copy of "
+        "{} (with its -wal file, if any) saved before the damage, or move it out of the folder to start again with "
+        "no accounts.",
+        (folder / kWorldFile).string(), problem, kWorldFile);
+}
 
 std::string SelectAccounts(std::string_view condition) {
     return "SELECT id, user_id, region, name, token, state FROM accounts WHERE " + std::string(condition);
@@ -35,12 +64,27 @@ std::optional<Account> NextAccount(Statement& rows) {
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& folder, Moment now) : lock_(folder), database_(folder / "world.db") {
+Store::Store(const std::filesystem::path& folder, Moment now) try : lock_(folder), database_(folder / kWorldFile) {
+    database_.CheckStructure();
     database_.RunScript(kSchema);
+    AddDigests(database_);
+    CheckAccounts();
     database_.Prepare("INSERT INTO world SELECT ? WHERE NOT EXISTS (SELECT 1 FROM world)").Bind(now).Step();
     Statement world = database_.Prepare("SELECT founded FROM world");
     if (world.Step()) founded_ = world.Integer(0);
     RefoldNames();
+} catch (const DamagedDatabase& damage) {
+    RefuseDamaged(folder, damage.what());
+}
+
+void Store::CheckAccounts() {
+    Statement rows = database_.Prepare("SELECT id, user_id, token, state, digest FROM accounts");
+    while (rows.Step()) {
+        const std::string digest = rows.Bytes(4);
+        if (digest.empty()) continue;
+        if (digest != RowDigest(rows.Bytes(1), rows.Integer(2), rows.Bytes(3)))
+            throw DamagedDatabase(fmt::format("account {} is not as it was written", rows.Integer(0)));
+    }
 }
 
 std::optional<Account> Store::FindById(int id) {
@@ -71,21 +115,26 @@ int Store::NewestId() {
 
 void Store::Insert(Account& account) {
     Statement insert = database_.Prepare(
-        "INSERT INTO accounts (user_id, region, name, folded_name, token, state) VALUES (?, ?, ?, ?, ?, ?) "
+        "INSERT INTO accounts (user_id, region, name, folded_name, token, state, digest) VALUES (?, ?, ?, ?, ?, ?, ?) "
         "RETURNING id");
+    const std::string state = Archive::Write(account).ToMessagePack();
     insert.Bind(account.userId).Bind(account.region).Bind(account.name).Bind(Unicode::FoldLookalikes(account.name));
-    insert.Bind(account.token).Bind(Archive::Write(account).ToMessagePack()).Step();
+    insert.Bind(account.token).Bind(state);
+    insert.Bind(RowDigest(account.userId, account.token, state)).Step();
     account.id = static_cast<int>(insert.Integer(0));
 }
 
 void Store::Save(const Account& account) {
-    Statement update = database_.Prepare("UPDATE accounts SET user_id = ?, token = ?, state = ? WHERE id = ?");
-    update.Bind(account.userId).Bind(account.token).Bind(Archive::Write(account).ToMessagePack());
-    update.Bind(account.id).Step();
+    Statement update =
+        database_.Prepare("UPDATE accounts SET user_id = ?, token = ?, state = ?, digest = ? WHERE id = ?");
+    const std::string state = Archive::Write(account).ToMessagePack();
+    update.Bind(account.userId).Bind(account.token).Bind(state);
+    update.Bind(RowDigest(account.userId, account.token, state)).Bind(account.id).Step();
 }
 
 void Store::Delete(int id) {
     database_.Prepare("DELETE FROM accounts WHERE id = ?").Bind(id).Step();
+    database_.Prepare("DELETE FROM account_replies WHERE account = ?").Bind(id).Step();
 }
 
 void Store::RefoldNames() {
@@ -108,14 +157,24 @@ bool Store::RedeemOrder(std::string_view orderId) {
 }
 
 std::optional<std::string> Store::FindReply(std::string_view requestKey) {
-    Statement rows = database_.Prepare("SELECT reply FROM replies WHERE request = ?");
+    Statement rows = database_.Prepare("SELECT reply FROM account_replies WHERE request = ?");
     if (!rows.Bind(requestKey).Step()) return std::nullopt;
     return rows.Bytes(0);
 }
 
-void Store::SaveReply(std::string_view requestKey, std::string_view reply) {
-    database_.Prepare("INSERT INTO replies (request, reply) VALUES (?, ?)").Bind(requestKey).Bind(reply).Step();
-    database_.Prepare("DELETE FROM replies WHERE serial <= last_insert_rowid() - ?").Bind(kRepliesKept).Step();
+void Store::SaveReply(int accountId, std::string_view requestKey, std::string_view reply) {
+    database_.Prepare("INSERT INTO account_replies (account, request, reply) VALUES (?, ?, ?)")
+        .Bind(accountId)
+        .Bind(requestKey)
+        .Bind(reply)
+        .Step();
+    database_
+        .Prepare(
+            "DELETE FROM account_replies WHERE account = ?1 AND serial NOT IN "
+            "(SELECT serial FROM account_replies WHERE account = ?1 ORDER BY serial DESC LIMIT ?2)")
+        .Bind(accountId)
+        .Bind(accountId == 0 ? kAccountlessRepliesKept : kRepliesKept)
+        .Step();
 }
 
 }  // namespace Backend

@@ -12,7 +12,8 @@ namespace Backend {
 /// The server's lasting state: accounts, used store receipts and the latest replies.
 class Store {
 public:
-    /// Opens the store in `folder`, or founds it there at `now`. Fails when another server has it open.
+    /// Opens the store in `folder`, or founds it there at `now`. Fails when another server has it open, and when the
+    /// store is damaged, with a message that says what to do.
     Store(const std::filesystem::path& folder, Moment now);
 
     Transaction Begin() { return Transaction(database_); }
@@ -36,12 +37,15 @@ public:
     bool RedeemOrder(std::string_view orderId);
 
     std::optional<std::string> FindReply(std::string_view requestKey);
-    /// Keeps `reply` for as long as its request could plausibly be sent again.
-    void SaveReply(std::string_view requestKey, std::string_view reply);
+    /// Keeps `reply` for as long as its request could plausibly be sent again: among the latest replies to its account
+    /// (0 for requests made without one), however busy the other accounts are.
+    void SaveReply(int accountId, std::string_view requestKey, std::string_view reply);
 
 private:
     /// Brings the compared form of every name up to the folding in use, which may have changed since it was stored.
     void RefoldNames();
+    /// Throws `DamagedDatabase` when an account's row is not what was written.
+    void CheckAccounts();
 
     FolderLock lock_;
     Database database_;

@@ -69,6 +69,23 @@ TEST_F(SafetyTest, ARepeatedRequestGetsItsFirstReplyAndAppliesNothing) {
     EXPECT_NE(other.Call("Hunter", Kills(1, 1, 1), "a"), first) << "an id is its sender's alone";
 }
 
+TEST_F(SafetyTest, ARetryIsKnownHoweverManyRequestsOthersMakeMeanwhile) {
+    Grant(TYPE_GOODS::GOLD, 1'000'000);
+    Grant(TYPE_GOODS::EXP, 1'000'000);
+    const Value first = player.Call("LevelHero", {{"Count", 1}}, "level");
+    ASSERT_EQ(ResultOf(first), SUCCESS);
+    const std::uint64_t gold = Held("Gold");
+    ApiPlayer other(server->Port(), "Brin");
+    other.SignUp();
+    constexpr int kOthersRequests = 1'100;
+    constexpr int kOwnRequests = 10;
+    for (int i = 0; i < kOthersRequests; ++i)
+        other.Call("GetUserItemList", Value::EmptyMap(), fmt::format("other {}", i));
+    for (int i = 0; i < kOwnRequests; ++i) player.Call("GetUserItemList", Value::EmptyMap(), fmt::format("own {}", i));
+    EXPECT_EQ(player.Call("LevelHero", {{"Count", 1}}, "level"), first);
+    EXPECT_EQ(Held("Gold"), gold);
+}
+
 TEST_F(SafetyTest, BadValuesAreRefusedAndChangeNothing) {
     for (const auto goods : {TYPE_GOODS::RUBY, TYPE_GOODS::GOLD, TYPE_GOODS::EXP, TYPE_GOODS::SAPPHIRE})
         Grant(goods, 10'000'000);
@@ -178,6 +195,73 @@ TEST_F(SafetyTest, AKillAtAnyMomentLosesNoAcknowledgedRequest) {
         ++acknowledged;
         EXPECT_EQ(Held("Gold"), startingGold + acknowledged * goldPerKill);
     }
+}
+
+TEST_F(SafetyTest, AccountsAreMadeNoFasterThanPeopleCould) {
+    // This test's own player is one of those at once.
+    constexpr int kAtOnce = 20;
+    constexpr auto kFlood = std::chrono::seconds(2);
+    int made = 0;
+    int tried = 0;
+    for (const auto end = std::chrono::steady_clock::now() + kFlood; std::chrono::steady_clock::now() < end; ++tried) {
+        ApiPlayer bot(server->Port(), fmt::format("Bot{}", tried));
+        made +=
+            ResultOf(bot.Call("CreatUserAccount", bot.Identity().Set("Name", fmt::format("Bot{}", tried)))) == SUCCESS;
+    }
+    // One more may have come back in the time that the server took to start.
+    EXPECT_THAT(made, testing::AllOf(testing::Ge(kAtOnce - 1), testing::Le(kAtOnce)))
+        << "of " << tried << " tried in " << kFlood.count() << " s";
+}
+
+TEST_F(SafetyTest, ADamagedStoreIsRefusedWithWhatToDo) {
+    Do("GetUserItemList");
+    const int port = server->Port();
+    server.reset();
+    const std::filesystem::path file = folder.Path() / "world.db";
+    const std::string intact = Files::Read(file).value();
+    const auto flipped = [&](std::size_t at) {
+        std::string bytes = intact;
+        bytes.at(at) ^= 0x04;
+        return bytes;
+    };
+    const std::size_t pageSize =
+        (static_cast<unsigned char>(intact.at(16)) << 8) | static_cast<unsigned char>(intact.at(17));
+    // A key of the account's state: with one letter changed, the state would still be read, without that member.
+    const std::size_t key = intact.find(
+        "\xA7"
+        "blocked");
+    ASSERT_NE(key, std::string::npos);
+
+    const struct {
+        const char* where;
+        std::string bytes;
+    } damages[] = {
+        {"the file's header", flipped(0)},
+        {"a table's page", flipped(pageSize)},
+        {"an account's state", flipped(key + 1)},
+    };
+    for (const auto& [where, bytes] : damages) {
+        Files::WriteAtomically(file, bytes);
+        EXPECT_THAT([&] { ServerProcess damaged(Options(port)); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::AllOf(HasSubstr("world.db is damaged"), HasSubstr("put back a copy"))))
+            << where;
+    }
+    Files::WriteAtomically(file, intact);
+    server.emplace(Options(port));
+    EXPECT_EQ(ApiPlayer(port, "Ada").SignIn()["Name"], Value("Ada"));
+}
+
+TEST_F(SafetyTest, AStartRemovesTheDraftsThatAStoppedWriteLeft) {
+    const std::filesystem::path stale = folder.Path() / ".0123456789abcdef.tmp";
+    const std::filesystem::path fresh = folder.Path() / ".fedcba9876543210.tmp";
+    for (const auto& draft : {stale, fresh}) Files::WriteAtomically(draft, "{");
+    std::filesystem::last_write_time(stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    const int port = server->Port();
+    server.reset();
+    server.emplace(Options(port));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(fresh)) << "it may be another program's write that is going on";
 }
 
 TEST_F(SafetyTest, ASecondServerRefusesTheFolderAndTheFirstGoesWithItsParent) {

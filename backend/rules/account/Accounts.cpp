@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "backend/rules/Inventory.h"
+#include "backend/rules/Pace.h"
 #include "backend/rules/Tuning.h"
 #include "backend/rules/account/BlockList.h"
 #include "backend/rules/account/Presence.h"
@@ -84,6 +85,8 @@ void CreateAccount(Call& call) {
     account.name = Strings::Trim(call.params.Text("Name"));
     Require(!call.store.FindByUser(account.userId, account.region), Result::ALREADY_ACCOUNT);
     CheckName(call, account.name, account.region);
+
+    Require(call.newAccounts.Take(), Result::FAILE);
 
     account.token = NewToken();
     account.presence.lastSeen = call.now;
