@@ -82,6 +82,13 @@ std::size_t DrawWeighted(Random& random, const std::vector<double>& weights) {
     return drawn;
 }
 
+std::size_t DrawIndex(Random& random, std::size_t count) {
+    Require(count > 0, Result::NOT_CONDITION);
+    // Taking 1 at a time from the drawn share of the total, as DrawWeighted does, leaves its whole part.
+    const double share = random.NextDouble() * static_cast<double>(count);
+    return std::min(count - 1, static_cast<std::size_t>(share));
+}
+
 Stack DrawFromGroup(Random& random, int group) {
     return DrawListed(random, GetTable<Zun::ItemRandom>().DataList(),
                       [group](const Zun::ItemRandomData& row) { return row.group == group; });

@@ -25,9 +25,13 @@ bool Succeeds(Random& random, double chance);
 /// A position in `weights`, each as likely as its weight. Refuses the request when there is nothing to draw.
 std::size_t DrawWeighted(Random& random, const std::vector<double>& weights);
 
+/// A position below `count`, each as likely, as `DrawWeighted` draws it from equal weights. Refuses the request when
+/// `count` is 0.
+std::size_t DrawIndex(Random& random, std::size_t count);
+
 template <class T>
 const T& DrawOne(Random& random, const std::vector<T>& choices) {
-    return choices[DrawWeighted(random, std::vector<double>(choices.size(), 1))];
+    return choices[DrawIndex(random, choices.size())];
 }
 
 /// What one of the `rows` that `keep` lets through gives, each row as likely as its `i_prob`.

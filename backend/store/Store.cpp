@@ -64,11 +64,13 @@ std::optional<Account> NextAccount(Statement& rows) {
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& folder, Moment now) try : lock_(folder), database_(folder / kWorldFile) {
+Store::Store(const std::filesystem::path& folder, Moment now) try
+    : lock_(folder), database_(folder / kWorldFile), standings_(database_) {
     database_.CheckStructure();
     database_.RunScript(kSchema);
     AddDigests(database_);
     CheckAccounts();
+    EnterStandings();
     database_.Prepare("INSERT INTO world SELECT ? WHERE NOT EXISTS (SELECT 1 FROM world)").Bind(now).Step();
     Statement world = database_.Prepare("SELECT founded FROM world");
     if (world.Step()) founded_ = world.Integer(0);
@@ -100,12 +102,15 @@ std::optional<Account> Store::FindByName(std::string_view name, int region) {
     return NextAccount(rows.Bind(Unicode::FoldLookalikes(name)).Bind(region));
 }
 
-std::vector<Account> Store::Neighbours(const Account& account) {
-    Statement rows = database_.Prepare(SelectAccounts("region = ? AND id != ? ORDER BY id"));
-    rows.Bind(account.region).Bind(account.id);
-    std::vector<Account> neighbours;
-    while (auto neighbour = NextAccount(rows)) neighbours.push_back(std::move(*neighbour));
-    return neighbours;
+void Store::EnterStandings() {
+    Transaction migration = Begin();
+    if (standings_.Create()) {
+        Statement rows = database_.Prepare(SelectAccounts("1"));
+        TallyChanges changes;
+        while (auto account = NextAccount(rows)) standings_.Enter(*account, changes);
+        standings_.Apply(changes);
+    }
+    migration.Commit();
 }
 
 int Store::NewestId() {
@@ -122,6 +127,7 @@ void Store::Insert(Account& account) {
     insert.Bind(account.token).Bind(state);
     insert.Bind(RowDigest(account.userId, account.token, state)).Step();
     account.id = static_cast<int>(insert.Integer(0));
+    standings_.Enter(account);
 }
 
 void Store::Save(const Account& account) {
@@ -130,11 +136,13 @@ void Store::Save(const Account& account) {
     const std::string state = Archive::Write(account).ToMessagePack();
     update.Bind(account.userId).Bind(account.token).Bind(state);
     update.Bind(RowDigest(account.userId, account.token, state)).Bind(account.id).Step();
+    standings_.Enter(account);
 }
 
 void Store::Delete(int id) {
     database_.Prepare("DELETE FROM accounts WHERE id = ?").Bind(id).Step();
     database_.Prepare("DELETE FROM account_replies WHERE account = ?").Bind(id).Step();
+    standings_.Leave(id);
 }
 
 void Store::RefoldNames() {

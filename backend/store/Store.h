@@ -6,10 +6,11 @@
 #include "backend/store/Account.h"
 #include "backend/store/Database.h"
 #include "backend/store/FolderLock.h"
+#include "backend/store/Standings.h"
 
 namespace Backend {
 
-/// The server's lasting state: accounts, used store receipts and the latest replies.
+/// The server's lasting state: accounts with their standings, used store receipts and the latest replies.
 class Store {
 public:
     /// Opens the store in `folder`, or founds it there at `now`. Fails when another server has it open, and when the
@@ -23,8 +24,8 @@ public:
     std::optional<Account> FindByUser(std::string_view userId, int region);
     /// Names are compared as `Unicode::FoldLookalikes` has them.
     std::optional<Account> FindByName(std::string_view name, int region);
-    /// The other players of `account`'s region.
-    std::vector<Account> Neighbours(const Account& account);
+    /// The rankings and the players' power, in step with every account saved.
+    Standings& Boards() { return standings_; }
     /// The id of the account that was made last; 0 when there is none.
     int NewestId();
 
@@ -46,9 +47,12 @@ private:
     void RefoldNames();
     /// Throws `DamagedDatabase` when an account's row is not what was written.
     void CheckAccounts();
+    /// Adds the standings where they are missing, and fills them from the accounts of a store made before them.
+    void EnterStandings();
 
     FolderLock lock_;
     Database database_;
+    Standings standings_;
     Moment founded_ = 0;
 };
 

@@ -1,3 +1,6 @@
+#include <numeric>
+
+#include "backend/rules/Draws.h"
 #include "backend/rules/GameDay.h"
 #include "backend/rules/Inventory.h"
 #include "backend/rules/Tuning.h"
@@ -35,17 +38,46 @@ Value DescribeOpponent(const Account& opponent) {
             {"TargetSoulList", DescribePieces(build.souls)}};
 }
 
+/// Whether neither power is more than `kFairPowerRatio` times the other.
+bool IsFair(double power, std::uint64_t other) {
+    const auto theirs = static_cast<double>(other);
+    return std::max(power, theirs) <= std::min(power, theirs) * kFairPowerRatio;
+}
+
+/// The value nearest `no` for which `holds` is still true, when it holds from `yes` up to some point and not beyond.
+template <class Predicate>
+std::uint64_t LastHolding(std::uint64_t yes, std::uint64_t no, Predicate holds) {
+    while ((yes < no ? no - yes : yes - no) > 1) {
+        const std::uint64_t middle = std::midpoint(yes, no);
+        (holds(middle) ? yes : no) = middle;
+    }
+    return yes;
+}
+
+/// The powers that are fair against `power`, from the least to the most. Fairness is what `IsFair` computes, so
+/// rounding decides the ends as it does for each opponent.
+std::pair<std::uint64_t, std::uint64_t> FairPowers(std::uint64_t power) {
+    const auto fair = [own = static_cast<double>(power)](std::uint64_t other) { return IsFair(own, other); };
+    constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
+    return {fair(0) ? 0 : LastHolding(power, 0, fair), fair(kMost) ? kMost : LastHolding(power, kMost, fair)};
+}
+
+/// The id of the account whose name is `name`, 0 when there is none.
+int IdOfPlayer(Call& call, const std::string& name) {
+    const std::optional<Account> player = call.store.FindByName(name, call.account.region);
+    return player && player->name == name ? player->id : 0;
+}
+
 /// Never the opponent who is waiting already.
 Account FindOpponent(Call& call) {
-    const auto power = static_cast<double>(call.account.build.power);
-    const Value waiting = call.account.arena.opponent.Get("TargetNickname", "");
-    std::vector<Account> players = call.store.Neighbours(call.account);
-    std::erase_if(players, [&](const Account& player) {
-        const auto other = static_cast<double>(player.build.power);
-        return player.name == waiting.AsString() || std::max(power, other) > std::min(power, other) * kFairPowerRatio;
-    });
-    if (players.empty() || !Succeeds(call.random, kRealOpponentChance)) return MakeSparringPartner(call);
-    return DrawOne(call.random, players);
+    const auto [least, most] = FairPowers(call.account.build.power);
+    const std::array without{call.account.id,
+                             IdOfPlayer(call, call.account.arena.opponent.Get("TargetNickname", "").AsString())};
+    Standings& standings = call.store.Boards();
+    const std::int64_t fair = standings.CountByPower(call.account.region, least, most, without);
+    if (fair == 0 || !Succeeds(call.random, kRealOpponentChance)) return MakeSparringPartner(call);
+    const auto place = static_cast<std::int64_t>(DrawIndex(call.random, static_cast<std::size_t>(fair)));
+    return call.store.FindById(standings.AccountByPower(call.account.region, least, most, without, place)).value();
 }
 
 /// 0 means that there is no limit.

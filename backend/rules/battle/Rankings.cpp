@@ -10,7 +10,6 @@ namespace Backend {
 namespace {
 
 using Config::TYPE_RANKING;
-using Score = decltype(Standing::score);
 
 constexpr std::size_t kListedRanks = 50;
 
@@ -22,70 +21,58 @@ struct Row {
     int losses;
 };
 
-Score MakeScore(std::uint64_t first, std::uint64_t second = 0) {
-    return {first, second};
-}
-
-Score ScoreOf(const Account& account, TYPE_RANKING board) {
-    const ArenaProgress& arena = account.arena;
-    switch (board) {
-        case TYPE_RANKING::STAGE: return MakeScore(account.stages.highest.chapter, account.stages.highest.stage);
-        case TYPE_RANKING::LEVEL: return MakeScore(account.build.level);
-        case TYPE_RANKING::PLAYTIME: return MakeScore(account.presence.playedSeconds);
-        case TYPE_RANKING::DUNGEON: return MakeScore(account.dungeons.defenseFloor, account.dungeons.defenseHp);
-        // Counting leagues from 1 keeps a player who has only lost on the board.
-        default:
-            return arena.seasonWins + arena.seasonLosses > 0 ? MakeScore(arena.league + 1, arena.seasonWins) : Score{};
-    }
-}
+/// The best rows, and where the caller stands among all of them.
+struct Board {
+    std::vector<Row> leaders;
+    /// The caller's row; its rank is 0 when the caller is not on the board.
+    Row own;
+    Standing standing;
+    int size = 0;
+};
 
 std::string ScoreText(Score score, TYPE_RANKING board) {
     if (board == TYPE_RANKING::STAGE || board == TYPE_RANKING::DUNGEON) return fmt::format("{}-{}", score[0], score[1]);
     return std::to_string(board == TYPE_RANKING::PVP ? score[0] - 1 : score[0]);
 }
 
-/// Null for a board without seasons.
-template <class AnyAccount>
-auto* SeasonOf(AnyAccount& account, TYPE_RANKING board) {
-    if (board == TYPE_RANKING::DUNGEON) return &account.dungeons.season;
-    return board == TYPE_RANKING::PVP ? &account.arena.season : nullptr;
+Row RowOf(const Account& account, Score score) {
+    return {score, account.name, account.build.power, account.arena.seasonWins, account.arena.seasonLosses};
 }
 
-/// An account's seasons are settled when its owner next plays, so it may be in an earlier or a later one.
-Score ScoreInSeasonOf(const Account& viewer, const Account& other, TYPE_RANKING board) {
-    const SeasonRecord* wanted = SeasonOf(viewer, board);
-    const SeasonRecord* held = SeasonOf(other, board);
-    if (!wanted || held->number == wanted->number) return ScoreOf(other, board);
-    return held->previousNumber == wanted->number ? held->previous.score : Score{};
-}
-
-/// Best first; the caller wins ties.
-std::vector<Row> BuildBoard(const Call& call, TYPE_RANKING board, Moment moment) {
-    std::vector<Row> rows;
-    const auto add = [&rows](const Account& account, Score score) {
-        if (score == Score{}) return;
-        rows.push_back(
-            {score, account.name, account.build.power, account.arena.seasonWins, account.arena.seasonLosses});
-    };
-    add(call.account, ScoreOf(call.account, board));
-    for (const Account& other : call.store.Neighbours(call.account))
-        add(other, ScoreInSeasonOf(call.account, other, board));
-    for (const Account& rival : RivalsAt(call, moment)) add(rival, ScoreOf(rival, board));
-    std::ranges::stable_sort(rows, std::greater(), &Row::score);
-    return rows;
-}
-
-Standing StandingIn(const std::vector<Row>& rows, const std::string& name) {
-    const auto row = std::ranges::find(rows, name, &Row::name);
-    return row == rows.end() ? Standing{} : Standing{row->score, static_cast<int>(row - rows.begin()) + 1};
+/// Best first. The caller wins ties, then the older accounts, then the rivals in their order.
+Board BuildBoard(const Call& call, TYPE_RANKING board, Moment moment, std::size_t listed) {
+    const Account& caller = call.account;
+    const SeasonRecord* season = SeasonOf(caller, board);
+    const BoardView view{caller.region, board, season ? season->number : 0, caller.id};
+    Board result{.own = RowOf(caller, ScoreOf(caller, board))};
+    const bool ranked = result.own.score != Score{};
+    if (ranked) result.leaders.push_back(result.own);
+    Standings& standings = call.store.Boards();
+    for (const RankedPlayer& other : standings.Leaders(view, static_cast<int>(listed)))
+        result.leaders.push_back({other.score, other.name, other.power, other.wins, other.losses});
+    std::int64_t rivalsAbove = 0;
+    std::int64_t rivalsOnBoard = 0;
+    for (const Account& rival : RivalsAt(call, moment)) {
+        const Score score = ScoreOf(rival, board);
+        if (score == Score{}) continue;
+        result.leaders.push_back(RowOf(rival, score));
+        ++rivalsOnBoard;
+        rivalsAbove += score > result.own.score ? 1 : 0;
+    }
+    std::ranges::stable_sort(result.leaders, std::greater(), &Row::score);
+    result.leaders.resize(std::min(result.leaders.size(), listed));
+    if (ranked)
+        result.standing = {result.own.score,
+                           static_cast<int>(1 + standings.CountAbove(view, result.own.score) + rivalsAbove)};
+    result.size = static_cast<int>((ranked ? 1 : 0) + standings.CountOnBoard(view) + rivalsOnBoard);
+    return result;
 }
 
 Value Describe(Standing standing, TYPE_RANKING board) {
     return {{"Rank", standing.rank}, {"Score", ScoreText(standing.score, board)}};
 }
 
-Value DescribeRow(const std::vector<Row>& rows, int rank, TYPE_RANKING board) {
-    const Row& row = rows[rank - 1];
+Value DescribeRow(const Row& row, int rank, TYPE_RANKING board) {
     return Describe({row.score, rank}, board)
         .Merge({{"Name", row.name}, {"Power", row.power}, {"WinCount", row.wins}, {"LoseCount", row.losses}});
 }
@@ -96,13 +83,11 @@ TYPE_RANKING ReadBoard(const Call& call) {
 
 void GetRanking(Call& call) {
     const TYPE_RANKING board = ReadBoard(call);
-    const std::vector<Row> rows = BuildBoard(call, board, call.now);
+    const Board rows = BuildBoard(call, board, call.now, kListedRanks);
     Value list = Value::List();
-    while (list.Size() < std::min(rows.size(), kListedRanks))
-        list.Add(DescribeRow(rows, static_cast<int>(list.Size()) + 1, board));
+    for (const Row& row : rows.leaders) list.Add(DescribeRow(row, static_cast<int>(list.Size()) + 1, board));
     call.reply.Set("Type", board).Set("RankingList", std::move(list));
-    if (const int rank = StandingIn(rows, call.account.name).rank)
-        call.reply.Set("MyRankingInfo", DescribeRow(rows, rank, board));
+    if (const int rank = rows.standing.rank) call.reply.Set("MyRankingInfo", DescribeRow(rows.own, rank, board));
 
     SeasonRecord* season = SeasonOf(call.account, board);
     if (!season || season->previous.rank == 0) return;
@@ -123,8 +108,8 @@ const Endpoint kReportScore("/v0/user/UpdateUserRankingData", ReportScore);
 }  // namespace
 
 Placing FindPlacing(const Call& call, TYPE_RANKING board, Moment moment) {
-    const std::vector<Row> rows = BuildBoard(call, board, moment);
-    return {StandingIn(rows, call.account.name), static_cast<int>(rows.size())};
+    const Board rows = BuildBoard(call, board, moment, 0);
+    return {rows.standing, rows.size};
 }
 
 }  // namespace Backend
