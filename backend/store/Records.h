@@ -118,9 +118,13 @@ struct StageProgress {
     /// Kills reported on `current` since it was entered.
     int kills = 0;
     Moment lastReport = 0;
+    /// The kills that reports could still claim at `allowanceAt`. Time adds to them.
+    int allowance = 0;
+    Moment allowanceAt = 0;
 
     void Fields(auto& field) {
         field("current", current), field("highest", highest), field("kills", kills), field("lastReport", lastReport);
+        field("allowance", allowance), field("allowanceAt", allowanceAt);
     }
 };
 

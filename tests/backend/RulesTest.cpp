@@ -26,6 +26,16 @@ protected:
                            account["HighestChater"].AsInt(), account["HighestStage"].AsInt());
     }
 
+    /// Reports kills in batches, no faster than the game can make them.
+    void ReportInTime(int chapter, int stage, int kills) {
+        constexpr int kBatch = 50;
+        for (int batch = 0; kills > 0; kills -= batch) {
+            batch = std::min(kills, kBatch);
+            SetLocalTime(now.AddSeconds(kBatch));
+            Do("Hunter", Kills(chapter, stage, batch));
+        }
+    }
+
     std::uint64_t GoldOfOneKill() {
         const std::uint64_t before = Held("Gold");
         Do("Hunter", Kills(3, 1, 1));
@@ -74,11 +84,11 @@ TEST_F(RulesTest, AQuestCanBeClaimedBeforeItsLastKillsAreReportedButOnlyOnce) {
         *std::ranges::find_if(repeats, [](auto& row) { return row.quest_category == 3 && row.quest_type == 17; });
     const Value claim{{"Type", 3}, {"Index", hunt.idx}};
     EXPECT_EQ(Try("CompleteUserQuest", claim), NOT_CONDITION);
-    Do("Hunter", Kills(1, 1, hunt.clear_count - 2));
+    ReportInTime(1, 1, hunt.clear_count - 2);
     const Value once = Do("CompleteUserQuest", claim)["ResultDatas"].At(0);
     EXPECT_EQ(Try("CompleteUserQuest", claim), NOT_CONDITION);
 
-    for (const int kills : {2, hunt.clear_count, hunt.clear_count}) Do("Hunter", Kills(1, 1, kills));
+    ReportInTime(1, 1, 2 + 2 * hunt.clear_count);
     const Value twice = Do("CompleteUserQuest", claim)["ResultDatas"].At(0);
     EXPECT_EQ(twice["Count"].AsInt() - once["Count"].AsInt(), 2 * hunt.reward_count);
 }

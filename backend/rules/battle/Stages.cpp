@@ -7,6 +7,7 @@
 #include "backend/rules/account/Quests.h"
 #include "backend/rules/shop/TradeEvent.h"
 #include "battle/formulas/BattleRelated.h"
+#include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/StageTables.h"
@@ -24,6 +25,9 @@ constexpr int kMaxUnreportedStages = 20;
 constexpr int kReportsPerStage = 4;
 constexpr Moment kFastestKillsPerSecond = 5;
 constexpr Moment kLongestRunKills = 100;
+/// Kills are paid no faster than the game can make them: the allowance grows at the fastest pace up to what a run
+/// may hold back, so a report after a silence of any length is paid in full, and a burst of reports is not.
+constexpr Moment kMostHeldKills = kLongestRunKills;
 
 struct KillBonuses {
     float gold;
@@ -49,6 +53,26 @@ StageId After(StageId stage, int steps = 1) {
 StageId ReadStage(const Call& call) {
     const Zun::BattleStageData& row = RowOf({call.params.Int("Chapter"), call.params.Int("Stage")});
     return {row.chapter, row.stage};
+}
+
+int Allowance(const StageProgress& progress, Moment now) {
+    const Moment grown = std::max<Moment>(0, now - progress.allowanceAt) * kFastestKillsPerSecond;
+    return static_cast<int>(std::min(progress.allowance + grown, kMostHeldKills));
+}
+
+void UseAllowance(StageProgress& progress, Moment now, int kills) {
+    progress.allowance = Allowance(progress, now) - kills;
+    progress.allowanceAt = now;
+}
+
+/// The kills of the stages that the game must have cleared, unreported, to be playing `stage`.
+int KillsPassedOver(const StageProgress& progress, StageId stage) {
+    int kills = 0;
+    for (StageId passed = progress.highest; passed < stage; passed = After(passed)) {
+        const int reported = passed == progress.current ? progress.kills : 0;
+        kills += std::max(0, KillsToClear(passed) - reported);
+    }
+    return kills;
 }
 
 /// Reads the stage that the game says it is playing.
@@ -98,10 +122,26 @@ void PayForKills(Call& call, StageId stage, int kills, KillBonuses bonuses) {
     Give(call, RollDrops(call, stage, kills, bonuses.drops));
 }
 
+/// Takes the kills of a report from the allowance, with those of the stages it passes over, and returns how many of
+/// them are paid.
+int ClaimKills(Call& call, StageId stage) {
+    StageProgress& progress = call.account.stages;
+    const int passedOver = KillsPassedOver(progress, stage);
+    const int allowance = Allowance(progress, call.now);
+    Require(passedOver <= allowance, Result::NOT_CONDITION);
+    const int reported = call.params.Int("Count", 1, kMaxKillsPerReport);
+    const int kills = std::min(reported, allowance - passedOver);
+    if (kills < reported)
+        Log::Warning("Account {} reported {} kills; {} of them came faster than the game can make them",
+                     call.account.id, reported, reported - kills);
+    UseAllowance(progress, call.now, passedOver + kills);
+    return kills;
+}
+
 void ReportKills(Call& call) {
     Account& account = call.account;
     const StageId stage = ReadPlayedStage(call);
-    const int kills = call.params.Int("Count", 1, kMaxKillsPerReport);
+    const int kills = ClaimKills(call, stage);
     if (stage != account.stages.current) Enter(account, stage);
     account.stages.kills = SaturatingAdd(account.stages.kills, kills);
     account.stages.lastReport = call.now;

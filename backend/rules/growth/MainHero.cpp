@@ -2,7 +2,9 @@
 #include "backend/rules/Inventory.h"
 #include "backend/rules/account/Quests.h"
 #include "backend/rules/growth/Describe.h"
+#include "backend/rules/growth/PowerCeiling.h"
 #include "battle/formulas/BattleRelated.h"
+#include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
 #include "tables/rows/Define.h"
 
@@ -57,8 +59,14 @@ void LevelStat(Call& call) {
     call.reply.Set("Ability", DescribeStat(call.account.build, stat));
 }
 
+/// Rankings show the figure and the arena matches on it, so it is kept within what the build can reach.
 void ReportPower(Call& call) {
-    call.account.build.power = call.params.Amount("CombatPower");
+    Build& build = call.account.build;
+    const std::uint64_t reported = call.params.Amount("CombatPower");
+    build.power = std::min(reported, HighestPower(build));
+    if (build.power < reported)
+        Log::Warning("Account {} reported a combat power of {}, above the {} that its build can reach", call.account.id,
+                     reported, build.power);
 }
 
 const Endpoint kGetStats("/v0/user/GetUserAbilityData", GetStats, {"Ability"});

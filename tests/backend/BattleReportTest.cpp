@@ -1,0 +1,122 @@
+#include "battle/formulas/BattleRelated.h"
+#include "tables/rows/StageTables.h"
+#include "tests/backend/ServerTest.h"
+
+namespace {
+
+struct Stage {
+    int chapter;
+    int stage;
+};
+
+class BattleReportTest : public ServerTest {
+protected:
+    static int KillsToClear(Stage stage) {
+        return GetTable<Zun::BattleStage>().GetData({stage.chapter, stage.stage}).clear_cnt;
+    }
+    static Stage After(Stage stage) {
+        const bool isLast = GetTable<Zun::BattleStage>().GetData({stage.chapter, stage.stage + 1}).chapter == 0;
+        return isLast ? Stage{stage.chapter + 1, 1} : Stage{stage.chapter, stage.stage + 1};
+    }
+
+    Stage Highest() {
+        const Value account = player.SignIn();
+        return {account["HighestChater"].AsInt(), account["HighestStage"].AsInt()};
+    }
+    /// The gold held after a reply, which carries it only when it changed.
+    static std::uint64_t Gold(const Value& reply, std::uint64_t before) {
+        if (reply["ResultDatas"].IsNull()) return before;
+        for (const Value& total : reply["ResultDatas"].Items()) {
+            if (total["Type"].AsInt() == ToInt(TYPE_ITEM::GOODS) && total["Index"].AsInt() == ToInt(TYPE_GOODS::GOLD))
+                return total["Count"].AsUInt64();
+        }
+        return before;
+    }
+    /// The gold that a report brings, which the account's gear raises a little above the stage's own.
+    std::uint64_t Report(Stage stage, int kills) {
+        if (!gold_) gold_ = Held("Gold");
+        const std::uint64_t before = *gold_;
+        gold_ = Gold(Do("Hunter", Kills(stage.chapter, stage.stage, kills)), before);
+        return *gold_ - before;
+    }
+    /// Learns what one kill is worth; the first kill of a batch.
+    std::uint64_t WorthOfOneKill(Stage stage) {
+        const std::uint64_t worth = Report(stage, 1);
+        EXPECT_GE(worth, BattleRelated::BattleStageGoldDrop(stage.chapter, stage.stage));
+        return worth;
+    }
+    void Wait(double seconds) { SetLocalTime(now.AddSeconds(seconds)); }
+    std::uint64_t Power() { return player.SignIn()["CombatPower"].AsUInt64(); }
+    /// After a gain that was not a report.
+    void Forget() { gold_.reset(); }
+
+private:
+    std::optional<std::uint64_t> gold_;
+};
+
+TEST_F(BattleReportTest, ABurstOfReportsGainsNoMoreThanTheTimeAllows) {
+    Stage reached{1, 1};
+    for (int report = 0; report < 300; ++report) {
+        const Stage next = After(reached);
+        if (Try("Hunter", Kills(next.chapter, next.stage, 1)) == SUCCESS) reached = next;
+    }
+    EXPECT_EQ(Highest().chapter, 1);
+    EXPECT_LE(reached.stage, 12);
+
+    std::uint64_t gained = 0;
+    for (int report = 0; report < 200; ++report) gained += Report(reached, 1000);
+    Wait(60);
+    const std::uint64_t worth = WorthOfOneKill(reached);
+    EXPECT_LE(gained, 100 * worth);
+    EXPECT_EQ(Report(reached, 29), 29 * worth) << "time brings the allowance back";
+}
+
+TEST_F(BattleReportTest, AFairPlayerIsPaidForEveryKill) {
+    // At the fastest pace the game allows: five kills a second, in batches of a quarter of the stage, a pause in the
+    // portal, then the next stage.
+    Stage stage{1, 1};
+    const auto play = [&](int kills) {
+        Wait(kills / 5.0);
+        const std::uint64_t worth = WorthOfOneKill(stage);
+        if (kills == 1) return;
+        EXPECT_EQ(Report(stage, kills - 1), (kills - 1) * worth) << stage.chapter << "-" << stage.stage;
+    };
+    const auto clear = [&] {
+        const int batch = std::max(1, KillsToClear(stage) / 4);
+        for (int left = KillsToClear(stage); left > 0; left -= batch) play(std::min(left, batch));
+        Wait(3);
+        stage = After(stage);
+    };
+
+    for (int cleared = 0; cleared < 45; ++cleared) clear();
+    EXPECT_EQ(Highest().chapter, 3);
+
+    Wait(5 * 3600);
+    Do("GetUserOffLineData");
+    Forget();
+    clear();
+    EXPECT_EQ(Highest().stage, 7) << "back after hours away";
+
+    // Left running for days on one stage, as the game does with repeat on.
+    for (int hour = 0; hour < 3 * 24; ++hour) {
+        for (int batch = 0; batch < 10; ++batch) play(30);
+        Wait(3600 - 60);
+    }
+}
+
+TEST_F(BattleReportTest, TheCombatPowerIsNoMoreThanTheBuildCanReach) {
+    EXPECT_EQ(Try("UpdateCombatPower", {{"CombatPower", 100}}), SUCCESS);
+    EXPECT_EQ(Power(), 100u) << "a fair figure is kept as it is";
+
+    Do("UpdateCombatPower", {{"CombatPower", 1ull << 63}});
+    const std::uint64_t beginner = Power();
+    EXPECT_LT(beginner, 1'000'000u);
+    EXPECT_GT(beginner, 100u);
+
+    server->SetProgress({{"level", 300}, {"stats", 500}, {"skills", 50}});
+    Do("UpdateCombatPower", {{"CombatPower", 1ull << 63}});
+    EXPECT_GT(Power(), 10 * beginner) << "the ceiling grows with the build";
+    EXPECT_LT(Power(), 1ull << 50);
+}
+
+}  // namespace
