@@ -1,0 +1,147 @@
+#include <functional>
+
+#include "backend/rules/Tuning.h"
+#include "tables/rows/HeroTables.h"
+#include "tables/rows/SummonTables.h"
+#include "tests/backend/ServerTest.h"
+
+namespace {
+
+class LimitTest;
+
+/// Something that the server allows a number of times and then refuses.
+struct LimitCase {
+    const char* name;
+    const char* operation;
+    /// Read before each attempt, once the tables are loaded.
+    std::function<Value(LimitTest&)> keys;
+    /// Makes the first attempt possible.
+    std::function<void(LimitTest&)> prepare;
+    std::function<int()> allowed;
+    RESULT_TYPE refusal;
+};
+
+void PrintTo(const LimitCase& limit, std::ostream* out) {
+    *out << limit.name;
+}
+
+/// A link hero of the lowest grade.
+constexpr int kPlainHero = 11101;
+constexpr std::uint64_t kPlenty = 1'000'000'000'000'000'000;
+
+class LimitTest : public ServerTest, public testing::WithParamInterface<LimitCase> {
+public:
+    using ServerTest::Do;
+    void Progress(const Value& progress) { server->SetProgress(progress); }
+    void Give(TYPE_ITEM type, int index, std::uint64_t count) { server->Grant(type, index, count); }
+    void GiveGoods(TYPE_GOODS goods) { ServerTest::Grant(goods, kPlenty); }
+    void Wait(int seconds) { SetLocalTime(now.AddSeconds(seconds)); }
+    void GiveLinkHeroes() {
+        for (const Zun::CharacterData& row : GetTable<Zun::Character>().DataList())
+            if (row.link != 0) Give(TYPE_ITEM::CARD, row.idx, 1);
+        Progress({{"skills", 5}});
+    }
+    int FirstPost() { return Do("GetUserPostList")["PostList"].At(0)["Index"].AsInt(); }
+};
+
+Value Keys(Value keys) {
+    return keys;
+}
+auto Fixed(Value keys) {
+    return [keys](LimitTest&) { return keys; };
+}
+auto Once() {
+    return [] { return 1; };
+}
+auto Never() {
+    return [] { return 0; };
+}
+auto TimesDefined(const char* key) {
+    return [key] { return Define::Int(key); };
+}
+void Nothing(LimitTest&) {}
+
+const std::vector<LimitCase> kCases{
+    {"PostIsReceivedOnce", "ReceiveUserPost",
+     [](LimitTest& test) {
+         return Keys({{"Index", test.FirstPost()}});
+     },
+     [](LimitTest& test) {
+         test.Do("/ExecuteCoupon", {{"Coupon", "WELCOME"}});
+     },
+     Once(), ALREADY_POST},
+    {"CouponIsRedeemedOnce", "/ExecuteCoupon", Fixed({{"Coupon", "WELCOME"}}), Nothing, Once(), ALREADY_COUPON},
+    {"FirstDaysStampIsClaimedOnce", "RewardAttendanceFirst", Fixed({{"Index", 1}}), Nothing, Once(),
+     ALREADY_EVENT_ATTENDANCE},
+    {"PromotionIsClaimedOnce", "RewardInsideMarketing", Fixed({{"Index", 1}}), Nothing, Once(), ALREADY_REWARD},
+    {"HeroLevelStopsAtTheTop", "LevelHero", Fixed({{"Count", 1}}),
+     [](LimitTest& test) {
+         test.Progress({{"level", Define::Int("main_character_level_max") - 1}});
+         test.GiveGoods(TYPE_GOODS::GOLD);
+         test.GiveGoods(TYPE_GOODS::EXP);
+     },
+     Once(), NOT_CONDITION},
+    {"StatLevelStopsAtTheTop", "LevelUpAbility", Fixed({{"Type", 1}, {"Count", 1}}),
+     [](LimitTest& test) {
+         test.Progress({{"stats", Define::Int("c_akt_max_level") - 1}});
+         test.GiveGoods(TYPE_GOODS::GOLD);
+     },
+     Once(), NOT_CONDITION},
+    {"HeroSkillOpensWithTheLevel", "LevelHeroSkill",
+     Fixed({{"Index", Config::MAIN_CHARACTER_IDX}, {"SkillIndex", 3}, {"Count", 1}}), Nothing, Never(),
+     HERO_LEVEL_LACK},
+    {"AdGoldDaily", "ClientReward", Fixed({{"Type", 100001}, {"Chapter", 1}, {"Stage", 1}}), Nothing,
+     TimesDefined("ad_gold_limit_value"), MAX_BUFF},
+    {"AdBuffDaily", "UpdateBuff", Fixed({{"Type", 21}}), Nothing, TimesDefined("ad_popup_daily_count"), MAX_BUFF},
+    {"AdSummonDaily", "SummonShop",
+     [](LimitTest& test) {
+         test.Wait(Backend::Tuning::kSummonAdCooldownSeconds + 1);
+         return Keys({{"Type", 1}, {"Count", 1}, {"IsAds", true}});
+     },
+     Nothing, [] { return GetTable<Zun::SummonCost>().GetData(1).free_value; }, MAX_SUMMON_ADS_COUNT},
+    {"AdSummonWaitsForItsCooldown", "SummonShop", Fixed({{"Type", 1}, {"Count", 1}, {"IsAds", true}}), Nothing, Once(),
+     ADS_COOLTIME},
+    {"GoldDungeonAdEntries", "UpdateGoodsDungeon", Fixed({{"Type", 3}, {"Floor", 10}, {"Count", 1}, {"Is_ADS", true}}),
+     Nothing,
+     [] { return Define::Int("g_e_dungeon_free_entrance_count") + Define::Int("g_e_dungeon_ad_entrance_count"); },
+     LACK_DUNGEON_ADS_COUNT},
+    {"LinkSlotOpensWithTheLevel", "SetLinkHero", Fixed({{"Type", 0}, {"Slot", 4}, {"Index", kPlainHero}}),
+     [](LimitTest& test) { test.Give(TYPE_ITEM::CARD, kPlainHero, 1); }, Never(), NOT_LINK_SLOT},
+    {"LastLinkSlotOpensOnce", "UpdateUserHeroLinkData", Fixed({{"Slot", 5}}),
+     [](LimitTest& test) {
+         test.Progress({{"level", Define::Int("link_level_5")}});
+         test.GiveGoods(TYPE_GOODS::RUBY);
+     },
+     Once(), ALREADY_LINK_SLOT},
+    {"LastLinkSlotNeedsTheLevelBeforeIt", "UpdateUserHeroLinkData", Fixed({{"Slot", 5}}),
+     [](LimitTest& test) { test.GiveGoods(TYPE_GOODS::RUBY); }, Never(), HERO_LEVEL_LACK},
+    {"PassiveSlotOpensOnce", "UpdateArousalPassive", Fixed({{"Type", 0}, {"Index", 1}}),
+     [](LimitTest& test) {
+         test.GiveLinkHeroes();
+         test.GiveGoods(TYPE_GOODS::SAPPHIRE);
+     },
+     Once(), NOT_CONDITION},
+    {"PassiveSlotNeedsSkilledHeroes", "UpdateArousalPassive", Fixed({{"Type", 0}, {"Index", 1}}),
+     [](LimitTest& test) { test.GiveGoods(TYPE_GOODS::SAPPHIRE); }, Never(), NOT_CONDITION},
+    {"ABlockedPlayerIsBlockedOnce", "UpdateChatBanList", Fixed({{"Type", 0}, {"BanUserName", "Tansy"}}), Nothing,
+     Once(), DUPLICATION_CHAT_BAN},
+    {"LockedTierOptionsAreNotRolled", "UpdateAdvancementOption", Fixed(Value::EmptyMap()),
+     [](LimitTest& test) {
+         test.Progress({{"tier", 1}});
+         test.Give(TYPE_ITEM::ITEM, Config::TIRE_BUFF_CHANGE_ITEM_IDX, 10);
+         test.Do("UpdateAdvancementOptionLock", {{"Index", 1}});
+     },
+     Never(), NOT_CONDITION},
+};
+
+TEST_P(LimitTest, IsAllowedSoManyTimesAndThenRefused) {
+    const LimitCase& limit = GetParam();
+    limit.prepare(*this);
+    for (int attempt = 0; attempt < limit.allowed(); ++attempt) Do(limit.operation, limit.keys(*this));
+    EXPECT_EQ(Try(limit.operation, limit.keys(*this)), limit.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLimit, LimitTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+
+}  // namespace
