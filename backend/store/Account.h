@@ -16,6 +16,8 @@ struct Account {
     Build build;
     std::map<Config::TYPE_GOODS, std::uint64_t> goods;
     std::map<int, std::uint64_t> items;
+    /// Gift boxes that the hero's level does not open yet, by item. They arrive with the level.
+    std::map<int, std::uint64_t> giftBoxesDue;
     StageProgress stages;
     Presence presence;
     QuestProgress quests;
@@ -50,7 +52,8 @@ struct Account {
     std::map<std::string, int> blocked;
 
     void Fields(auto& field) {
-        field("build", build), field("goods", goods), field("items", items), field("stages", stages);
+        field("build", build), field("goods", goods), field("items", items), field("giftBoxesDue", giftBoxesDue);
+        field("stages", stages);
         field("presence", presence), field("quests", quests), field("dungeons", dungeons), field("arena", arena);
         field("posts", posts), field("lastPostId", lastPostId);
         field("summons", summons), field("sapphirePity", sapphirePity), field("purchases", purchases);

@@ -2,6 +2,7 @@
 
 #include "battle/formulas/BattleRelated.h"
 #include "tables/rows/EventTables.h"
+#include "tables/rows/ItemTables.h"
 #include "tables/rows/QuestTables.h"
 #include "tables/rows/ShopTables.h"
 #include "tables/rows/StageTables.h"
@@ -116,6 +117,33 @@ TEST_F(RulesTest, TheDayTurnsAtSixInTheMorningLocalTime) {
 
     SetLocalTime({2026, 3, 4, 12});
     EXPECT_EQ(Quests(2).At(0)["Season"].AsInt(), season + 1) << "turning the clock back brings no day back";
+}
+
+TEST_F(RulesTest, ALevelGiftArrivesWithItsLevel) {
+    const int first = Define::Int("giftbox_min_item_idx");
+    const auto held = [&](int box) {
+        const Value reply = Do("GetUserItemList");
+        for (const Value& item : reply["ItemList"].Items())
+            if (item["Index"].AsInt() == box) return item["Count"].AsUInt64();
+        return std::uint64_t{0};
+    };
+    Do("UseItems", {{"Index", first}, {"Count", 1}});
+    EXPECT_EQ(held(first + 1), 0u) << "the next box waits for its level";
+    server->Grant(TYPE_ITEM::ITEM, first + 2, 1);
+    EXPECT_EQ(held(first + 2), 0u) << "however it came";
+
+    Grant(TYPE_GOODS::GOLD, 1'000'000);
+    Grant(TYPE_GOODS::EXP, 1'000'000);
+    const int opensAt = GetTable<Zun::Item>().GetData(first + 1).limit_level;
+    Do("LevelHero", {{"Count", opensAt - 2}});
+    EXPECT_EQ(held(first + 1), 0u);
+    const Value levelled = Do("LevelHero", {{"Count", 1}})["ResultDatas"];
+    EXPECT_THAT(levelled.Items(), testing::Contains(Value{{"Type", 1}, {"Index", first + 1}, {"Count", 1}}));
+    EXPECT_EQ(held(first + 1), 1u);
+    EXPECT_EQ(held(first + 2), 0u);
+
+    server->SetProgress({{"level", GetTable<Zun::Item>().GetData(first + 2).limit_level}});
+    EXPECT_EQ(held(first + 2), 1u);
 }
 
 TEST_F(RulesTest, TimeAwayIsPaidOnceEvenWhenTheBattleReportsFirst) {

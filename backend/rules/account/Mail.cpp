@@ -48,6 +48,24 @@ void DeletePost(Call& call) {
     call.account.posts.erase(id);
 }
 
+bool IsGiftBox(int item) {
+    return item >= Zun::Define::Int("giftbox_min_item_idx") && item < Zun::Define::Int("giftbox_max_item_idx");
+}
+
+bool Opens(const Account& account, int box) {
+    return account.build.level >= GetTable<Zun::Item>().GetData(box).limit_level;
+}
+
+/// Sets aside the gift boxes of `stacks` that the hero's level does not open yet, and returns the rest.
+Stacks HoldBackGiftBoxes(Account& account, Stacks stacks) {
+    std::erase_if(stacks, [&](const Stack& stack) {
+        const bool isDue = stack.type == TYPE_ITEM::ITEM && IsGiftBox(stack.index) && !Opens(account, stack.index);
+        if (isDue) account.giftBoxesDue[stack.index] += stack.count;
+        return isDue;
+    });
+    return stacks;
+}
+
 void OpenGiftBox(Call& call) {
     const int count = call.params.Int("Count", 1, kMaxItemsOpenedAtOnce);
     const Zun::ItemData& box = Require(GetTable<Zun::Item>().Find(call.params.Int("Index")), Result::EMPTY_ITEM);
@@ -55,7 +73,7 @@ void OpenGiftBox(Call& call) {
     Require(!contents.empty(), Result::EMPTY_ITEM);
     Require(call.account.build.level >= box.limit_level, Result::NOT_ITEM_LIMIT_LEVEL);
     Spend(call, Item(box.idx, count));
-    for (int opened = 0; opened < count; ++opened) Give(call, contents);
+    for (int opened = 0; opened < count; ++opened) Give(call, HoldBackGiftBoxes(call.account, contents));
 }
 
 void RedeemCoupon(Call& call) {
@@ -76,6 +94,29 @@ const Endpoint kOpenGiftBox("/v0/user/UseItems", OpenGiftBox);
 const Endpoint kRedeemCoupon("/ExecuteCoupon", RedeemCoupon);
 
 }  // namespace
+
+void DeliverGiftBoxes(Call& call) {
+    std::map<int, std::uint64_t>& due = call.account.giftBoxesDue;
+    for (auto box = due.begin(); box != due.end();) {
+        if (!Opens(call.account, box->first)) {
+            ++box;
+            continue;
+        }
+        Give(call, {Item(box->first, box->second)});
+        box = due.erase(box);
+    }
+}
+
+void SortGiftBoxes(Account& account) {
+    for (auto& [item, count] : account.items) {
+        if (!IsGiftBox(item) || count == 0 || Opens(account, item)) continue;
+        account.giftBoxesDue[item] += std::exchange(count, 0);
+    }
+    std::erase_if(account.giftBoxesDue, [&](const auto& box) {
+        if (Opens(account, box.first)) account.items[box.first] += box.second;
+        return Opens(account, box.first);
+    });
+}
 
 void SendPost(Call& call, std::string title, Stacks contents) {
     if (contents.empty()) return;

@@ -2,6 +2,7 @@
 
 #include "backend/rules/GameDay.h"
 #include "backend/rules/Tuning.h"
+#include "backend/rules/account/Mail.h"
 #include "backend/rules/battle/Seasons.h"
 #include "backend/rules/battle/Stages.h"
 #include "tables/rows/Define.h"
@@ -35,6 +36,7 @@ void CatchUp(Call& call, Moment longestSilenceInPlay) {
     else
         presence.awaySeconds = std::min<Moment>(presence.awaySeconds + silence, Tuning::kMaxOfflineSeconds);
     presence.lastSeen = call.now;
+    SortGiftBoxes(call.account);
 
     const int today = GameDay(call.now);
     if (today <= presence.day) return;

@@ -1,5 +1,6 @@
 #include "backend/rules/Events.h"
 #include "backend/rules/Inventory.h"
+#include "backend/rules/account/Mail.h"
 #include "backend/rules/account/Quests.h"
 #include "backend/rules/growth/Describe.h"
 #include "backend/rules/growth/PowerCeiling.h"
@@ -40,6 +41,7 @@ void LevelHero(Call& call) {
     Spend(call, Goods(TYPE_GOODS::EXP, exp));
     Spend(call, Goods(TYPE_GOODS::GOLD, gold));
     CountTask(call.account, TYPE_QUEST::CHARACTER_LEVEL_UP, count);
+    DeliverGiftBoxes(call);
     call.reply.Set("Level", level);
 }
 

@@ -87,6 +87,8 @@ void HUDBottom::Show() {
     user.Level.Subscribe(GameRoot::Instance().Session(), [] {
         RedDotSystem::Instance().OnDraw(RedDotSystem::TYPE_DRAW::DRAW_CHARACTER);
         RedDotSystem::Instance().OnDraw(RedDotSystem::TYPE_DRAW::DRAW_LINK);
+        // A level gift box arrives with the level that opens it.
+        RedDotSystem::Instance().OnDraw(RedDotSystem::TYPE_DRAW::DRAW_MAILBOX);
     });
     user.CheckArousalPassiveOpenPossibleState();
     HUDPageGroth->FinishUpgrade();
