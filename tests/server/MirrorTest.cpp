@@ -94,7 +94,15 @@ protected:
 
     std::vector<Move> BattleMoves() {
         return {
-            {"hunt", [this](Callback done) { network.SendHunter(Roll(100, 400), done); }},
+            {"hunt",
+             [this](Callback done) {
+                 // No faster than the game can kill: the server pays no more.
+                 constexpr double kKillsPerSecond = 5;
+                 const int kills = Roll(1, 100);
+                 SetUtcNow(UtcNow().AddSeconds(kills / kKillsPerSecond));
+                 Step();
+                 network.SendHunter(kills, done);
+             }},
             {"stage", [this](Callback done) { network.SendUpdateHunterStage(Roll(1, 6), Roll(1, 20), done); }},
             {"equipment dungeon", [this](Callback done) { RunDungeon(TYPE_DUNGEON::EQUIPMENT, Roll(4, 5), done); }},
             {"defense dungeon", [this](Callback done) { RunDungeon(TYPE_DUNGEON::DEFENSE, 0, done); }},
