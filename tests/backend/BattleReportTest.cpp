@@ -62,6 +62,8 @@ TEST_F(BattleReportTest, ABurstOfReportsGainsNoMoreThanTheTimeAllows) {
     }
     EXPECT_EQ(Highest().chapter, 1);
     EXPECT_LE(reached.stage, 12);
+    const Stage beyond = After(reached);
+    EXPECT_EQ(Try("Hunter", Kills(beyond.chapter, beyond.stage, 1)), NOT_CONDITION) << "the allowance cannot reach it";
 
     std::uint64_t gained = 0;
     for (int report = 0; report < 200; ++report) gained += Report(reached, 1000);
