@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -62,16 +63,22 @@ bool MentionsWord(const std::string& text, const std::string& word) {
     return false;
 }
 
-/// The words of a text between blanks, without the punctuation around them; markup and numbers are left out.
+/// The words of a text between blanks, without the punctuation around them and without colour tags. A placeholder
+/// stands for a word unlike any other, and numbers are left out.
 std::vector<std::string> WordsOf(const std::string& text) {
+    static const std::regex tag("<[^>]*>");
     std::vector<std::string> words;
-    std::istringstream blanks(text);
+    std::istringstream blanks(std::regex_replace(text, tag, " "));
     for (std::string word; blanks >> word;) {
+        if (word.find('{') != std::string::npos) {
+            words.push_back(word + "#" + std::to_string(words.size()));
+            continue;
+        }
         const auto isEdge = [](unsigned char c) { return c < 0x80 && !std::isalnum(c); };
         while (!word.empty() && isEdge(word.back())) word.pop_back();
         while (!word.empty() && isEdge(word.front())) word.erase(0, 1);
         const bool hasLetter = std::ranges::any_of(word, [](unsigned char c) { return c >= 0x80 || std::isalpha(c); });
-        if (hasLetter && word.find_first_of("{}<>=") == std::string::npos) words.push_back(Lower(word));
+        if (hasLetter) words.push_back(Lower(word));
     }
     return words;
 }
