@@ -1,4 +1,4 @@
-// How long the player waits: for the title page, and for each screen the first time.
+// How long the player waits: for the title page, for the main screen, and for each screen the first time.
 
 #include <csignal>
 #include <cstdio>
@@ -17,6 +17,8 @@ namespace {
 constexpr int kBottomTabs = 6;
 /// Long enough for a screen to load, get its replies and ease in.
 constexpr int kOpeningFrames = 20;
+/// No frame after the title page may take longer, in wall time.
+constexpr double kLongestFrameMilliseconds = 50;
 
 /// Reads lines until one contains `text`.
 void AwaitLine(std::FILE* output, std::string_view text) {
@@ -44,6 +46,25 @@ void StartToTitle(benchmark::State& state) {
         total += milliseconds;
     }
     ReportAtMost(state, "first_frame_ms", total / state.iterations(), 500);
+}
+
+/// The real program in a window on a virtual display, for a player who has an account: the longest frame from the
+/// main screen's opening until the battle has run a few seconds. tools/start-frames.sh plays it.
+void StartToMainScreen(benchmark::State& state) {
+    const std::filesystem::path source =
+        std::filesystem::canonical(Assets::ProgramFolder() / ".." / "assets").parent_path();
+    const std::string command = fmt::format("'{}' '{}' 2>&1", (source / "tools" / "start-frames.sh").string(),
+                                            (Assets::ProgramFolder() / "gorvane").string());
+    double longest = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> script(::popen(command.c_str(), "r"), ::pclose);
+        double milliseconds = -1;
+        for (char line[1024]; script && std::fgets(line, sizeof line, script.get());)
+            std::sscanf(line, "start-frames: the longest frame took %lf ms", &milliseconds);
+        if (milliseconds < 0) return state.SkipWithError("tools/start-frames.sh did not finish");
+        longest = std::max(longest, milliseconds);
+    }
+    ReportAtMost(state, "longest_frame_ms", longest, kLongestFrameMilliseconds);
 }
 
 /// The main thread's processor time, and what the busiest of the threads that help it rasterise did beyond its share:
@@ -95,6 +116,7 @@ void FirstOpenings(benchmark::State& state) {
 }
 
 BENCHMARK(StartToTitle)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartToMainScreen)->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(FirstOpenings)->Apply(RunOnce);
 
 }  // namespace

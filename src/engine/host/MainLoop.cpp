@@ -1,7 +1,9 @@
 #include "engine/host/MainLoop.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <thread>
 
 #include "engine/audio/AudioDevice.h"
@@ -17,6 +19,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::seconds kQuitGrace(3);
+/// Names the milliseconds beyond which a frame is logged, to find what holds frames up on a player's machine.
+constexpr char kLongFrameVariable[] = "GORVANE_LOG_FRAMES_OVER";
 /// A queue of requests may take a few frames to go from one to the next.
 constexpr int kQuietFramesBeforeExit = 5;
 
@@ -28,20 +32,34 @@ double SecondsSinceBoot() {
         .count();
 }
 
+/// None when the variable is not set.
+std::optional<double> LongFrameMilliseconds() {
+    const char* value = std::getenv(kLongFrameVariable);
+    return value ? std::optional(std::strtod(value, nullptr)) : std::nullopt;
+}
+
 /// Steps the scene by the time that has really passed, no more often than the target frame rate.
 class FramePacer {
 public:
     void Step() {
         const int rate = std::max(Application::Current().targetFrameRate, 1);
         const double now = SecondsSinceBoot();
+        const Clock::time_point start = Clock::now();
         Scene::Current().Step(now - std::exchange(last_, now));
+        LogIfLong(Clock::now() - start);
         due_ = std::max(due_ + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
         std::this_thread::sleep_until(due_);
     }
 
 private:
+    void LogIfLong(Clock::duration took) const {
+        const double milliseconds = std::chrono::duration<double, std::milli>(took).count();
+        if (longFrame_ && milliseconds > *longFrame_) Log::Info("A frame took {:.0f} ms", milliseconds);
+    }
+
     double last_ = SecondsSinceBoot();
     Clock::time_point due_ = Clock::now();
+    const std::optional<double> longFrame_ = LongFrameMilliseconds();
 };
 
 void FinishRequests(FramePacer& pacer) {
