@@ -4,7 +4,11 @@
 #include "battle/controller/InGameController.h"
 #include "engine/host/Application.h"
 #include "framework/GameRoot.h"
+#include "framework/screens/UISystem.h"
 #include "player/UserDataSystem.h"
+#include "screens/main/hud/HUDMain.h"
+#include "screens/main/hud/HUDTop.h"
+#include "screens/main/pages/HUDBottom.h"
 #include "support/GameTest.h"
 #include "tables/rows/Define.h"
 
@@ -55,6 +59,21 @@ TEST_F(IntroTest, ASecondStartLoadsTheSameAccountInOrder) {
     EXPECT_EQ(sent, chain);
     EXPECT_EQ(LoginManager::Instance().UserIDX, account);
     EXPECT_THAT(Errors().Lines(), Not(Contains(HasSubstr(LoginManager::Instance().UserId()))));
+}
+
+// Each of them is large: built in one frame together, they held that frame up for a tenth of a second.
+TEST_F(IntroTest, TheMainScreensPartsAreBuiltInTheirOrderOneToAFrame) {
+    SignIn();
+    Restart();
+    Tap("BtnTabToStart");
+    const Zun::UISystem& screens = GameRoot::Instance().UISystem();
+    WaitUntil([&] { return screens.GetUI<HUDTop>() != nullptr; }, "the top bar");
+    EXPECT_EQ(screens.GetUI<HUDBottom>(), nullptr);
+    Step();
+    EXPECT_NE(screens.GetUI<HUDBottom>(), nullptr);
+    EXPECT_EQ(screens.GetUI<HUDMain>(), nullptr);
+    Step();
+    EXPECT_NE(screens.GetUI<HUDMain>(), nullptr);
 }
 
 TEST_F(IntroTest, WithTheServerDownAtTheStartATapTriesAgain) {

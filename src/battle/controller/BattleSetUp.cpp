@@ -70,6 +70,8 @@ void InGameController::SettingSideBattle() {
 }
 
 void InGameController::RunTransition(void (InGameController::*setUp)(), void (InGameController::*finish)()) {
+    // The music is decoded while the battle is covered, and not in the frame that sets the stage up.
+    Zun::SoundPlayer::Instance().PrefetchBGM(GetBattleData().BgmRes);
     if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->ShowNextStage(false);
     const Action action = WhileAlive(pending_, [this, setUp] { (this->*setUp)(); });
     const Action endAction = WhileAlive(pending_, [this, finish] { (this->*finish)(); });

@@ -20,6 +20,7 @@ AudioDevice& AudioDevice::Current() {
 
 AudioDevice::~AudioDevice() {
     if (!open_) return;
+    for (auto& [name, decoded] : decoding_) Mix_FreeChunk(decoded.get());
     for (const auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -62,11 +63,25 @@ bool AudioDevice::IsPlaying(Voice voice) const {
     return voice.channel >= 0 && serials_[voice.channel] == voice.serial && Mix_Playing(voice.channel);
 }
 
+void AudioDevice::Prefetch(const AudioClip& clip) {
+    if (!open_ || !clip || chunks_.contains(clip.Name()) || decoding_.contains(clip.Name())) return;
+    decoding_.emplace(clip.Name(),
+                      std::async(std::launch::async, [file = clip.File()] { return Mix_LoadWAV(file.c_str()); }));
+}
+
 Mix_Chunk* AudioDevice::Load(const AudioClip& clip) {
     const auto [entry, isNew] = chunks_.try_emplace(clip.Name());
     if (isNew) {
-        entry->second = Mix_LoadWAV(clip.File().c_str());
+        entry->second = Decode(clip);
         if (!entry->second) Log::Error("Cannot load the sound \"{}\": {}", clip.Name(), SDL_GetError());
     }
     return entry->second;
+}
+
+Mix_Chunk* AudioDevice::Decode(const AudioClip& clip) {
+    const auto decoding = decoding_.find(clip.Name());
+    if (decoding == decoding_.end()) return Mix_LoadWAV(clip.File().c_str());
+    Mix_Chunk* chunk = decoding->second.get();
+    decoding_.erase(decoding);
+    return chunk;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <map>
 #include <string>
 
@@ -29,6 +30,9 @@ public:
     void Open();
     bool IsOpen() const { return open_; }
 
+    /// Starts decoding `clip` on another thread, so that a long one, such as music, does not hold up the frame that
+    /// first plays it. Playing it before the decoding is done waits for the rest.
+    void Prefetch(const AudioClip& clip);
     /// When every channel is busy, a clip that does not loop is dropped.
     Voice Play(const AudioClip& clip, bool loop, float gain);
     void Stop(Voice voice);
@@ -44,8 +48,11 @@ private:
     static constexpr int kLoopChannels = 2;
 
     Mix_Chunk* Load(const AudioClip& clip);
+    /// The decoded clip, once it has been taken from `decoding_` or read here.
+    Mix_Chunk* Decode(const AudioClip& clip);
 
     std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::string, std::future<Mix_Chunk*>> decoding_;
     std::array<unsigned, kChannels> serials_{};
     bool open_ = false;
 };

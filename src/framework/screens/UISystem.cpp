@@ -37,7 +37,20 @@ void UISystem::PreLoadUI(const std::type_info& type, Loaded<UIBase> OnLoad, bool
 
     const auto [load, isNew] = DicPendingOnLoad.try_emplace(type, PendingLoad{.active = InDefaultActive});
     if (OnLoad) load->second.callbacks.push_back(std::move(OnLoad));
-    if (isNew) Timer::WithNextLoads(this, [this, entry] { FinishLoad(*entry); });
+    if (!isNew) return;
+    if (!entry->attribute.Hud) {
+        Timer::WithNextLoads(this, [this, entry] { FinishLoad(*entry); });
+        return;
+    }
+    waitingHuds_.push_back(entry);
+    if (waitingHuds_.size() == 1) Timer::WithNextLoads(this, [this] { FinishNextHud(); });
+}
+
+void UISystem::FinishNextHud() {
+    const ScreenRegistry::Entry* entry = waitingHuds_.front();
+    waitingHuds_.pop_front();
+    if (!waitingHuds_.empty()) Timer::WithNextLoads(this, [this] { FinishNextHud(); });
+    FinishLoad(*entry);
 }
 
 UIBase* UISystem::GetUI(const std::type_info& type) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <typeindex>
 
@@ -108,6 +109,8 @@ private:
     }
 
     void FinishLoad(const ScreenRegistry::Entry& entry);
+    /// Builds the first of the waiting HUD screens, and leaves the next for the frame after.
+    void FinishNextHud();
     void Open(UIBase& screen, const Loaded<UIBase>& OnLoad, Action OnClose);
     void PushPopup(UIBase& popup);
     void ClosePopupsExcept(UIBase* kept);
@@ -118,6 +121,8 @@ private:
     Handle<Zun::LockScreen> LockObject;
     std::map<std::type_index, Handle<UIBase>> cachedUIs;
     std::map<std::type_index, PendingLoad> DicPendingOnLoad;
+    /// The HUD screens open together and each is large, so they are built one to a frame, in order.
+    std::deque<const ScreenRegistry::Entry*> waitingHuds_;
     std::vector<UIBase*> openPopupList;
 };
 

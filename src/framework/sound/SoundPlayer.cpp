@@ -1,5 +1,6 @@
 #include "framework/sound/SoundPlayer.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/GameRoot.h"
 
@@ -36,6 +37,10 @@ void SoundPlayer::PlayBGM(const std::string& key) {
     BGMSource->Stop();
     BGMSource->SetClip(GetSoundData(key));
     BGMSource->Play();
+}
+
+void SoundPlayer::PrefetchBGM(const std::string& key) {
+    AudioDevice::Current().Prefetch(GetSoundData(key));
 }
 
 void SoundPlayer::StopBGM() {

@@ -20,6 +20,8 @@ public:
     void PlaySound(const std::string& key);
     /// The music that is already playing goes on undisturbed.
     void PlayBGM(const std::string& key);
+    /// Makes the music ready ahead of `PlayBGM`, which would otherwise decode it in the frame that starts it.
+    void PrefetchBGM(const std::string& key);
     void StopBGM();
 
     float BGMVolume() const;
