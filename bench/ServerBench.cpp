@@ -125,14 +125,15 @@ void ServerRequest(benchmark::State& state, const char* operation, const Value& 
 }
 
 /// A stored account signs in for the first time since its seasons ended, and has them settled and mailed. That
-/// happens once to an account, so each round has a fresh copy of the region, and a server that has answered once.
+/// happens once to an account, so each round has a fresh copy of the region, on a server that has made a newcomer's
+/// account.
 void SeasonSettlement(benchmark::State& state) {
     const int accounts = static_cast<int>(state.range(0));
     std::vector<double> milliseconds;
     for (auto _ : state) {
         state.PauseTiming();
         Region region(accounts);
-        region.server.Endpoints();
+        ApiPlayer(region.server.Port(), "Newcomer").SignUp();
         ApiPlayer settler(region.server.Port(), "Stored1");
         state.ResumeTiming();
         Value reply;
