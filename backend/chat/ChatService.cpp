@@ -109,8 +109,16 @@ void ChatService::Connect(WebSocketPeer& peer, Guest& guest, const Value& auth) 
     // A connection costs as much as a line, so it comes out of the same allowance; only once the token holds, so that
     // nobody can spend another player's.
     if (!allowances_[credentials->first].Take()) return Refuse(peer, "Too many connections; try again in a moment");
+    DropOthersOf(credentials->first, peer);
     guest.credentials = {credentials->first, credentials->second};
+    peer.Settle();
     peer.Send(Packet{Kind::Connect, {{"sid", Random::SecureHex(kIdBytes)}}}.Encode());
+}
+
+void ChatService::DropOthersOf(int userIdx, const WebSocketPeer& newest) {
+    for (auto& [peer, guest] : guests_) {
+        if (peer != &newest && guest.credentials && guest.credentials->userIdx == userIdx) Drop(*peer, guest);
+    }
 }
 
 void ChatService::OnEvent(WebSocketPeer& peer, Guest& guest, const Packet& event) {

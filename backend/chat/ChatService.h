@@ -17,6 +17,8 @@ namespace Backend {
 /// A peer is let in only with the user index and token of a signed-in player, in the auth object of its connect
 /// packet, and its lines go out under that player's name and rank. Each account may connect and send a burst of
 /// events, and after that a few a second; a connection beyond that is refused, and a peer that sends more is dropped.
+/// An account holds one connection: a new one ends the one before, which may be a dead one that the heartbeat has
+/// not yet found, so that nobody holds the server's connections with a single account.
 class ChatService : public WebSocketService {
 public:
     static constexpr int kPingSeconds = 25;
@@ -59,6 +61,7 @@ private:
     };
 
     void Connect(WebSocketPeer& peer, Guest& guest, const Value& auth);
+    void DropOthersOf(int userIdx, const WebSocketPeer& newest);
     void OnEvent(WebSocketPeer& peer, Guest& guest, const SocketIo::Packet& event);
     Value Join(Guest& guest, const Value& room);
     void Say(WebSocketPeer& peer, Guest& guest, const SocketIo::Packet& event);

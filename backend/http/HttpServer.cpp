@@ -98,9 +98,8 @@ private:
     asio::steady_timer timer_;
 };
 
-class HttpConnection;
-
-/// The open connections. When they reach the cap, the one that has waited longest for a request makes room.
+/// The open connections. When they reach the cap, the one that has waited longest for a request makes room, or else
+/// the WebSocket connection that has been open longest without its service knowing who it is.
 class Connections {
 public:
     /// Held by an open connection for its life.
@@ -119,24 +118,60 @@ public:
         Connections& connections_;
         bool isWebSocket_ = false;
     };
-    using Waiting = std::list<HttpConnection*>::iterator;
+
+    /// A place in one of the lines of connections that give way to new ones; it closes the connection when its turn
+    /// comes. An empty place is in no line.
+    class Place {
+    public:
+        Place() = default;
+        Place(std::list<std::function<void()>>& line, std::function<void()> close)
+            : line_(&line), entry_(line.insert(line.end(), std::move(close))) {}
+        ~Place() { Leave(); }
+        Place(Place&& other) noexcept : line_(std::exchange(other.line_, nullptr)), entry_(other.entry_) {}
+        Place& operator=(Place&& other) noexcept {
+            Leave();
+            line_ = std::exchange(other.line_, nullptr);
+            entry_ = other.entry_;
+            return *this;
+        }
+        bool Empty() const { return line_ == nullptr; }
+        void Leave() {
+            if (line_) std::exchange(line_, nullptr)->erase(entry_);
+        }
+
+    private:
+        std::list<std::function<void()>>* line_ = nullptr;
+        std::list<std::function<void()>>::iterator entry_;
+    };
 
     Connections(std::size_t cap, std::function<void()> onRoom) : cap_(cap), onRoom_(std::move(onRoom)) {}
 
     bool Full() const { return open_ >= cap_; }
     bool WebSocketsFull() const { return webSockets_ >= cap_ / kWebSocketShareDivisor; }
-    /// Drops the connection that has waited longest for a request, and returns false when none is waiting.
-    bool MakeRoom();
+    /// Drops a connection that waits for a request, or else a WebSocket one that is not yet settled, longest first;
+    /// returns false when there is none.
+    bool MakeRoom() { return GiveWay(waiting_) || GiveWay(unsettled_); }
+    /// Drops the WebSocket connection that has been unsettled longest; returns false when there is none.
+    bool MakeRoomForWebSocket() { return GiveWay(unsettled_); }
     /// Calls `onRoom` when a connection closes, once after each call to this.
     void WaitForRoom() { awaitingRoom_ = true; }
     /// Calls `onRoom` no more.
     void Forget() { awaitingRoom_ = false; }
 
-    Waiting StartWaiting(HttpConnection* connection) { return waiting_.insert(waiting_.end(), connection); }
-    void StopWaiting(Waiting entry) { waiting_.erase(entry); }
-    Waiting NotWaiting() { return waiting_.end(); }
+    /// For a connection that waits for a request; `close` must leave the place.
+    Place StartWaiting(std::function<void()> close) { return {waiting_, std::move(close)}; }
+    /// For a WebSocket connection until its service settles it; `close` must leave the place.
+    Place StartUnsettled(std::function<void()> close) { return {unsettled_, std::move(close)}; }
 
 private:
+    static bool GiveWay(std::list<std::function<void()>>& line) {
+        if (line.empty()) return false;
+        // Closing it takes it out of the line, and the call with it.
+        const std::function<void()> close = line.front();
+        close();
+        return true;
+    }
+
     void Release(bool isWebSocket) {
         --open_;
         webSockets_ -= isWebSocket;
@@ -148,14 +183,18 @@ private:
     std::size_t open_ = 0;
     std::size_t webSockets_ = 0;
     bool awaitingRoom_ = false;
-    std::list<HttpConnection*> waiting_;
+    std::list<std::function<void()>> waiting_;
+    std::list<std::function<void()>> unsettled_;
 };
 
 class WebSocketConnection final : public WebSocketPeer, public std::enable_shared_from_this<WebSocketConnection> {
 public:
     WebSocketConnection(Socket socket, WebSocketService& service, std::unique_ptr<Connections::Slot> slot,
-                        const HttpLimits& limits)
-        : stream_(std::move(socket)), service_(service), slot_(std::move(slot)) {
+                        Connections& connections, const HttpLimits& limits)
+        : stream_(std::move(socket)),
+          service_(service),
+          slot_(std::move(slot)),
+          unsettled_(connections.StartUnsettled([this] { Close(); })) {
         stream_.read_message_max(HttpServer::kMaxBodySize);
         // The service's own heartbeat decides when a quiet peer has gone.
         beast::websocket::stream_base::timeout timeouts =
@@ -181,9 +220,12 @@ public:
     }
 
     void Close() override {
+        Settle();
         Error ignored;
         stream_.next_layer().close(ignored);
     }
+
+    void Settle() override { unsettled_.Leave(); }
 
 private:
     void Read() {
@@ -212,6 +254,7 @@ private:
     beast::websocket::stream<Socket, false> stream_;
     WebSocketService& service_;
     std::unique_ptr<Connections::Slot> slot_;
+    Connections::Place unsettled_;
     beast::flat_buffer inbox_;
     std::deque<std::string> outbox_;
 };
@@ -224,13 +267,10 @@ public:
           connections_(connections),
           limits_(limits),
           slot_(std::make_unique<Connections::Slot>(connections)),
-          deadline_(socket_.get_executor()),
-          waiting_(connections.NotWaiting()) {
+          deadline_(socket_.get_executor()) {
         Error ignored;
         socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
     }
-    ~HttpConnection() { StopWaiting(); }
-
     void Start() { ReadHeader(); }
 
     void Close() {
@@ -241,13 +281,10 @@ public:
 
 private:
     void StartWaiting() {
-        if (waiting_ == connections_.NotWaiting()) waiting_ = connections_.StartWaiting(this);
+        if (waiting_.Empty()) waiting_ = connections_.StartWaiting([this] { Close(); });
     }
 
-    void StopWaiting() {
-        if (waiting_ != connections_.NotWaiting())
-            connections_.StopWaiting(std::exchange(waiting_, connections_.NotWaiting()));
-    }
+    void StopWaiting() { waiting_.Leave(); }
 
     /// A kept-alive connection may stay quiet for longer than a request may take to arrive once it has begun.
     void AwaitNextRequest() {
@@ -293,10 +330,12 @@ private:
     }
 
     void Upgrade(const Message& message, WebSocketService& service) {
-        if (connections_.WebSocketsFull()) return Write({HttpResponse::kUnavailable}, false);
+        if (connections_.WebSocketsFull() && !connections_.MakeRoomForWebSocket())
+            return Write({HttpResponse::kUnavailable}, false);
         slot_->BecomeWebSocket();
         // The new connection takes the place of this one, which goes once this returns.
-        std::make_shared<WebSocketConnection>(std::move(socket_), service, std::move(slot_), limits_)->Accept(message);
+        std::make_shared<WebSocketConnection>(std::move(socket_), service, std::move(slot_), connections_, limits_)
+            ->Accept(message);
     }
 
     void Write(HttpResponse response, bool keepAlive) {
@@ -341,19 +380,12 @@ private:
     const HttpLimits& limits_;
     std::unique_ptr<Connections::Slot> slot_;
     Deadline deadline_;
-    Connections::Waiting waiting_;
+    Connections::Place waiting_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;
     std::array<char, 4096> discarded_{};
 };
-
-bool Connections::MakeRoom() {
-    if (waiting_.empty()) return false;
-    // Closing it takes it off the list.
-    waiting_.front()->Close();
-    return true;
-}
 
 }  // namespace
 

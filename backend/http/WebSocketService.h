@@ -15,6 +15,9 @@ public:
     virtual void Send(std::string text) = 0;
     /// Drops the connection; `OnClose` follows later, never from inside this call.
     virtual void Close() = 0;
+    /// Says that the service knows who the peer is. Until then, a peer gives way to a new connection when the
+    /// connections are all taken, so that peers who never say who they are cannot keep the players out.
+    virtual void Settle() = 0;
 };
 
 /// Speaks a protocol over the WebSocket connections made to one path (see `HttpServer::Serve`).

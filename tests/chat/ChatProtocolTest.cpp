@@ -131,6 +131,18 @@ protected:
         return fmt::format("{} {} '{}'", NodeCommand(script), server_.Address(), accounts_.ToJson());
     }
 
+    /// The one JSON line that `script` prints of what got through; an empty map when it failed.
+    Value Figures(std::string_view script) const {
+        FILE* peers = ::popen(Command(script).c_str(), "r");
+        std::string figures(4096, '\0');
+        figures.resize(std::fread(figures.data(), 1, figures.size(), peers));
+        if (::pclose(peers) != 0) {
+            ADD_FAILURE() << script << " failed: " << figures;
+            return Value::EmptyMap();
+        }
+        return Value::FromJson(figures);
+    }
+
 private:
     TemporaryFolder folder_;
     ServerProcess server_{{.dataFolder = folder_.Path()}};
@@ -143,12 +155,8 @@ TEST_F(ChatServerTest, ServesTheReferenceClient) {
 }
 
 TEST_F(ChatServerTest, RelaysOnlySignedInPlayersUnderTheirOwnNamesAndSlowsAFlood) {
-    FILE* peers = ::popen(Command("intruder.js").c_str(), "r");
-    std::string figures(4096, '\0');
-    figures.resize(std::fread(figures.data(), 1, figures.size(), peers));
-    ASSERT_EQ(::pclose(peers), 0) << figures;
-    SCOPED_TRACE(figures);
-    const Value found = Value::FromJson(figures);
+    const Value found = Figures("intruder.js");
+    SCOPED_TRACE(found.ToJson());
     EXPECT_EQ(found["strangersAdmitted"].AsString(), "0/3");
     EXPECT_EQ(found["forgedRelayed"].AsString(), "0/4");
     EXPECT_EQ(found["forgerHeardAsThemselves"].AsString(), "4/4");
@@ -157,6 +165,16 @@ TEST_F(ChatServerTest, RelaysOnlySignedInPlayersUnderTheirOwnNamesAndSlowsAFlood
     EXPECT_TRUE(found["flooderDropped"].AsBool());
     // The server lets a burst of 20 events from one account through.
     EXPECT_LE(std::stoi(found["floodRelayed"].AsString()), 20);
+}
+
+TEST_F(ChatServerTest, ConnectionsThatNeverSignInOrRepeatAnAccountLeaveRoomForPlayers) {
+    const Value found = Figures("squatter.js");
+    SCOPED_TRACE(found.ToJson());
+    EXPECT_GT(found["strangersOpen"].AsInt(), 0);
+    EXPECT_TRUE(found["fairAdmitted"].AsBool());
+    EXPECT_EQ(found["sameAccountOpen"].AsString(), "1/10");
+    EXPECT_TRUE(found["newestOpen"].AsBool());
+    EXPECT_TRUE(found["fairStillOpen"].AsBool());
 }
 
 }  // namespace

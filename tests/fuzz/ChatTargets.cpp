@@ -54,6 +54,7 @@ class Peer : public Backend::WebSocketPeer {
 public:
     void Send(std::string text) override { sent.push_back(std::move(text)); }
     void Close() override { closed = true; }
+    void Settle() override {}
 
     std::vector<std::string> sent;
     bool closed = false;
