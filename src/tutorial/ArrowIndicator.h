@@ -12,7 +12,10 @@ public:
     void SetArrowDirectionWith(ArrowDirectionType direction) { GetNode().SetRotation(GetZEulerAngleFrom(direction)); }
     /// Shifts the picture within the arrow's turned frame.
     void SetOffset(Vec2 offset) { offsetTransform->SetAnchoredPosition(offset); }
+    /// Where the picture may be drawn as it bobs, on the screen. Its tip is at the arrow's position.
+    Rect PictureBox() const { return picture->WorldRect(); }
 
 private:
     Ref<Node> offsetTransform{this, "Offset"};
+    Ref<Node> picture{this, "Picture"};
 };

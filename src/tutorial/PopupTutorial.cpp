@@ -1,9 +1,11 @@
 #include "tutorial/PopupTutorial.h"
 
+#include "engine/render/Canvas.h"
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
+#include "framework/screens/ClearPlace.h"
 #include "framework/screens/UIHelper.h"
 #include "tables/rows/Define.h"
 #include "tutorial/ArrowIndicator.h"
@@ -18,7 +20,30 @@ using Direction = ArrowIndicator::ArrowDirectionType;
 
 constexpr Vec2 OFFSET_DEFAULT_TRACKING{0, 0};
 constexpr Vec2 OFFSET_VIEWPORT_TRACKING{0, 60};
-constexpr Vec2 POSITION_OFFSET_DEFAULT_TRACKING{0, 25};
+/// The room between the tip of an arrow and its target.
+constexpr float kArrowGap = 4;
+/// Where along a side of its target an arrow may stand, from one end to the other, the first best.
+constexpr float kAlongSide[] = {0.5F, 0.25F, 0.75F};
+
+struct Side {
+    Direction points;
+    /// The side's ends, as fractions of the target's box.
+    Vec2 from;
+    Vec2 to;
+    Vec2 outwards;
+};
+
+/// Above the target, pointing down, is where an arrow is looked for first.
+constexpr Side kSides[] = {
+    {Direction::Down, {0, 1}, {1, 1}, {0, 1}},
+    {Direction::Up, {0, 0}, {1, 0}, {0, -1}},
+    {Direction::Left, {1, 0}, {1, 1}, {1, 0}},
+    {Direction::Right, {0, 0}, {0, 1}, {-1, 0}},
+};
+
+Vec2 PointOf(const Rect& box, Vec2 fraction) {
+    return box.min + box.Size() * fraction;
+}
 
 ZunTutorialSystem& Tutorial() {
     return GameRoot::Instance().TutorialSystem();
@@ -58,10 +83,27 @@ void PopupTutorial::CatchTouches(bool catches) {
 }
 
 void PopupTutorial::LateUpdate() {
+    ObjArrow->SetActive(typed_ && ObjTouchCatcher->ActiveSelf());
     const std::vector<TutorialNavigatorElement*>& elements = Tutorial().CurrentArrowTrackers;
     if (_arrowIndicators.Count() != std::ssize(elements)) _arrowIndicators.Resize(static_cast<int>(elements.size()));
-    for (int i = 0; i < _arrowIndicators.Count(); ++i) UpdateArrow(_arrowIndicators[i], *elements[i]);
-    ObjArrow->SetActive(typed_ && ObjTouchCatcher->ActiveSelf());
+    if (elements.empty() && !ObjSpeechBubble->ActiveSelf()) return;
+
+    StayOnTop();
+    ClearPlace beneath = ClearPlace::Beneath(GetNode());
+    for (int i = 0; i < _arrowIndicators.Count(); ++i) UpdateArrow(_arrowIndicators[i], *elements[i], beneath);
+    if (!ObjSpeechBubble->ActiveSelf()) return;
+    for (int i = 0; i < _arrowIndicators.Count(); ++i) {
+        if (!_arrowIndicators[i].ActiveSelf()) continue;
+        beneath.Add(_arrowIndicators[i].PictureBox());
+        beneath.Add(elements[i]->Target->WorldRect());
+    }
+    PlaceSpeech(beneath);
+}
+
+void PopupTutorial::StayOnTop() {
+    const Zun::UIBase* top = GameRoot::Instance().UISystem().GetOpenPopupLastUI();
+    if (top && top != this && top->IsShown() && top->GetCanvas().SortingOrder() >= GetCanvas().SortingOrder())
+        UpdatePopup();
 }
 
 Routine PopupTutorial::Run(TYPE_NAVIGATOR type) {
@@ -78,7 +120,8 @@ Routine PopupTutorial::Run(TYPE_NAVIGATOR type) {
 void PopupTutorial::StartSpeech(const Zun::TutorialData& row) {
     UpdatePopup();
     ShowSpeech(true);
-    KeepSpeechClearOf(PlaceHigh->WorldPosition().y);
+    ObjSpeech->SetWorldPosition(ObjSpeechPlace->WorldPosition());
+    speechPlace_.Reset();
     typed_ = false;
     TextSpeechMessage->SetText("");
     Tweens::Kill(TextSpeechMessage.Get());
@@ -91,30 +134,52 @@ void PopupTutorial::ShowSpeech(bool shown) {
     ObjSpeechBubble->SetActive(shown);
 }
 
-void PopupTutorial::KeepSpeechClearOf(float arrowY) {
-    const Vec2 high = PlaceHigh->WorldPosition();
-    const Vec2 low = PlaceLow->WorldPosition();
-    ObjSpeech->SetWorldPosition(std::abs(high.y - arrowY) > std::abs(low.y - arrowY) ? high : low);
+void PopupTutorial::PlaceSpeech(const ClearPlace& place) {
+    const Rect guide = ObjGuide->WorldRect();
+    const Rect shown = ObjSpeechBubble->WorldRect().Including(guide.min).Including(guide.max);
+    const Vec2 fromCentre = ObjSpeech->WorldPosition() - shown.Center();
+    const Vec2 preferred = ObjSpeechPlace->WorldPosition() - fromCentre;
+    ObjSpeech->SetWorldPosition(speechPlace_.Follow(place, shown.Center(), preferred, shown.Size()) + fromCentre);
 }
 
-void PopupTutorial::UpdateArrow(ArrowIndicator& arrow, const TutorialNavigatorElement& element) {
+void PopupTutorial::UpdateArrow(ArrowIndicator& arrow, const TutorialNavigatorElement& element,
+                                const ClearPlace& beneath) {
     if (!element.ShowsArrow()) return arrow.SetActive(false);
 
-    const Vec2 target = element.Target->WorldRect().Center();
     if (element.IsInsideViewport()) {
         arrow.SetOffset(OFFSET_DEFAULT_TRACKING);
-        arrow.SetArrowDirectionWith(Direction::Down);
-        arrow.GetNode().SetWorldPosition(target + POSITION_OFFSET_DEFAULT_TRACKING);
+        PointBeside(arrow, *element.Target, beneath);
     } else {
+        const Vec2 target = element.Target->WorldRect().Center();
         const Rect viewport = element.Viewport->WorldRect();
         arrow.SetOffset(OFFSET_VIEWPORT_TRACKING);
         arrow.SetArrowDirectionWith(SideOf(viewport, target));
         arrow.GetNode().SetWorldPosition(GetArrowPositionFromViewport(viewport, target));
     }
-    KeepSpeechClearOf(arrow.GetNode().WorldPosition().y);
     if (arrow.ActiveSelf()) return;
     arrow.SetActive(true);
     UpdatePopup();
+}
+
+void PopupTutorial::PointBeside(ArrowIndicator& arrow, const Node& target, ClearPlace place) {
+    place.Forget(target);
+    const Rect box = target.WorldRect();
+    const auto standAt = [&](const Side& side, float along) {
+        arrow.SetArrowDirectionWith(side.points);
+        const Vec2 edge = PointOf(box, side.from) + (PointOf(box, side.to) - PointOf(box, side.from)) * along;
+        arrow.GetNode().SetWorldPosition(edge + side.outwards * kArrowGap);
+    };
+    std::pair<const Side*, float> best{nullptr, 0};
+    float least = std::numeric_limits<float>::max();
+    for (const Side& side : kSides) {
+        for (const float along : kAlongSide) {
+            standAt(side, along);
+            const float covered = place.Covered(arrow.PictureBox());
+            if (covered < least) std::tie(best, least) = std::pair{std::pair{&side, along}, covered};
+            if (least == 0) return;
+        }
+    }
+    standAt(*best.first, best.second);
 }
 
 void PopupTutorial::UpdatePopup() {

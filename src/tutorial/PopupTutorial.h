@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/screens/CellList.h"
+#include "framework/screens/ClearPlace.h"
 #include "framework/screens/UIBase.h"
 #include "tutorial/TutorialTypes.h"
 
@@ -32,10 +33,15 @@ private:
 
     void StartSpeech(const Zun::TutorialData& row);
     void ShowSpeech(bool shown);
-    void KeepSpeechClearOf(float arrowY);
+    /// Moves the speech off what the player reads beneath it, the arrows and their targets, if it lies on them.
+    void PlaceSpeech(const ClearPlace& place);
 
-    void UpdateArrow(ArrowIndicator& arrow, const TutorialNavigatorElement& element);
+    void UpdateArrow(ArrowIndicator& arrow, const TutorialNavigatorElement& element, const ClearPlace& beneath);
+    /// Stands the arrow on the side of its target where it covers least of what the player reads.
+    void PointBeside(ArrowIndicator& arrow, const Node& target, ClearPlace place);
     void UpdatePopup();
+    /// Raises the popup when one that opened since has covered what it shows.
+    void StayOnTop();
 
     Ref<Node> ObjSpeech{this, "ObjSpeech"};
     Ref<Node> ObjGuide{this, "ObjGuide"};
@@ -43,9 +49,9 @@ private:
     Ref<Label> TextSpeechMessage{this, "TextSpeechMessage"};
     Ref<Node> ObjArrow{this, "ObjArrow"};
     Ref<Node> ObjTouchCatcher{this, "ObjTouchCatcher"};
-    Ref<Node> PlaceHigh{this, "PlaceHigh"};
-    Ref<Node> PlaceLow{this, "PlaceLow"};
+    Ref<Node> ObjSpeechPlace{this, "ObjSpeechPlace"};
     Zun::CellList<ArrowIndicator> _arrowIndicators{this, "ObjArrowIndicator"};
     bool stepRunning_ = false;
     bool typed_ = false;
+    SteadyPlace speechPlace_;
 };

@@ -1,16 +1,22 @@
 #include <algorithm>
 
 #include "engine/core/Strings.h"
+#include "framework/GameRoot.h"
 #include "framework/config/EnumNames.h"
+#include "player/UserDataSystem.h"
 #include "support/AutoPlayer.h"
 #include "support/BattleDriver.h"
 #include "support/GameHarness.h"
 #include "support/Monkey.h"
 #include "support/Script.h"
+#include "support/TutorialGuide.h"
 
 namespace {
 
 constexpr int kLanguageCount = 9;
+/// A player who follows the guide looks before each move.
+constexpr double kGuideThinkingSeconds = 0.7;
+constexpr int kMostGuideMoves = 400;
 
 Config::Language LanguageNamed(const std::string& code) {
     for (int number = 0; number < kLanguageCount; ++number) {
@@ -102,6 +108,20 @@ void AddAutoPlayer(Script& script, GameHarness& game) {
     });
 }
 
+/// Follows the guide, as a new player who does nothing else would, until it reaches the step of that tutorial.
+void FollowGuideTo(GameHarness& game, int index, int sequence) {
+    const UserDataSystem& player = game.Player();
+    const auto isThere = [&] {
+        return player.TutorialIndex.Get() == index && player.TutorialSequence.Get() == sequence;
+    };
+    for (int moves = 0; !isThere(); ++moves) {
+        if (moves == kMostGuideMoves)
+            Fail("The guide is still at {}-{}", player.TutorialIndex.Get(), player.TutorialSequence.Get());
+        game.Wait(kGuideThinkingSeconds);
+        if (!isThere()) TutorialGuide::Follow(game);
+    }
+}
+
 }  // namespace
 
 void GameHarness::AddCommands(Script& script) {
@@ -115,4 +135,8 @@ void GameHarness::AddCommands(Script& script) {
         Monkey(*this, seed, arguments.IsEmpty() ? 0 : static_cast<float>(arguments.Number())).Play(moves);
     });
     AddAutoPlayer(script, *this);
+    script.Add("follow-guide", [this](Arguments& arguments) {
+        const int index = arguments.Int();
+        FollowGuideTo(*this, index, arguments.Int());
+    });
 }

@@ -1,5 +1,7 @@
 #include "engine/core/Strings.h"
 #include "engine/host/Application.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Scene.h"
 #include "support/Harness.h"
 #include "support/Script.h"
 
@@ -27,6 +29,29 @@ double ReadPatience(Arguments& arguments) {
 
 Node& ReadSubtree(const Harness& harness, Arguments& arguments) {
     return arguments.IsEmpty() ? harness.Root() : harness.Find(arguments.Word());
+}
+
+/// Every visible match of the path, of which there must be one.
+std::vector<Node*> FindSome(const std::string& path) {
+    std::vector<Node*> found = NodeQuery::FindVisible(path);
+    if (found.empty()) Fail("{} is hidden", path);
+    return found;
+}
+
+void ExpectApart(const std::string& path, const std::string& others) {
+    const Rect box = FindSome(path).front()->WorldRect();
+    for (const Node* other : FindSome(others)) {
+        if (!box.Intersection(other->WorldRect()).IsEmpty()) Fail("{} lies on {}", path, other->Describe());
+    }
+}
+
+void ExpectInFront(const std::string& path, const std::string& other) {
+    const Node* front = FindSome(path).front();
+    const Node* back = FindSome(other).front();
+    for (const UiSurface& surface : DrawList::UiFrontToBack(Scene::Current().Root())) {
+        if (surface.node == front) return;
+        if (surface.node == back) Fail("{} is drawn behind {}", path, other);
+    }
 }
 
 /// Fails unless some text shown at or below the path satisfies `matches(shown, wanted)`.
@@ -85,6 +110,14 @@ void AddChecks(Script& script, Harness& harness) {
         ExpectText(harness, arguments, [](std::string_view shown, std::string_view wanted) { return shown == wanted; });
     });
     script.Add("expect-contains", [&](Arguments& arguments) { ExpectText(harness, arguments, Strings::Contains); });
+    script.Add("expect-apart", [](Arguments& arguments) {
+        const std::string path = arguments.Word();
+        ExpectApart(path, arguments.Word());
+    });
+    script.Add("expect-in-front", [](Arguments& arguments) {
+        const std::string path = arguments.Word();
+        ExpectInFront(path, arguments.Word());
+    });
     script.Add("expect-hidden", [&](Arguments& arguments) {
         if (const std::string path = arguments.Word(); harness.IsVisible(path)) Fail("{} is visible", path);
     });

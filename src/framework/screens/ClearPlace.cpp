@@ -1,0 +1,117 @@
+#include "framework/screens/ClearPlace.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Pressable.h"
+#include "framework/screens/UIBase.h"
+
+REGISTER_COMPONENT(KeepClear);
+
+namespace {
+
+/// Fainter than this, a node is not seen.
+constexpr float kFaintest = 0.05F;
+/// A control that covers this much of the screen is a backdrop, not something to tap.
+constexpr float kBackdropShare = 0.9F;
+/// A box that covers more of the screen than this is a panel or a list, not something read at a glance.
+constexpr float kLargestShare = 0.25F;
+/// How far apart the places are that `Nearest` tries.
+constexpr float kSearchStep = 8;
+/// How far apart the points of a box are at which `Covered` looks.
+constexpr float kSampleStep = 6;
+
+float Area(const Rect& box) {
+    return box.IsEmpty() ? 0 : box.Width() * box.Height();
+}
+
+bool IsRead(const Node& node) {
+    const Label* label = node.GetComponent<Label>();
+    return (label && label->IsEnabled() && !label->PlainText().empty()) || node.GetComponent<Pressable>() ||
+           node.GetComponent<KeepClear>();
+}
+
+bool IsBackdrop(const UiSurface& surface, const Rect& box) {
+    const Control* control = surface.node->GetComponent<Control>();
+    return control && control->IsEnabled() && surface.state.blocksPointer &&
+           Area(box) >= kBackdropShare * Area(kScreenRect);
+}
+
+const Node& ScreenOf(const Node& node) {
+    const auto* screen = node.GetComponentInParent<Zun::UIBase>();
+    return screen ? screen->GetNode() : node;
+}
+
+}  // namespace
+
+ClearPlace ClearPlace::Beneath(const Node& message) {
+    const Node& screen = ScreenOf(message);
+    ClearPlace place;
+    bool isBeneath = false;
+    for (const UiSurface& surface : DrawList::UiFrontToBack(Scene::Current().Root())) {
+        const Node& node = *surface.node;
+        if (&node == &screen || node.IsInside(screen)) {
+            isBeneath = true;
+            continue;
+        }
+        if (!isBeneath || surface.state.alpha < kFaintest) continue;
+        const Rect box = node.WorldRect().Intersection(surface.state.clip);
+        if (box.IsEmpty()) continue;
+        if (IsBackdrop(surface, box)) break;
+        if (IsRead(node) && Area(box) <= kLargestShare * Area(kScreenRect)) place.kept_.push_back({&node, box});
+    }
+    return place;
+}
+
+void ClearPlace::Forget(const Node& node) {
+    std::erase_if(kept_, [&](const Kept& kept) {
+        return kept.node && (kept.node == &node || kept.node->IsInside(node) || node.IsInside(*kept.node));
+    });
+}
+
+float ClearPlace::Covered(const Rect& box) const {
+    // A text on a button covers no more than the button alone, so each bit of the box counts once, at the weight of
+    // the heaviest thing that it lies on.
+    std::vector<const Kept*> near;
+    for (const Kept& kept : kept_) {
+        if (!box.Intersection(kept.box).IsEmpty()) near.push_back(&kept);
+    }
+    float covered = 0;
+    for (float y = box.min.y + kSampleStep / 2; y < box.max.y; y += kSampleStep) {
+        for (float x = box.min.x + kSampleStep / 2; x < box.max.x; x += kSampleStep) {
+            const Vec2 point{x, y};
+            float weight = kScreenRect.Contains(point) ? 0 : kFirstWeight;
+            for (const Kept* kept : near) {
+                if (kept->box.Contains(point)) weight = std::max(weight, kept->weight);
+            }
+            covered += weight;
+        }
+    }
+    return covered * kSampleStep * kSampleStep;
+}
+
+Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
+    Vec2 best = preferred;
+    float least = Covered(BoxAt(preferred, size));
+    const float reach = kScreenRect.Height();
+    for (float distance = kSearchStep; least > 0 && distance <= reach; distance += kSearchStep) {
+        for (const float sign : {1.0F, -1.0F}) {
+            const Vec2 centre{preferred.x, preferred.y + sign * distance};
+            const float covered = Covered(BoxAt(centre, size));
+            if (covered < least) std::tie(best, least) = std::pair{centre, covered};
+        }
+    }
+    return best;
+}
+
+Vec2 SteadyPlace::Follow(const ClearPlace& place, Vec2 current, Vec2 preferred, Vec2 size) {
+    const float covered = place.Covered(ClearPlace::BoxAt(current, size));
+    if (covered <= covered_) {
+        covered_ = covered;
+        return current;
+    }
+    const Vec2 found = place.Nearest(preferred, size);
+    covered_ = place.Covered(ClearPlace::BoxAt(found, size));
+    return found;
+}

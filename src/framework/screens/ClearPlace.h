@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/Component.h"
+
+/// A node that floating messages keep clear of, as they keep clear of texts and controls: the guide's pointer, say.
+class KeepClear : public Component {};
+
+/// Where a floating message (a toast, the guide's speech or its pointer) may stand without covering what the player
+/// reads or taps on the screens beneath it.
+class ClearPlace {
+public:
+    /// What is shown beneath the screen of `message` and read or tapped there: texts, controls and `KeepClear` nodes,
+    /// down to the first backdrop that covers the whole screen, since what lies under it is dimmed or hidden.
+    static ClearPlace Beneath(const Node& message);
+
+    /// Keeps clear of `box` too, before all else: it may cover a text or a button sooner than this.
+    void Add(const Rect& box) { kept_.push_back({nullptr, box, kFirstWeight}); }
+    /// Stops keeping clear of `node`, of what lies inside it and of what holds it: the target of a pointer, say.
+    void Forget(const Node& node);
+
+    /// How much of `box` lies on what is kept clear, in square units, with what was added and what lies off the
+    /// screen counting many times over.
+    float Covered(const Rect& box) const;
+    /// The centre, straight above or below `preferred`, at which a box of `size` covers the least; the nearest of
+    /// equals.
+    Vec2 Nearest(Vec2 preferred, Vec2 size) const;
+
+    /// A box of `size` centred on `centre`.
+    static Rect BoxAt(Vec2 centre, Vec2 size) { return {centre - size / 2, centre + size / 2}; }
+
+private:
+    /// How much more it matters to stay on the screen and clear of what was added than clear of one text.
+    static constexpr float kFirstWeight = 16;
+
+    struct Kept {
+        const Node* node;
+        Rect box;
+        float weight = 1;
+    };
+
+    std::vector<Kept> kept_;
+};
+
+/// Keeps a floating message in one place while the player reads it: it moves only when what it covers there grows.
+class SteadyPlace {
+public:
+    /// The next `Follow` looks for a place afresh, unless the message covers nothing where it stands.
+    void Reset() { covered_ = 0; }
+    /// The centre of a box of `size` that stands at `current` and would rather stand at `preferred`.
+    Vec2 Follow(const ClearPlace& place, Vec2 current, Vec2 preferred, Vec2 size);
+
+private:
+    float covered_ = 0;
+};
