@@ -4,7 +4,14 @@
 
 REGISTER_SCREEN(PopupToastMessage, "UI/Popup/Toast");
 
+void PopupToastMessage::OnCreate() {
+    UIBase::OnCreate();
+    preferred_ = Window->AnchoredPosition();
+}
+
 void PopupToastMessage::Show() {
+    Window->SetAnchoredPosition(preferred_);
+    place_.Reset();
     timeDelta = 0;
     if (ActiveSelf()) ShowImediately();
     bShowCommand = true;
@@ -24,4 +31,11 @@ void PopupToastMessage::Update() {
     if (timeDelta <= hideTime) return;
     bShowCommand = false;
     bAnim ? Hide() : HideImmediately();
+}
+
+void PopupToastMessage::LateUpdate() {
+    const Vec2 current = Window->WorldRect().Center();
+    const Vec2 toPreferred = preferred_ - Window->AnchoredPosition();
+    const Vec2 found = place_.Follow(ClearPlace::Beneath(*Window), current, current + toPreferred, Window->Size());
+    Window->SetAnchoredPosition(Window->AnchoredPosition() + (found - current));
 }
