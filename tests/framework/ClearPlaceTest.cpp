@@ -22,11 +22,11 @@ protected:
 TEST_F(ClearPlaceTest, AMessageMovesJustClearOfATextItWouldCover) {
     Show(std::string(kScreen) + kMessage);
     const Vec2 found = Place().Nearest(At("Message").WorldRect().Center(), kMessageSize);
-    const Rect box = ClearPlace::BoxAt(found, kMessageSize);
-    EXPECT_TRUE(box.Intersection(At("Title").WorldRect()).IsEmpty());
-    EXPECT_EQ(Place().Covered(box), 0);
-    // The nearest place: the title's half height and the message's, within one step of the search.
-    EXPECT_NEAR(std::abs(found.y - 400), 30 + 40, 8);
+    EXPECT_EQ(Place().Covered(ClearPlace::BoxAt(found, kMessageSize)), 0);
+    // Off the letters, which are lower than their label, and no further than a step of the search beyond them.
+    const float moved = std::abs(found.y - 400);
+    EXPECT_GT(moved, kMessageSize.y / 2);
+    EXPECT_LE(moved, 30 + kMessageSize.y / 2 + 8);
 }
 
 TEST_F(ClearPlaceTest, WhatTheMessageCoversCountsOnceAndOffTheScreenCountsMore) {
@@ -36,6 +36,18 @@ TEST_F(ClearPlaceTest, WhatTheMessageCoversCountsOnceAndOffTheScreenCountsMore) 
     EXPECT_NEAR(place.Covered(At("Ok").WorldRect()), Area("Ok"), Area("Ok") * 0.1F);
     const Rect offScreen{{-360, 640}, {-260, 740}};
     EXPECT_GT(place.Covered(offScreen), 10 * 100 * 100);
+}
+
+TEST_F(ClearPlaceTest, ATextIsKeptClearHoweverLargeButALargeControlIsNot) {
+    std::string table;
+    for (int row = 0; row < 12; ++row) table += "Lv. 101 - 175  :  160,000 gold\n";
+    Show(R"(<Node><Label name="Table" font="40" wrap="true" size="700 600" literal=")" + table + R"("/>
+            <Button name="Panel" size="700 600"/></Node>)" +
+         kMessage);
+    EXPECT_GT(Place().Covered(At("Table").WorldRect()), 0.4F * Area("Table"));
+    ClearPlace place = Place();
+    place.Forget(At("Table"));
+    EXPECT_EQ(place.Covered(At("Panel").WorldRect()), 0);
 }
 
 TEST_F(ClearPlaceTest, WhatABackdropDimsIsNotKeptClear) {

@@ -1,5 +1,7 @@
 #include "framework/screens/ClearPlace.h"
 
+#include <optional>
+
 #include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
@@ -15,7 +17,7 @@ namespace {
 constexpr float kFaintest = 0.05F;
 /// A control that covers this much of the screen is a backdrop, not something to tap.
 constexpr float kBackdropShare = 0.9F;
-/// A box that covers more of the screen than this is a panel or a list, not something read at a glance.
+/// A control that covers more of the screen than this is a panel or a list, not something to tap.
 constexpr float kLargestShare = 0.25F;
 /// How far apart the places are that `Nearest` tries.
 constexpr float kSearchStep = 8;
@@ -26,10 +28,17 @@ float Area(const Rect& box) {
     return box.IsEmpty() ? 0 : box.Width() * box.Height();
 }
 
-bool IsRead(const Node& node) {
+/// Where the node's letters stand, if it shows a text; however large it is, it is read.
+std::optional<Rect> TextBox(const Node& node) {
     const Label* label = node.GetComponent<Label>();
-    return (label && label->IsEnabled() && !label->PlainText().empty()) || node.GetComponent<Pressable>() ||
-           node.GetComponent<KeepClear>();
+    if (!label || !label->IsEnabled() || label->PlainText().empty()) return std::nullopt;
+    return node.WorldTransform().Apply(label->LetterBox());
+}
+
+/// A control or a marked node, unless it is so large that it is a panel or a list rather than one thing to tap.
+bool IsTapped(const Node& node, const Rect& box) {
+    return (node.GetComponent<Pressable>() || node.GetComponent<KeepClear>()) &&
+           Area(box) <= kLargestShare * Area(kScreenRect);
 }
 
 bool IsBackdrop(const UiSurface& surface, const Rect& box) {
@@ -59,7 +68,11 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
         const Rect box = node.WorldRect().Intersection(surface.state.clip);
         if (box.IsEmpty()) continue;
         if (IsBackdrop(surface, box)) break;
-        if (IsRead(node) && Area(box) <= kLargestShare * Area(kScreenRect)) place.kept_.push_back({&node, box});
+        if (const std::optional<Rect> text = TextBox(node)) {
+            place.kept_.push_back({&node, text->Intersection(surface.state.clip)});
+        } else if (IsTapped(node, box)) {
+            place.kept_.push_back({&node, box});
+        }
     }
     return place;
 }
