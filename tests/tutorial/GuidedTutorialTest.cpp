@@ -1,6 +1,9 @@
 #include <set>
 
+#include "engine/core/DateTime.h"
 #include "framework/GameRoot.h"
+#include "framework/TimeSystem.h"
+#include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
 #include "support/GameTest.h"
 #include "support/TutorialGuide.h"
@@ -52,6 +55,27 @@ TEST_F(GuidedTutorialTest, QuittingAtAnyStepStrandsNobody) {
         }
         PlayStep();
     }
+}
+
+TEST_F(GuidedTutorialTest, AStepThatWouldCloseEveryPopupWaitsForTheNewDaysGifts) {
+    const DateTime newDay(2026, 3, 4, 6);
+    SetUtcNow(DateTime(2026, 3, 4, 5, 56).ToUniversalTime());
+    SetProgress({{"tutorial", 4}, {"quest", 3}});
+    SignIn({.tutorial = true});
+    while (CurrentStep() != Position{4, 3}) PlayStep();
+    ASSERT_LT(TimeSystem::GetCurTime(), newDay) << "The guide must stand at its summon step when the day turns";
+
+    // The next step brings the player back to the bare main screen, and the day's gifts arrive before it.
+    WaitUntil([this] { return IsVisible("PopupAttendanceFirst"); }, "the new day's gifts", 300);
+    Wait(1);
+    TapAt({});
+    Wait(3);
+    EXPECT_TRUE(IsVisible("PopupAttendanceFirst"));
+    EXPECT_FALSE(IsVisible("ObjSpeechBubble"));
+
+    CloseOpeningPopups();
+    WaitFor("ObjSpeechBubble");
+    EXPECT_EQ(CurrentStep(), (Position{4, 4}));
 }
 
 }  // namespace
