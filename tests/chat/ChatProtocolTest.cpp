@@ -154,17 +154,24 @@ TEST_F(ChatServerTest, ServesTheReferenceClient) {
     EXPECT_EQ(std::system(Command("client.js").c_str()), 0);
 }
 
+/// The most events the server lets one account send in `seconds`: a burst of 20, then two a second. A busy machine
+/// stretches the time a flood takes, so the bound follows the time the peer measured.
+int AllowanceOver(const Value& seconds) {
+    constexpr double kBurst = 20;
+    constexpr double kPerSecond = 2;
+    return static_cast<int>(kBurst + kPerSecond * seconds.AsDouble()) + 1;
+}
+
 TEST_F(ChatServerTest, RelaysOnlySignedInPlayersUnderTheirOwnNamesAndSlowsAFlood) {
     const Value found = Figures("intruder.js");
     SCOPED_TRACE(found.ToJson());
     EXPECT_EQ(found["strangersAdmitted"].AsString(), "0/3");
     EXPECT_EQ(found["forgedRelayed"].AsString(), "0/4");
     EXPECT_EQ(found["forgerHeardAsThemselves"].AsString(), "4/4");
-    EXPECT_LE(std::stoi(found["reconnectsAdmitted"].AsString()), 20);
+    EXPECT_LE(std::stoi(found["reconnectsAdmitted"].AsString()), AllowanceOver(found["reconnectSeconds"]));
     EXPECT_EQ(found["fairRelayed"].AsString(), "8/8");
     EXPECT_TRUE(found["flooderDropped"].AsBool());
-    // The server lets a burst of 20 events from one account through.
-    EXPECT_LE(std::stoi(found["floodRelayed"].AsString()), 20);
+    EXPECT_LE(std::stoi(found["floodRelayed"].AsString()), AllowanceOver(found["floodSeconds"]));
 }
 
 TEST_F(ChatServerTest, ConnectionsThatNeverSignInOrRepeatAnAccountLeaveRoomForPlayers) {

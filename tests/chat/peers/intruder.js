@@ -42,7 +42,11 @@ async function main() {
     const [forging, listening, playing, flooding] = await Promise.all(accounts.map(enter));
     const heard = [];
     listening.on('chatmessage', line => heard.push(line));
-    flooding.on('disconnect', () => (figures.flooderDropped = true));
+    let floodStarted = 0;
+    flooding.on('disconnect', () => {
+        figures.flooderDropped = true;
+        figures.floodSeconds = (Date.now() - floodStarted) / 1000;
+    });
 
     const claims = [[listener.id, 'Bob'], [forger.id, '[SYSTEM] '], [forger.id, '［SYSTEM］'], [forger.id, '[block]']];
     for (const [useridx, name] of claims) forging.emit('chatmessage', room, useridx, name, 1, 'forged');
@@ -55,12 +59,14 @@ async function main() {
     // Connecting again and again costs the server as much as speaking does.
     const reconnects = 40;
     let admittedAgain = 0;
+    const reconnectsStarted = Date.now();
     for (let i = 0; i < reconnects; ++i) {
         const socket = connect(forger);
         if (await admitted(socket)) ++admittedAgain;
         socket.close();
     }
     figures.reconnectsAdmitted = `${admittedAgain}/${reconnects}`;
+    figures.reconnectSeconds = (Date.now() - reconnectsStarted) / 1000;
 
     // As fast as the game lets a player type: a few lines at once, then a pause of two seconds.
     let fairSent = 0;
@@ -69,6 +75,7 @@ async function main() {
         for (let i = 0; i < 4; ++i) playing.emit('chatmessage', room, fair.id, 'Cat', 0, `fair ${++fairSent}`);
     }
     const floodLines = 300;
+    floodStarted = Date.now();
     for (let i = 0; i < floodLines; ++i) flooding.emit('chatmessage', room, flooder.id, 'Dan', 0, `flood ${i}`);
     await sleep(1.5);
     const count = prefix => heard.filter(line => line.message.startsWith(prefix)).length;
