@@ -12,8 +12,13 @@ class BareFrame {
 public:
     explicit BareFrame(Window& window);
 
-    int Quads() const { return static_cast<int>(vertices_.size() / 4); }
+    int Quads() const { return static_cast<int>(recorded_.vertices.size() / 4); }
+    /// How many times the quads' area would cover the window.
+    double WindowsCovered() const;
     void Draw() const;
+    /// The limit of drawing this frame: each quad only where it shows, inside the window and its clip, and no quad
+    /// wholly outside them, all in one pass.
+    void DrawVisibleOnce() const;
 
 private:
     struct Call {
@@ -23,9 +28,19 @@ private:
         int vertexCount;
     };
 
+    /// Calls and vertices to draw; `indices_` serves both.
+    struct QuadList {
+        std::vector<Call> calls;
+        std::vector<SDL_Vertex> vertices;
+    };
+
+    void Draw(const QuadList& quads) const;
+    QuadList VisibleParts() const;
+
     SDL_Renderer* device_;
-    std::vector<Call> calls_;
-    std::vector<SDL_Vertex> vertices_;
+    SDL_Rect window_{};
+    QuadList recorded_;
+    QuadList visible_;
     std::vector<int> indices_;
 };
 

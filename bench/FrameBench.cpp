@@ -2,6 +2,7 @@
 
 #include "BareFrame.h"
 #include "Measuring.h"
+#include "engine/host/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Label.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int kSprites = 600;
 constexpr int kLabels = 100;
+/// Enough frames of bare drawing to even out the driver's threads.
+constexpr int kBareFrames = 60;
 constexpr std::array kPictures{"icon/anvil", "icon/crown", "icon/broadsword", "icon/heart-plus"};
 
 Node& AddScattered(Node& parent) {
@@ -36,8 +39,10 @@ void CompareWithBareSdl(benchmark::State& state, Harness& harness) {
     Window& window = harness.GetWindow();
     double engineTime = 0;
     double bareTime = 0;
+    double limitTime = 0;
     int mostQuads = 0;
     int mostCalls = 0;
+    double mostWindows = 0;
     for ([[maybe_unused]] auto iteration : state) {
         engineTime += MillisecondsToFinish(window, [&] {
             harness.Step();
@@ -45,14 +50,19 @@ void CompareWithBareSdl(benchmark::State& state, Harness& harness) {
         });
         const BareFrame bare(window);
         bareTime += MillisecondsToFinish(window, [&] { bare.Draw(); });
+        limitTime += MillisecondsToFinish(window, [&] { bare.DrawVisibleOnce(); });
         mostQuads = std::max(mostQuads, bare.Quads());
         mostCalls = std::max(mostCalls, window.GetRenderer().DrawCallsOfLastFrame());
+        mostWindows = std::max(mostWindows, bare.WindowsCovered());
     }
     state.counters["quads"] = mostQuads;
     state.counters["engine_ms"] = engineTime / state.iterations();
     state.counters["bare_sdl_ms"] = bareTime / state.iterations();
+    state.counters["limit_ms"] = limitTime / state.iterations();
+    state.counters["to_limit"] = engineTime / limitTime;
     ReportAtMost(state, "ratio", engineTime / bareTime, 1.5);
     ReportAtMost(state, "draw_calls", mostCalls, 80);
+    ReportAtMost(state, "quad_area", mostWindows, 3);
 }
 
 void SceneAgainstBareSdl(benchmark::State& state) {
@@ -68,7 +78,55 @@ void BattleAgainstBareSdl(benchmark::State& state) {
     CompareWithBareSdl(state, game);
 }
 
+/// The battle under the HUD in a window on the display, as a player sees it: the processor time of a whole frame,
+/// with the rasterising threads of a software driver, and what the frame sends to be drawn.
+void BattleInWindow(benchmark::State& state) {
+    GameHarness game;
+    game.UseDisplay();
+    game.SetWindowSize({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
+    StartBusyBattle(game);
+    WarmUpDrawing(game);
+    Window& window = game.GetWindow();
+    double milliseconds = 0;
+    int mostCalls = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        milliseconds += ProcessMilliseconds([&] {
+            game.Step();
+            window.Present();
+        });
+        mostCalls = std::max(mostCalls, window.GetRenderer().DrawCallsOfLastFrame());
+    }
+    SDL_RendererInfo renderer;
+    SDL_GetRendererInfo(window.Device(), &renderer);
+    std::printf("The window draws with SDL's %s renderer\n", renderer.name);
+    const BareFrame bare(window);
+    const auto presenting = [&](const std::function<void()>& draw) {
+        return ProcessMilliseconds([&] {
+                   for (int frame = 0; frame < kBareFrames; ++frame) {
+                       draw();
+                       SDL_RenderPresent(window.Device());
+                   }
+               }) /
+               kBareFrames;
+    };
+    const double bareMilliseconds = presenting([&] { bare.Draw(); });
+    const double limitMilliseconds = presenting([&] { bare.DrawVisibleOnce(); });
+    state.counters["processor_ms"] = milliseconds / state.iterations();
+    state.counters["bare_sdl_ms"] = bareMilliseconds;
+    state.counters["limit_ms"] = limitMilliseconds;
+    ReportAtMost(state, "draw_calls", mostCalls, 80);
+    ReportAtMost(state, "quad_area", bare.WindowsCovered(), 3);
+}
+
 BENCHMARK(SceneAgainstBareSdl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
 BENCHMARK(BattleAgainstBareSdl)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+BENCHMARK(BattleInWindow)
+    ->ArgNames({"width", "height"})
+    ->Args({540, 960})
+    ->Args({720, 1280})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(300);
 
 }  // namespace

@@ -30,11 +30,13 @@ void SpeedWithoutDrawing(benchmark::State& state) {
     }
 }
 
-/// The share of one core that the real main loop takes, the graphics driver's threads included.
+/// The share of one core that the real main loop takes in a window on the display, the graphics driver's threads
+/// included.
 double CoreShare(const std::function<void(GameHarness&)>& prepare) {
     constexpr double kWarmUpSeconds = 1;
     constexpr double kSeconds = 3;
     GameHarness game;
+    game.UseDisplay();
     StartBusyBattle(game);
     WarmUpDrawing(game);
     prepare(game);
@@ -56,7 +58,7 @@ void ProcessorAtRest(benchmark::State& state) {
         const double saving = CoreShare([](GameHarness& game) { game.Player().OptionData.OptionSavingMode.Set(true); });
         const double hidden = CoreShare([](GameHarness& game) { game.GetWindow().Hide(); });
         state.counters["battle_cores"] = battle;
-        ReportAtMost(state, "saving_share", saving / battle, 0.25);
+        ReportAtMost(state, "saving_share", saving / battle, 0.1);
         ReportAtMost(state, "hidden_share", hidden / battle, 0.25);
     }
 }

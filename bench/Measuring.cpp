@@ -1,6 +1,10 @@
 #include "Measuring.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "framework/GameRoot.h"
 #include "framework/screens/UISystem.h"
@@ -50,6 +54,20 @@ double WallMilliseconds(const std::function<void()>& work) {
 
 double ThreadMilliseconds(const std::function<void()>& work) {
     return Milliseconds(CLOCK_THREAD_CPUTIME_ID, work);
+}
+
+double ProcessMilliseconds(const std::function<void()>& work) {
+    return Milliseconds(CLOCK_PROCESS_CPUTIME_ID, work);
+}
+
+void RunWithDisplay(int argc, char** argv) {
+    if (std::getenv("DISPLAY")) return;
+    // Tall enough for the largest window measured.
+    std::vector<char*> command{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
+                               const_cast<char*>("-screen 0 1080x1920x24")};
+    command.insert(command.end(), argv, argv + argc + 1);
+    ::execvp(command.front(), command.data());
+    Fail("Cannot start a virtual display with xvfb-run");
 }
 
 void StartBusyBattle(GameHarness& game) {

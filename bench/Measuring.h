@@ -16,6 +16,11 @@ bool AllTargetsHeld();
 double WallMilliseconds(const std::function<void()>& work);
 /// Processor time of the calling thread, which other programs and a software graphics driver's threads don't skew.
 double ThreadMilliseconds(const std::function<void()>& work);
+/// Processor time of every thread of the program, a software graphics driver's rasterising threads included.
+double ProcessMilliseconds(const std::function<void()>& work);
+
+/// Runs the program again under a virtual display when it has none, so that windows open as they do for a player.
+void RunWithDisplay(int argc, char** argv);
 
 /// Signs in a late hero with a full line-up, and plays until the fight is in full swing.
 void StartBusyBattle(GameHarness& game);

@@ -3,6 +3,7 @@
 #include "Measuring.h"
 
 int main(int argc, char** argv) {
+    RunWithDisplay(argc, argv);
     ::setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;

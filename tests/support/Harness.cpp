@@ -103,8 +103,13 @@ void Harness::SetWindowSize(WindowSize size) {
     window_.reset();
 }
 
+void Harness::UseDisplay() {
+    onDisplay_ = true;
+    window_.reset();
+}
+
 Window& Harness::GetWindow() {
-    if (!window_) window_.emplace(WindowOptions{.size = windowSize_, .offscreen = true});
+    if (!window_) window_.emplace(WindowOptions{.size = windowSize_, .offscreen = !onDisplay_});
     return *window_;
 }
 

@@ -79,7 +79,9 @@ public:
     std::string TextOf(std::string_view path) const;
 
     void SetWindowSize(WindowSize size);
-    /// Opened, off screen, on first use.
+    /// Opens the window on the display, with the renderer that a player's window gets, rather than off screen.
+    void UseDisplay();
+    /// Opened on first use, off screen unless `UseDisplay` was called.
     Window& GetWindow();
     Bitmap Capture();
     void Shot(const std::filesystem::path& file) { Capture().SavePng(file); }
@@ -119,6 +121,7 @@ private:
     WallClock clock_{[this] { return now_; }};
     std::optional<DataFolder> data_;
     WindowSize windowSize_{540, 960};
+    bool onDisplay_ = false;
     std::optional<Window> window_;
     std::optional<Scene> scene_;
     Handle<Node> ui_;
