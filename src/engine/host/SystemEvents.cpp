@@ -66,7 +66,9 @@ void Dispatch(Window& window, const SDL_Event& event) {
     InputEvents& input = InputEvents::Current();
     switch (event.type) {
         case SDL_QUIT: return Application::Current().Quit();
-        case SDL_WINDOWEVENT: return OnWindowEvent(event.window);
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) window.GetRenderer().ForgetScreen();
+            return OnWindowEvent(event.window);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return OnButton(window, event.button);
         case SDL_MOUSEMOTION:
@@ -76,6 +78,7 @@ void Dispatch(Window& window, const SDL_Event& event) {
         case SDL_TEXTINPUT: return input.Post(TextEvent{event.text.text});
         case SDL_TEXTEDITING: return input.Post(CompositionEvent{event.edit.text});
         case SDL_RENDER_DEVICE_RESET: return window.GetRenderer().DropTextures();
+        case SDL_RENDER_TARGETS_RESET: return window.GetRenderer().ForgetScreen();
         default: return;
     }
 }

@@ -61,8 +61,7 @@ Window::~Window() {
 
 void Window::Present() {
     const LeakExemption drivers;
-    renderer_->DrawFrame();
-    SDL_RenderPresent(device_);
+    if (renderer_->DrawFrame(/*onScreen=*/true)) SDL_RenderPresent(device_);
 }
 
 Bitmap Window::Capture() {

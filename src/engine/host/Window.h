@@ -37,7 +37,7 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    /// Draws the current scene and shows it.
+    /// Draws the current scene and shows it. A frame that would look just as the one shown is neither drawn nor shown.
     void Present();
     /// Draws the current scene and returns its pixels.
     Bitmap Capture();

@@ -9,9 +9,17 @@
 
 namespace {
 
-constexpr int kPageSide = Atlas::kMaxSide + 2;
 constexpr int kShelfStep = 8;
-constexpr size_t kUsualPages = 5;
+constexpr size_t kUsualPagesOfUsualSide = 5;
+constexpr size_t kFewestUsualPages = 2;
+/// The pixel density of a window 540 wide, for which the usual side is made.
+constexpr float kUsualDensity = 0.75f;
+/// Pages grow in steps of this many pixels.
+constexpr int kPageSideStep = 256;
+/// A page of this side already takes 256 MB.
+constexpr int kLargestPageSide = 8192;
+/// Filtering reads this far beyond a pixel.
+constexpr int kFilterReach = 1;
 /// Lets pictures that are no longer shown fill this many pages more than those in use needed, before those are moved.
 constexpr size_t kSparePages = 1;
 /// A few milliseconds of rasterising. Pictures are moved only in frames that have not yet rasterised that much, so
@@ -28,6 +36,42 @@ Bitmap Padded(const Bitmap& bitmap) {
         padded.At(padded.width - 1, y) = row[bitmap.width - 1];
     }
     return padded;
+}
+
+/// The bitmap's transparent margins, and whether it has any transparent pixel at all.
+struct Coverage {
+    Rect shown;
+    bool opaque;
+    bool white;
+};
+
+Coverage CoverageOf(const Bitmap& bitmap) {
+    int left = bitmap.width;
+    int right = -1;
+    int top = bitmap.height;
+    int bottom = -1;
+    bool opaque = true;
+    bool white = true;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const Pixel pixel = bitmap.At(x, y);
+            const uint8_t alpha = pixel.a;
+            opaque &= alpha == 255;
+            white &= pixel == Pixel{255, 255, 255, 255};
+            if (alpha == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {{}, false, false};
+    const float width = static_cast<float>(bitmap.width);
+    const float height = static_cast<float>(bitmap.height);
+    // Rows run downwards; the fractions, upwards.
+    const Rect shown{{(left - kFilterReach) / width, 1 - (bottom + 1 + kFilterReach) / height},
+                     {(right + 1 + kFilterReach) / width, 1 - (top - kFilterReach) / height}};
+    return {shown.Intersection({{0, 0}, {1, 1}}), opaque, white};
 }
 
 }  // namespace
@@ -50,10 +94,15 @@ const AtlasRegion& Atlas::Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft
 
     const Vec2 corner{place.x + 1.f, place.y + 1.f};
     const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    const auto side = static_cast<float>(pageSide_);
+    const Coverage coverage = CoverageOf(bitmap);
     return regions_[key] = {shelf.texture,
-                            (corner + Vec2{0, size.y}) / kPageSide,
-                            (corner + Vec2{size.x, 0}) / kPageSide,
-                            {lowerLeft, lowerLeft + size}};
+                            (corner + Vec2{0, size.y}) / side,
+                            (corner + Vec2{size.x, 0}) / side,
+                            {lowerLeft, lowerLeft + size},
+                            coverage.shown,
+                            coverage.opaque,
+                            coverage.white};
 }
 
 void Atlas::Clear() {
@@ -66,6 +115,23 @@ void Atlas::Clear() {
     regions_.clear();
     pagesInUse_ = 0;
     ++generation_;
+}
+
+void Atlas::SetDensity(float density) {
+    Clear();
+    // SDL's own software renderer names no largest size, and fails on textures larger than the usual page.
+    SDL_RendererInfo device;
+    const int deviceSide = SDL_GetRendererInfo(renderer_, &device) == 0 && device.max_texture_width > 0
+                               ? std::min(device.max_texture_width, device.max_texture_height)
+                               : kUsualPageSide;
+    const float wanted = kUsualPageSide * std::max(density / kUsualDensity, 1.f);
+    const int stepped = static_cast<int>(std::ceil(wanted / kPageSideStep)) * kPageSideStep;
+    pageSide_ = std::max(kUsualPageSide, std::min({stepped, deviceSide, kLargestPageSide}));
+}
+
+size_t Atlas::UsualPages() const {
+    const double share = static_cast<double>(kUsualPageSide) * kUsualPageSide / (double{1} * pageSide_ * pageSide_);
+    return std::max(kFewestUsualPages, static_cast<size_t>(std::ceil(kUsualPagesOfUsualSide * share)));
 }
 
 void Atlas::Trim() {
@@ -98,7 +164,7 @@ void Atlas::LetOldPagesGo() {
     if (oldPages_.empty()) return;
     // Making a page takes the driver longer than a frame has, so the usual few are kept for reuse.
     for (SDL_Texture* texture : oldPages_) {
-        if (pages_.size() + reserved_.size() < kUsualPages)
+        if (pages_.size() + reserved_.size() < UsualPages())
             reserved_.push_back(texture);
         else
             SDL_DestroyTexture(texture);
@@ -111,7 +177,7 @@ void Atlas::LetOldPagesGo() {
 
 void Atlas::ReservePage() {
     // The pages of a move come back when it ends.
-    if (pages_.empty() || !oldPages_.empty() || pages_.size() + reserved_.size() >= kUsualPages) return;
+    if (pages_.empty() || !oldPages_.empty() || pages_.size() + reserved_.size() >= UsualPages()) return;
     reserved_.push_back(CreateTexture());
     // Drivers put off the work until the first upload.
     const SDL_Rect corner{0, 0, 1, 1};
@@ -123,7 +189,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : shelves_) {
         const bool snug = shelf.height >= height && shelf.height <= rounded + rounded / 3;
-        if (snug && shelf.used + width <= kPageSide) return shelf;
+        if (snug && shelf.used + width <= pageSide_) return shelf;
     }
     Page& page = PageFor(rounded);
     shelves_.push_back({page.texture, page.used, rounded, 0});
@@ -133,7 +199,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 
 Atlas::Page& Atlas::PageFor(int height) {
     for (Page& page : pages_) {
-        if (page.used + height <= kPageSide) return page;
+        if (page.used + height <= pageSide_) return page;
     }
     if (reserved_.empty()) reserved_.push_back(CreateTexture());
     pages_.push_back({reserved_.back(), 0});
@@ -143,7 +209,7 @@ Atlas::Page& Atlas::PageFor(int height) {
 
 SDL_Texture* Atlas::CreateTexture() const {
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSide_, pageSide_);
     if (!texture) Fail("Cannot create a texture: {}", SDL_GetError());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;

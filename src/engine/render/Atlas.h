@@ -26,6 +26,13 @@ struct AtlasRegion {
     Vec2 upperRight;
     /// The bitmap's pixels around the origin it was added with, y up.
     Rect box;
+    /// The part of the bitmap, from (0, 0) at its lower left to (1, 1), outside which it is wholly transparent, even
+    /// where filtering blends neighbouring pixels.
+    Rect shown{{0, 0}, {1, 1}};
+    /// Whether every pixel is opaque.
+    bool opaque = false;
+    /// Whether every pixel is opaque white, so that what is drawn of it is the paint's colour alone.
+    bool white = false;
 };
 
 /// Packs the sprites and glyphs in use into a few large textures, so that most of a frame is one draw call.
@@ -33,6 +40,9 @@ class Atlas {
 public:
     /// The longest side of a bitmap that can be added.
     static constexpr int kMaxSide = 2046;
+    /// The side of a page at the pixel density of a window 540 wide; denser windows get larger pages, so that the
+    /// pictures of a frame fill as few pages at any size.
+    static constexpr int kUsualPageSide = kMaxSide + 2;
 
     explicit Atlas(SDL_Renderer* renderer) : renderer_(renderer) {}
     Atlas(const Atlas&) = delete;
@@ -49,6 +59,9 @@ public:
     void CountRasterised(int pixels) { rasterisedPixels_ += pixels; }
 
     void Clear();
+    /// Clears, and sizes the pages for that many window pixels to a design unit, as far as the device allows.
+    void SetDensity(float density);
+    int PageSide() const { return pageSide_; }
     /// Once pictures that are no longer shown have made the atlas open pages beyond those in use and a spare, moves
     /// those that are still shown to fresh pages, a few in each frame, and then lets the old pages go. So a frame draws
     /// from few pages, in few calls. Call it between frames.
@@ -80,10 +93,13 @@ private:
     Shelf& ShelfFor(int width, int height);
     Page& PageFor(int height);
     SDL_Texture* CreateTexture() const;
+    /// How many pages to keep made, whatever their size: about as much memory as five of the usual side.
+    size_t UsualPages() const;
     void StartMoving();
     void LetOldPagesGo();
 
     SDL_Renderer* renderer_;
+    int pageSide_ = kUsualPageSide;
     std::vector<Page> pages_;
     std::vector<SDL_Texture*> reserved_;
     std::vector<Shelf> shelves_;

@@ -4,46 +4,221 @@
 
 namespace {
 
+constexpr int kCorners = 4;
+/// How many calls back a quad may go to join one of its kind.
+constexpr int kCallsLookedBack = 16;
+/// A call of more quads than this that reaches near a quad counts as overlapping it, so that looking stays cheap.
+constexpr size_t kQuadsCompared = 64;
+/// Enough for a grid of opaque tiles, which merge into a few rectangles.
+constexpr size_t kMostCovers = 64;
+
 int Nearest(float value) {
     return static_cast<int>(std::lround(value));
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+}
+
+Rect BoundsOf(const Vertex* quad) {
+    Rect bounds{quad[0].position, quad[0].position};
+    for (int corner = 1; corner < kCorners; ++corner) bounds = bounds.Including(quad[corner].position);
+    return bounds;
+}
+
+/// The whole pixels that an opaque rectangle certainly paints: those wholly inside it, whatever the rasteriser's rule
+/// for pixels that its edges cross.
+Rect PaintedBy(const Rect& area) {
+    return {{std::ceil(area.min.x), std::ceil(area.min.y)}, {std::floor(area.max.x), std::floor(area.max.y)}};
+}
+
+/// What the opaque quads drawn later paint, as a few rectangles.
+class Occluders {
+public:
+    /// Whether they paint every pixel that `reach`, in whole pixels, takes in.
+    bool Hides(const Rect& reach) const {
+        return std::any_of(areas_.begin(), areas_.end(), [&](const Area& area) { return Holds(area.painted, reach); });
+    }
+
+    /// Takes the area, within its clip, of an opaque quad.
+    void Add(const Rect& area) {
+        Area added{area, PaintedBy(area)};
+        if (added.painted.IsEmpty() || Hides(added.painted)) return;
+        // Areas that meet along a side become one, so that a grid of tiles hides what lies under its seams.
+        for (size_t index = 0; index < areas_.size();) {
+            if (Holds(added.area, areas_[index].area)) {
+                areas_.erase(areas_.begin() + static_cast<ptrdiff_t>(index));
+            } else if (const std::optional<Rect> joined = Joined(areas_[index], added)) {
+                added = {*joined, PaintedBy(*joined)};
+                areas_.erase(areas_.begin() + static_cast<ptrdiff_t>(index));
+                index = 0;
+            } else {
+                ++index;
+            }
+        }
+        if (areas_.size() < kMostCovers) areas_.push_back(added);
+    }
+
+private:
+    struct Area {
+        Rect area;
+        Rect painted;
+    };
+
+    /// Two areas that paint the same rows and meet sideways, or the same columns and meet upright, make the area
+    /// between their outer sides, and as tall or as wide as both.
+    static std::optional<Rect> Joined(const Area& a, const Area& b) {
+        const bool sameRows = a.painted.min.y == b.painted.min.y && a.painted.max.y == b.painted.max.y;
+        const bool sameColumns = a.painted.min.x == b.painted.min.x && a.painted.max.x == b.painted.max.x;
+        const bool meetSideways = a.area.min.x <= b.area.max.x && b.area.min.x <= a.area.max.x;
+        const bool meetUpright = a.area.min.y <= b.area.max.y && b.area.min.y <= a.area.max.y;
+        if (sameRows && meetSideways) {
+            return Rect{{std::min(a.area.min.x, b.area.min.x), std::max(a.area.min.y, b.area.min.y)},
+                        {std::max(a.area.max.x, b.area.max.x), std::min(a.area.max.y, b.area.max.y)}};
+        }
+        if (sameColumns && meetUpright) {
+            return Rect{{std::max(a.area.min.x, b.area.min.x), std::min(a.area.min.y, b.area.min.y)},
+                        {std::min(a.area.max.x, b.area.max.x), std::max(a.area.max.y, b.area.max.y)}};
+        }
+        return std::nullopt;
+    }
+
+    std::vector<Area> areas_;
+};
+
+/// The whole pixels that a quad may touch.
+Rect ToWholePixels(const Rect& pixels) {
+    return {{std::floor(pixels.min.x), std::floor(pixels.min.y)}, {std::ceil(pixels.max.x), std::ceil(pixels.max.y)}};
 }
 
 }  // namespace
 
 Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {
-    indices_.reserve(kVerticesPerCall / 4 * 6);
-    for (int quad = 0; quad < kVerticesPerCall / 4; ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * 4 + corner);
+    indices_.reserve(kQuadsPerCall * 6);
+    for (int quad = 0; quad < kQuadsPerCall; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * kCorners + corner);
     }
 }
 
-void Batcher::Submit() {
-    for (const Call& call : calls_) Draw(call);
+Vertex* Batcher::AddQuad(SDL_Texture* texture, BlendMode blend, Cover cover) {
+    quads_.push_back({{texture, blend, clip_}, {}, cover});
+    vertices_.resize(vertices_.size() + kCorners);
+    return &vertices_.back() - (kCorners - 1);
+}
+
+void Batcher::SetClip(const Rect& pixels) {
+    clip_ = {{static_cast<float>(Nearest(pixels.min.x)), static_cast<float>(Nearest(pixels.min.y))},
+             {static_cast<float>(Nearest(pixels.max.x)), static_cast<float>(Nearest(pixels.max.y))}};
+}
+
+bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const Rect window{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
+    const bool windowChanged = std::exchange(window_, window) != window;
+
+    for (size_t quad = 0; quad < quads_.size(); ++quad)
+        quads_[quad].reach = ToWholePixels(BoundsOf(&vertices_[quad * kCorners])).Intersection(quads_[quad].kind.clip);
+    std::vector<int> shown = FindShown();
+    TakeBackground(shown, background);
+    std::vector<Drawn> drawn;
+    drawn.reserve(shown.size());
+    for (const int quad : shown) {
+        const Vertex* corners = &vertices_[static_cast<size_t>(quad) * kCorners];
+        drawn.push_back({quads_[quad].kind, {corners[0], corners[1], corners[2], corners[3]}});
+    }
+    const bool same = !texturesChanged && !windowChanged && background == lastBackground_ && drawn == lastFrame_;
+    if (!(same && keepIfSame)) {
+        Clear(background);
+        std::vector<Vertex> scratch;
+        for (const Call& call : Group(shown)) Draw(call, scratch);
+        lastFrame_ = std::move(drawn);
+        lastBackground_ = background;
+    }
     Discard();
+    return !(same && keepIfSame);
 }
 
 void Batcher::Discard() {
-    calls_.clear();
+    quads_.clear();
     vertices_.clear();
 }
 
-void Batcher::BeginCall(SDL_Texture* texture, BlendMode blend) {
-    calls_.push_back({texture, blend, clip_, vertices_.size(), 0});
-    clipChanged_ = false;
+std::vector<int> Batcher::FindShown() const {
+    std::vector<int> shown;
+    Occluders occluders;
+    for (size_t index = quads_.size(); index-- > 0;) {
+        const Quad& quad = quads_[index];
+        if (quad.reach.IsEmpty() || occluders.Hides(quad.reach)) continue;
+        shown.push_back(static_cast<int>(index));
+        if (quad.cover != Cover::Partly)
+            occluders.Add(BoundsOf(&vertices_[index * kCorners]).Intersection(quad.kind.clip));
+    }
+    std::reverse(shown.begin(), shown.end());
+    return shown;
 }
 
-void Batcher::Draw(const Call& call) {
-    const int left = Nearest(call.clip.min.x);
-    const int top = Nearest(call.clip.min.y);
-    const SDL_Rect clip{left, top, Nearest(call.clip.max.x) - left, Nearest(call.clip.max.y) - top};
-    if (SDL_RectEmpty(&clip)) return;
+void Batcher::TakeBackground(std::vector<int>& shown, Pixel& background) const {
+    if (shown.empty() || quads_[shown.front()].cover != Cover::Plainly) return;
+    const Vertex* corners = &vertices_[static_cast<size_t>(shown.front()) * kCorners];
+    if (!Holds(PaintedBy(BoundsOf(corners).Intersection(quads_[shown.front()].kind.clip)), window_)) return;
+    background = corners[0].color;
+    shown.erase(shown.begin());
+}
 
+std::vector<Batcher::Call> Batcher::Group(std::span<const int> quads) const {
+    std::vector<Call> calls;
+    for (const int index : quads) {
+        const Quad& quad = quads_[index];
+        Call* call = CallToJoin(calls, quad);
+        if (!call) call = &calls.emplace_back(Call{quad.kind, {}, quad.reach});
+        call->quads.push_back(index);
+        call->reach = call->reach.Including(quad.reach.min).Including(quad.reach.max);
+    }
+    return calls;
+}
+
+Batcher::Call* Batcher::CallToJoin(std::vector<Call>& calls, const Quad& quad) const {
+    int looked = 0;
+    for (auto call = calls.rbegin(); call != calls.rend() && looked < kCallsLookedBack; ++call, ++looked) {
+        if (call->kind == quad.kind && call->quads.size() < kQuadsPerCall) return &*call;
+        if (!Overlap(call->reach, quad.reach)) continue;
+        if (call->quads.size() > kQuadsCompared) return nullptr;
+        const auto overlaps = [&](int other) { return Overlap(quads_[other].reach, quad.reach); };
+        if (std::any_of(call->quads.begin(), call->quads.end(), overlaps)) return nullptr;
+    }
+    return nullptr;
+}
+
+void Batcher::Clear(Pixel background) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Batcher::Draw(const Call& call, std::vector<Vertex>& scratch) {
+    scratch.clear();
+    for (const int quad : call.quads) {
+        const auto first = vertices_.begin() + static_cast<ptrdiff_t>(quad) * kCorners;
+        scratch.insert(scratch.end(), first, first + kCorners);
+    }
+    const int left = Nearest(call.kind.clip.min.x);
+    const int top = Nearest(call.kind.clip.min.y);
+    const SDL_Rect clip{left, top, Nearest(call.kind.clip.max.x) - left, Nearest(call.kind.clip.max.y) - top};
     SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_SetTextureBlendMode(call.texture, call.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    const Vertex& first = vertices_[call.firstVertex];
-    SDL_RenderGeometryRaw(renderer_, call.texture, &first.position.x, sizeof(Vertex),
+    SDL_SetTextureBlendMode(call.kind.texture,
+                            call.kind.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const Vertex& first = scratch.front();
+    const int count = static_cast<int>(scratch.size());
+    SDL_RenderGeometryRaw(renderer_, call.kind.texture, &first.position.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
-                          call.vertexCount, indices_.data(), call.vertexCount / 4 * 6, sizeof(int));
+                          count, indices_.data(), count / kCorners * 6, sizeof(int));
     ++drawCalls_;
-    OnDrawCall.Emit({call.texture, std::span(vertices_).subspan(call.firstVertex, call.vertexCount)});
+    OnDrawCall.Emit({call.kind.texture, scratch});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Vertex {
     Vec2 position;
     Pixel color;
     Vec2 uv;
+
+    friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
 /// The quads of one draw call.
@@ -24,30 +27,36 @@ struct Batch {
     std::span<const Vertex> vertices;
 };
 
-/// Gathers a frame's quads into as few draw calls as the textures, the blending and the clipping allow, and hands
-/// them to SDL together at the end, so that the pictures which the frame adds to the atlas are all uploaded before
-/// anything draws from it.
+/// What a quad does to what lies under it.
+enum class Cover : uint8_t {
+    /// Lets some of it show.
+    Partly,
+    /// Hides it: an upright rectangle that is opaque all over.
+    Wholly,
+    /// Hides it under one solid colour.
+    Plainly,
+};
+
+/// Gathers a frame's quads and hands them to SDL together at the end, so that the pictures which the frame adds to the
+/// atlas are all uploaded before anything draws from it. On the way it leaves out what cannot be seen, and puts the
+/// rest into as few draw calls as the textures, the blending and the clipping allow: a quad joins an earlier call of
+/// its kind when it overlaps nothing drawn in between. Every pixel comes out as it would have, had each quad been drawn
+/// in turn.
 class Batcher {
 public:
     explicit Batcher(SDL_Renderer* renderer);
 
     /// Room for the four corners of one quad, in order round it, to be filled in at once.
-    Vertex* AddQuad(SDL_Texture* texture, BlendMode blend) {
-        if (calls_.empty() || clipChanged_ || texture != calls_.back().texture || blend != calls_.back().blend ||
-            calls_.back().vertexCount == kVerticesPerCall)
-            BeginCall(texture, blend);
-        calls_.back().vertexCount += 4;
-        vertices_.resize(vertices_.size() + 4);
-        return &vertices_.back() - 3;
-    }
+    Vertex* AddQuad(SDL_Texture* texture, BlendMode blend, Cover cover = Cover::Partly);
 
-    /// Later quads show only inside `pixels`.
-    void SetClip(const Rect& pixels) {
-        clipChanged_ |= pixels != clip_;
-        clip_ = pixels;
-    }
-    /// Draws what was gathered.
-    void Submit();
+    /// Later quads show only inside `pixels`, which is taken to whole pixels as the device clips.
+    void SetClip(const Rect& pixels);
+    /// The clip in effect, in whole pixels.
+    const Rect& Clip() const { return clip_; }
+    /// Clears the window to `background` and draws what was gathered, unless `keepIfSame` and it would look just as
+    /// the last frame drawn did: then it draws nothing and returns false. `texturesChanged` says that pixels which
+    /// earlier frames drew from may have changed.
+    bool Submit(Pixel background, bool texturesChanged, bool keepIfSame);
     /// Forgets what was gathered.
     void Discard();
 
@@ -57,24 +66,53 @@ public:
     Subject<Batch> OnDrawCall;
 
 private:
-    static constexpr int kVerticesPerCall = 4096 * 4;
+    static constexpr int kQuadsPerCall = 4096;
 
-    struct Call {
+    struct Kind {
         SDL_Texture* texture;
         BlendMode blend;
         Rect clip;
-        size_t firstVertex;
-        int vertexCount;
+
+        friend bool operator==(const Kind&, const Kind&) = default;
+    };
+    struct Quad {
+        Kind kind;
+        /// The whole pixels it may touch: its bounds within its clip.
+        Rect reach;
+        Cover cover;
+    };
+    struct Call {
+        Kind kind;
+        std::vector<int> quads;
+        /// What its quads reach, together.
+        Rect reach;
+    };
+    /// A quad as it was drawn, to tell whether the next frame draws the same.
+    struct Drawn {
+        Kind kind;
+        std::array<Vertex, 4> corners;
+
+        friend bool operator==(const Drawn&, const Drawn&) = default;
     };
 
-    void BeginCall(SDL_Texture* texture, BlendMode blend);
-    void Draw(const Call& call);
+    /// The quads that show, in order: not wholly outside their clip nor under opaque quads drawn later.
+    std::vector<int> FindShown() const;
+    /// Takes a first quad that paints the whole window in one colour as the colour to clear it to.
+    void TakeBackground(std::vector<int>& shown, Pixel& background) const;
+    std::vector<Call> Group(std::span<const int> quads) const;
+    /// The call that `quad` may join: the latest of its kind, with nothing after it that the quad overlaps.
+    Call* CallToJoin(std::vector<Call>& calls, const Quad& quad) const;
+    void Clear(Pixel background);
+    void Draw(const Call& call, std::vector<Vertex>& scratch);
 
     SDL_Renderer* renderer_;
     Rect clip_;
-    bool clipChanged_ = false;
-    std::vector<Call> calls_;
+    Rect window_;
+    std::vector<Quad> quads_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
+
+    std::vector<Drawn> lastFrame_;
+    Pixel lastBackground_;
 };

@@ -50,6 +50,32 @@ Vec2 UvAt(const AtlasRegion& region, Vec2 fraction) {
     return PointIn({region.lowerLeft, region.upperRight}, fraction);
 }
 
+Vec2 Ratio(Vec2 a, Vec2 b) {
+    return {a.x / b.x, a.y / b.y};
+}
+
+/// Narrows `box`, and the `part` of the picture that it shows, to what lies inside `kept`: false when nothing does.
+/// Edges that are not moved keep their exact values.
+bool Narrow(Rect& box, Rect& part, const Rect& kept) {
+    const Rect inside = box.Intersection(kept);
+    if (inside.IsEmpty()) return false;
+    const Vec2 scale = Ratio(part.Size(), box.Size());
+    part = {part.min + (inside.min - box.min) * scale, part.max - (box.max - inside.max) * scale};
+    box = inside;
+    return true;
+}
+
+/// The box that would show `shown` of the picture, when `box` shows `part` of it.
+Rect BoxShowing(const Rect& shown, const Rect& box, const Rect& part) {
+    const Vec2 scale = Ratio(box.Size(), part.Size());
+    return {box.min + (shown.min - part.min) * scale, box.min + (shown.max - part.min) * scale};
+}
+
+/// Whether the transform keeps boxes upright, and of some size.
+bool IsUpright(const Transform& transform) {
+    return transform.xAxis.y == 0 && transform.yAxis.x == 0 && transform.xAxis.x != 0 && transform.yAxis.y != 0;
+}
+
 /// Where a ray from the centre of the unit square, `degrees` clockwise from the top, leaves it.
 Vec2 SquareEdgeAt(float degrees) {
     const Vec2 direction = Vec2::FromAngle(90 - degrees);
@@ -189,12 +215,21 @@ const AtlasRegion& Painter::RegionFor(Sprite sprite, Vec2 drawnSize, SpriteForm 
 
 void Painter::Emit(const AtlasRegion& region, const Rect& box, const Rect& part, const Paint& paint) {
     const Pixel color = ToPixel(paint.color, alpha_, grey_);
-    if (color.a == 0 || !region.texture) return;
-    const Vec2 low = UvAt(region, part.min);
-    const Vec2 high = UvAt(region, part.max);
-    Vertex* quad = batcher_.AddQuad(region.texture, paint.blend);
-    quad[0] = {toPixels_.Apply(box.min), color, low};
-    quad[1] = {toPixels_.Apply(Vec2{box.max.x, box.min.y}), color, {high.x, low.y}};
-    quad[2] = {toPixels_.Apply(box.max), color, high};
-    quad[3] = {toPixels_.Apply(Vec2{box.min.x, box.max.y}), color, {low.x, high.y}};
+    if (color.a == 0 || !region.texture || part.IsEmpty()) return;
+    // Neither a transparent margin nor what the clip cuts away changes a pixel, so neither is sent to be drawn.
+    Rect drawn = box;
+    Rect drawnPart = part;
+    if (!Narrow(drawn, drawnPart, BoxShowing(region.shown, box, part))) return;
+    const bool upright = IsUpright(toPixels_);
+    if (upright ? !Narrow(drawn, drawnPart, toPixels_.Inverse().Apply(batcher_.Clip())) : !Shows(drawn)) return;
+
+    const bool hides = upright && region.opaque && color.a == 255 && paint.blend == BlendMode::Normal;
+    const Cover cover = !hides ? Cover::Partly : region.white ? Cover::Plainly : Cover::Wholly;
+    const Vec2 low = UvAt(region, drawnPart.min);
+    const Vec2 high = UvAt(region, drawnPart.max);
+    Vertex* quad = batcher_.AddQuad(region.texture, paint.blend, cover);
+    quad[0] = {toPixels_.Apply(drawn.min), color, low};
+    quad[1] = {toPixels_.Apply(Vec2{drawn.max.x, drawn.min.y}), color, {high.x, low.y}};
+    quad[2] = {toPixels_.Apply(drawn.max), color, high};
+    quad[3] = {toPixels_.Apply(Vec2{drawn.min.x, drawn.max.y}), color, {low.x, high.y}};
 }

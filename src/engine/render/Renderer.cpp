@@ -18,16 +18,15 @@ Transform ScreenToWindow(Vec2 windowSize) {
     return Transform::From(windowSize / 2, 0, {scale, -scale});
 }
 
-void Renderer::DrawFrame() {
+bool Renderer::DrawFrame(bool onScreen) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return false;
     const Transform toPixels = ScreenToWindow({static_cast<float>(width), static_cast<float>(height)});
-    if (std::exchange(density_, toPixels.xAxis.x) != toPixels.xAxis.x) atlas_.Clear();
+    if (std::exchange(density_, toPixels.xAxis.x) != toPixels.xAxis.x) atlas_.SetDensity(density_);
     atlas_.Trim();
     atlas_.ReservePage();
-    Clear();
 
     const int callsBefore = batcher_.DrawCalls();
     Painter painter(atlas_, batcher_, density_);
@@ -41,8 +40,11 @@ void Renderer::DrawFrame() {
         painter.Redraw();
         DrawItems(painter, toPixels);
     }
-    batcher_.Submit();
+    const bool texturesChanged = std::exchange(atlasGeneration_, atlas_.Generation()) != atlas_.Generation();
+    const bool drawn = batcher_.Submit(kLetterbox, texturesChanged, onScreen && screenHoldsLastFrame_);
+    if (drawn) screenHoldsLastFrame_ = onScreen;
     drawCalls_ = batcher_.DrawCalls() - callsBefore;
+    return drawn;
 }
 
 void Renderer::DrawItems(Painter& painter, const Transform& toPixels) {
@@ -65,10 +67,4 @@ Bitmap Renderer::ReadPixels() const {
         0)
         Fail("Cannot read the frame: {}", SDL_GetError());
     return frame;
-}
-
-void Renderer::Clear() {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-    SDL_RenderClear(renderer_);
 }

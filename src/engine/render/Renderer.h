@@ -15,17 +15,23 @@ class Renderer {
 public:
     explicit Renderer(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer), batcher_(renderer) {}
 
-    void DrawFrame();
+    /// Draws the current scene. With `onScreen`, for showing, a frame that would look just as the one on screen does
+    /// is not drawn again: then it returns false, and there is nothing new to show.
+    bool DrawFrame(bool onScreen = false);
+    /// For when the window has lost what it showed.
+    void ForgetScreen() { screenHoldsLastFrame_ = false; }
     /// The frame just drawn; call it before presenting.
     Bitmap ReadPixels() const;
     /// For when the graphics device has lost its textures.
-    void DropTextures() { atlas_.Clear(); }
+    void DropTextures() {
+        atlas_.Clear();
+        ForgetScreen();
+    }
 
     const Batcher& GetBatcher() const { return batcher_; }
     int DrawCallsOfLastFrame() const { return drawCalls_; }
 
 private:
-    void Clear();
     /// Draws the graphics gathered for this frame. The first time, the pictures that the atlas lacks are gathered,
     /// to be rasterised together before the frame is drawn again.
     void DrawItems(Painter& painter, const Transform& toPixels);
@@ -36,5 +42,7 @@ private:
     std::vector<DrawItem> items_;
     PendingPictures pending_;
     float density_ = 0;
+    int atlasGeneration_ = -1;
+    bool screenHoldsLastFrame_ = false;
     int drawCalls_ = 0;
 };

@@ -1,3 +1,4 @@
+#include "engine/animation/Skeleton.h"
 #include "engine/host/LeakExemption.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -37,6 +38,32 @@ protected:
         const Vec2 at = ScreenToWindow(Vec2{1.f * frame.width, 1.f * frame.height}).Apply(point);
         const Pixel pixel = frame.At(static_cast<int>(at.x), static_cast<int>(at.y));
         return std::string(pixel.r > 100 ? "r" : "") + (pixel.g > 100 ? "g" : "") + (pixel.b > 100 ? "b" : "");
+    }
+
+    /// Draws a frame, and returns the quads that it sent to be drawn.
+    std::vector<Vertex> QuadsSent() {
+        std::vector<Vertex> sent;
+        const Lifetime recording;
+        Renderer& renderer = GetWindow().GetRenderer();
+        renderer.GetBatcher().OnDrawCall.Subscribe(recording, [&](const Batch& batch) {
+            sent.insert(sent.end(), batch.vertices.begin(), batch.vertices.end());
+        });
+        const LeakExemption graphicsDriver;
+        renderer.DrawFrame();
+        return sent;
+    }
+
+    /// The window pixels that the quads sent take in, together.
+    static Rect BoundsOf(const std::vector<Vertex>& vertices) {
+        Rect bounds{vertices.front().position, vertices.front().position};
+        for (const Vertex& vertex : vertices) bounds = bounds.Including(vertex.position);
+        return bounds;
+    }
+
+    /// Window pixels of a rectangle of the screen.
+    Rect InWindow(const Rect& screen) {
+        const Bitmap frame = Capture();
+        return ScreenToWindow(Vec2{1.f * frame.width, 1.f * frame.height}).Apply(screen);
     }
 
     std::unique_ptr<SpriteSource> LoadSvg(std::string_view svg) {
@@ -160,6 +187,111 @@ TEST_F(DrawingTest, APictureShownManyTimesCountsOnceTowardsWhatAFrameMoves) {
 
     renderer.DrawFrame();
     EXPECT_EQ(renderer.DrawCallsOfLastFrame(), 1);
+}
+
+TEST_F(DrawingTest, OnlyWhatTouchesTheViewAndTheMaskIsSentAndNothingOutsideThem) {
+    struct Case {
+        const char* where;
+        Vec2 position;
+        float degrees;
+        bool sent;
+    };
+    // A mask 200 square in the middle of the screen, and a box 100 square.
+    Node& mask = AddBox(Ui(), kBlue).GetNode();
+    mask.AddComponent<Clip>();
+    mask.GetComponent<Image>()->SetColor(kBlue.WithAlpha(0.5f));
+    Image& box = AddBox(mask, kRed, {}, {100, 100});
+    const Rect maskPixels = InWindow({{-100, -100}, {100, 100}});
+    for (const Case& each : {
+             Case{"inside", {0, 0}, 0, true},
+             Case{"across the left edge", {-120, 0}, 0, true},
+             Case{"across the top edge", {0, 130}, 0, true},
+             Case{"over a corner", {-140, -140}, 0, true},
+             Case{"turned, across an edge", {130, 0}, 30, true},
+             Case{"wholly left of it", {-200, 0}, 0, false},
+             Case{"wholly above it", {0, 160}, 0, false},
+             Case{"past a corner, turned", {-180, 180}, 45, false},
+             Case{"off the screen", {0, 900}, 0, false},
+         }) {
+        box.GetNode().SetAnchoredPosition(each.position);
+        box.GetNode().SetRotation(each.degrees);
+        const std::vector<Vertex> sent = QuadsSent();
+        // The mask's own quad comes first.
+        ASSERT_EQ(sent.size(), each.sent ? 8 : 4) << each.where;
+        if (!each.sent) continue;
+        const Rect quad = BoundsOf({sent.begin() + 4, sent.end()});
+        EXPECT_FALSE(quad.Intersection(maskPixels).IsEmpty()) << each.where;
+        // An upright quad is cut to what the mask shows.
+        if (each.degrees == 0) {
+            EXPECT_EQ(quad.Intersection(maskPixels), quad) << each.where;
+        }
+        // The middle of what the mask shows of an upright box.
+        const Rect overlap =
+            Rect{each.position - Vec2{50, 50}, each.position + Vec2{50, 50}}.Intersection({{-100, -100}, {100, 100}});
+        EXPECT_EQ(Seen(overlap.Center()), "r") << each.where;
+    }
+}
+
+TEST_F(DrawingTest, WhatAnOpaquePageHidesIsNotSentButWhatShowsBesideOrThroughItIs) {
+    AddBox(Root(), kRed, {}, {300, 300});
+    Image& small = AddBox(Ui(), kGreen, {0, 100}, {100, 100});
+    Node& page = AddBox(Ui(), kBlue, {0, -100}, {720, 1080}).GetNode();
+    EXPECT_EQ(QuadsSent().size(), 4);
+    EXPECT_EQ(Seen({}), "b");
+
+    small.GetNode().SetAnchoredPosition({0, 420});
+    EXPECT_EQ(QuadsSent().size(), 8) << "partly under the page";
+    EXPECT_EQ(Seen({0, 470}), "g");
+    page.GetComponent<Image>()->SetAlpha(0.5f);
+    EXPECT_EQ(QuadsSent().size(), 12) << "under a page that lets it show through";
+    EXPECT_EQ(Seen({}), "rb");
+    page.GetComponent<Image>()->SetAlpha(1);
+    page.GetComponent<Image>()->SetSprite("icon/plain-circle");
+    EXPECT_EQ(QuadsSent().size(), 12) << "under a page with transparent corners";
+}
+
+TEST_F(DrawingTest, FiguresWithEffectsOfAnotherBlendingStillShareTheirDrawCalls) {
+    // Side by side, each figure with an additive glow over it.
+    for (const float x : {-240, 0, 240}) {
+        Node& figure = Root().AddChild("Figure");
+        figure.SetLocalPosition({x, 0});
+        figure.AddComponent<SortingGroup>();
+        Skeleton& skeleton = figure.AddComponent<Skeleton>();
+        skeleton.SetData("1_SkeletonData");
+        skeleton.Play("idle", true);
+        Image& glow = AddBox(figure, kBlue, {0, 60}, {120, 120});
+        glow.SetSprite("icon/plain-circle");
+        glow.SetBlend(BlendMode::Additive);
+    }
+    Wait(0.5);
+    Capture();
+    EXPECT_EQ(GetWindow().GetRenderer().DrawCallsOfLastFrame(), 2);
+    EXPECT_NE(Seen({240, 60}).find('b'), std::string::npos);
+}
+
+TEST_F(DrawingTest, DenserWindowsGetLargerPagesSoThatTheirPicturesStillShareOneDrawCall) {
+    // Each is 1500 pixels square in this window, so two of them would need a page each of the usual side.
+    SetWindowSize({1080, 1920});
+    AddBox(Ui(), kRed, {-200, 0}, {1000, 1000}).SetSprite("icon/crown");
+    AddBox(Ui(), kGreen, {200, 0}, {1000, 1000}).SetSprite("icon/anvil");
+    Capture();
+    EXPECT_EQ(GetWindow().GetRenderer().DrawCallsOfLastFrame(), 1);
+}
+
+TEST_F(DrawingTest, AFrameThatLooksAsTheOneShownIsNotDrawnAgain) {
+    const LeakExemption graphicsDriver;
+    Image& box = AddBox(Ui(), kRed);
+    Renderer& renderer = GetWindow().GetRenderer();
+    EXPECT_TRUE(renderer.DrawFrame(/*onScreen=*/true));
+    EXPECT_FALSE(renderer.DrawFrame(true));
+    box.SetColor(kGreen);
+    EXPECT_TRUE(renderer.DrawFrame(true));
+    renderer.ForgetScreen();
+    EXPECT_TRUE(renderer.DrawFrame(true));
+    // A frame drawn to be read is not shown, so the next one is shown.
+    EXPECT_TRUE(renderer.DrawFrame());
+    EXPECT_TRUE(renderer.DrawFrame(true));
+    EXPECT_EQ(Seen({}), "g");
 }
 
 TEST_F(DrawingTest, AnSvgEmbedsATintedIconAtAnySize) {
