@@ -66,6 +66,9 @@ struct Rect {
     constexpr Vec2 Center() const { return (min + max) / 2; }
     constexpr bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    constexpr bool Encloses(const Rect& other) const {
+        return other.min.x >= min.x && other.max.x <= max.x && other.min.y >= min.y && other.max.y <= max.y;
+    }
     constexpr Rect Intersection(const Rect& other) const {
         return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
                 {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};

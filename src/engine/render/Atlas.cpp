@@ -38,40 +38,99 @@ Bitmap Padded(const Bitmap& bitmap) {
     return padded;
 }
 
-/// The bitmap's transparent margins, and whether it has any transparent pixel at all.
+/// Pixels [left, right) x [top, bottom) of a bitmap, rows running downwards.
+struct PixelBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+
+    bool IsEmpty() const { return right <= left || bottom <= top; }
+};
+
+/// Counts the pixels that are not wholly opaque in any box of a bitmap, each at once.
+class SeeThroughCount {
+public:
+    explicit SeeThroughCount(const Bitmap& bitmap)
+        : stride_(bitmap.width + 1), sums_(static_cast<size_t>(stride_) * (bitmap.height + 1)) {
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x)
+                At(x + 1, y + 1) = (bitmap.At(x, y).a < 255) + At(x, y + 1) + At(x + 1, y) - At(x, y);
+        }
+    }
+
+    int In(const PixelBox& box) const {
+        return At(box.right, box.bottom) - At(box.left, box.bottom) - At(box.right, box.top) + At(box.left, box.top);
+    }
+
+private:
+    int& At(int x, int y) { return sums_[static_cast<size_t>(y) * stride_ + x]; }
+    int At(int x, int y) const { return sums_[static_cast<size_t>(y) * stride_ + x]; }
+
+    int stride_;
+    std::vector<int> sums_;
+};
+
+/// A large box of opaque pixels about the middle of the bitmap, such as a panel's rounded frame leaves: the opaque row
+/// and column through the middle, narrowed until no corner shows through. Empty when the middle is not opaque.
+PixelBox OpaqueMiddle(const Bitmap& bitmap) {
+    constexpr int kSteps = 64;
+    const int middleX = bitmap.width / 2;
+    const int middleY = bitmap.height / 2;
+    const auto opaque = [&](int x, int y) { return bitmap.At(x, y).a == 255; };
+    if (!opaque(middleX, middleY)) return {};
+    PixelBox box{middleX, middleY, middleX + 1, middleY + 1};
+    while (box.left > 0 && opaque(box.left - 1, middleY)) --box.left;
+    while (box.right < bitmap.width && opaque(box.right, middleY)) ++box.right;
+    while (box.top > 0 && opaque(middleX, box.top - 1)) --box.top;
+    while (box.bottom < bitmap.height && opaque(middleX, box.bottom)) ++box.bottom;
+    const SeeThroughCount seeThrough(bitmap);
+    const int stepX = std::max(1, bitmap.width / kSteps);
+    const int stepY = std::max(1, bitmap.height / kSteps);
+    while (!box.IsEmpty() && seeThrough.In(box) > 0)
+        box = {box.left + stepX, box.top + stepY, box.right - stepX, box.bottom - stepY};
+    return box;
+}
+
+/// The part of a bitmap that `box` is, from (0, 0) at its lower left to (1, 1), grown by `margin` pixels all round.
+Rect FractionOf(const Bitmap& bitmap, const PixelBox& box, int margin) {
+    const float width = static_cast<float>(bitmap.width);
+    const float height = static_cast<float>(bitmap.height);
+    // Rows run downwards; the fractions, upwards.
+    const Rect part{{(box.left - margin) / width, 1 - (box.bottom + margin) / height},
+                    {(box.right + margin) / width, 1 - (box.top - margin) / height}};
+    return part.Intersection({{0, 0}, {1, 1}});
+}
+
+/// What a bitmap shows and what it hides.
 struct Coverage {
     Rect shown;
-    bool opaque;
+    Rect opaque;
     bool white;
 };
 
 Coverage CoverageOf(const Bitmap& bitmap) {
-    int left = bitmap.width;
-    int right = -1;
-    int top = bitmap.height;
-    int bottom = -1;
+    PixelBox shown{bitmap.width, bitmap.height, 0, 0};
     bool opaque = true;
     bool white = true;
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
             const Pixel pixel = bitmap.At(x, y);
-            const uint8_t alpha = pixel.a;
-            opaque &= alpha == 255;
+            opaque &= pixel.a == 255;
             white &= pixel == Pixel{255, 255, 255, 255};
-            if (alpha == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
+            if (pixel.a == 0) continue;
+            shown = {std::min(shown.left, x), std::min(shown.top, y), std::max(shown.right, x + 1),
+                     std::max(shown.bottom, y + 1)};
         }
     }
-    if (right < 0) return {{}, false, false};
-    const float width = static_cast<float>(bitmap.width);
-    const float height = static_cast<float>(bitmap.height);
-    // Rows run downwards; the fractions, upwards.
-    const Rect shown{{(left - kFilterReach) / width, 1 - (bottom + 1 + kFilterReach) / height},
-                     {(right + 1 + kFilterReach) / width, 1 - (top - kFilterReach) / height}};
-    return {shown.Intersection({{0, 0}, {1, 1}}), opaque, white};
+    if (shown.IsEmpty()) return {};
+    // Filtering blends in the neighbouring pixels: the shown part takes them in, and an opaque middle leaves them out.
+    // The edge of the bitmap repeats, so a wholly opaque one is opaque to its edge.
+    const PixelBox middle = opaque ? PixelBox{} : OpaqueMiddle(bitmap);
+    const Rect opaquePart = opaque             ? Rect{{0, 0}, {1, 1}}
+                            : middle.IsEmpty() ? Rect{}
+                                               : FractionOf(bitmap, middle, -kFilterReach);
+    return {FractionOf(bitmap, shown, kFilterReach), opaquePart, white};
 }
 
 }  // namespace

@@ -29,8 +29,9 @@ struct AtlasRegion {
     /// The part of the bitmap, from (0, 0) at its lower left to (1, 1), outside which it is wholly transparent, even
     /// where filtering blends neighbouring pixels.
     Rect shown{{0, 0}, {1, 1}};
-    /// Whether every pixel is opaque.
-    bool opaque = false;
+    /// The part of the bitmap, in the same terms, that is opaque all over, even where filtering blends neighbouring
+    /// pixels; empty when there is none to speak of.
+    Rect opaque;
     /// Whether every pixel is opaque white, so that what is drawn of it is the paint's colour alone.
     bool white = false;
 };

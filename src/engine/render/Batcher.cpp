@@ -20,21 +20,20 @@ bool Overlap(const Rect& a, const Rect& b) {
     return !a.Intersection(b).IsEmpty();
 }
 
-bool Holds(const Rect& outer, const Rect& inner) {
-    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
-           outer.max.y >= inner.max.y;
-}
-
 Rect BoundsOf(const Vertex* quad) {
     Rect bounds{quad[0].position, quad[0].position};
     for (int corner = 1; corner < kCorners; ++corner) bounds = bounds.Including(quad[corner].position);
     return bounds;
 }
 
-/// The whole pixels that an opaque rectangle certainly paints: those wholly inside it, whatever the rasteriser's rule
-/// for pixels that its edges cross.
+/// An edge this close to a pixel's is taken to lie on it, as every rasteriser does.
+constexpr float kEdgeTolerance = 1.f / 64;
+
+/// The whole pixels that an opaque rectangle certainly paints: those inside it, whatever the rasteriser's rule for
+/// pixels that its edges cross.
 Rect PaintedBy(const Rect& area) {
-    return {{std::ceil(area.min.x), std::ceil(area.min.y)}, {std::floor(area.max.x), std::floor(area.max.y)}};
+    return {{std::ceil(area.min.x - kEdgeTolerance), std::ceil(area.min.y - kEdgeTolerance)},
+            {std::floor(area.max.x + kEdgeTolerance), std::floor(area.max.y + kEdgeTolerance)}};
 }
 
 /// What the opaque quads drawn later paint, as a few rectangles.
@@ -42,7 +41,24 @@ class Occluders {
 public:
     /// Whether they paint every pixel that `reach`, in whole pixels, takes in.
     bool Hides(const Rect& reach) const {
-        return std::any_of(areas_.begin(), areas_.end(), [&](const Area& area) { return Holds(area.painted, reach); });
+        return std::any_of(areas_.begin(), areas_.end(),
+                           [&](const Area& area) { return area.painted.Encloses(reach); });
+    }
+
+    /// What is left of `reach` once the strips along its sides that they paint all across are taken off.
+    Rect Uncovered(Rect reach) const {
+        for (const Area& area : areas_) {
+            const Rect& painted = area.painted;
+            if (painted.min.x <= reach.min.x && painted.max.x >= reach.max.x) {
+                if (painted.min.y <= reach.min.y && painted.max.y > reach.min.y) reach.min.y = painted.max.y;
+                if (painted.max.y >= reach.max.y && painted.min.y < reach.max.y) reach.max.y = painted.min.y;
+            }
+            if (painted.min.y <= reach.min.y && painted.max.y >= reach.max.y) {
+                if (painted.min.x <= reach.min.x && painted.max.x > reach.min.x) reach.min.x = painted.max.x;
+                if (painted.max.x >= reach.max.x && painted.min.x < reach.max.x) reach.max.x = painted.min.x;
+            }
+        }
+        return reach;
     }
 
     /// Takes the area, within its clip, of an opaque quad.
@@ -51,7 +67,7 @@ public:
         if (added.painted.IsEmpty() || Hides(added.painted)) return;
         // Areas that meet along a side become one, so that a grid of tiles hides what lies under its seams.
         for (size_t index = 0; index < areas_.size();) {
-            if (Holds(added.area, areas_[index].area)) {
+            if (added.area.Encloses(areas_[index].area)) {
                 areas_.erase(areas_.begin() + static_cast<ptrdiff_t>(index));
             } else if (const std::optional<Rect> joined = Joined(areas_[index], added)) {
                 added = {*joined, PaintedBy(*joined)};
@@ -90,6 +106,30 @@ private:
 
     std::vector<Area> areas_;
 };
+
+/// Whether the quad's sides run along the axes, as the painter makes them, so that cutting it keeps it a quad.
+bool IsUpright(const Vertex* quad) {
+    return quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
+           quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x;
+}
+
+float Along(float from, float to, float at, float fromValue, float toValue) {
+    return to == from ? fromValue : fromValue + (toValue - fromValue) * (at - from) / (to - from);
+}
+
+/// Cuts an upright quad to `box`, its texture coordinates moving with its corners.
+void CutTo(Vertex* quad, const Rect& box) {
+    const Vertex first = quad[0];
+    const Vertex third = quad[2];
+    for (int corner = 0; corner < kCorners; ++corner) {
+        Vertex& vertex = quad[corner];
+        const Vec2 at{std::clamp(vertex.position.x, box.min.x, box.max.x),
+                      std::clamp(vertex.position.y, box.min.y, box.max.y)};
+        vertex.uv = {Along(first.position.x, third.position.x, at.x, first.uv.x, third.uv.x),
+                     Along(first.position.y, third.position.y, at.y, first.uv.y, third.uv.y)};
+        vertex.position = at;
+    }
+}
 
 /// The whole pixels that a quad may touch.
 Rect ToWholePixels(const Rect& pixels) {
@@ -150,12 +190,20 @@ void Batcher::Discard() {
     vertices_.clear();
 }
 
-std::vector<int> Batcher::FindShown() const {
+std::vector<int> Batcher::FindShown() {
     std::vector<int> shown;
     Occluders occluders;
     for (size_t index = quads_.size(); index-- > 0;) {
-        const Quad& quad = quads_[index];
+        Quad& quad = quads_[index];
         if (quad.reach.IsEmpty() || occluders.Hides(quad.reach)) continue;
+        // An upright quad that opaque ones hide along a side loses that side, unless it may become the background.
+        Vertex* corners = &vertices_[index * kCorners];
+        const Rect left = occluders.Uncovered(quad.reach);
+        if (left != quad.reach && IsUpright(corners) && !PaintsWindowPlainly(index)) {
+            if (left.IsEmpty()) continue;
+            CutTo(corners, left);
+            quad.reach = left;
+        }
         shown.push_back(static_cast<int>(index));
         if (quad.cover != Cover::Partly)
             occluders.Add(BoundsOf(&vertices_[index * kCorners]).Intersection(quad.kind.clip));
@@ -164,11 +212,15 @@ std::vector<int> Batcher::FindShown() const {
     return shown;
 }
 
+bool Batcher::PaintsWindowPlainly(size_t quad) const {
+    const Vertex* corners = &vertices_[quad * kCorners];
+    return quads_[quad].cover == Cover::Plainly &&
+           PaintedBy(BoundsOf(corners).Intersection(quads_[quad].kind.clip)).Encloses(window_);
+}
+
 void Batcher::TakeBackground(std::vector<int>& shown, Pixel& background) const {
-    if (shown.empty() || quads_[shown.front()].cover != Cover::Plainly) return;
-    const Vertex* corners = &vertices_[static_cast<size_t>(shown.front()) * kCorners];
-    if (!Holds(PaintedBy(BoundsOf(corners).Intersection(quads_[shown.front()].kind.clip)), window_)) return;
-    background = corners[0].color;
+    if (shown.empty() || !PaintsWindowPlainly(shown.front())) return;
+    background = vertices_[static_cast<size_t>(shown.front()) * kCorners].color;
     shown.erase(shown.begin());
 }
 

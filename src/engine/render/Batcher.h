@@ -95,8 +95,10 @@ private:
         friend bool operator==(const Drawn&, const Drawn&) = default;
     };
 
-    /// The quads that show, in order: not wholly outside their clip nor under opaque quads drawn later.
-    std::vector<int> FindShown() const;
+    /// The quads that show, in order: not wholly outside their clip nor under opaque quads drawn later. What those
+    /// hide of a side of an upright quad is cut off.
+    std::vector<int> FindShown();
+    bool PaintsWindowPlainly(size_t quad) const;
     /// Takes a first quad that paints the whole window in one colour as the colour to clear it to.
     void TakeBackground(std::vector<int>& shown, Pixel& background) const;
     std::vector<Call> Group(std::span<const int> quads) const;

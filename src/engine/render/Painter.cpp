@@ -223,7 +223,8 @@ void Painter::Emit(const AtlasRegion& region, const Rect& box, const Rect& part,
     const bool upright = IsUpright(toPixels_);
     if (upright ? !Narrow(drawn, drawnPart, toPixels_.Inverse().Apply(batcher_.Clip())) : !Shows(drawn)) return;
 
-    const bool hides = upright && region.opaque && color.a == 255 && paint.blend == BlendMode::Normal;
+    const bool hides =
+        upright && color.a == 255 && paint.blend == BlendMode::Normal && region.opaque.Encloses(drawnPart);
     const Cover cover = !hides ? Cover::Partly : region.white ? Cover::Plainly : Cover::Wholly;
     const Vec2 low = UvAt(region, drawnPart.min);
     const Vec2 high = UvAt(region, drawnPart.max);

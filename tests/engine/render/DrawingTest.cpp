@@ -14,6 +14,11 @@
 
 namespace {
 
+using testing::Contains;
+using testing::Field;
+using testing::Not;
+using testing::SizeIs;
+
 constexpr Color kRed = Color::Rgb(0xFF0000);
 constexpr Color kGreen = Color::Rgb(0x00FF00);
 constexpr Color kBlue = Color::Rgb(0x0000FF);
@@ -235,19 +240,25 @@ TEST_F(DrawingTest, OnlyWhatTouchesTheViewAndTheMaskIsSentAndNothingOutsideThem)
 TEST_F(DrawingTest, WhatAnOpaquePageHidesIsNotSentButWhatShowsBesideOrThroughItIs) {
     AddBox(Root(), kRed, {}, {300, 300});
     Image& small = AddBox(Ui(), kGreen, {0, 100}, {100, 100});
-    Node& page = AddBox(Ui(), kBlue, {0, -100}, {720, 1080}).GetNode();
-    EXPECT_EQ(QuadsSent().size(), 4);
+    Image& page = AddBox(Ui(), kBlue, {0, -100}, {720, 1080});
+    EXPECT_THAT(QuadsSent(), SizeIs(4));
     EXPECT_EQ(Seen({}), "b");
 
+    // Partly under the page, it is cut to what shows above it.
     small.GetNode().SetAnchoredPosition({0, 420});
-    EXPECT_EQ(QuadsSent().size(), 8) << "partly under the page";
-    EXPECT_EQ(Seen({0, 470}), "g");
-    page.GetComponent<Image>()->SetAlpha(0.5f);
-    EXPECT_EQ(QuadsSent().size(), 12) << "under a page that lets it show through";
+    const std::vector<Vertex> sent = QuadsSent();
+    ASSERT_THAT(sent, SizeIs(8));
+    EXPECT_LE(BoundsOf({sent.begin(), sent.begin() + 4}).max.y, InWindow({{0, 440}, {0, 440}}).min.y);
+    EXPECT_EQ(Seen({0, 465}), "g");
+    EXPECT_EQ(Seen({0, 435}), "b");
+
+    page.SetAlpha(0.5f);
+    EXPECT_THAT(QuadsSent(), SizeIs(12)) << "under a page that lets it show through";
     EXPECT_EQ(Seen({}), "rb");
-    page.GetComponent<Image>()->SetAlpha(1);
-    page.GetComponent<Image>()->SetSprite("icon/plain-circle");
-    EXPECT_EQ(QuadsSent().size(), 12) << "under a page with transparent corners";
+    page.SetAlpha(1);
+    page.SetSprite("ui/panel");
+    EXPECT_THAT(QuadsSent(), Not(Contains(Field(&Vertex::color, Pixel{255, 0, 0, 255}))))
+        << "under the middle of a framed panel";
 }
 
 TEST_F(DrawingTest, FiguresWithEffectsOfAnotherBlendingStillShareTheirDrawCalls) {
