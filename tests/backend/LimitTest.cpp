@@ -2,6 +2,9 @@
 
 #include "backend/rules/Tuning.h"
 #include "tables/rows/HeroTables.h"
+#include "tables/rows/ItemTables.h"
+#include "tables/rows/SkillTables.h"
+#include "tables/rows/StageTables.h"
 #include "tables/rows/SummonTables.h"
 #include "tests/backend/ServerTest.h"
 
@@ -27,6 +30,9 @@ void PrintTo(const LimitCase& limit, std::ostream* out) {
 
 /// A link hero of the lowest grade.
 constexpr int kPlainHero = 11101;
+constexpr int kSword = 114;
+/// The daily quest of one skill level.
+constexpr int kSkillDailyQuest = 7;
 constexpr std::uint64_t kPlenty = 1'000'000'000'000'000'000;
 
 class LimitTest : public ServerTest, public testing::WithParamInterface<LimitCase> {
@@ -36,12 +42,16 @@ public:
     void Give(TYPE_ITEM type, int index, std::uint64_t count) { server->Grant(type, index, count); }
     void GiveGoods(TYPE_GOODS goods) { ServerTest::Grant(goods, kPlenty); }
     void Wait(int seconds) { SetLocalTime(now.AddSeconds(seconds)); }
+    void Settings(std::string_view json) { WriteSettings(json); }
     void GiveLinkHeroes() {
         for (const Zun::CharacterData& row : GetTable<Zun::Character>().DataList())
             if (row.link != 0) Give(TYPE_ITEM::CARD, row.idx, 1);
         Progress({{"skills", 5}});
     }
     int FirstPost() { return Do("GetUserPostList")["PostList"].At(0)["Index"].AsInt(); }
+
+    /// Whatever a case finds while it prepares and needs later.
+    int kept = 0;
 };
 
 Value Keys(Value keys) {
@@ -70,6 +80,39 @@ const std::vector<LimitCase> kCases{
          test.Do("/ExecuteCoupon", {{"Coupon", "WELCOME"}});
      },
      Once(), ALREADY_POST},
+    {"AnExpiredPostIsNotReceived", "ReceiveUserPost",
+     [](LimitTest& test) {
+         return Keys({{"Index", test.kept}});
+     },
+     [](LimitTest& test) {
+         test.Do("/ExecuteCoupon", {{"Coupon", "WELCOME"}});
+         test.kept = test.FirstPost();
+         test.Wait(Backend::Tuning::kPostLifeSeconds);
+     },
+     Never(), EMPTY_POST},
+    {"OnlyAReceivedPostIsDeleted", "DeleteUserPost",
+     [](LimitTest& test) {
+         return Keys({{"Index", test.FirstPost()}});
+     },
+     [](LimitTest& test) {
+         test.Do("/ExecuteCoupon", {{"Coupon", "WELCOME"}});
+     },
+     Never(), NOT_CONDITION},
+    {"OnlyAGiftBoxIsOpened", "UseItems", Fixed({{"Index", 1}, {"Count", 1}}),
+     [](LimitTest& test) { test.Give(TYPE_ITEM::ITEM, 1, 1); }, Never(), EMPTY_ITEM},
+    {"AGiftOpensOnlyAtItsLevel", "UseItems",
+     [](LimitTest&) {
+         return Keys({{"Index", Define::Int("giftbox_min_item_idx") + 1}, {"Count", 1}});
+     },
+     [](LimitTest& test) { test.Give(TYPE_ITEM::ITEM, Define::Int("giftbox_min_item_idx") + 1, 1); }, Never(),
+     NOT_ITEM_LIMIT_LEVEL},
+    {"AnUnknownCouponIsRefused", "/ExecuteCoupon", Fixed({{"Coupon", "NOSUCHCODE"}}), Nothing, Never(), NOT_COUPON},
+    {"ACouponEndsOnItsDay", "/ExecuteCoupon", Fixed({{"Coupon", "OLD"}}),
+     [](LimitTest& test) {
+         test.Settings(
+             R"({"coupons": [{"code": "OLD", "end": "2026-01-01", "rewards": [{"type": 5, "index": 1, "count": 5}]}]})");
+     },
+     Never(), NOT_TIME_COUPON},
     {"CouponIsRedeemedOnce", "/ExecuteCoupon", Fixed({{"Coupon", "WELCOME"}}), Nothing, Once(), ALREADY_COUPON},
     {"FirstDaysStampIsClaimedOnce", "RewardAttendanceFirst", Fixed({{"Index", 1}}), Nothing, Once(),
      ALREADY_EVENT_ATTENDANCE},
@@ -90,6 +133,62 @@ const std::vector<LimitCase> kCases{
     {"HeroSkillOpensWithTheLevel", "LevelHeroSkill",
      Fixed({{"Index", Config::MAIN_CHARACTER_IDX}, {"SkillIndex", 3}, {"Count", 1}}), Nothing, Never(),
      HERO_LEVEL_LACK},
+    {"EquipmentLevelStopsAtTheTop", "LevelEquipment", Fixed({{"Index", kSword}, {"Count", 1}}),
+     [](LimitTest& test) {
+         test.Give(TYPE_ITEM::EQUIPMENT, kSword, 1);
+         test.Give(TYPE_ITEM::ITEM, Define::Int("equip_levelup_idx"), kPlenty);
+         const int top = GetTable<Zun::EquipmentLevel>().DataList().back().level;
+         test.Do("LevelEquipment", {{"Index", kSword}, {"Count", top - 2}});
+     },
+     Once(), MAX_EQUIPMENT},
+    {"UnownedGearIsNotEnhanced", "LevelEquipment",
+     [](LimitTest&) {
+         return Keys({{"Index", GetTable<Zun::Equipment>().DataList().back().idx}, {"Count", 1}});
+     },
+     [](LimitTest& test) { test.Give(TYPE_ITEM::ITEM, Define::Int("equip_levelup_idx"), kPlenty); }, Never(),
+     EMPTY_EQUIPMENT},
+    {"GearIsWornInItsOwnSlot", "SetEquipmentSlot", Fixed({{"Type", 2}, {"Index", kSword}}),
+     [](LimitTest& test) { test.Give(TYPE_ITEM::EQUIPMENT, kSword, 1); }, Never(), NOT_TYPE_EQUIPMENT},
+    {"MainHeroSkillStopsAtTheTop", "LevelHeroSkill",
+     Fixed({{"Index", Config::MAIN_CHARACTER_IDX}, {"SkillIndex", 1}, {"Count", 1}}),
+     [](LimitTest& test) {
+         const auto& costs = GetTable<Zun::CharacterSkillLevel>().DataList();
+         test.Progress({{"level", 10}, {"skills", costs.back().lv - 1}});
+         test.Give(static_cast<TYPE_ITEM>(costs.back().main_m_type), costs.back().main_m_id, kPlenty);
+     },
+     Once(), NOT_CONDITION},
+    {"LinkHeroSkillStopsAtItsGradesTop", "LevelHeroSkill",
+     Fixed({{"Index", kPlainHero}, {"SkillIndex", 1}, {"Count", 1}}),
+     [](LimitTest& test) {
+         test.Give(TYPE_ITEM::CARD, kPlainHero, 1000);
+         test.Progress({{"skills", Define::Int("n_character_max_lv") - 1}});
+     },
+     Once(), NOT_CONDITION},
+    {"TheMainHeroHasNoLinkSkill", "SetHeroSkill", Fixed({{"Index", Config::MAIN_CHARACTER_IDX}, {"SkillIndex", 2}}),
+     Nothing, Never(), EMPTY_HERO},
+    {"CardsAreExchangedWithinTheirGrade", "UpdateUserExchange",
+     Fixed({{"Type", 6}, {"Index", 2}, {"Value", kPlainHero}}),
+     [](LimitTest& test) { test.Give(TYPE_ITEM::CARD, kPlainHero, 1000); }, Never(), EMPTY_HERO},
+    {"TrialsEndWithTheLastTier", "UpdateAdvancementDungeon", Fixed(Value::EmptyMap()),
+     [](LimitTest& test) {
+         int last = 0;
+         for (const Zun::AdvancementData& row : GetTable<Zun::Advancement>().DataList()) last = std::max(last, row.idx);
+         test.Progress({{"tier", last - 1}});
+     },
+     Once(), NOT_CONDITION},
+    {"QuestIsClaimedOnce", "CompleteUserQuest",
+     [](LimitTest& test) {
+         const int day = test.Do("GetUserQuestList", {{"Type", 2}})["Quest"].At(0)["QuestList"].At(0)["Season"].AsInt();
+         return Keys({{"Type", 2}, {"Index", kSkillDailyQuest}, {"Season", day}});
+     },
+     [](LimitTest& test) {
+         const Zun::CharacterSkillLevelData first = GetTable<Zun::CharacterSkillLevel>().GetData(1);
+         test.Progress({{"level", 10}});
+         test.Give(static_cast<TYPE_ITEM>(first.main_m_type), first.main_m_id, kPlenty);
+         test.Do("LevelHeroSkill", {{"Index", Config::MAIN_CHARACTER_IDX}, {"SkillIndex", 1}, {"Count", 1}});
+     },
+     Once(), ALREADY_QUEST},
+    {"AnAdIsSkippedOnlyForAnAdQuest", "SkipAdsUserQuest", Fixed(Value::EmptyMap()), Nothing, Never(), EMPTY_QUEST},
     {"AdGoldDaily", "ClientReward", Fixed({{"Type", 100001}, {"Chapter", 1}, {"Stage", 1}}), Nothing,
      TimesDefined("ad_gold_limit_value"), MAX_BUFF},
     {"AdBuffDaily", "UpdateBuff", Fixed({{"Type", 21}}), Nothing, TimesDefined("ad_popup_daily_count"), MAX_BUFF},
