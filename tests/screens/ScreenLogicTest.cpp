@@ -24,6 +24,7 @@ constexpr int kEnoughCopiesToExchange = 30;
 constexpr std::uint64_t kPlenty = 1'000'000'000'000'000;
 /// Opens every link slot but the last, and the skill slots.
 constexpr int kHeroLevel = 60;
+constexpr float kScrollToWeapons = 800;
 constexpr double kDay = 24 * 60 * 60;
 /// Dear enough that the first gift box's tomes pay for none.
 constexpr int kSkillLevel = 30;
@@ -106,6 +107,14 @@ public:
         Request("PopupCoupon/BtnConfirm");
         OpenMailbox();
     }
+    void SummonElevenWeapons() {
+        Reopen(kShopTab);
+        // The list keeps where it was scrolled to.
+        Scroll("ScrollSummonList", -kScrollToWeapons);
+        Scroll("ScrollSummonList", kScrollToWeapons);
+        Request("CellItemSummon[3]/BtnSummon/Btn");
+        Reopen(kShopTab);
+    }
     void OpenFirstAttendance() { Reopen(kBattleTab, "BtnAttendanceFirst"); }
     /// A bottom tab, left and come back to so that it draws afresh, and then a button on it.
     void Reopen(std::string_view tab, std::string_view then = {}) {
@@ -133,8 +142,10 @@ TEST_F(ScreenLogicTest, EachBadgeLightsInTheStateThatCallsForItAndOnlyThen) {
     const Check passives = Global("passives", Badge::AROUSAL_PASSIVE_OPEN_POSSIBLE_TO_GLOBAL);
     const Check firstPassiveSlot = LeftDot("first passive slot", "PassiveSlot0");
     const Check secondPassiveSlot = LeftDot("second passive slot", "PassiveSlot1");
+    const Check firstPreset = Single("first passive preset", Badge::AROUSAL_PASSIVE_OPEN_POSSIBLE_TO_PRESET, 0);
     const Check adSummon = Dot("ad summon", "CellItemSummon[2]/BtnSummonAd");
     const Check newWeapon = Global("new weapon", Badge::EQUIPMENT_IS_NEW_WEAPON);
+    const Check weaponLevelReward = Dot("weapon summon level reward", "CellItemSummon[3]/BtnSummonLvReward");
     const Check mail = Global("mail", Badge::MAILBOX_OK_REWARD);
     const Check dailyQuests = Dot("daily quest tab", "PopupQuest/Tab0");
     const Check achievements = Dot("achievement tab", "PopupQuest/Tab2");
@@ -191,7 +202,7 @@ TEST_F(ScreenLogicTest, EachBadgeLightsInTheStateThatCallsForItAndOnlyThen) {
              test.Reopen(kLinkTab, kEmbraCard);
          },
          {slotExchange, cardExchange, exchange},
-         {passives}},
+         {passives, firstPreset}},
         {"the hero's skills are raised",
          [](auto& test) {
              test.SetProgress({{"level", kHeroLevel}, {"skills", kSkillLevel}});
@@ -199,7 +210,7 @@ TEST_F(ScreenLogicTest, EachBadgeLightsInTheStateThatCallsForItAndOnlyThen) {
              test.Request(kEmbraCard);
              test.Request("BtnArousalPassive");
          },
-         {passives, firstPassiveSlot},
+         {passives, firstPreset, firstPassiveSlot},
          {secondPassiveSlot}},
         {"the quests are open with achievements reached and no daily one done yet",
          [](auto& test) {
@@ -209,7 +220,7 @@ TEST_F(ScreenLogicTest, EachBadgeLightsInTheStateThatCallsForItAndOnlyThen) {
          },
          {achievements},
          {dailyQuests}},
-        {"the shop is open", [](auto& test) { test.Reopen(kShopTab); }, {adSummon}, {newWeapon}},
+        {"the shop is open", [](auto& test) { test.Reopen(kShopTab); }, {adSummon}, {newWeapon, weaponLevelReward}},
         {"the ad summon is used",
          [](auto& test) {
              test.Scroll("ScrollSummonList", 500);
@@ -217,15 +228,14 @@ TEST_F(ScreenLogicTest, EachBadgeLightsInTheStateThatCallsForItAndOnlyThen) {
          },
          {},
          {adSummon}},
-        {"eleven weapons are summoned",
+        {"eleven weapons are summoned, too few for the next summon level",
          [](auto& test) {
-             test.Reopen(kShopTab);
-             test.Scroll("ScrollSummonList", 800);
-             test.Request("CellItemSummon[3]/BtnSummon/Btn");
-             test.Reopen(kShopTab);
+             test.Give(TYPE_GOODS::RUBY, kPlenty);
+             test.SummonElevenWeapons();
          },
          {newWeapon},
-         {}},
+         {weaponLevelReward}},
+        {"eleven more reach it", [](auto& test) { test.SummonElevenWeapons(); }, {weaponLevelReward}, {}},
         {"the cross-promotions are open",
          [](auto& test) {
              test.ClosePopups();
