@@ -7,6 +7,7 @@
 #include "support/AutoPlayer.h"
 #include "support/BattleDriver.h"
 #include "support/GameHarness.h"
+#include "support/GuidePlayer.h"
 #include "support/Monkey.h"
 #include "support/Script.h"
 #include "support/TutorialGuide.h"
@@ -122,6 +123,22 @@ void FollowGuideTo(GameHarness& game, int index, int sequence) {
     }
 }
 
+void AddGuidePlayer(Script& script, GameHarness& game) {
+    auto player = std::make_shared<std::unique_ptr<GuidePlayer>>();
+    const auto played = [player]() -> GuidePlayer& {
+        if (!*player) Fail("Nobody has played yet");
+        return **player;
+    };
+    script.Add("guideplay", [&game, player](Arguments& arguments) {
+        if (!*player) *player = std::make_unique<GuidePlayer>(game);
+        (*player)->Play(arguments.Number());
+    });
+    script.Add("guideplay-report", [played](Arguments&) { fmt::print("{}\n", played().Report()); });
+    script.Add("expect-no-death-before-gear", [played](Arguments&) { played().ExpectNoDeathBeforeGear(); });
+    script.Add("expect-deaths-at-most",
+               [played](Arguments& arguments) { played().ExpectDeathsAtMost(arguments.Int()); });
+}
+
 }  // namespace
 
 void GameHarness::AddCommands(Script& script) {
@@ -139,4 +156,5 @@ void GameHarness::AddCommands(Script& script) {
         const int index = arguments.Int();
         FollowGuideTo(*this, index, arguments.Int());
     });
+    AddGuidePlayer(script, *this);
 }

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/GameRoot.h"
+#include "framework/screens/UIBase.h"
+#include "framework/screens/UISystem.h"
 #include "support/Harness.h"
 #include "support/NodeQuery.h"
 #include "tutorial/TutorialNavigatorElement.h"
@@ -16,6 +19,9 @@ namespace {
 
 /// The most that one drag moves a list, as a thumb would.
 constexpr float kLongestDrag = 420;
+
+/// The buttons that end a popup, the one that takes the least first.
+constexpr const char* kClosingButtons[] = {"BtnClose", "BtnOk", "BtnConfirm", "BtnConfirmSkip", "BtnReceive"};
 
 bool TryTap(Harness& game, const Node& node) {
     const auto point = NodeQuery::ReachablePoint(node);
@@ -31,14 +37,29 @@ bool Follow(Harness& game) {
         return true;
     }
     const ZunTutorialSystem& tutorial = GameRoot::Instance().TutorialSystem();
+    bool isArrowShown = false;
     for (const TutorialNavigatorElement* arrow : std::vector(tutorial.CurrentArrowTrackers)) {
         if (!game.IsVisible("PopupTutorial") || !arrow->ShowsArrow()) continue;
+        isArrowShown = true;
         if (!arrow->IsInsideViewport() && DragIntoView(game, *arrow->Target)) return true;
         if (TryTap(game, *arrow->Target)) return true;
     }
-    // Whatever covers the arrow goes.
+    // Whatever covers the arrow goes; between two steps, a popup that the guide has led into stays.
+    if (!isArrowShown) return false;
     for (const Node* button : NodeQuery::FindVisible("UITrans/BtnClose")) {
         if (TryTap(game, *button)) return true;
+    }
+    return false;
+}
+
+bool ClosePopup(Harness& game) {
+    const Zun::UIBase* popup = GameRoot::Instance().UISystem().GetOpenPopupLastUI();
+    if (!popup || !popup->IsShown() || popup->GetNode().Name() == "PopupTutorial") return false;
+    for (const char* button : kClosingButtons) {
+        for (const Node* node : NodeQuery::FindVisible(popup->GetNode().Name() + "/" + button)) {
+            const Control* control = node->GetComponent<Control>();
+            if (control && control->Interactable() && TryTap(game, *node)) return true;
+        }
     }
     return false;
 }
