@@ -1,5 +1,6 @@
 """The main stages, the dungeons and the tier trials."""
 
+import math
 from typing import NamedTuple
 
 import curves
@@ -11,6 +12,20 @@ FIRE, WATER, NATURE, THUNDER = 1, 2, 3, 4
 ORDINARY, BOSS = 1, 2
 BOSS_EVERY = 5
 TREASURE_GOBLIN, MIMIC, STAR_SPRITE = 1034, 3001, 3002
+
+
+class Hero(NamedTuple):
+    health: float
+    regeneration: float
+    damage: float
+
+
+# What a player has who has done only what the guide asks: hero level 3, the first upgrades and the gift's swords.
+GUIDED_HERO = Hero(health=270, regeneration=5, damage=70)
+# The seconds between two blows of a monster of the first chapter.
+FIRST_BLOW_SECONDS = 1.66
+# The share of its health that the guided hero may lose to one of the first chapter's lesser bosses.
+GUIDED_BOSS_LOSS = 0.6
 TRADE_EVENT_DROPS = [(ITEM, 9, 1, 0.03), (ITEM, 10, 1, 0.02), (ITEM, 11, 1, 0.01)]
 
 
@@ -61,7 +76,7 @@ def boss_at(depth):
     return [(region.boss + (region.elements[0] + stage // BOSS_EVERY - 1) % 4 + 1, 1)]
 
 
-def strength(depth, is_boss=False):
+def strength(depth, is_boss=False, hardest_blow=math.inf):
     """The columns that size a battle's monsters."""
     health = curves.monster_health(depth)
     blow = curves.boss_blow(depth) if is_boss else curves.monster_blow(depth)
@@ -69,7 +84,7 @@ def strength(depth, is_boss=False):
     heals = chapter > 5 and not is_boss
     return {
         "type": BOSS if is_boss else ORDINARY,
-        "atk_lv": curves.attack_level(curves.hero_health(depth) * blow),
+        "atk_lv": curves.attack_level(min(curves.hero_health(depth) * blow, hardest_blow)),
         "crt_dmg_lv": chapter,
         "crt_prob_lv": chapter,
         "atk_speed_lv": chapter,
@@ -95,11 +110,26 @@ def stage_drops(chapter):
     return [(*stones(1 + chapter // 4), 0.1), (*rare, round(0.01 + chapter * 0.001, 3)), *TRADE_EVENT_DROPS]
 
 
+def guided_blow(depth, wave, boss_bars):
+    """The hardest blow of a first chapter's monster: one that the hero of a player who has only done what the guide
+    asks can stand. Its regeneration outlasts half a wave at once, so that a stage repeated with no health back never
+    wears it down, and it beats the lesser bosses with health to spare. The chapter's last boss is the first wall."""
+    chapter, stage = curves.chapter_and_stage(depth)
+    if chapter > 1 or stage == STAGES_PER_CHAPTER:
+        return math.inf
+    if stage % BOSS_EVERY != 0:
+        return GUIDED_HERO.regeneration * FIRST_BLOW_SECONDS / (wave / 2)
+    seconds = curves.monster_health(depth) * boss_bars / GUIDED_HERO.damage
+    bearable = GUIDED_HERO.health * GUIDED_BOSS_LOSS / seconds + GUIDED_HERO.regeneration
+    return bearable * FIRST_BLOW_SECONDS
+
+
 def battle_stages():
     for depth in range(1, CHAPTERS * STAGES_PER_CHAPTER + 1):
         chapter, stage = curves.chapter_and_stage(depth)
         region, is_boss = region_at(depth), stage % BOSS_EVERY == 0
         kills, wave = min(30, 8 + depth // 2), min(9, 4 + depth // 6)
+        boss_bars = 18 if stage == STAGES_PER_CHAPTER else min(12, 6 + depth // 2)
         yield {
             "chapter": chapter,
             "stage": stage,
@@ -107,10 +137,10 @@ def battle_stages():
             "boss_rid": "none",
             "bgm_res": "bgm_boss" if is_boss else region.music,
             "name": f"str_region_{region.rid}",
-            **strength(depth, is_boss),
+            **strength(depth, is_boss, guided_blow(depth, wave, boss_bars)),
             **line_up(boss_at(depth) if is_boss else pack_at(depth)),
             **(waves(1, 1) if is_boss else waves(kills, wave)),
-            "boss_hp_value_cnt": 18 if stage == STAGES_PER_CHAPTER else min(12, 6 + depth // 2),
+            "boss_hp_value_cnt": boss_bars,
             "link_gauge_reward": 0,
             "d_gold": int(curves.per_kill("gold", depth)),
             "d_exp": int(curves.per_kill("exp", depth)),
