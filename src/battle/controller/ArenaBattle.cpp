@@ -112,7 +112,9 @@ void InGameController::EnterArena() {
         fighter->SetActive(true);
     }
     StageAction();
+    // Both fighters stay in view, whichever way the fight drifts, and the countdown stands between them.
     PlayCamera->SetObjCameraTarget(AllyArenaCharacter->GetNode());
+    PlayCamera->AddObjCameraTarget(EnemyArenaCharacter->GetNode());
     PlayCamera->CameraZoom(CameraController::ZOOM::OUT);
     IsSettingPause = false;
 }

@@ -25,12 +25,16 @@ public:
     PlayerBuild& Build() const override;
 
 private:
+    static constexpr float kStandOff = 30;
+
     void FixedUpdate() override;
     int HeroLevel() const override;
     int StatLevel(Config::TYPE_STAT_BASE type) const override;
     int MountedEquipment(Config::TYPE_EQUIPMENT type) const override;
     uint64_t DamageTaken(uint64_t damage) const override;
     bool ShowsDamageNumbers() const override { return true; }
+    /// The two fighters duel a step apart, each in sight of the other, rather than on one spot.
+    float StandOff() const override { return kStandOff; }
     LinkHero* LinkHeroAt(int slot) const override;
 
     void SettingBattleArenaStat();

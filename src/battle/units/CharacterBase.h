@@ -190,6 +190,8 @@ protected:
     bool TryAnySkill();
     /// Strikes a target in reach, waits for the next blow, or walks closer.
     void AttackOrApproach();
+    /// How much further than its reach it stays from its target: none, but for the duellists of the arena.
+    virtual float StandOff() const { return 0; }
 
     /// Rolls for a counter-strike and deals it, marking `attackData`.
     bool TryCounter(CharacterBase& attacker, uint64_t damage, AttackData& attackData);

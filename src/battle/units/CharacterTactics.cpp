@@ -71,7 +71,7 @@ bool CharacterBase::TryAnySkill() {
 }
 
 void CharacterBase::AttackOrApproach() {
-    if (TargetDistant > static_cast<float>(CharacterData.atk_range)) {
+    if (TargetDistant > static_cast<float>(CharacterData.atk_range) + StandOff()) {
         // The final stat block's speed, which for a monster includes the hero's slow.
         const float speed = CharacterMasterData.MoveSpeed;
         SetPosition(MoveTowards(Position(), TargetCharacter->Position(), speed * Time::Delta()));

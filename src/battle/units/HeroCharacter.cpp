@@ -109,7 +109,7 @@ void HeroCharacter::ShowNormalEffectObject() {
 void HeroCharacter::DashAndStrike() {
     if (!TargetCharacter) return;
     const CharacterBase& target = *TargetCharacter;
-    const float gap = (target.CharacterSize.x + CharacterSize.x) * 0.5f;
+    const float gap = (target.CharacterSize.x + CharacterSize.x) * 0.5f + StandOff();
     const Vec2 beside = target.Position() + Vec2{Direction == Config::DIRECTION::RIGHT ? -gap : gap, 0};
     const Rect room = InGameController::Instance().PlayCamera->CameraDimensions();
     const Vec2 destination{std::clamp(beside.x, room.min.x, room.max.x), std::clamp(beside.y, room.min.y, room.max.y)};

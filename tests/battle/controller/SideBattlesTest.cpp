@@ -1,5 +1,9 @@
 #include "BattleFixture.h"
+#include "battle/objects/CharacterObject.h"
 #include "battle/units/ArenaCharacter.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawState.h"
 
 using Config::TYPE_DUNGEON;
 
@@ -14,7 +18,7 @@ protected:
 
     void EnterDungeon(TYPE_DUNGEON kind) { BattleDriver::EnterDungeon(*this, kind); }
     void EnterTrial() { BattleDriver::EnterTrial(*this); }
-    void EnterArena() { BattleDriver::EnterArena(*this); }
+    void EnterArena(int opponentStats = 0) { BattleDriver::EnterArena(*this, opponentStats); }
 
     static uint64_t DungeonKeys() { return Player().GetItemCount(Config::TYPE_ITEM::ITEM, 1); }
     static CharacterBase& DefendedObject() { return *Battle().AllyList.at(1); }
@@ -108,6 +112,37 @@ TEST_F(SideBattles, AnArenaFightIsReportedOnceAndItsFightersAreReused) {
     EXPECT_EQ(Player().ArenaWinCount, 1);
     EXPECT_EQ(CountOf("UpdateArena"), 2);
     EXPECT_EQ(Battle().AllyList, std::vector<CharacterBase*>{&Hero()});
+}
+
+TEST_F(SideBattles, TheArenaShowsBothFightersApartAndFacingEachOther) {
+    constexpr float kAspect = kDesignSize.x / kDesignSize.y;
+    // Between their bodies, in units of the field.
+    constexpr float kLeastGap = 10;
+    SignInAsVeteran();
+    // The opponent lasts, so that the fight is watched to its end of time.
+    EnterArena(/*opponentStats=*/1000);
+    const ArenaCharacter& ally = *Battle().AllyArenaCharacter;
+    const ArenaCharacter& enemy = *Battle().EnemyArenaCharacter;
+    const auto isInView = [](const CharacterBase& fighter) {
+        const Camera& view = Camera::World();
+        const Vec2 off = fighter.GetNode().WorldPosition() - view.position;
+        const Vec2 half = fighter.CharacterSize / 2 * fighter.GetNode().WorldTransform().xAxis.Length();
+        return std::abs(off.x) + half.x < view.halfHeight * kAspect && std::abs(off.y) + half.y < view.halfHeight;
+    };
+    for (double watched = 0; watched < 8 && !Battle().IsPause; watched += 0.1) {
+        SCOPED_TRACE(fmt::format("after {:.1f} s", watched));
+        EXPECT_TRUE(isInView(ally));
+        EXPECT_TRUE(isInView(enemy));
+        const float gap =
+            std::abs(enemy.Position().x - ally.Position().x) - (ally.CharacterSize.x + enemy.CharacterSize.x) / 2;
+        EXPECT_GE(gap, kLeastGap);
+        // A picture that is flipped looks to the left.
+        const bool allyIsLeft = ally.Position().x < enemy.Position().x;
+        EXPECT_EQ(ally.ObjCharacter->Spine->FlipX(), !allyIsLeft);
+        EXPECT_EQ(enemy.ObjCharacter->Spine->FlipX(), allyIsLeft);
+        if (HasFailure()) break;
+        Wait(0.1);
+    }
 }
 
 TEST_F(SideBattles, AResultThatIsGivenUpLeadsBackToTheStage) {

@@ -45,6 +45,11 @@ std::string PercentText(float share) {
     return Format("{0}%", std::max(Saturate<int>(Zun::Utility::PercentValue(share)), 0));
 }
 
+/// The opponent's link gauge says what it is, for it stands right under the opponent's health.
+std::string EnemyLinkText(float share) {
+    return Format(GetString("arena_enemy_link_gauge"), PercentText(share));
+}
+
 std::string SecondsText(float seconds) {
     return Format("{0:N1}", std::max(seconds, 0.f));
 }
@@ -96,7 +101,7 @@ void HUDMain::SyncBars() {
     user.UIBattleBarBossCurrent.Subscribe(session_, [this](float per) { SettingBossHp(per); });
     user.UIBattleBarDefenseCurrent.Subscribe(session_, [this](float share) { DrawDefenseBar(share); });
     user.UIBattleBarPVPCharacterLinkCurrent.Subscribe(
-        session_, [this](float share) { TextEnemyLinkPercent->SetText(PercentText(share)); });
+        session_, [this](float share) { TextEnemyLinkPercent->SetText(EnemyLinkText(share)); });
     follow(user.UIBattleBarPVPCharacterHpCurrent, *BarEnemyHp);
     follow(user.UIBattleBarPVPCharacterLinkCurrent, *BarEnemyLinkGauge);
     follow(user.UILinkBarPercent, *BarLinkCount);
@@ -181,7 +186,7 @@ void HUDMain::SettingArenaInfo() {
     const UserArenaData& enemy = UserData().EnemyArenaData;
     TextEnemyName->SetText(Markup::Escape(enemy.Name));
     ImgEnemyTierIcon->SetSprite(Config::GetUIImage(Format("icon_arenatier_{0}", enemy.ArenaTier + 1)));
-    TextEnemyLinkPercent->SetText(PercentText(0));
+    TextEnemyLinkPercent->SetText(EnemyLinkText(0));
     BarEnemyLinkGauge->SetActive(enemy.LinkSlot != decltype(enemy.LinkSlot){});
 }
 
