@@ -4,7 +4,6 @@
 
 #include "battle/controller/InGameController.h"
 #include "engine/core/Format.h"
-#include "engine/host/Application.h"
 #include "engine/ui/Control.h"
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
@@ -187,20 +186,12 @@ void AutoPlayer::AddChores() {
 void AutoPlayer::Play(double seconds) {
     const double end = played_ + seconds;
     while (played_ < end) {
-        EnsurePlaying();
+        played_ += game_.KeepPlaying();
         NoteOpenings();
         Think();
         Rest(kThinkingSeconds);
     }
     NoteOpenings();
-}
-
-void AutoPlayer::EnsurePlaying() {
-    if (GameRoot::Exists() && Application::Current().QuitRequested()) game_.Restart();
-    if (GameRoot::Exists() && GameRoot::Instance().IsGameLoaded()) return;
-    const DateTime before = game_.UtcNow();
-    game_.SignIn({.tutorial = true, .popups = true});
-    played_ += (game_.UtcNow() - before).TotalSeconds();
 }
 
 void AutoPlayer::Think() {
@@ -220,9 +211,7 @@ void AutoPlayer::RunDueChore() {
 }
 
 void AutoPlayer::Rest(double seconds) {
-    const DateTime before = game_.UtcNow();
-    game_.Wait(seconds);
-    played_ += (game_.UtcNow() - before).TotalSeconds();
+    played_ += game_.Pass(seconds);
 }
 
 // What the game shows of its own

@@ -50,7 +50,6 @@ private:
     void NoteOpenings();
     void Used(const std::string& feature);
     void Rest(double seconds);
-    void EnsurePlaying();
     double Minutes() const { return played_ / 60; }
 
     // Looking and tapping, each of which reports whether it could act.

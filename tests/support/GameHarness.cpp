@@ -118,6 +118,20 @@ void GameHarness::ReachTheNameField() {
     Wait(1);
 }
 
+double GameHarness::KeepPlaying() {
+    if (GameRoot::Exists() && Application::Current().QuitRequested()) Restart();
+    if (GameRoot::Exists() && GameRoot::Instance().IsGameLoaded()) return 0;
+    const DateTime before = UtcNow();
+    SignIn({.tutorial = true, .popups = true});
+    return (UtcNow() - before).TotalSeconds();
+}
+
+double GameHarness::Pass(double seconds) {
+    const DateTime before = UtcNow();
+    Wait(seconds);
+    return (UtcNow() - before).TotalSeconds();
+}
+
 void GameHarness::SignIn(SignInOptions options) {
     if (!GameRoot::Exists()) Launch();
     const auto playOn = [&] {

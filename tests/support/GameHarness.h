@@ -39,6 +39,11 @@ public:
     /// asks to quit, before or on the way, is started again.
     void SignIn(SignInOptions options);
     void SignIn() { SignIn({}); }
+    /// For a player who plays on: starts again a game that asked to quit, and signs in with the guide and the opening
+    /// popups kept unless the game is running. Returns the seconds of game time that this took.
+    double KeepPlaying();
+    /// Runs frames for that long, and returns the seconds of game time that passed.
+    double Pass(double seconds);
     /// Closes the popups that open after a sign-in, and waits for the battle to start.
     void CloseOpeningPopups();
     /// Of the next boot; a running game is restarted and signed in again.

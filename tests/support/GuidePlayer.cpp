@@ -5,7 +5,6 @@
 #include "battle/controller/InGameController.h"
 #include "battle/units/MainCharacter.h"
 #include "engine/core/Format.h"
-#include "engine/host/Application.h"
 #include "framework/GameRoot.h"
 #include "framework/screens/UISystem.h"
 #include "player/UserDataSystem.h"
@@ -58,20 +57,12 @@ GuidePlayer::GuidePlayer(GameHarness& game) : game_(game) {}
 void GuidePlayer::Play(double seconds) {
     const double end = played_ + seconds;
     while (played_ < end) {
-        EnsurePlaying();
+        played_ += game_.KeepPlaying();
         Note();
         Act();
         Rest(kLookSeconds);
     }
     Note();
-}
-
-void GuidePlayer::EnsurePlaying() {
-    if (GameRoot::Exists() && Application::Current().QuitRequested()) game_.Restart();
-    if (GameRoot::Exists() && GameRoot::Instance().IsGameLoaded()) return;
-    const DateTime before = game_.UtcNow();
-    game_.SignIn({.tutorial = true, .popups = true});
-    played_ += (game_.UtcNow() - before).TotalSeconds();
 }
 
 void GuidePlayer::Act() {
@@ -105,9 +96,7 @@ void GuidePlayer::Note() {
 }
 
 void GuidePlayer::Rest(double seconds) {
-    const DateTime before = game_.UtcNow();
-    game_.Wait(seconds);
-    played_ += (game_.UtcNow() - before).TotalSeconds();
+    played_ += game_.Pass(seconds);
 }
 
 std::string GuidePlayer::Report() const {

@@ -31,7 +31,6 @@ private:
         int stage = 0;
     };
 
-    void EnsurePlaying();
     void Act();
     /// Whether the guide's bubble has not been read to its end yet.
     bool IsReading();
