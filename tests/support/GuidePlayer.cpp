@@ -67,10 +67,11 @@ void GuidePlayer::Play(double seconds) {
 
 void GuidePlayer::Act() {
     if (GameRoot::Instance().UISystem().IsLocked() || game_.IsVisible("PageLoading") || IsReading()) return;
-    if (TutorialGuide::Follow(game_)) return;
-    // In the middle of one of the guide's chapters, its popups are its own.
-    if (Player().TutorialSequence.Get() == 1 || GameRoot::Instance().TutorialSystem().IsFinishTutorial())
-        TutorialGuide::ClosePopup(game_);
+    // In the middle of one of the guide's chapters its popups are its own, and the player waits for its next step.
+    const bool isBetweenChapters =
+        Player().TutorialSequence.Get() == 1 || GameRoot::Instance().TutorialSystem().IsFinishTutorial();
+    if (!isBetweenChapters && !game_.IsVisible("PopupTutorial")) return;
+    if (!TutorialGuide::Follow(game_) && isBetweenChapters) TutorialGuide::ClosePopup(game_);
 }
 
 bool GuidePlayer::IsReading() {

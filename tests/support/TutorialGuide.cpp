@@ -37,15 +37,12 @@ bool Follow(Harness& game) {
         return true;
     }
     const ZunTutorialSystem& tutorial = GameRoot::Instance().TutorialSystem();
-    bool isArrowShown = false;
     for (const TutorialNavigatorElement* arrow : std::vector(tutorial.CurrentArrowTrackers)) {
         if (!game.IsVisible("PopupTutorial") || !arrow->ShowsArrow()) continue;
-        isArrowShown = true;
         if (!arrow->IsInsideViewport() && DragIntoView(game, *arrow->Target)) return true;
         if (TryTap(game, *arrow->Target)) return true;
     }
-    // Whatever covers the arrow goes; between two steps, a popup that the guide has led into stays.
-    if (!isArrowShown) return false;
+    // Whatever covers the arrow goes.
     for (const Node* button : NodeQuery::FindVisible("UITrans/BtnClose")) {
         if (TryTap(game, *button)) return true;
     }

@@ -7,7 +7,7 @@ class Node;
 namespace TutorialGuide {
 
 /// Acts once: taps where the story waits for a touch, or the target of an arrow that is shown, first dragging its list
-/// when it lies outside, or else the close button of a popup that covers the arrows. Returns whether it acted.
+/// when it lies outside, or else the close button of a popup in the way. Returns whether it acted.
 bool Follow(Harness& game);
 
 /// Ends the popup on top, unless it is the guide's own: by its close button where it has one, as a player who takes

@@ -21,10 +21,12 @@ protected:
             pile_.push_back(&AddDummy({30.f + static_cast<float>(place % 2), 0}));
     }
 
-    /// The hero strikes the next monster of the pile for 115, or for a critical.
+    /// The hero strikes the next monster of the pile once, for 115, or for a critical.
     void Strike(bool isCritical) {
-        Hero().CharacterMasterData.Atk = 115;
-        Hero().CharacterMasterData.CrtProb = isCritical ? 1 : 0;
+        MasterData& stats = Hero().CharacterMasterData;
+        stats.Atk = 115;
+        stats.CrtProb = isCritical ? 1 : 0;
+        stats.DoubleProb = stats.SplashProb = 0;
         Hero().TargetCharacter = pile_[next_++ % kPile]->CurrentLife();
         Hero().SendAttack(State::ATTACK);
     }
@@ -107,7 +109,8 @@ TEST_F(DamageNumbersTest, NumbersThatRiseTogetherNeverOverlap) {
     for (const Crowd& crowd : crowds) {
         SCOPED_TRACE(crowd.name);
         EXPECT_GE(StrikeAndWatch(crowd.blows, crowd.apart), 2) << "the numbers never stood together";
-        Wait(1);
+        // The last numbers of a volley stay longest.
+        Wait(2);
     }
 }
 
