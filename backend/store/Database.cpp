@@ -70,7 +70,7 @@ void Database::RunScript(const char* sql) {
 }
 
 void Database::CheckStructure() {
-    Statement verdicts = Prepare("PRAGMA quick_check");
+    Statement verdicts = Prepare("PRAGMA integrity_check");
     std::string problems;
     while (verdicts.Step()) problems += (problems.empty() ? "" : "; ") + verdicts.Bytes(0);
     if (problems != "ok") throw DamagedDatabase(problems);

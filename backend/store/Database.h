@@ -50,7 +50,8 @@ public:
     Database& operator=(const Database&) = delete;
 
     void RunScript(const char* sql);
-    /// Checks the structure of the whole file, which takes a moment for each megabyte.
+    /// Checks the structure of the whole file and that every index holds exactly the rows of its table, which takes a
+    /// moment for each megabyte. An index that disagrees would hide an account from the lookups that go through it.
     void CheckStructure();
     /// Each text is compiled once and kept.
     Statement Prepare(std::string_view sql);

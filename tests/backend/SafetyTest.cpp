@@ -231,6 +231,17 @@ TEST_F(SafetyTest, ADamagedStoreIsRefusedWithWhatToDo) {
         "\xA7"
         "blocked");
     ASSERT_NE(key, std::string::npos);
+    // The player's entry in the index that finds an account by player: with a letter changed, the table and the index
+    // are each sound on their own, but the player would no longer be found and would be sent to make a new account.
+    const std::size_t indexPage = [&] {
+        Backend::Database store(file);
+        Backend::Statement root =
+            store.Prepare("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_accounts_1'");
+        return root.Step() ? static_cast<std::size_t>(root.Integer(0)) : 0;
+    }();
+    ASSERT_GT(indexPage, 0U);
+    const std::size_t entry = intact.find("Ada", (indexPage - 1) * pageSize);
+    ASSERT_LT(entry, indexPage * pageSize);
 
     const struct {
         const char* where;
@@ -239,6 +250,7 @@ TEST_F(SafetyTest, ADamagedStoreIsRefusedWithWhatToDo) {
         {"the file's header", flipped(0)},
         {"a table's page", flipped(pageSize)},
         {"an account's state", flipped(key + 1)},
+        {"an index's entry", flipped(entry + 1)},
     };
     for (const auto& [where, bytes] : damages) {
         Files::WriteAtomically(file, bytes);
