@@ -189,6 +189,12 @@ const std::vector<LimitCase> kCases{
      },
      Once(), ALREADY_QUEST},
     {"AnAdIsSkippedOnlyForAnAdQuest", "SkipAdsUserQuest", Fixed(Value::EmptyMap()), Nothing, Never(), EMPTY_QUEST},
+    {"ASapphireSummonNeedsItsSeason", "SummonShop", Fixed({{"Type", 7}, {"Count", 11}, {"IsAds", false}}),
+     [](LimitTest& test) {
+         test.Settings(R"({"events": []})");
+         test.GiveGoods(TYPE_GOODS::SAPPHIRE);
+     },
+     Never(), NOT_SEASON_TIME},
     {"AdGoldDaily", "ClientReward", Fixed({{"Type", 100001}, {"Chapter", 1}, {"Stage", 1}}), Nothing,
      TimesDefined("ad_gold_limit_value"), MAX_BUFF},
     {"AdBuffDaily", "UpdateBuff", Fixed({{"Type", 21}}), Nothing, TimesDefined("ad_popup_daily_count"), MAX_BUFF},
