@@ -50,8 +50,8 @@ void InGameController::ClearGame() {
     Server().AbandonRequests();
 
     ClearField();
-    OpeningPopupRuns = 0;
-    HasGreeted = false;
+    openingPopupRuns_ = 0;
+    hasGreeted_ = false;
     root.UserData().ClearUserData();
     root.BuffSystem().Clear();
     ChatNetworkManager::Instance().SendLeaveChatRoom();

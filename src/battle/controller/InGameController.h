@@ -134,10 +134,13 @@ public:
     Subject<> OnResetDaily;
     /// Until the opening popups of the session have been seen and closed, and while a daily reset shows them again.
     /// The guide begins no step meanwhile, since a step may close every popup.
-    bool IsShowingOpeningPopups() const { return !HasGreeted || OpeningPopupRuns > 0; }
-    /// The runs of the opening popups under way, and whether one has ended in this session.
-    int OpeningPopupRuns = 0;
-    bool HasGreeted = false;
+    bool IsShowingOpeningPopups() const { return !hasGreeted_ || openingPopupRuns_ > 0; }
+    /// A run of the opening popups begins; each ends with `EndOpeningPopups`, unless the session ends first.
+    void BeginOpeningPopups() { ++openingPopupRuns_; }
+    void EndOpeningPopups() {
+        --openingPopupRuns_;
+        hasGreeted_ = true;
+    }
 
     /// Turns the loaded account into a running game. All that it starts ends with `ClearGame`.
     void LoadGame();
@@ -234,4 +237,7 @@ private:
     bool leavingStage_ = false;
     /// Owns the timers, transitions and replies that lead from one step of the battle to the next.
     Lifetime pending_;
+    /// The runs of the opening popups under way, and whether one has ended in this session.
+    int openingPopupRuns_ = 0;
+    bool hasGreeted_ = false;
 };

@@ -58,16 +58,14 @@ constexpr std::array kJobs{SendAttendanceFirstInfo, SendAttendanceInfo, SendOffl
 
 void RunJobsFrom(size_t job) {
     if (job < kJobs.size()) return kJobs[job](WhileAlive(Session(), [job] { RunJobsFrom(job + 1); }));
-    InGameController& battle = InGameController::Instance();
-    --battle.OpeningPopupRuns;
-    battle.HasGreeted = true;
+    InGameController::Instance().EndOpeningPopups();
     GameRoot::Instance().TutorialSystem().ExecuteTutorial();
 }
 
 }  // namespace
 
 void SettingOpeningPopupSequence() {
-    ++InGameController::Instance().OpeningPopupRuns;
+    InGameController::Instance().BeginOpeningPopups();
     RunJobsFrom(0);
 }
 
