@@ -106,6 +106,24 @@ TEST_F(BattleReportTest, AFairPlayerIsPaidForEveryKill) {
     }
 }
 
+TEST_F(BattleReportTest, AFairPlayerWhoseReportsWereLostGoesOnFromWhereTheGameIs) {
+    // Deep enough that a few stages hold more kills than a burst may claim.
+    const Stage start{10, 1};
+    server->SetProgress({{"chapter", start.chapter}, {"stage", start.stage}, {"level", 200}});
+    player.SignIn();
+    Do("Hunter", Kills(start.chapter, start.stage, 1));
+    // The reports of a minute were lost on the way, and the game dropped them after its retries; it went on playing.
+    Wait(60);
+    Stage playing = start;
+    for (int stage = 0; stage < 4; ++stage) playing = After(playing);
+    ASSERT_GT(KillsToClear(start) * 4, 100);
+    EXPECT_EQ(Try("Hunter", Kills(playing.chapter, playing.stage, 1)), SUCCESS);
+    // From there on, what the game kills is paid as it comes.
+    Wait(KillsToClear(playing) / 5 + 1);
+    EXPECT_EQ(Try("Hunter", Kills(playing.chapter, playing.stage, KillsToClear(playing))), SUCCESS);
+    EXPECT_EQ(Highest().stage, After(playing).stage);
+}
+
 TEST_F(BattleReportTest, TheCombatPowerIsNoMoreThanTheBuildCanReach) {
     EXPECT_EQ(Try("UpdateCombatPower", {{"CombatPower", 100}}), SUCCESS);
     EXPECT_EQ(Power(), 100u) << "a fair figure is kept as it is";

@@ -60,6 +60,11 @@ int Allowance(const StageProgress& progress, Moment now) {
     return static_cast<int>(std::min(progress.allowance + grown, kMostHeldKills));
 }
 
+/// The kills that the game can have made since the last report, however long ago it was.
+int SilentKills(const StageProgress& progress, Moment now) {
+    return Saturate<int>(std::max<Moment>(0, now - progress.lastReport) * kFastestKillsPerSecond);
+}
+
 void UseAllowance(StageProgress& progress, Moment now, int kills) {
     progress.allowance = Allowance(progress, now) - kills;
     progress.allowanceAt = now;
@@ -128,13 +133,15 @@ int ClaimKills(Call& call, StageId stage) {
     StageProgress& progress = call.account.stages;
     const int passedOver = KillsPassedOver(progress, stage);
     const int allowance = Allowance(progress, call.now);
-    Require(passedOver <= allowance, Result::NOT_CONDITION);
+    // The stages passed over were played in the silence since the last report, which may hold more of them than the
+    // allowance does when reports were lost on the way; the allowance bounds only what is paid.
+    Require(passedOver <= std::max(allowance, SilentKills(progress, call.now)), Result::NOT_CONDITION);
     const int reported = call.params.Int("Count", 1, kMaxKillsPerReport);
-    const int kills = std::min(reported, allowance - passedOver);
+    const int kills = std::clamp(allowance - passedOver, 0, reported);
     if (kills < reported)
         Log::Warning("Account {} reported {} kills; {} of them came faster than the game can make them",
                      call.account.id, reported, reported - kills);
-    UseAllowance(progress, call.now, passedOver + kills);
+    UseAllowance(progress, call.now, std::min(allowance, passedOver + kills));
     return kills;
 }
 
