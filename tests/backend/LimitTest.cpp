@@ -31,6 +31,8 @@ void PrintTo(const LimitCase& limit, std::ostream* out) {
 /// A link hero of the lowest grade.
 constexpr int kPlainHero = 11101;
 constexpr int kSword = 114;
+constexpr int kLevelPackage = ToInt(Config::TYPE_PACKAGE::LV_UP_01);
+constexpr int kWeaponSummon = ToInt(Config::SHOP_SUMMON::WEAPON);
 /// The daily quest of one skill level.
 constexpr int kSkillDailyQuest = 7;
 constexpr std::uint64_t kPlenty = 1'000'000'000'000'000'000;
@@ -230,6 +232,34 @@ const std::vector<LimitCase> kCases{
      [](LimitTest& test) { test.GiveGoods(TYPE_GOODS::SAPPHIRE); }, Never(), NOT_CONDITION},
     {"ABlockedPlayerIsBlockedOnce", "UpdateChatBanList", Fixed({{"Type", 0}, {"BanUserName", "Tansy"}}), Nothing,
      Once(), DUPLICATION_CHAT_BAN},
+    {"ALevelPackageRewardWaitsForItsLevel", "RewardLevelUPPackage",
+     Fixed({{"PackageIndex", kLevelPackage}, {"Level", 10}}),
+     [](LimitTest& test) { test.Give(TYPE_ITEM::PACKAGE, kLevelPackage, 1); }, Never(), NOT_PACKAGE_LIMIT_LEVEL},
+    {"ALevelPackageRewardIsClaimedOnce", "RewardLevelUPPackage",
+     Fixed({{"PackageIndex", kLevelPackage}, {"Level", 10}}),
+     [](LimitTest& test) {
+         test.Give(TYPE_ITEM::PACKAGE, kLevelPackage, 1);
+         test.Progress({{"level", 10}});
+     },
+     Once(), ALREADY_REWARD},
+    {"ALevelPackageRewardNeedsThePackage", "RewardLevelUPPackage",
+     Fixed({{"PackageIndex", kLevelPackage}, {"Level", 10}}),
+     [](LimitTest& test) {
+         test.Progress({{"level", 10}});
+     },
+     Never(), NOT_BUY_PACKAGE},
+    {"ASummonLevelRewardWaitsForItsLevel", "SelectSummonShopReward",
+     Fixed({{"Type", kWeaponSummon}, {"Level", 2}, {"Index", 1}}), Nothing, Never(), NOT_CONDITION},
+    {"ASummonLevelRewardIsClaimedOnce", "SelectSummonShopReward",
+     Fixed({{"Type", kWeaponSummon}, {"Level", 2}, {"Index", 1}}),
+     [](LimitTest& test) {
+         test.GiveGoods(TYPE_GOODS::RUBY);
+         // A summon of eleven counts eleven pulls towards the next level.
+         const int pullsToLevelTwo = GetTable<Zun::SummonLevel>().GetData({1, kWeaponSummon}).exp;
+         for (int pulls = 0; pulls < pullsToLevelTwo; pulls += 11)
+             test.Do("SummonShop", {{"Type", kWeaponSummon}, {"Count", 11}, {"IsAds", false}});
+     },
+     Once(), ALREADY_REWARD},
     {"LockedTierOptionsAreNotRolled", "UpdateAdvancementOption", Fixed(Value::EmptyMap()),
      [](LimitTest& test) {
          test.Progress({{"tier", 1}});
