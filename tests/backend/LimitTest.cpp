@@ -3,6 +3,7 @@
 #include "backend/rules/Tuning.h"
 #include "tables/rows/HeroTables.h"
 #include "tables/rows/ItemTables.h"
+#include "tables/rows/ShopTables.h"
 #include "tables/rows/SkillTables.h"
 #include "tables/rows/StageTables.h"
 #include "tables/rows/SummonTables.h"
@@ -32,6 +33,8 @@ void PrintTo(const LimitCase& limit, std::ostream* out) {
 constexpr int kPlainHero = 11101;
 constexpr int kSword = 114;
 constexpr int kLevelPackage = ToInt(Config::TYPE_PACKAGE::LV_UP_01);
+/// The shop's product of the first level package; the second follows it.
+constexpr int kFirstLevelPackageProduct = 504;
 constexpr int kWeaponSummon = ToInt(Config::SHOP_SUMMON::WEAPON);
 /// The daily quest of one skill level.
 constexpr int kSkillDailyQuest = 7;
@@ -49,6 +52,10 @@ public:
         for (const Zun::CharacterData& row : GetTable<Zun::Character>().DataList())
             if (row.link != 0) Give(TYPE_ITEM::CARD, row.idx, 1);
         Progress({{"skills", 5}});
+    }
+    /// A store receipt for the product, as the desktop store signs it.
+    static Value PackagePurchase(int product) {
+        return Receipt(product, GetTable<Zun::Shop>().GetData(product).billcode_aos, "limit-order");
     }
     int FirstPost() { return Do("GetUserPostList")["PostList"].At(0)["Index"].AsInt(); }
 
@@ -248,6 +255,12 @@ const std::vector<LimitCase> kCases{
          test.Progress({{"level", 10}});
      },
      Never(), NOT_BUY_PACKAGE},
+    {"ALevelPackageIsHeldOnce", "BuyUserShop",
+     [](LimitTest&) { return LimitTest::PackagePurchase(kFirstLevelPackageProduct); },
+     [](LimitTest& test) { test.Give(TYPE_ITEM::PACKAGE, kLevelPackage, 1); }, Never(), MAX_BUY_SHOP},
+    {"TheSecondLevelPackageWaitsForTheFirst", "BuyUserShop",
+     [](LimitTest&) { return LimitTest::PackagePurchase(kFirstLevelPackageProduct + 1); }, Nothing, Never(),
+     NOT_CONDITION},
     {"ASummonLevelRewardWaitsForItsLevel", "SelectSummonShopReward",
      Fixed({{"Type", kWeaponSummon}, {"Level", 2}, {"Index", 1}}), Nothing, Never(), NOT_CONDITION},
     {"ASummonLevelRewardIsClaimedOnce", "SelectSummonShopReward",
