@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game in a window on a virtual display for a player who has an account, taps the title page, and
-# prints the longest frame from the opening of the main screen until the battle has been running for a while.
+# prints the longest frame and the most main-thread processor time of any frame, from the opening of the main screen
+# until the battle has been running for a while.
 # Usage: start-frames.sh PATH/TO/gorvane
 set -euo pipefail
 game=${1:?Name the gorvane program}
@@ -20,6 +21,8 @@ sleep $seconds_in_battle
 stop_game || fail "the game did not quit cleanly"
 ! grep -q '^\[error\]' "$log" || fail "the game logged an error"
 
-longest=$(sed -n '/Opening HUDTop/,$s/.*A frame took \([0-9]*\) ms.*/\1/p' "$log" | sort -n | tail -1)
-[[ -n $longest ]] || fail "the game logged no frames"
-echo "start-frames: the longest frame took $longest ms"
+frames=$(sed -n '/Opening HUDTop/,$s/.*A frame took \([0-9]*\) ms, \([0-9]*\) ms.*/\1 \2/p' "$log")
+[[ -n $frames ]] || fail "the game logged no frames"
+longest=$(cut -d' ' -f1 <<<"$frames" | sort -n | tail -1)
+busiest=$(cut -d' ' -f2 <<<"$frames" | sort -n | tail -1)
+echo "start-frames: the longest frame took $longest ms; the busiest took $busiest ms on the main thread"

@@ -61,19 +61,24 @@ TEST_F(IntroTest, ASecondStartLoadsTheSameAccountInOrder) {
     EXPECT_THAT(Errors().Lines(), Not(Contains(HasSubstr(LoginManager::Instance().UserId()))));
 }
 
-// Each of them is large: built in one frame together, they held that frame up for a tenth of a second.
-TEST_F(IntroTest, TheMainScreensPartsAreBuiltInTheirOrderOneToAFrame) {
+// Each of them is large: built in one frame together, they held that frame up for a tenth of a second, and even one
+// built and started in the same frame as its first drawing went over the frame's budget. So each part is built in one
+// frame and started in the next, and the next part waits for the frame after that.
+TEST_F(IntroTest, TheMainScreensPartsAreBuiltAndStartedInTheirOrderEachInAFrameOfItsOwn) {
     SignIn();
     Restart();
     Tap("BtnTabToStart");
     const Zun::UISystem& screens = GameRoot::Instance().UISystem();
     WaitUntil([&] { return screens.GetUI<HUDTop>() != nullptr; }, "the top bar");
-    EXPECT_EQ(screens.GetUI<HUDBottom>(), nullptr);
-    Step();
-    EXPECT_NE(screens.GetUI<HUDBottom>(), nullptr);
-    EXPECT_EQ(screens.GetUI<HUDMain>(), nullptr);
-    Step();
-    EXPECT_NE(screens.GetUI<HUDMain>(), nullptr);
+    const auto ready = [&] {
+        return std::string(screens.GetUI<HUDBottom>() ? "bottom" : "") + (screens.GetUI<HUDMain>() ? "+main" : "");
+    };
+    std::vector<std::string> frames{ready()};
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        frames.push_back(ready());
+    }
+    EXPECT_THAT(frames, testing::ElementsAre("", "", "bottom", "bottom", "bottom+main"));
 }
 
 TEST_F(IntroTest, WithTheServerDownAtTheStartATapTriesAgain) {

@@ -143,6 +143,8 @@ TEST_F(UISystemTest, EveryRegisteredScreenIsBuiltWithoutAnError) {
         SCOPED_TRACE(screen.className);
         Screens().PreLoadUI(*screen.type);
         Step();
+        // A HUD screen is started in the frame after the one that built it.
+        if (screen.attribute.Hud) Step();
         EXPECT_NE(Screens().GetUI(*screen.type), nullptr);
     }
 }

@@ -38,6 +38,13 @@ std::optional<double> LongFrameMilliseconds() {
     return value ? std::optional(std::strtod(value, nullptr)) : std::nullopt;
 }
 
+/// The processor time this thread has used, which leaves out the time the machine gave to other work.
+Clock::duration ThreadCpuTime() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 /// Steps the scene by the time that has really passed, no more often than the target frame rate.
 class FramePacer {
 public:
@@ -45,16 +52,20 @@ public:
         const int rate = std::max(Application::Current().targetFrameRate, 1);
         const double now = SecondsSinceBoot();
         const Clock::time_point start = Clock::now();
+        const Clock::duration startCpu = ThreadCpuTime();
         Scene::Current().Step(now - std::exchange(last_, now));
-        LogIfLong(Clock::now() - start);
+        LogIfLong(Clock::now() - start, ThreadCpuTime() - startCpu);
         due_ = std::max(due_ + Clock::duration(std::chrono::seconds(1)) / rate, Clock::now());
         std::this_thread::sleep_until(due_);
     }
 
 private:
-    void LogIfLong(Clock::duration took) const {
-        const double milliseconds = std::chrono::duration<double, std::milli>(took).count();
-        if (longFrame_ && milliseconds > *longFrame_) Log::Info("A frame took {:.0f} ms", milliseconds);
+    void LogIfLong(Clock::duration took, Clock::duration cpu) const {
+        using Milliseconds = std::chrono::duration<double, std::milli>;
+        const double milliseconds = Milliseconds(took).count();
+        if (!longFrame_ || milliseconds <= *longFrame_) return;
+        Log::Info("A frame took {:.0f} ms, {:.0f} ms of it on the main thread", milliseconds,
+                  Milliseconds(cpu).count());
     }
 
     double last_ = SecondsSinceBoot();

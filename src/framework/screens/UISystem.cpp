@@ -47,10 +47,14 @@ void UISystem::PreLoadUI(const std::type_info& type, Loaded<UIBase> OnLoad, bool
 }
 
 void UISystem::FinishNextHud() {
+    // It stays first in the queue until it has started, so that a HUD screen asked for meanwhile waits its turn.
     const ScreenRegistry::Entry* entry = waitingHuds_.front();
-    waitingHuds_.pop_front();
-    if (!waitingHuds_.empty()) Timer::WithNextLoads(this, [this] { FinishNextHud(); });
-    FinishLoad(*entry);
+    const Handle<UIBase> built(BuildInactive(*entry));
+    Timer::WithNextLoads(this, [this, entry, built] {
+        waitingHuds_.pop_front();
+        if (!waitingHuds_.empty()) Timer::WithNextLoads(this, [this] { FinishNextHud(); });
+        if (built) Install(*entry, *built);
+    });
 }
 
 UIBase* UISystem::GetUI(const std::type_info& type) const {
@@ -100,23 +104,31 @@ bool UISystem::IsLocked() const {
 }
 
 void UISystem::FinishLoad(const ScreenRegistry::Entry& entry) {
+    if (UIBase* screen = BuildInactive(entry)) Install(entry, *screen);
+}
+
+UIBase* UISystem::BuildInactive(const ScreenRegistry::Entry& entry) {
     std::unique_ptr<Node> built;
     const std::string& path = entry.attribute.Path;
     Guarded([&] { built = Layouts::Build(path.substr(path.rfind('/') + 1)); });
     UIBase* screen = built ? built->GetComponent<UIBase>() : nullptr;
     if (!screen || typeid(*screen) != *entry.type) {
         DicPendingOnLoad.erase(*entry.type);
-        return Log::Error("UIBase::OpenUI don't load uiBase type: {}", entry.className);
+        Log::Error("UIBase::OpenUI don't load uiBase type: {}", entry.className);
+        return nullptr;
     }
 
     built->SetName(entry.className);
     built->SetActive(false);
     (entry.attribute.Hud ? HUDUIRootT : UIRootT)->AddChild(std::move(built));
-    cachedUIs[*entry.type] = screen;
+    return screen;
+}
 
+void UISystem::Install(const ScreenRegistry::Entry& entry, UIBase& screen) {
+    cachedUIs[*entry.type] = &screen;
     const PendingLoad load = std::move(DicPendingOnLoad.extract(*entry.type).mapped());
-    screen->SetActive(load.active);
-    for (const auto& callback : load.callbacks) Guarded([&] { callback(*screen); });
+    screen.SetActive(load.active);
+    for (const auto& callback : load.callbacks) Guarded([&] { callback(screen); });
 }
 
 void UISystem::Open(UIBase& screen, const Loaded<UIBase>& OnLoad, Action OnClose) {

@@ -109,7 +109,11 @@ private:
     }
 
     void FinishLoad(const ScreenRegistry::Entry& entry);
-    /// Builds the first of the waiting HUD screens, and leaves the next for the frame after.
+    /// Builds the screen under its root, inactive and not yet known to `GetUI`; none when it cannot be built.
+    UIBase* BuildInactive(const ScreenRegistry::Entry& entry);
+    /// Makes a built screen known, sets it active as its load asked and runs the callbacks waiting for it.
+    void Install(const ScreenRegistry::Entry& entry, UIBase& screen);
+    /// Builds the first of the waiting HUD screens; the next frame starts it, and the frame after builds the next.
     void FinishNextHud();
     void Open(UIBase& screen, const Loaded<UIBase>& OnLoad, Action OnClose);
     void PushPopup(UIBase& popup);
@@ -121,7 +125,7 @@ private:
     Handle<Zun::LockScreen> LockObject;
     std::map<std::type_index, Handle<UIBase>> cachedUIs;
     std::map<std::type_index, PendingLoad> DicPendingOnLoad;
-    /// The HUD screens open together and each is large, so they are built one to a frame, in order.
+    /// The HUD screens open together and each is large, so each is built in a frame and started in the next, in order.
     std::deque<const ScreenRegistry::Entry*> waitingHuds_;
     std::vector<UIBase*> openPopupList;
 };
