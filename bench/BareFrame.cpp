@@ -5,6 +5,7 @@
 
 #include "Measuring.h"
 #include "engine/host/Window.h"
+#include "engine/render/QuadCut.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -34,30 +35,6 @@ SDL_FRect BoundsOf(const SDL_Vertex* quad) {
         bottom = std::max(bottom, quad[corner].position.y);
     }
     return {left, top, right - left, bottom - top};
-}
-
-/// Whether the quad's sides run along the axes, so that cutting it to a rectangle keeps it a quad.
-bool IsUpright(const SDL_Vertex* quad) {
-    return quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
-           quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x;
-}
-
-float Along(float from, float to, float at, float fromValue, float toValue) {
-    return to == from ? fromValue : fromValue + (toValue - fromValue) * (at - from) / (to - from);
-}
-
-/// Cuts an upright quad to `box`, moving its texture coordinates along with its corners.
-void CutTo(SDL_Vertex* quad, const SDL_FRect& box) {
-    const SDL_Vertex first = quad[0];
-    const SDL_Vertex third = quad[2];
-    for (int corner = 0; corner < kCorners; ++corner) {
-        SDL_Vertex& vertex = quad[corner];
-        const float x = std::clamp(vertex.position.x, box.x, box.x + box.w);
-        const float y = std::clamp(vertex.position.y, box.y, box.y + box.h);
-        vertex.tex_coord.x = Along(first.position.x, third.position.x, x, first.tex_coord.x, third.tex_coord.x);
-        vertex.tex_coord.y = Along(first.position.y, third.position.y, y, first.tex_coord.y, third.tex_coord.y);
-        vertex.position = {x, y};
-    }
 }
 
 SDL_FRect ToFloat(const SDL_Rect& rect) {
@@ -126,7 +103,9 @@ BareFrame::QuadList BareFrame::VisibleParts() const {
             SDL_FRect overlap;
             if (!SDL_IntersectFRect(&box, &bounds, &overlap)) continue;
             visible.vertices.insert(visible.vertices.end(), quad, quad + kCorners);
-            if (IsUpright(quad)) CutTo(&visible.vertices.back() - (kCorners - 1), bounds);
+            if (QuadCut::IsUpright(quad))
+                QuadCut::CutTo(&visible.vertices.back() - (kCorners - 1), bounds.x, bounds.y, bounds.x + bounds.w,
+                               bounds.y + bounds.h, &SDL_Vertex::tex_coord);
             part.vertexCount += kCorners;
         }
         next += call.vertexCount;

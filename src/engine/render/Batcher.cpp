@@ -2,6 +2,8 @@
 
 #include <SDL_render.h>
 
+#include "engine/render/QuadCut.h"
+
 namespace {
 
 constexpr int kCorners = 4;
@@ -107,28 +109,9 @@ private:
     std::vector<Area> areas_;
 };
 
-/// Whether the quad's sides run along the axes, as the painter makes them, so that cutting it keeps it a quad.
-bool IsUpright(const Vertex* quad) {
-    return quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
-           quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x;
-}
-
-float Along(float from, float to, float at, float fromValue, float toValue) {
-    return to == from ? fromValue : fromValue + (toValue - fromValue) * (at - from) / (to - from);
-}
-
 /// Cuts an upright quad to `box`, its texture coordinates moving with its corners.
 void CutTo(Vertex* quad, const Rect& box) {
-    const Vertex first = quad[0];
-    const Vertex third = quad[2];
-    for (int corner = 0; corner < kCorners; ++corner) {
-        Vertex& vertex = quad[corner];
-        const Vec2 at{std::clamp(vertex.position.x, box.min.x, box.max.x),
-                      std::clamp(vertex.position.y, box.min.y, box.max.y)};
-        vertex.uv = {Along(first.position.x, third.position.x, at.x, first.uv.x, third.uv.x),
-                     Along(first.position.y, third.position.y, at.y, first.uv.y, third.uv.y)};
-        vertex.position = at;
-    }
+    QuadCut::CutTo(quad, box.min.x, box.min.y, box.max.x, box.max.y, &Vertex::uv);
 }
 
 /// The whole pixels that a quad may touch.
@@ -199,7 +182,7 @@ std::vector<int> Batcher::FindShown() {
         // An upright quad that opaque ones hide along a side loses that side, unless it may become the background.
         Vertex* corners = &vertices_[index * kCorners];
         const Rect left = occluders.Uncovered(quad.reach);
-        if (left != quad.reach && IsUpright(corners) && !PaintsWindowPlainly(index)) {
+        if (left != quad.reach && QuadCut::IsUpright(corners) && !PaintsWindowPlainly(index)) {
             if (left.IsEmpty()) continue;
             CutTo(corners, left);
             quad.reach = left;
