@@ -2,7 +2,7 @@
 
 #include "engine/ui/Toggle.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerGrowth.h"
 #include "screens/features/mail/PopupMailBox.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/hud/HUDMain.h"
@@ -44,9 +44,9 @@ private:
 };
 
 /// A step that lasts until one of the player's levels reaches a goal.
-template <ReactiveProperty<int> UserDataSystem::*kLevel, int kGoal>
+template <ReactiveProperty<int> PlayerGrowth::*kLevel, int kGoal>
 struct LevelElement : TutorialNavigatorElement {
-    static bool IsReached() { return (GameRoot::Instance().UserData().*kLevel).Get() >= kGoal; }
+    static bool IsReached() { return (UserData<PlayerGrowth>().*kLevel).Get() >= kGoal; }
 
     Routine WaitUntil(PopupTutorial& updater) override {
         if (IsReached()) {
@@ -57,8 +57,8 @@ struct LevelElement : TutorialNavigatorElement {
     }
 };
 
-using BOTTOM_PAGECHARACTER_BUTTON_LEVELUP = LevelElement<&UserDataSystem::Level, kLessonLevel>;
-using BOTTOM_PAGEGROTH_BUTTON_ATK = LevelElement<&UserDataSystem::StatAtkLevel, kLessonAttackLevel>;
+using BOTTOM_PAGECHARACTER_BUTTON_LEVELUP = LevelElement<&PlayerGrowth::Level, kLessonLevel>;
+using BOTTOM_PAGEGROTH_BUTTON_ATK = LevelElement<&PlayerGrowth::StatAtkLevel, kLessonAttackLevel>;
 
 struct MAIN_BUTTON_ALWAYSQUEST_COMPLETE : SkippableElement {
     bool NeedsAction() const override {

@@ -1,3 +1,5 @@
+#include "player/store/DeviceRecords.h"
+
 #include "framework/LocalizeExtention.h"
 #include "framework/LoginManager.h"
 #include "framework/UtilityUI.h"
@@ -19,17 +21,21 @@ bool LoadInto(Record& live, std::string_view key) {
 
 }  // namespace
 
-void UserDataSystem::LoadApplicationData() {
+UserDataSystem& DeviceRecords::Whole() {
+    return static_cast<UserDataSystem&>(*this);
+}
+
+void DeviceRecords::LoadApplicationData() {
     if (!DeviceData.IsInit) {
         LoadDeviceData();
-        DeviceData.Server.Subscribe(this, [this] { SetServerInfo(); });
+        DeviceData.Server.Subscribe(&Whole(), [this] { SetServerInfo(); });
     }
     if (!OptionData.IsInit) LoadOptionData();
     if (!PlayOptionData.IsInit) LoadPlayOptionData();
     if (!PlayUserData.IsInit) LoadPlayUserData();
 }
 
-void UserDataSystem::LoadOptionData() {
+void DeviceRecords::LoadOptionData() {
     if (LoadInto(OptionData, KEY_PLAYERPREFS_OPTION)) {
         SettingLanguage(OptionData.OptionLanguage.Get());
     } else {
@@ -39,70 +45,70 @@ void UserDataSystem::LoadOptionData() {
     OptionData.IsInit = true;
 }
 
-void UserDataSystem::LoadPlayOptionData() {
+void DeviceRecords::LoadPlayOptionData() {
     if (!LoadInto(PlayOptionData, KEY_PLAYERPREFS_PLAY_OPTION)) SavePlayOptionData();
     PlayOptionData.IsInit = true;
 }
 
-void UserDataSystem::LoadPlayUserData() {
+void DeviceRecords::LoadPlayUserData() {
     if (!LoadInto(PlayUserData, KEY_PLAYERPREFS_PLAY_USER)) SavePlayUserData();
     PlayUserData.IsInit = true;
 }
 
-void UserDataSystem::LoadDeviceData() {
+void DeviceRecords::LoadDeviceData() {
     if (!LoadInto(DeviceData, KEY_PLAYERPREFS_DEVICE)) SaveDeviceData();
     DeviceData.IsInit = true;
 }
 
-void UserDataSystem::SaveOptionData() const {
+void DeviceRecords::SaveOptionData() const {
     PrefsDataSave(KEY_PLAYERPREFS_OPTION, OptionData);
 }
 
-void UserDataSystem::SavePlayOptionData() const {
+void DeviceRecords::SavePlayOptionData() const {
     PrefsDataSave(KEY_PLAYERPREFS_PLAY_OPTION, PlayOptionData);
 }
 
-void UserDataSystem::SavePlayUserData() const {
+void DeviceRecords::SavePlayUserData() const {
     PrefsDataSave(KEY_PLAYERPREFS_PLAY_USER, PlayUserData);
 }
 
-void UserDataSystem::SaveDeviceData() const {
+void DeviceRecords::SaveDeviceData() const {
     PrefsDataSave(KEY_PLAYERPREFS_DEVICE, DeviceData);
 }
 
-void UserDataSystem::SettingAndSaveLanguage(Config::Language language) {
+void DeviceRecords::SettingAndSaveLanguage(Config::Language language) {
     if (language == OptionData.OptionLanguage.Get()) return;
     SettingLanguage(language);
     SaveOptionData();
 }
 
-void UserDataSystem::SettingLanguage(Config::Language language) {
+void DeviceRecords::SettingLanguage(Config::Language language) {
     Language = language;
     Zun::LocalizeExtention::SetLanguage(language);
     OptionData.OptionLanguage.Set(language);
 }
 
-void UserDataSystem::SetServerInfo() {
+void DeviceRecords::SetServerInfo() {
     const TYPE_SERVER server = DeviceData.Server.Get();
     LoginManager::Instance().Server = server == TYPE_SERVER::NONE ? DEFAULT_SERVER : server;
 }
 
-void UserDataSystem::SettingBattleRepeat(bool value) {
+void DeviceRecords::SettingBattleRepeat(bool value) {
     PlayOptionData.OptionBattleRepeat.Set(value);
     SavePlayOptionData();
 }
 
-void UserDataSystem::SettingBattleAuto() {
+void DeviceRecords::SettingBattleAuto() {
     PlayOptionData.OptionBattleAuto.Set(!PlayOptionData.OptionBattleAuto.Get());
     SavePlayOptionData();
 }
 
-void UserDataSystem::SettingEquipmentEvolution(bool value) {
+void DeviceRecords::SettingEquipmentEvolution(bool value) {
     PlayOptionData.OptionEquipmentEvolution.Set(value);
     SavePlayOptionData();
 }
 
-void UserDataSystem::SettingDeathGuide(bool value) {
+void DeviceRecords::SettingDeathGuide(bool value) {
     PlayOptionData.OptionDeathGuide.Set(value);
     SavePlayOptionData();
 }

@@ -1,5 +1,6 @@
+#include "player/store/PlayerQuests.h"
+
 #include "engine/core/Saturate.h"
-#include "player/UserDataSystem.h"
 
 using namespace Config;
 using Quest = std::shared_ptr<UserQuestData>;
@@ -13,7 +14,7 @@ void SetProgress(UserQuestData& quest, int count) {
 
 }  // namespace
 
-void UserDataSystem::AddQuestCount(TYPE_QUEST typeQuest, int addCount, bool isSet) {
+void PlayerQuests::AddQuestCount(TYPE_QUEST typeQuest, int addCount, bool isSet) {
     const auto counted = [&](const Quest& quest) {
         return isSet ? addCount : SaturatingAdd(quest->CurrentTaskCount.Get(), addCount);
     };
@@ -29,19 +30,19 @@ void UserDataSystem::AddQuestCount(TYPE_QUEST typeQuest, int addCount, bool isSe
     }
 }
 
-void UserDataSystem::SetQuestSeason(int season) {
+void PlayerQuests::SetQuestSeason(int season) {
     QuestSeason.Set(std::max(QuestSeason.Get(), season));
 }
 
-void UserDataSystem::SetUserQuest(QUEST type, int index, TYPE_QUEST taskType, int taskCount, int currentTaskCount,
-                                  bool isComplete, int level) {
+void PlayerQuests::SetUserQuest(QUEST type, int index, TYPE_QUEST taskType, int taskCount, int currentTaskCount,
+                                bool isComplete, int level) {
     // The always quest gets a new record each time, so that its subscribers always hear of it.
     const Quest quest = type == QUEST::ALWAYS ? std::make_shared<UserQuestData>() : GetUserQuest(type, index);
     quest->SetInfo(type, index, taskType, taskCount, currentTaskCount, isComplete, type == QUEST::REPEAT ? level : 0);
     if (type == QUEST::ALWAYS) QuestAlways.Set(quest);
 }
 
-Quest UserDataSystem::GetUserQuest(QUEST type, int index) {
+Quest PlayerQuests::GetUserQuest(QUEST type, int index) {
     switch (type) {
         case QUEST::ALWAYS: return GetQuestAlways();
         case QUEST::DAILY: return GetQuestDaily(index);
@@ -51,30 +52,30 @@ Quest UserDataSystem::GetUserQuest(QUEST type, int index) {
     }
 }
 
-Quest UserDataSystem::GetQuestDaily(int idx) {
+Quest PlayerQuests::GetQuestDaily(int idx) {
     return FindOrAdd(QuestDaily, &UserQuestData::Index, idx);
 }
 
-Quest UserDataSystem::GetQuestRepeat(int idx) {
+Quest PlayerQuests::GetQuestRepeat(int idx) {
     return FindOrAdd(QuestRepeat, &UserQuestData::Index, idx);
 }
 
-Quest UserDataSystem::GetQuestAchievement(int idx) {
+Quest PlayerQuests::GetQuestAchievement(int idx) {
     return FindOrAdd(QuestAchievement, &UserQuestData::Index, idx);
 }
 
-Quest UserDataSystem::GetQuestAlwaysType(TYPE_QUEST type) const {
+Quest PlayerQuests::GetQuestAlwaysType(TYPE_QUEST type) const {
     return GetQuestAlways()->TaskType == type ? GetQuestAlways() : nullptr;
 }
 
-Quest UserDataSystem::GetQuestDailyType(TYPE_QUEST type) const {
+Quest PlayerQuests::GetQuestDailyType(TYPE_QUEST type) const {
     return OrBlank(FindByKey(QuestDaily, &UserQuestData::TaskType, type));
 }
 
-Quest UserDataSystem::GetQuestRepeatType(TYPE_QUEST type) const {
+Quest PlayerQuests::GetQuestRepeatType(TYPE_QUEST type) const {
     return OrBlank(FindByKey(QuestRepeat, &UserQuestData::TaskType, type));
 }
 
-Quest UserDataSystem::GetQuestAchievementType(TYPE_QUEST type) const {
+Quest PlayerQuests::GetQuestAchievementType(TYPE_QUEST type) const {
     return OrBlank(FindByKey(QuestAchievement, &UserQuestData::TaskType, type));
 }

@@ -1,5 +1,6 @@
+#include "player/store/PlayerShop.h"
+
 #include "framework/Extensions.h"
-#include "player/UserDataSystem.h"
 #include "player/records/UserTimingPackageData.h"
 #include "tables/rows/ShopTables.h"
 
@@ -11,25 +12,25 @@ bool RemovesAds(const Zun::ShopData& row) {
     return row.GetRewardType(0) == ToInt(TYPE_ITEM::PACKAGE) && row.GetRewardIdx(0) == ToInt(TYPE_PACKAGE::AD_SKIP);
 }
 
-std::shared_ptr<UserTimingPackageData> FindOffer(const UserDataSystem& data, int packageIndex) {
+std::shared_ptr<UserTimingPackageData> FindOffer(const PlayerShop& data, int packageIndex) {
     return FindByKey(data.UserTimingPackage.Items(), &UserTimingPackageData::PackageIndex, packageIndex);
 }
 
 }  // namespace
 
-std::shared_ptr<UserShopData> UserDataSystem::GetUserShop(SHOP_CATEGORY category, int idx) {
+std::shared_ptr<UserShopData> PlayerShop::GetUserShop(SHOP_CATEGORY category, int idx) {
     const auto product =
         FindRecord(UserShop, [&](const UserShopData& each) { return each.Category == category && each.Index == idx; });
     return product ? product : AddUserShop(category, idx);
 }
 
-std::shared_ptr<UserShopData> UserDataSystem::AddUserShop(SHOP_CATEGORY category, int idx) {
+std::shared_ptr<UserShopData> PlayerShop::AddUserShop(SHOP_CATEGORY category, int idx) {
     const auto product = AddWithKey(UserShop, &UserShopData::Index, idx);
     product->Category = category;
     return product;
 }
 
-void UserDataSystem::SetUserShop(SHOP_CATEGORY category, int index, int count) {
+void PlayerShop::SetUserShop(SHOP_CATEGORY category, int index, int count) {
     const Zun::ShopData row = Zun::GetTable<Zun::Shop>().GetData(index);
     const auto product = GetUserShop(category, index);
     product->Count = count;
@@ -42,28 +43,28 @@ void UserDataSystem::SetUserShop(SHOP_CATEGORY category, int index, int count) {
     if (RemovesAds(row)) IsADSkip = count == 0;
 }
 
-std::shared_ptr<UserShopSummonData> UserDataSystem::GetUserShopSummon(SHOP_SUMMON type) {
+std::shared_ptr<UserShopSummonData> PlayerShop::GetUserShopSummon(SHOP_SUMMON type) {
     return FindOrAdd(UserShopSummon, &UserShopSummonData::TypeSummon, type);
 }
 
-void UserDataSystem::SetUserShopSummon(SHOP_SUMMON type, int level, int exp, int adsCount, int adsCoolTime) {
+void PlayerShop::SetUserShopSummon(SHOP_SUMMON type, int level, int exp, int adsCount, int adsCoolTime) {
     GetUserShopSummon(type)->SetInfo(level, exp, adsCount, adsCoolTime);
 }
 
-void UserDataSystem::SetUserShopSummon(SHOP_SUMMON type, int level, int exp, int adsCount, int adsCoolTime,
-                                       std::vector<int> rewardList) {
+void PlayerShop::SetUserShopSummon(SHOP_SUMMON type, int level, int exp, int adsCount, int adsCoolTime,
+                                   std::vector<int> rewardList) {
     GetUserShopSummon(type)->SetInfo(level, exp, adsCount, adsCoolTime, std::move(rewardList));
 }
 
-void UserDataSystem::SetLevelupPackage(int packageIndex, bool isBuy, std::vector<int> rewardList) {
+void PlayerShop::SetLevelupPackage(int packageIndex, bool isBuy, std::vector<int> rewardList) {
     UserLevelupPackage = {packageIndex, isBuy, std::move(rewardList)};
 }
 
-std::shared_ptr<UserTimingPackageData> UserDataSystem::GetTimingPackage(int packageIndex) const {
+std::shared_ptr<UserTimingPackageData> PlayerShop::GetTimingPackage(int packageIndex) const {
     return OrBlank(FindOffer(*this, packageIndex));
 }
 
-std::shared_ptr<UserTimingPackageData> UserDataSystem::AddTimingPackage(int packageIndex) {
+std::shared_ptr<UserTimingPackageData> PlayerShop::AddTimingPackage(int packageIndex) {
     if (const auto known = FindOffer(*this, packageIndex)) return known;
     const auto offer = std::make_shared<UserTimingPackageData>();
     offer->PackageIndex = packageIndex;
@@ -71,14 +72,14 @@ std::shared_ptr<UserTimingPackageData> UserDataSystem::AddTimingPackage(int pack
     return offer;
 }
 
-void UserDataSystem::SetTimingPackage(int packageIndex, int endTimeSeconds) {
+void PlayerShop::SetTimingPackage(int packageIndex, int endTimeSeconds) {
     const auto offer = AddTimingPackage(packageIndex);
     offer->EndTimeSecondsProperty.SetValue(endTimeSeconds);
     offer->EndTimeSecondsProperty.Start();
 }
 
-void UserDataSystem::SetSapphireSummonData(int season, int count, int urSummonCount, int endTimeSeconds,
-                                           std::map<TYPE_GRADE, float> dicCharacterProbInfos) {
+void PlayerShop::SetSapphireSummonData(int season, int count, int urSummonCount, int endTimeSeconds,
+                                       std::map<TYPE_GRADE, float> dicCharacterProbInfos) {
     UserSapphireSummon = {.Count = count,
                           .URSummonCount = urSummonCount,
                           .EndTimeSeconds = endTimeSeconds,
@@ -86,25 +87,25 @@ void UserDataSystem::SetSapphireSummonData(int season, int count, int urSummonCo
                           .ProbabilityList = std::move(dicCharacterProbInfos)};
 }
 
-void UserDataSystem::SetInsideMatkingData(std::vector<int> rewardList) {
+void PlayerShop::SetInsideMatkingData(std::vector<int> rewardList) {
     UserInsideMarketing.RewardList = std::move(rewardList);
 }
 
-std::shared_ptr<UserBurgerQueenData> UserDataSystem::GetBurgerQueenData(TYPE_BURGERQUEEN type) const {
+std::shared_ptr<UserBurgerQueenData> PlayerShop::GetBurgerQueenData(TYPE_BURGERQUEEN type) const {
     return OrBlank(Extensions::GetValueOrDefault(UserBurgerQueen, type));
 }
 
-std::shared_ptr<UserBurgerQueenData> UserDataSystem::AddBurgerQueenData(TYPE_BURGERQUEEN type) {
+std::shared_ptr<UserBurgerQueenData> PlayerShop::AddBurgerQueenData(TYPE_BURGERQUEEN type) {
     const auto board = GetBurgerQueenData(type);
     board->Type = type;
     return UserBurgerQueen[type] = board;
 }
 
-void UserDataSystem::SetBurgerQueenData(TYPE_BURGERQUEEN type, int bonusCount, std::map<int, int> rewards,
-                                        std::vector<int> bonus) {
+void PlayerShop::SetBurgerQueenData(TYPE_BURGERQUEEN type, int bonusCount, std::map<int, int> rewards,
+                                    std::vector<int> bonus) {
     *AddBurgerQueenData(type) = {type, bonusCount, std::move(rewards), std::move(bonus)};
 }
 
-int UserDataSystem::GetBurgerQueenRewardCount(TYPE_BURGERQUEEN type, int index) const {
+int PlayerShop::GetBurgerQueenRewardCount(TYPE_BURGERQUEEN type, int index) const {
     return Extensions::GetValueOrDefault(GetBurgerQueenData(type)->RewardList, index);
 }

@@ -1,4 +1,4 @@
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerDungeons.h"
 
 using Config::TYPE_DUNGEON;
 
@@ -15,43 +15,43 @@ std::shared_ptr<UserDungeonListData> FindFloor(const RecordList<UserDungeonListD
 
 }  // namespace
 
-std::shared_ptr<UserDungeonInfoData> UserDataSystem::GetUserDungeonInfo(TYPE_DUNGEON type) const {
+std::shared_ptr<UserDungeonInfoData> PlayerDungeons::GetUserDungeonInfo(TYPE_DUNGEON type) const {
     return OrBlank(FindByKey(UserDungeonInfo, &UserDungeonInfoData::Type, type));
 }
 
-std::shared_ptr<UserDungeonInfoData> UserDataSystem::AddUserDungeonInfo(TYPE_DUNGEON type) {
+std::shared_ptr<UserDungeonInfoData> PlayerDungeons::AddUserDungeonInfo(TYPE_DUNGEON type) {
     return FindOrAdd(UserDungeonInfo, &UserDungeonInfoData::Type, type);
 }
 
-void UserDataSystem::SetUserDungeonInfo(TYPE_DUNGEON type, int seasonIdx, int remainingSeconds) {
+void PlayerDungeons::SetUserDungeonInfo(TYPE_DUNGEON type, int seasonIdx, int remainingSeconds) {
     const auto season = AddUserDungeonInfo(type);
     season->SeasonIdx = seasonIdx;
     season->RemainingSeconds.Set(remainingSeconds);
     season->StartSeasonTimer();
 }
 
-std::shared_ptr<UserDungeonListData> UserDataSystem::GetUserDungeon(TYPE_DUNGEON type, int floor) const {
+std::shared_ptr<UserDungeonListData> PlayerDungeons::GetUserDungeon(TYPE_DUNGEON type, int floor) const {
     return OrBlank(FindFloor(UserDungeon, type, floor));
 }
 
-std::shared_ptr<UserDungeonListData> UserDataSystem::GetUserDungeon(TYPE_DUNGEON type) const {
+std::shared_ptr<UserDungeonListData> PlayerDungeons::GetUserDungeon(TYPE_DUNGEON type) const {
     return OrBlank(FindByKey(UserDungeon, &UserDungeonListData::Type, type));
 }
 
-RecordList<UserDungeonListData> UserDataSystem::GetUserDungeonList(TYPE_DUNGEON type) const {
+RecordList<UserDungeonListData> PlayerDungeons::GetUserDungeonList(TYPE_DUNGEON type) const {
     return FilterByKey(UserDungeon, &UserDungeonListData::Type, type);
 }
 
-std::shared_ptr<UserDungeonListData> UserDataSystem::AddUserDungeon(TYPE_DUNGEON type, int floor) {
+std::shared_ptr<UserDungeonListData> PlayerDungeons::AddUserDungeon(TYPE_DUNGEON type, int floor) {
     const auto known = FindFloor(UserDungeon, type, floor);
     return known ? known : AddWithKey(UserDungeon, &UserDungeonListData::Type, type);
 }
 
-void UserDataSystem::SetUserDungeon(TYPE_DUNGEON type, int floor, int stage) {
+void PlayerDungeons::SetUserDungeon(TYPE_DUNGEON type, int floor, int stage) {
     *AddUserDungeon(type, floor) = {.Type = type, .Floor = floor, .Stage = stage};
 }
 
-void UserDataSystem::SetUserDungeon(TYPE_DUNGEON type, int enterCount) {
+void PlayerDungeons::SetUserDungeon(TYPE_DUNGEON type, int enterCount) {
     *AddUserDungeon(type, kEntryCountFloor) = {
         .Type = type, .Floor = kEntryCountFloor, .Stage = 0, .EnterCount = enterCount};
 }

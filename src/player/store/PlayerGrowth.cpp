@@ -1,3 +1,5 @@
+#include "player/store/PlayerGrowth.h"
+
 #include "battle/controller/InGameController.h"
 #include "battle/formulas/BattleRelated.h"
 #include "battle/formulas/MasterData.h"
@@ -33,7 +35,15 @@ float LinkSkillDamage(const UserCardData& card, int skill) {
 
 }  // namespace
 
-ReactiveProperty<int>* UserDataSystem::FindUserStat(TYPE_STAT_BASE typeStatBase) {
+UserDataSystem& PlayerGrowth::Whole() {
+    return static_cast<UserDataSystem&>(*this);
+}
+
+const UserDataSystem& PlayerGrowth::Whole() const {
+    return static_cast<const UserDataSystem&>(*this);
+}
+
+ReactiveProperty<int>* PlayerGrowth::FindUserStat(TYPE_STAT_BASE typeStatBase) {
     switch (typeStatBase) {
         case TYPE_STAT_BASE::ATK: return &StatAtkLevel;
         case TYPE_STAT_BASE::CRT_PROB: return &StatCrtProbLevel;
@@ -45,45 +55,45 @@ ReactiveProperty<int>* UserDataSystem::FindUserStat(TYPE_STAT_BASE typeStatBase)
     }
 }
 
-int UserDataSystem::GetUserStat(TYPE_STAT_BASE typeStatBase) {
+int PlayerGrowth::GetUserStat(TYPE_STAT_BASE typeStatBase) {
     const auto* level = FindUserStat(typeStatBase);
     return level ? level->Get() : 0;
 }
 
-void UserDataSystem::SetUserStat(TYPE_STAT_BASE typeStatBase, int value, bool sendLogEvent) {
+void PlayerGrowth::SetUserStat(TYPE_STAT_BASE typeStatBase, int value, bool sendLogEvent) {
     const int before = GetUserStat(typeStatBase);
     if (auto* level = FindUserStat(typeStatBase)) level->Set(value);
-    AddQuestCount(QuestOf(typeStatBase), value, true);
+    Whole().AddQuestCount(QuestOf(typeStatBase), value, true);
     if (!sendLogEvent) return;
     ZunAnalyticsProp::LogEventWithParameter(ZunAnalyticsProp::LogType::STATUS, "up",
                                             StageParameters({{"idx", Format("value{0}", StatNumber(typeStatBase))},
                                                              {"b_level", before},
                                                              {"a_level", value},
-                                                             {"a_advance", ToInt(AdvancementTier)}}));
+                                                             {"a_advance", ToInt(Whole().AdvancementTier)}}));
 }
 
-void UserDataSystem::UserStatUp(TYPE_STAT_BASE typeStat, uint64_t gold, int upValue) {
+void PlayerGrowth::UserStatUp(TYPE_STAT_BASE typeStat, uint64_t gold, int upValue) {
     if (auto* level = FindUserStat(typeStat)) level->Set(SaturatingAdd(level->Get(), upValue));
-    AddQuestCount(QuestOf(typeStat), GetUserStat(typeStat), true);
-    ConsumGoods(TYPE_GOODS::GOLD, gold);
+    Whole().AddQuestCount(QuestOf(typeStat), GetUserStat(typeStat), true);
+    Whole().ConsumGoods(TYPE_GOODS::GOLD, gold);
 }
 
-void UserDataSystem::SetLevelUp(int level, uint64_t exp) {
+void PlayerGrowth::SetLevelUp(int level, uint64_t exp) {
     Level.Set(level);
-    Exp.Set(exp);
+    Whole().Exp.Set(exp);
 }
 
-void UserDataSystem::SetMainHeroLevel(int level) {
-    GetUserCard(MAIN_CHARACTER_IDX)->Level = level;
+void PlayerGrowth::SetMainHeroLevel(int level) {
+    Whole().GetUserCard(MAIN_CHARACTER_IDX)->Level = level;
 }
 
-void UserDataSystem::SetMainHeroExp(uint64_t exp) {
-    GetUserCard(MAIN_CHARACTER_IDX)->Exp = exp;
+void PlayerGrowth::SetMainHeroExp(uint64_t exp) {
+    Whole().GetUserCard(MAIN_CHARACTER_IDX)->Exp = exp;
 }
 
-void UserDataSystem::SetUserHero(int idx, int level, uint64_t exp, int cardCount, int skill1, int skill2, int skill3,
-                                 int linkSkill) {
-    const auto card = GetUserCard(idx);
+void PlayerGrowth::SetUserHero(int idx, int level, uint64_t exp, int cardCount, int skill1, int skill2, int skill3,
+                               int linkSkill) {
+    const auto card = Whole().GetUserCard(idx);
     if (idx == MAIN_CHARACTER_IDX) {
         SetLevelUp(level, exp);
     } else {
@@ -94,32 +104,32 @@ void UserDataSystem::SetUserHero(int idx, int level, uint64_t exp, int cardCount
     card->SetSkills(skill1, skill2, skill3, linkSkill);
 }
 
-void UserDataSystem::UserCardLevelUp(int idx, int level, uint64_t price) {
-    if (const auto card = FindByKey(UserCard, &UserCardData::Idx, idx)) card->Level = level;
-    ConsumGoods(TYPE_GOODS::GOLD, price);
+void PlayerGrowth::UserCardLevelUp(int idx, int level, uint64_t price) {
+    if (const auto card = FindByKey(Whole().UserCard, &UserCardData::Idx, idx)) card->Level = level;
+    Whole().ConsumGoods(TYPE_GOODS::GOLD, price);
 }
 
-void UserDataSystem::SkillLevelUp(int cardIdx, SKILL_SLOT skillSlot) {
-    const auto card = GetUserCard(cardIdx);
+void PlayerGrowth::SkillLevelUp(int cardIdx, SKILL_SLOT skillSlot) {
+    const auto card = Whole().GetUserCard(cardIdx);
     if (skillSlot == SKILL_SLOT::SKILL_1) ++card->SkillLevel1;
     if (skillSlot == SKILL_SLOT::SKILL_2) ++card->SkillLevel2;
     if (skillSlot == SKILL_SLOT::SKILL_3) ++card->SkillLevel3;
 }
 
-void UserDataSystem::SetCombatPower() {
+void PlayerGrowth::SetCombatPower() {
     if (const auto* hero = InGameController::Hero()) SetCombatPower(hero->CharacterMasterData);
 }
 
-void UserDataSystem::SetCombatPower(const MasterData& hero) {
+void PlayerGrowth::SetCombatPower(const MasterData& hero) {
     uint64_t power = hero.Atk + hero.Hp + hero.SecHp;
     power += Saturate<int64_t>(Zun::Define::Float("power_critical") * hero.CrtAtkPerDmg);
 
     const float linkWeight = Zun::Define::Float("power_link");
-    for (int slot = 0; slot < kLinkSlotCount; ++slot) {
-        const int card = LinkSlot[slot].Get();
-        const int skill = GetLinkSkillSlotIdx(static_cast<LINK_SLOT>(slot));
+    for (int slot = 0; slot < PlayerBuild::kLinkSlotCount; ++slot) {
+        const int card = Whole().LinkSlot[slot].Get();
+        const int skill = Whole().GetLinkSkillSlotIdx(static_cast<LINK_SLOT>(slot));
         if (card == 0 || skill < 0 || skill >= SKILL_COUNT) continue;
-        power += Saturate<int64_t>(linkWeight * LinkSkillDamage(*GetUserCard(card), skill));
+        power += Saturate<int64_t>(linkWeight * LinkSkillDamage(*Whole().GetUserCard(card), skill));
     }
 
     if (power == CombatPower.Get()) return;

@@ -1,3 +1,5 @@
+#include "player/store/PlayerLinks.h"
+
 #include "engine/core/Format.h"
 #include "engine/core/Saturate.h"
 #include "player/UserDataSystem.h"
@@ -14,25 +16,33 @@ int OpeningLevel(LINK_SLOT slot) {
 
 }  // namespace
 
-void UserDataSystem::SettingLinkPreset(LINK_SLOT linkSlot, int idx, int skill) {
+UserDataSystem& PlayerLinks::Whole() {
+    return static_cast<UserDataSystem&>(*this);
+}
+
+const UserDataSystem& PlayerLinks::Whole() const {
+    return static_cast<const UserDataSystem&>(*this);
+}
+
+void PlayerLinks::SettingLinkPreset(LINK_SLOT linkSlot, int idx, int skill) {
     const int slot = ToInt(linkSlot);
-    if (!CheckPosition("Link slot", slot, kLinkSlotCount)) return;
-    if (!CheckPosition("Link preset", ToInt(SetLinkPreset), ToInt(LINK_PRESET::END))) return;
+    if (!PlayerBuild::CheckPosition("Link slot", slot, PlayerBuild::kLinkSlotCount)) return;
+    if (!PlayerBuild::CheckPosition("Link preset", ToInt(SetLinkPreset), ToInt(LINK_PRESET::END))) return;
     LinkSlotIsOpen[slot] = true;
-    GetUserCard(idx)->SkillLinkSlot = skill;
+    Whole().GetUserCard(idx)->SkillLinkSlot = skill;
     DicUserLink[SetLinkPreset][slot] = UserPresetData::Create(idx, skill);
 }
 
-const UserDataSystem::LinkPresetList& UserDataSystem::GetLinkPreset(LINK_PRESET linkPreset) const {
+const PlayerLinks::LinkPresetList& PlayerLinks::GetLinkPreset(LINK_PRESET linkPreset) const {
     static constexpr LinkPresetList kEmpty{};
     const auto preset = DicUserLink.find(linkPreset);
     return preset == DicUserLink.end() ? kEmpty : preset->second;
 }
 
-void UserDataSystem::SetLink() {
+void PlayerLinks::SetLink() {
     const LinkPresetList& preset = GetLinkPreset(SetLinkPreset);
-    for (int slot = 0; slot < kLinkSlotCount; ++slot) {
-        const auto card = GetUserCard(preset[slot].Index);
+    for (int slot = 0; slot < PlayerBuild::kLinkSlotCount; ++slot) {
+        const auto card = Whole().GetUserCard(preset[slot].Index);
         const int formerCard = LinkSlot[slot].Get();
         const int formerSkill = LinkSlotSkill[slot].Get();
         LinkSlot[slot].Set(card->Idx);
@@ -48,20 +58,20 @@ void UserDataSystem::SetLink() {
     }
 }
 
-void UserDataSystem::SetLinkSkill(int idx) {
+void PlayerLinks::SetLinkSkill(int idx) {
     if (LinkPreset != SetLinkPreset) return;
-    const auto card = GetUserCard(idx);
-    for (int slot = 0; slot < kLinkSlotCount; ++slot) {
+    const auto card = Whole().GetUserCard(idx);
+    for (int slot = 0; slot < PlayerBuild::kLinkSlotCount; ++slot) {
         if (LinkSlot[slot].Get() == idx) return LinkSlotSkill[slot].Set(card->SkillLinkSlot);
     }
 }
 
-int UserDataSystem::GetLinkSkillSlotIdx(LINK_SLOT linkSlot) const {
+int PlayerLinks::GetLinkSkillSlotIdx(LINK_SLOT linkSlot) const {
     return SaturatingSubtract(LinkSlotSkill.at(ToInt(linkSlot)).Get(), 1);
 }
 
-bool UserDataSystem::IsLinkSlotOpen(LINK_SLOT linkSlot) const {
+bool PlayerLinks::IsLinkSlotOpen(LINK_SLOT linkSlot) const {
     // The sixth slot goes on offer together with the fifth, and the server then has to open it.
-    const bool isOnOffer = linkSlot == LINK_SLOT::LINK_6 && Level.Get() >= OpeningLevel(LINK_SLOT::LINK_5);
-    return isOnOffer ? LinkSlotIsOpen[ToInt(linkSlot)] : Level.Get() >= OpeningLevel(linkSlot);
+    const bool isOnOffer = linkSlot == LINK_SLOT::LINK_6 && Whole().Level.Get() >= OpeningLevel(LINK_SLOT::LINK_5);
+    return isOnOffer ? LinkSlotIsOpen[ToInt(linkSlot)] : Whole().Level.Get() >= OpeningLevel(linkSlot);
 }

@@ -1,3 +1,5 @@
+#include "player/store/PlayerArena.h"
+
 #include "player/UserDataSystem.h"
 
 using namespace Config;
@@ -55,11 +57,15 @@ void CopyArousalPassives(const UserDataSystem& player, UserArenaData& ally) {
 
 }  // namespace
 
-void UserDataSystem::TakeAllyArenaSnapshot() {
+UserDataSystem& PlayerArena::Whole() {
+    return static_cast<UserDataSystem&>(*this);
+}
+
+void PlayerArena::TakeAllyArenaSnapshot() {
     AllyArenaData.InitUserData();
-    CopyStats(*this, AllyArenaData);
-    CopyAdvancement(*this, AllyArenaData);
-    CopyGear(*this, AllyArenaData);
-    CopyHeroes(*this, AllyArenaData);
-    CopyArousalPassives(*this, AllyArenaData);
+    CopyStats(Whole(), AllyArenaData);
+    CopyAdvancement(Whole(), AllyArenaData);
+    CopyGear(Whole(), AllyArenaData);
+    CopyHeroes(Whole(), AllyArenaData);
+    CopyArousalPassives(Whole(), AllyArenaData);
 }

@@ -1,4 +1,6 @@
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerBuffs.h"
+
+#include "framework/config/ItemEnums.h"
 #include "player/buffs/BuffRecords.h"
 #include "player/events/EventRecords.h"
 
@@ -52,15 +54,15 @@ std::shared_ptr<Event> AddEventData(RecordList<EventListData>& events, const Eve
 
 }  // namespace
 
-std::shared_ptr<AdBuffData> UserDataSystem::GetAdBuff(TYPE_BUFF type) const {
+std::shared_ptr<AdBuffData> PlayerBuffs::GetAdBuff(TYPE_BUFF type) const {
     return OrBlank(FindRecord(AdBuffList, [&](const AdBuffData& buff) { return buff.Type == type; }));
 }
 
-std::shared_ptr<AdBuffData> UserDataSystem::AddAdBuff(TYPE_BUFF type) {
+std::shared_ptr<AdBuffData> PlayerBuffs::AddAdBuff(TYPE_BUFF type) {
     return Enlist(AdBuffList, GetAdBuff(type), type);
 }
 
-void UserDataSystem::SetAdBuff(TYPE_BUFF type, int count, int endTimeSeconds) {
+void PlayerBuffs::SetAdBuff(TYPE_BUFF type, int count, int endTimeSeconds) {
     switch (static_cast<TYPE_CLIENT_REWARD>(type)) {
         case TYPE_CLIENT_REWARD::GOLD: return AdGoldWachingCount.Set(count);
         case TYPE_CLIENT_REWARD::TICKET: return AdTicketWachingCount.Set(count);
@@ -68,35 +70,34 @@ void UserDataSystem::SetAdBuff(TYPE_BUFF type, int count, int endTimeSeconds) {
     }
 }
 
-std::shared_ptr<PurchaseBuffData> UserDataSystem::GetPurchaseBuff(TYPE_BUFF type, float value) const {
+std::shared_ptr<PurchaseBuffData> PlayerBuffs::GetPurchaseBuff(TYPE_BUFF type, float value) const {
     return OrBlank(FindRecord(PurchaseBuffList,
                               [&](const PurchaseBuffData& buff) { return buff.Type == type && buff.Value == value; }));
 }
 
-std::shared_ptr<PurchaseBuffData> UserDataSystem::AddPurchaseBuff(TYPE_BUFF type, float value) {
+std::shared_ptr<PurchaseBuffData> PlayerBuffs::AddPurchaseBuff(TYPE_BUFF type, float value) {
     const auto buff = GetPurchaseBuff(type, value);
     buff->Value = value;
     return Enlist(PurchaseBuffList, buff, type);
 }
 
-void UserDataSystem::SetPurchaseBuff(TYPE_BUFF type, int count, int endTimeSeconds, float value) {
+void PlayerBuffs::SetPurchaseBuff(TYPE_BUFF type, int count, int endTimeSeconds, float value) {
     Restart(*AddPurchaseBuff(type, value), count, endTimeSeconds);
 }
 
-void UserDataSystem::SetEventList(int idx, int eventIdx, DateTime startDate, DateTime endDate, int endSeconds,
-                                  float value) {
+void PlayerBuffs::SetEventList(int idx, int eventIdx, DateTime startDate, DateTime endDate, int endSeconds,
+                               float value) {
     AddEventData<EventListData>(EventList, {idx, eventIdx, startDate, endDate, endSeconds})->Value = value;
 }
 
-void UserDataSystem::SetEventList(int idx, int eventIdx, DateTime startDate, DateTime endDate, int endSeconds,
-                                  int season) {
+void PlayerBuffs::SetEventList(int idx, int eventIdx, DateTime startDate, DateTime endDate, int endSeconds,
+                               int season) {
     AddEventData<PickupSummonEventListData>(EventList, {idx, eventIdx, startDate, endDate, endSeconds})->Season =
         season;
 }
 
-void UserDataSystem::SetEventList(int idx, int eventIdx, DateTime startDate, DateTime endDate, int endSeconds,
-                                  float value, int buffIdx, int startTime, int endTime,
-                                  const std::array<bool, 7>& weeks) {
+void PlayerBuffs::SetEventList(int idx, int eventIdx, DateTime startDate, DateTime endDate, int endSeconds, float value,
+                               int buffIdx, int startTime, int endTime, const std::array<bool, 7>& weeks) {
     const auto window = AddEventData<HotTimeEventListData>(EventList, {idx, eventIdx, startDate, endDate, endSeconds},
                                                            [&](const auto& each) { return each.BuffIdx == buffIdx; });
     window->BuffIdx = buffIdx;

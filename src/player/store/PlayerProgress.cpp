@@ -1,3 +1,5 @@
+#include "player/store/PlayerProgress.h"
+
 #include "engine/core/Saturate.h"
 #include "framework/TimeSystem.h"
 #include "framework/analytics/ZunAnalyticsProp.h"
@@ -17,44 +19,52 @@ void LogHighestStage(const UserDataSystem& data) {
 
 }  // namespace
 
-void UserDataSystem::SetUserAccount(std::string name, uint64_t gold, int cash, int sapphire, int mileage, int chapter,
+UserDataSystem& PlayerProgress::Whole() {
+    return static_cast<UserDataSystem&>(*this);
+}
+
+const UserDataSystem& PlayerProgress::Whole() const {
+    return static_cast<const UserDataSystem&>(*this);
+}
+
+void PlayerProgress::SetUserAccount(std::string name, uint64_t gold, int cash, int sapphire, int mileage, int chapter,
                                     int stage, int attendance, int highestChapter, int highestStage,
                                     uint64_t combatpower) {
     Name.Set(name);
-    Gold.Set(gold);
-    Ruby.Set(cash);
-    Sapphire.Set(sapphire);
-    Mileage.Set(mileage);
+    Whole().Gold.Set(gold);
+    Whole().Ruby.Set(cash);
+    Whole().Sapphire.Set(sapphire);
+    Whole().Mileage.Set(mileage);
     BattleChapter.Set(chapter);
     BattleStage.Set(stage);
     UserAttendanceCount.Set(attendance);
     UserHighestChapter = highestChapter;
     UserHighestStage = highestStage;
-    CombatPower.SetAndNotify(combatpower);
+    Whole().CombatPower.SetAndNotify(combatpower);
 }
 
-void UserDataSystem::SetUserChapter(int chapter) {
+void PlayerProgress::SetUserChapter(int chapter) {
     BattleChapter.Set(chapter);
     if (UserHighestChapter >= chapter) return;
     UserHighestChapter = chapter;
-    AddQuestCount(Config::TYPE_QUEST::CHAPTER_CLEAR, 1, false);
-    LogHighestStage(*this);
+    Whole().AddQuestCount(Config::TYPE_QUEST::CHAPTER_CLEAR, 1, false);
+    LogHighestStage(Whole());
 }
 
-void UserDataSystem::SetUserStage(int stage, bool isForce) {
+void PlayerProgress::SetUserStage(int stage, bool isForce) {
     BattleStage.Set(stage);
     if (BattleChapter.Get() < UserHighestChapter) return;
     if (isForce || UserHighestStage < stage) UserHighestStage = stage;
     if (stage == UserHighestStage) MyLogStageClearData::Log(BattleChapter.Get(), stage);
-    LogHighestStage(*this);
+    LogHighestStage(Whole());
 }
 
-void UserDataSystem::SetTutorialInfo(int index, int sequence) {
+void PlayerProgress::SetTutorialInfo(int index, int sequence) {
     TutorialIndex.Set(index);
     TutorialSequence.Set(sequence);
 }
 
-int UserDataSystem::UserUpdatePlayTime() {
+int PlayerProgress::UserUpdatePlayTime() {
     const DateTime now = TimeSystem::GetCurTime();
     return Saturate<int>((now - std::exchange(UpdatePlayTime, now)).TotalSeconds());
 }
