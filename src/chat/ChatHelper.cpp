@@ -7,7 +7,7 @@
 #include "framework/LoginManager.h"
 #include "framework/config/ChatProtocol.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerMessages.h"
 #include "tables/ProfanityHelper.h"
 
 namespace GorvaneHelpers::ChatHelper {
@@ -31,7 +31,7 @@ struct ChatFilteringDetector : IChatDetector {
 };
 
 struct ChatBannedUserDetector : IChatDetector {
-    bool TryDetection(Line line) override { return GameRoot::Instance().UserData().IsContainUserChatBan(line.name); }
+    bool TryDetection(Line line) override { return UserData<PlayerMessages>().IsContainUserChatBan(line.name); }
 };
 
 struct ChatWordLimitDetector : IChatDetector {

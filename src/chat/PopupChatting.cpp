@@ -12,8 +12,9 @@
 #include "framework/LoginManager.h"
 #include "framework/pools/PoolSystem.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
 #include "player/records/RankingListData.h"
+#include "player/store/PlayerProgress.h"
+#include "player/store/PlayerRankings.h"
 #include "screens/main/hud/HUDMain.h"
 
 REGISTER_SCREEN(PopupChatting, "UI/Popup/PopupChatting");
@@ -26,9 +27,10 @@ namespace {
 constexpr size_t REMAIN_CELL_CHAT_COUNT = 20;
 
 ChatMessageData OwnLine(std::string text) {
-    const UserDataSystem& user = GameRoot::Instance().UserData();
-    const auto ranking = user.GetMyRanking(Config::TYPE_RANKING::STAGE);
-    return {LoginManager::Instance().UserIDX, user.Name.Get(), ranking ? ranking->Rank : 0, std::move(text)};
+    const PlayerProgress& progress = UserData<PlayerProgress>();
+    const PlayerRankings& rankings = UserData<PlayerRankings>();
+    const auto ranking = rankings.GetMyRanking(Config::TYPE_RANKING::STAGE);
+    return {LoginManager::Instance().UserIDX, progress.Name.Get(), ranking ? ranking->Rank : 0, std::move(text)};
 }
 
 }  // namespace

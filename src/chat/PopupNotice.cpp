@@ -2,10 +2,10 @@
 
 #include "engine/text/Label.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerMessages.h"
 
 REGISTER_SCREEN(PopupNotice, "UI/Popup/PopupNotice");
 
 void PopupNotice::Show() {
-    TextNotice->SetText(GameRoot::Instance().UserData().UserNotice.Notice);
+    TextNotice->SetText(UserData<PlayerMessages>().UserNotice.Notice);
 }

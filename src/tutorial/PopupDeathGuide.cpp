@@ -5,7 +5,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Toggle.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "framework/config/Config.h"
+#include "player/store/DeviceRecords.h"
 #include "tables/rows/Define.h"
 
 REGISTER_SCREEN(PopupDeathGuide, "UI/Popup/PopupDeathGuide");
@@ -13,7 +14,7 @@ REGISTER_SCREEN(PopupDeathGuide, "UI/Popup/PopupDeathGuide");
 namespace {
 
 bool IsNeverShown() {
-    return GameRoot::Instance().UserData().PlayOptionData.OptionDeathGuide.Get();
+    return UserData<DeviceRecords>().PlayOptionData.OptionDeathGuide.Get();
 }
 
 }  // namespace
@@ -23,7 +24,7 @@ void PopupDeathGuide::OnCreate() {
     ToggleNeverShow->SetIsOn(IsNeverShown());
     ToggleNeverShow->Changed().Subscribe(this, [this](bool neverShow) {
         if (neverShow == IsNeverShown()) return;
-        GameRoot::Instance().UserData().SettingDeathGuide(neverShow);
+        UserData<DeviceRecords>().SettingDeathGuide(neverShow);
         Hide();
     });
 }

@@ -3,7 +3,8 @@
 #include "battle/controller/InGameController.h"
 #include "engine/reactive/Timer.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerProgress.h"
+#include "player/store/PlayerQuests.h"
 #include "server/WebNetworkManager.h"
 #include "tutorial/PopupTutorial.h"
 #include "tutorial/TutorialNavigatorElement.h"
@@ -56,13 +57,14 @@ void ZunTutorialSystem::SetArrowTracker(TYPE_NAVIGATOR type, std::function<bool(
 }
 
 void ZunTutorialSystem::Init() {
-    UserData().SetTutorialInfo(std::max(UserData().TutorialIndex.Get(), 1),
-                               std::max(UserData().TutorialSequence.Get(), 1));
+    UserData<PlayerProgress>().SetTutorialInfo(std::max(UserData<PlayerProgress>().TutorialIndex.Get(), 1),
+                                               std::max(UserData<PlayerProgress>().TutorialSequence.Get(), 1));
 }
 
 void ZunTutorialSystem::ExecuteTutorial() {
     const auto isDue = [this] {
-        return CurrentTutorialData().start_condition <= UserData().GetQuestAlways()->Index && AreOpeningPopupsOver();
+        return CurrentTutorialData().start_condition <= UserData<PlayerQuests>().GetQuestAlways()->Index &&
+               AreOpeningPopupsOver();
     };
     if (!isDue()) return;
     const Owner session = GameRoot::Instance().Session();
@@ -75,15 +77,15 @@ void ZunTutorialSystem::ExecuteTutorial() {
 }
 
 void ZunTutorialSystem::MoveToNextTutorial() {
-    const int index = UserData().TutorialIndex.Get();
-    const Zun::TutorialData* next = Tutorials().Find({index, UserData().TutorialSequence.Get() + 1});
+    const int index = UserData<PlayerProgress>().TutorialIndex.Get();
+    const Zun::TutorialData* next = Tutorials().Find({index, UserData<PlayerProgress>().TutorialSequence.Get() + 1});
     if (!next) next = Tutorials().Find({index + 1, 1});
     if (!next) {
-        UserData().SetTutorialInfo(index, 1);
+        UserData<PlayerProgress>().SetTutorialInfo(index, 1);
         return EndTutorial();
     }
 
-    UserData().SetTutorialInfo(next->idx, next->sequence_idx);
+    UserData<PlayerProgress>().SetTutorialInfo(next->idx, next->sequence_idx);
     if (next->start_condition != 0) {
         EndTutorial();
         return ExecuteTutorial();
@@ -98,7 +100,8 @@ void ZunTutorialSystem::EndTutorial() {
 }
 
 Zun::TutorialData ZunTutorialSystem::CurrentTutorialData() const {
-    return Tutorials().GetData({UserData().TutorialIndex.Get(), UserData().TutorialSequence.Get()});
+    return Tutorials().GetData(
+        {UserData<PlayerProgress>().TutorialIndex.Get(), UserData<PlayerProgress>().TutorialSequence.Get()});
 }
 
 bool ZunTutorialSystem::IsFinishTutorial() const {
@@ -127,7 +130,8 @@ void ZunTutorialSystem::RunTutorial() {
 }
 
 void ZunTutorialSystem::SendUpdateTutorial() {
-    WebNetworkManager::Instance().SendUpdateTutorial(UserData().TutorialIndex.Get(), UserData().TutorialSequence.Get());
+    WebNetworkManager::Instance().SendUpdateTutorial(UserData<PlayerProgress>().TutorialIndex.Get(),
+                                                     UserData<PlayerProgress>().TutorialSequence.Get());
 }
 
 std::vector<TutorialNavigatorElement*> ZunTutorialSystem::GetUpdatedArrowTrakcers() const {

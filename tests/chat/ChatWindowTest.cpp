@@ -5,7 +5,7 @@
 #include "chat/ChatWiring.h"
 #include "chat/PopupChatting.h"
 #include "framework/LoginManager.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerMessages.h"
 #include "support/ScreenTest.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/TextTables.h"
@@ -56,7 +56,7 @@ TEST_F(ChatWindowTest, ShowsTheLatestLinesLiterallyAndOnceAfterASecondSignIn) {
     Screens().OpenUI<PopupChatting>();
     Wait(0.5);
 
-    GameRoot::Instance().UserData().SetUserChatBan(9, "Pest");
+    UserData<PlayerMessages>().SetUserChatBan(9, "Pest");
     Receive({9, "Pest", 0, "blocked"});
     Receive({2, "<#f00000>Ann", 1, "<color=red>hi</color>"});
     EXPECT_EQ(Rows(), 1);

@@ -2,16 +2,19 @@
 
 #include <gmock/gmock.h>
 
-#include "player/UserDataSystem.h"
+#include "player/records/UserQuestData.h"
+#include "player/store/PlayerGrowth.h"
+#include "player/store/PlayerProgress.h"
 #include "support/ScreenTest.h"
 
 using MilestonesTest = ScreenTest;
 
 TEST_F(MilestonesTest, OnlyTheDueOnesAreSent) {
-    UserDataSystem& data = GameRoot::Instance().UserData();
-    data.SetUserSelectChapter(2);
-    data.SetUserSelectStage(3);
-    data.Level.Set(4);
+    PlayerGrowth& growth = UserData<PlayerGrowth>();
+    PlayerProgress& progress = UserData<PlayerProgress>();
+    progress.SetUserSelectChapter(2);
+    progress.SetUserSelectStage(3);
+    growth.Level.Set(4);
     const size_t before = Errors().Lines().size();
     for (const auto& [chapter, stage] : {std::pair{1, 10}, {1, 11}, {22, 2}}) MyLogStageClearData::Log(chapter, stage);
     for (const auto kind : {Config::QUEST::DAILY, Config::QUEST::REPEAT}) {

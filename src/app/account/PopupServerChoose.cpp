@@ -4,7 +4,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/GameRoot.h"
 #include "framework/LoginManager.h"
-#include "player/UserDataSystem.h"
+#include "player/store/DeviceRecords.h"
 
 REGISTER_SCREEN(PopupServerChoose, "UI/Popup/PopupServerChoose");
 
@@ -31,7 +31,7 @@ void PopupServerChoose::Hide() {
 }
 
 void PopupServerChoose::SetServer(TYPE_SERVER server) {
-    UserDataSystem& player = GameRoot::Instance().UserData();
+    DeviceRecords& player = UserData<DeviceRecords>();
     player.DeviceData.Server.Set(server);
     player.SaveDeviceData();
 }

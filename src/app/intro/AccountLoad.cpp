@@ -1,7 +1,7 @@
 #include "app/intro/AccountLoad.h"
 
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerLinks.h"
 #include "server/WebNetworkManager.h"
 
 namespace {
@@ -18,7 +18,7 @@ AccountLoadStep Step(std::string label, Sender sender, Arguments... arguments) {
 }
 
 void ApplyLinkPresetAndLoadOptions(const ReplyCallback& next) {
-    UserDataSystem& player = GameRoot::Instance().UserData();
+    PlayerLinks& player = UserData<PlayerLinks>();
     player.LinkPreset = player.SetLinkPreset;
     player.SetLink();
     Network::Instance().SendGetAdvancementOptionList(ADVANCEMENT_SLOT{kInUse}, next);

@@ -4,8 +4,9 @@
 #include "battle/controller/InGameController.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Toggle.h"
+#include "framework/config/Config.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/store/DeviceRecords.h"
 
 REGISTER_SCREEN(PopupLanuages, "UI/Popup/PopupLanguages");
 
@@ -19,11 +20,11 @@ void PopupLanuages::OnCreate() {
 }
 
 void PopupLanuages::Show() {
-    ToggleLanguages[Config::ToInt(GameRoot::Instance().UserData().Language)]->SetIsOn(true);
+    ToggleLanguages[Config::ToInt(UserData<DeviceRecords>().Language)]->SetIsOn(true);
 }
 
 void PopupLanuages::ChangeLangauge(Config::Language language) {
-    UserDataSystem& player = GameRoot::Instance().UserData();
+    DeviceRecords& player = UserData<DeviceRecords>();
     if (language == player.Language) return;
     player.SettingAndSaveLanguage(language);
     Hide();

@@ -18,7 +18,7 @@
 #include "framework/screens/UIHelper.h"
 #include "platform/LinkOpener.h"
 #include "platform/Settings.h"
-#include "player/UserDataSystem.h"
+#include "player/store/DeviceRecords.h"
 #include "screens/shop/promotion/PopupCoupon.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
@@ -45,7 +45,7 @@ const char* MessageKeyOf(LOGIN_STATE state) {
 
 void PopupOption::OnCreate() {
     UIBase::OnCreate();
-    Game::Model::OptionData& options = GameRoot::Instance().UserData().OptionData;
+    Game::Model::OptionData& options = UserData<DeviceRecords>().OptionData;
     CellBGM->Bind(options.OptionBGM);
     CellSFX->Bind(options.OptionSFX);
     CellEffect->Bind(options.OptionEffect);
@@ -85,7 +85,7 @@ void PopupOption::DrawGuestInfo() {
 }
 
 void PopupOption::DrawLanguageInfo() {
-    TextLanguages->SetText(Config::FromLanguage(GameRoot::Instance().UserData().Language));
+    TextLanguages->SetText(Config::FromLanguage(UserData<DeviceRecords>().Language));
 }
 
 void PopupOption::SetLinkable(bool linkable) {

@@ -9,7 +9,9 @@
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/Utility.h"
-#include "player/UserDataSystem.h"
+#include "player/store/DeviceRecords.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerProgress.h"
 
 REGISTER_SCREEN(PopupSavingMode, "UI/Popup/PopupSavingMode");
 
@@ -26,7 +28,7 @@ void PopupSavingMode::OnCreate() {
     BarSlide->PointerUp().Subscribe(this, [this] { ResetSlide(); });
     // The battle controller watches the option, and closes this screen.
     BarSlide->Changed().Subscribe(this, [](float value) {
-        if (value >= 1) UserData().OptionData.OptionSavingMode.SetAndNotify(false);
+        if (value >= 1) UserData<DeviceRecords>().OptionData.OptionSavingMode.SetAndNotify(false);
     });
 }
 
@@ -35,11 +37,12 @@ void PopupSavingMode::Show() {
     SettingPowerSavingMode(true);
 
     showing_.Renew();
-    UserData().BattleChapter.Subscribe(showing_, [this] { DrawStage(); });
-    UserData().BattleStage.Subscribe(showing_, [this] { DrawStage(); });
-    UserData().Gold.Subscribe(showing_,
-                              [this](uint64_t gold) { TextMoney->SetText(Zun::Utility::NumberUnitAdd(gold)); });
-    UserData().Exp.Subscribe(showing_, [this](uint64_t exp) { TextExp->SetText(Format("{0:#,##0}", exp)); });
+    UserData<PlayerProgress>().BattleChapter.Subscribe(showing_, [this] { DrawStage(); });
+    UserData<PlayerProgress>().BattleStage.Subscribe(showing_, [this] { DrawStage(); });
+    UserData<PlayerGoods>().Gold.Subscribe(
+        showing_, [this](uint64_t gold) { TextMoney->SetText(Zun::Utility::NumberUnitAdd(gold)); });
+    UserData<PlayerGoods>().Exp.Subscribe(showing_,
+                                          [this](uint64_t exp) { TextExp->SetText(Format("{0:#,##0}", exp)); });
 }
 
 void PopupSavingMode::Hide() {
@@ -54,8 +57,8 @@ void PopupSavingMode::ResetSlide() {
 }
 
 void PopupSavingMode::DrawStage() {
-    TextStage->SetText(
-        Format(Zun::GetString("common_stage_info"), UserData().BattleChapter.Get(), UserData().BattleStage.Get()));
+    TextStage->SetText(Format(Zun::GetString("common_stage_info"), UserData<PlayerProgress>().BattleChapter.Get(),
+                              UserData<PlayerProgress>().BattleStage.Get()));
 }
 
 void PopupSavingMode::SettingPowerSavingMode(bool on) {

@@ -4,7 +4,7 @@
 #include "platform/Ads.h"
 #include "platform/PlatformServices.h"
 #include "platform/Settings.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerShop.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void ZunMaxProp::InitializeRewardedAds() {
 
 void ZunMaxProp::ShowRewardAD(std::function<void(bool)> callback) {
     OnRewardResult = std::move(callback);
-    if (GameRoot::Instance().UserData().IsADSkip) return onRewardResult(true);
+    if (UserData<PlayerShop>().IsADSkip) return onRewardResult(true);
     if (Ads().IsRewardedAdReady(UnitId())) return Ads().ShowRewardedAd(UnitId());
     onRewardResult(false);
 }

@@ -9,6 +9,8 @@
 #include "battle/units/MainCharacter.h"
 #include "engine/core/Saturate.h"
 #include "framework/LocalizeExtention.h"
+#include "player/store/PlayerArena.h"
+#include "player/store/RunningBattle.h"
 #include "screens/features/arena/PopupPVPResult.h"
 #include "screens/features/dungeon/PopupDungeonFloors.h"
 #include "screens/main/pages/HUDBottom.h"
@@ -27,7 +29,7 @@ const char* SideName(TYPE_UNIT side) {
 }
 
 UserArenaData& SnapshotOf(TYPE_UNIT side) {
-    return side == TYPE_UNIT::ALLY ? UserData().AllyArenaData : UserData().EnemyArenaData;
+    return side == TYPE_UNIT::ALLY ? UserData<PlayerArena>().AllyArenaData : UserData<PlayerArena>().EnemyArenaData;
 }
 
 /// The fighter that strikes more often also waits less between its link bursts. A tie goes to the player.
@@ -35,13 +37,14 @@ void ShareLinkIntervals(const ArenaCharacter& ally, const ArenaCharacter& enemy)
     const bool allyIsFaster = ally.CharacterMasterData.AtkSpeed <= enemy.CharacterMasterData.AtkSpeed;
     const float slow = BattleRelated::BattleArenaRoofLink();
     const float fast = slow - BattleRelated::BattleArenaRoofFirstLink();
-    UserData().AllyArenaData.NextLinkIntervalSec = allyIsFaster ? fast : slow;
-    UserData().EnemyArenaData.NextLinkIntervalSec = allyIsFaster ? slow : fast;
+    UserData<PlayerArena>().AllyArenaData.NextLinkIntervalSec = allyIsFaster ? fast : slow;
+    UserData<PlayerArena>().EnemyArenaData.NextLinkIntervalSec = allyIsFaster ? slow : fast;
 }
 
 /// Halves go to the even second.
 int SecondsFought() {
-    const float seconds = static_cast<float>(BattleRelated::BattleArenaTime()) - UserData().BattleTimer.Get();
+    const float seconds =
+        static_cast<float>(BattleRelated::BattleArenaTime()) - UserData<RunningBattle>().BattleTimer.Get();
     return std::max(ONE, Saturate<int>(std::nearbyint(seconds)));
 }
 
@@ -67,7 +70,7 @@ void InGameController::SetUpArena() {
 }
 
 void InGameController::CreateArenaCharacter() {
-    UserData().TakeAllyArenaSnapshot();
+    UserData<PlayerArena>().TakeAllyArenaSnapshot();
     PlaceFighter(AllyArenaCharacter, TYPE_UNIT::ALLY);
     PlaceFighter(EnemyArenaCharacter, TYPE_UNIT::ENEMY);
     ShareLinkIntervals(*AllyArenaCharacter, *EnemyArenaCharacter);
@@ -120,7 +123,7 @@ void InGameController::EnterArena() {
 }
 
 void InGameController::ArenaClear(bool isWin) {
-    if (UserData().TypeBattle != TYPE_BATTLE::ARENA || !Decide()) return;
+    if (UserData<RunningBattle>().TypeBattle != TYPE_BATTLE::ARENA || !Decide()) return;
     for (ArenaCharacter* fighter : {AllyArenaCharacter, EnemyArenaCharacter}) {
         fighter->LinkStop();
         fighter->AnimationState(TYPE_STATE::IDLE);

@@ -6,6 +6,7 @@
 #include "battle/units/MainCharacter.h"
 #include "engine/animation/Skeleton.h"
 #include "framework/sound/SoundPlayer.h"
+#include "player/store/RunningBattle.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/hud/HUDMain.h"
 #include "tables/rows/HeroTables.h"
@@ -49,7 +50,7 @@ void InGameController::CurrentStage() {
 }
 
 void InGameController::SettingBattleType(TYPE_BATTLE typeBattle) {
-    UserDataSystem& user = UserData();
+    RunningBattle& user = UserData<RunningBattle>();
     user.TypeBattle = typeBattle;
     const BattleData data = GetBattleData();
     user.TypeStage = data.IsBoss() ? TYPE_STAGE::BOSS : TYPE_STAGE::NORMAL;
@@ -76,7 +77,7 @@ void InGameController::RunTransition(void (InGameController::*setUp)(), void (In
     const Action action = WhileAlive(pending_, [this, setUp] { (this->*setUp)(); });
     const Action endAction = WhileAlive(pending_, [this, finish] { (this->*finish)(); });
     if (auto* overlay = InGameUIController::GetInGameUIController()) {
-        return overlay->BattleLoading(UserData().TypeBattle, action, endAction);
+        return overlay->BattleLoading(UserData<RunningBattle>().TypeBattle, action, endAction);
     }
     action();
     endAction();
@@ -94,7 +95,7 @@ void InGameController::CreateMap(const BattleData& data) {
 }
 
 void InGameController::ResetField(const BattleData& data) {
-    UserDataSystem& user = UserData();
+    RunningBattle& user = UserData<RunningBattle>();
     const bool isTimed = user.TypeBattle != TYPE_BATTLE::NORMAL;
     if (auto* hud = UIHelper::GetUI<HUDMain>()) {
         if (isTimed) hud->PlayTime = static_cast<float>(data.PlayTime);
@@ -116,7 +117,7 @@ void InGameController::ResetHero(const BattleData& data) {
     MainCharacter->ResetCharacter();
     MainCharacter->HideCharacter();
     MainCharacter->SyncData();
-    if (UserData().TypeBattle != TYPE_BATTLE::ARENA) MainCharacter->SettingLinkCount(data.CountForLink);
+    if (UserData<RunningBattle>().TypeBattle != TYPE_BATTLE::ARENA) MainCharacter->SettingLinkCount(data.CountForLink);
     PlayCamera->CameraZoom(CameraController::ZOOM::ORIGIN);
     PlayCamera->SetObjCameraTarget(MainCharacter->GetNode());
     PlayCamera->Snap();

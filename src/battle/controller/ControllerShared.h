@@ -5,7 +5,7 @@
 #include "battle/controller/InGameController.h"
 #include "battle/units/CharacterBase.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/store/RunningBattle.h"
 #include "server/WebNetworkManager.h"
 
 namespace ControllerShared {
@@ -19,7 +19,7 @@ inline Owner Session() {
 }
 
 inline bool IsDefenseDungeon() {
-    return UserData().TypeDungeon == Config::TYPE_DUNGEON::DEFENSE;
+    return UserData<RunningBattle>().TypeDungeon == Config::TYPE_DUNGEON::DEFENSE;
 }
 
 /// Takes a unit off the field, dead and without buffs, until it is needed again.

@@ -6,6 +6,7 @@
 #include "chat/ChatNetworkManager.h"
 #include "framework/LoginManager.h"
 #include "framework/TimeSystem.h"
+#include "player/UserDataSystem.h"
 #include "player/buffs/ZunBuffSystem.h"
 #include "screens/features/quest/PopupQuest.h"
 #include "screens/main/effects/InGameUIController.h"

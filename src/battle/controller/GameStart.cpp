@@ -14,6 +14,7 @@
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
 #include "framework/sound/SoundPlayer.h"
+#include "player/UserDataSystem.h"
 #include "screens/features/dungeon/PopupDungeonClear.h"
 #include "screens/features/dungeon/PopupDungeonFloors.h"
 #include "screens/features/mail/PopupMailBox.h"

@@ -9,6 +9,11 @@
 #include "battle/units/MainCharacter.h"
 #include "engine/host/Application.h"
 #include "engine/ui/Layouts.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerLinks.h"
+#include "player/store/PlayerProgress.h"
+#include "player/store/RunningBattle.h"
 #include "server/WebSyncManager.h"
 #include "tables/rows/StageTables.h"
 
@@ -55,19 +60,22 @@ void InGameController::OnCreate() {
 }
 
 BattleData InGameController::GetBattleData() const {
-    const UserDataSystem& user = UserData();
-    const DungeonBattleData& run = user.DungeonBattleData;
+    const PlayerBuild& build = UserData<PlayerBuild>();
+    const PlayerProgress& progress = UserData<PlayerProgress>();
+    const RunningBattle& running = UserData<RunningBattle>();
+    const DungeonBattleData& run = running.DungeonBattleData;
     BattleData data;
-    switch (user.TypeBattle) {
+    switch (running.TypeBattle) {
         case TYPE_BATTLE::NORMAL:
-            data.SetInfo(Zun::GetTable<Zun::BattleStage>().GetData({user.BattleChapter.Get(), user.BattleStage.Get()}));
+            data.SetInfo(
+                Zun::GetTable<Zun::BattleStage>().GetData({progress.BattleChapter.Get(), progress.BattleStage.Get()}));
             break;
         case TYPE_BATTLE::DUNGEON:
             data.SetInfo(Zun::GetTable<Zun::Dungeon>().GetData({run.DungeonFloor, run.DungeonStage}));
             break;
         case TYPE_BATTLE::ADVANCEMENT:
-            data.SetInfo(
-                Zun::GetTable<Zun::Advancement>().GetData({ToInt(user.AdvancementTier) + 1, user.AdvancementPhase}));
+            data.SetInfo(Zun::GetTable<Zun::Advancement>().GetData(
+                {ToInt(build.AdvancementTier) + 1, running.AdvancementPhase}));
             break;
         case TYPE_BATTLE::ARENA:
             data.Rid = kArenaMap;
@@ -103,12 +111,12 @@ void InGameController::CreateMainCharacter() {
 }
 
 void InGameController::AddLinkCharacter(int slot) {
-    const int card = UserData().LinkSlot.at(slot).Get();
+    const int card = UserData<PlayerLinks>().LinkSlot.at(slot).Get();
     if (!MainCharacter || card == 0) return;
     RemoveLinkCharacter(slot);
     auto& link = NewUnit<LinkCharacter>(fmt::format("LINK_{}", card), MainCharacter->Position());
-    link.CreateLink(card, UserData().GetUserCard(card)->SkillLinkSlot - 1, TYPE_UNIT::ALLY, TYPE_CHARACTER_PART::LINK,
-                    TYPE_CHARACTER::NORMAL);
+    link.CreateLink(card, UserData<PlayerBuild>().GetUserCard(card)->SkillLinkSlot - 1, TYPE_UNIT::ALLY,
+                    TYPE_CHARACTER_PART::LINK, TYPE_CHARACTER::NORMAL);
     MainCharacter->ListLinkCharacter.at(slot) = &link;
 }
 

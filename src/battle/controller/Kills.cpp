@@ -5,7 +5,14 @@
 #include "battle/objects/DropItemObject.h"
 #include "battle/units/MainCharacter.h"
 #include "engine/core/Saturate.h"
+#include "player/UserDataPart.h"
 #include "player/buffs/ZunBuffSystem.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/DeviceRecords.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerProgress.h"
+#include "player/store/PlayerQuests.h"
+#include "player/store/RunningBattle.h"
 #include "screens/features/dungeon/PopupDungeonClear.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/hud/HUDMain.h"
@@ -43,7 +50,7 @@ uint64_t WithBuff(uint64_t amount, TYPE_BUFF buff) {
 }  // namespace
 
 void InGameController::DeathEnemy(Node& obj) {
-    const TYPE_BATTLE mode = UserData().TypeBattle;
+    const TYPE_BATTLE mode = UserData<RunningBattle>().TypeBattle;
     if (mode == TYPE_BATTLE::NONE) return;
     if (mode == TYPE_BATTLE::ARENA) return ArenaClear(/*isWin=*/true);
 
@@ -52,7 +59,8 @@ void InGameController::DeathEnemy(Node& obj) {
 
     const BattleData data = GetBattleData();
     const int alive = static_cast<int>(EnemyList.size());
-    const int missing = UserData().UIBattleBarMax.Get() - UserData().UIBattleBarCurrent.Get();
+    const int missing =
+        UserData<RunningBattle>().UIBattleBarMax.Get() - UserData<RunningBattle>().UIBattleBarCurrent.Get();
     if (alive < missing && alive <= data.RegenCondition) CreateEnemyCharacter();
 
     if (mode == TYPE_BATTLE::NORMAL) {
@@ -65,9 +73,10 @@ void InGameController::DeathEnemy(Node& obj) {
 }
 
 void InGameController::RecordKill(const Node& obj) {
-    UserDataSystem& user = UserData();
-    user.UIBattleBarCurrent.Set(std::max(user.UIBattleBarCurrent.Get(), ++_huntCount));
-    user.AddQuestCount(TYPE_QUEST::MONSTER_HUNT, 1, /*isSet=*/false);
+    PlayerQuests& quests = UserData<PlayerQuests>();
+    RunningBattle& running = UserData<RunningBattle>();
+    running.UIBattleBarCurrent.Set(std::max(running.UIBattleBarCurrent.Get(), ++_huntCount));
+    quests.AddQuestCount(TYPE_QUEST::MONSTER_HUNT, 1, /*isSet=*/false);
 
     const auto dead = std::find_if(EnemyList.begin(), EnemyList.end(),
                                    [&](const CharacterBase* enemy) { return &enemy->GetNode() == &obj; });
@@ -82,12 +91,12 @@ void InGameController::RecordKill(const Node& obj) {
 }
 
 bool InGameController::IsBarFull() const {
-    return UserData().UIBattleBarCurrent.Get() >= UserData().UIBattleBarMax.Get();
+    return UserData<RunningBattle>().UIBattleBarCurrent.Get() >= UserData<RunningBattle>().UIBattleBarMax.Get();
 }
 
 void InGameController::AfterStageKill(const BattleData& data) {
     if (IsBarFull()) {
-        if (!UserData().PlayOptionData.OptionBattleRepeat.Get()) return MoveNextStage();
+        if (!UserData<DeviceRecords>().PlayOptionData.OptionBattleRepeat.Get()) return MoveNextStage();
         if (EnemyList.empty()) {
             _huntCount = 0;
             CreateEnemyCharacter();
@@ -105,27 +114,28 @@ void InGameController::AfterTrialKill(const BattleData& data) {
     if (data.PlusTime == 0) return;
     if (auto* hud = UIHelper::GetUI<HUDMain>()) {
         hud->PlayTime += data.PlusTime;
-        UserData().BattleTimer.Set(UserData().BattleTimer.Get() + data.PlusTime);
+        UserData<RunningBattle>().BattleTimer.Set(UserData<RunningBattle>().BattleTimer.Get() + data.PlusTime);
     }
 }
 
 void InGameController::NextPhase() {
-    UserDataSystem& user = UserData();
+    PlayerBuild& build = UserData<PlayerBuild>();
+    RunningBattle& running = UserData<RunningBattle>();
     const Zun::AdvancementData* phase =
-        Zun::GetTable<Zun::Advancement>().Find({ToInt(user.AdvancementTier) + 1, ++user.AdvancementPhase});
+        Zun::GetTable<Zun::Advancement>().Find({ToInt(build.AdvancementTier) + 1, ++running.AdvancementPhase});
     if (!phase) return AdvancementClear(/*isClear=*/true);
 
     IsPause = true;
     MainCharacter->LinkStop();
     SettingBattleType(TYPE_BATTLE::ADVANCEMENT);
-    user.BattleTimer.Set(static_cast<float>(phase->play_time));
+    running.BattleTimer.Set(static_cast<float>(phase->play_time));
     StageAction();
     CreateEnemyCharacter();
 }
 
 void InGameController::StageFailure() {
     if (!undecided_) return;
-    switch (UserData().TypeBattle) {
+    switch (UserData<RunningBattle>().TypeBattle) {
         case TYPE_BATTLE::NORMAL:
             PrevStage();
             WhenRunning(this, [] { OpenDeathGuide(/*isForceShow=*/false); });
@@ -145,7 +155,7 @@ void InGameController::StageFailure() {
 
 void InGameController::SendHunter(bool send, Action action) {
     const int count = static_cast<int>(DeathList.size());
-    const bool isDue = send || count >= UserData().UIBattleBarMax.Get() / kReportsPerStage;
+    const bool isDue = send || count >= UserData<RunningBattle>().UIBattleBarMax.Get() / kReportsPerStage;
     if (count == 0 || !isDue) {
         if (action) action();
         return;
@@ -168,11 +178,12 @@ void InGameController::CollectDrops() {
 }
 
 void InGameController::OnHunter() {
-    UserDataSystem& user = UserData();
-    const int chapter = user.BattleChapter.Get();
-    const int stage = user.BattleStage.Get();
-    user.EarnGoods(TYPE_GOODS::GOLD,
-                   WithBuff(BattleRelated::BattleStageGoldDrop(chapter, stage), TYPE_BUFF::GOLD_ADD_PER_INCREMENT));
-    user.EarnGoods(TYPE_GOODS::EXP,
-                   WithBuff(BattleRelated::BattleStageExpDrop(chapter, stage), TYPE_BUFF::EXP_ADD_PER_INCREMENT));
+    PlayerGoods& goods = UserData<PlayerGoods>();
+    PlayerProgress& progress = UserData<PlayerProgress>();
+    const int chapter = progress.BattleChapter.Get();
+    const int stage = progress.BattleStage.Get();
+    goods.EarnGoods(TYPE_GOODS::GOLD,
+                    WithBuff(BattleRelated::BattleStageGoldDrop(chapter, stage), TYPE_BUFF::GOLD_ADD_PER_INCREMENT));
+    goods.EarnGoods(TYPE_GOODS::EXP,
+                    WithBuff(BattleRelated::BattleStageExpDrop(chapter, stage), TYPE_BUFF::EXP_ADD_PER_INCREMENT));
 }

@@ -4,6 +4,7 @@
 #include "battle/controller/ControllerShared.h"
 #include "battle/controller/RankingReward.h"
 #include "engine/reactive/Timer.h"
+#include "player/store/PlayerRankings.h"
 #include "screens/shop/attendance/PopupAttendance.h"
 #include "screens/shop/attendance/PopupAttendanceFirst.h"
 #include "tutorial/ZunTutorialSystem.h"
@@ -39,7 +40,7 @@ void SendAttendanceInfo(const Action& done) {
 }
 
 void CheckRankingInfo(const Action& done) {
-    auto& pending = UserData().RankingRewardList;
+    auto& pending = UserData<PlayerRankings>().RankingRewardList;
     const auto next = std::find_if(pending.begin(), pending.end(), [](const auto& items) { return !items.empty(); });
     if (next == pending.end()) return done();
     const auto kind = static_cast<Config::TYPE_RANKING_REWARD>(next - pending.begin());

@@ -3,7 +3,8 @@
 #include "engine/core/Format.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerArena.h"
+#include "player/store/PlayerRankings.h"
 #include "screens/features/ranking/PopupRankingReward.h"
 
 using namespace Config;
@@ -18,15 +19,16 @@ std::string LeagueIcon(int tier) {
 }
 
 std::string LastRankText(TYPE_RANKING ranking) {
-    return Format(GetString("common_ranking_reward4"), GameRoot::Instance().UserData().GetPrevMyRanking(ranking)->Rank);
+    return Format(GetString("common_ranking_reward4"), UserData<PlayerRankings>().GetPrevMyRanking(ranking)->Rank);
 }
 
 }  // namespace
 
 RankingReward RankingReward::ForLastSeason(TYPE_RANKING_REWARD kind) {
-    const UserDataSystem& user = GameRoot::Instance().UserData();
-    const std::vector<ItemInfo>& items = user.RankingRewardList.at(ToInt(kind));
-    const int tier = user.ArenaPrevMyTier;
+    const PlayerArena& arena = UserData<PlayerArena>();
+    const PlayerRankings& rankings = UserData<PlayerRankings>();
+    const std::vector<ItemInfo>& items = rankings.RankingRewardList.at(ToInt(kind));
+    const int tier = arena.ArenaPrevMyTier;
     if (kind == TYPE_RANKING_REWARD::LAB) {
         return {GetString("common_ranking_reward"), LastRankText(TYPE_RANKING::DUNGEON), "common_icon_boss_02", 1,
                 items};
@@ -41,7 +43,7 @@ RankingReward RankingReward::ForLastSeason(TYPE_RANKING_REWARD kind) {
 
 RankingReward RankingReward::ForTierUp(std::vector<ItemInfo> items) {
     return {GetString("arena_rank_05"), GetString("arena_rank_desc_05"),
-            LeagueIcon(GameRoot::Instance().UserData().ArenaMyTier), kLeagueIconScale, std::move(items)};
+            LeagueIcon(UserData<PlayerArena>().ArenaMyTier), kLeagueIconScale, std::move(items)};
 }
 
 void RankingReward::Open(Action onClose) const {

@@ -2,7 +2,11 @@
 
 #include "battle/controller/ControllerShared.h"
 #include "battle/units/MainCharacter.h"
+#include "player/UserDataPart.h"
 #include "player/analytics/Milestones.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerGrowth.h"
+#include "player/store/RunningBattle.h"
 #include "screens/features/dungeon/PopupDungeonClear.h"
 
 using namespace Config;
@@ -11,12 +15,13 @@ using namespace ControllerShared;
 namespace {
 
 void LogTrial(bool isClear) {
-    const UserDataSystem& user = UserData();
+    const PlayerBuild& build = UserData<PlayerBuild>();
+    const PlayerGrowth& growth = UserData<PlayerGrowth>();
     ZunAnalyticsProp::LogEventWithParameter(
         ZunAnalyticsProp::LogType::ADVANCE, "success",
         StageAndLevelParameters({{"clear", isClear},
-                                 {"a_advance", ToInt(user.AdvancementTier) + (isClear ? 1 : 0)},
-                                 {"combat_rating", user.CombatPower.Get()}}));
+                                 {"a_advance", ToInt(build.AdvancementTier) + (isClear ? 1 : 0)},
+                                 {"combat_rating", growth.CombatPower.Get()}}));
 }
 
 }  // namespace
@@ -31,7 +36,7 @@ void InGameController::StartSideBattle(TYPE_BATTLE typeBattle) {
 }
 
 bool InGameController::EndSideBattle(TYPE_BATTLE typeBattle) {
-    if (UserData().TypeBattle != typeBattle || !Decide()) return false;
+    if (UserData<RunningBattle>().TypeBattle != typeBattle || !Decide()) return false;
     MainCharacter->LinkStop();
     MainCharacter->AnimationState(TYPE_STATE::RUN);
     return true;
@@ -60,10 +65,11 @@ void InGameController::SendDungeonClear(bool isClear) {
 }
 
 void InGameController::SendDungeonResult(bool isClear, int huntCount) {
-    const TYPE_DUNGEON kind = UserData().TypeDungeon;
+    const TYPE_DUNGEON kind = UserData<RunningBattle>().TypeDungeon;
     const auto backToStage = ReplyCallback::Finally(pending_, [this] { CallBackDungeonClear(); });
     if (kind == TYPE_DUNGEON::GOLD || kind == TYPE_DUNGEON::EXP) {
-        return Server().SendUpdateGoodsDungeon(kind, huntCount, UserData().DungeonBattleData.DungeonAD, backToStage);
+        return Server().SendUpdateGoodsDungeon(kind, huntCount, UserData<RunningBattle>().DungeonBattleData.DungeonAD,
+                                               backToStage);
     }
     uint64_t remainingHp = 0;
     if (IsDefenseDungeon()) {
@@ -74,7 +80,7 @@ void InGameController::SendDungeonResult(bool isClear, int huntCount) {
 }
 
 void InGameController::AdvancementStart() {
-    UserData().AdvancementPhase = 1;
+    UserData<RunningBattle>().AdvancementPhase = 1;
     StartSideBattle(TYPE_BATTLE::ADVANCEMENT);
     ReportKillsThen([this] { SettingSideBattle(); });
 }

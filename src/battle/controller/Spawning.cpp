@@ -7,6 +7,7 @@
 #include "battle/units/ObjectCharacter.h"
 #include "engine/reactive/Timer.h"
 #include "framework/Utility.h"
+#include "player/store/RunningBattle.h"
 #include "tables/rows/Define.h"
 
 using namespace Config;
@@ -19,7 +20,7 @@ constexpr double kTrialBossDelaySeconds = 1;
 constexpr Vec2 kDefenseObjectPosition{-200, 0};
 
 bool IsTrial() {
-    return UserData().TypeBattle == TYPE_BATTLE::ADVANCEMENT;
+    return UserData<RunningBattle>().TypeBattle == TYPE_BATTLE::ADVANCEMENT;
 }
 
 std::vector<Vec2> ScatteredPoints(int count) {
@@ -73,7 +74,8 @@ std::vector<Vec2> InGameController::SpawnPoints(const BattleData& data) const {
 }
 
 void InGameController::PlaceWave(const BattleData& data, const std::vector<Vec2>& points) {
-    const int missing = UserData().UIBattleBarMax.Get() - _huntCount - static_cast<int>(EnemyList.size());
+    const int missing =
+        UserData<RunningBattle>().UIBattleBarMax.Get() - _huntCount - static_cast<int>(EnemyList.size());
     const int count = std::min(data.RegenCnt, missing);
     int placed = 0;
     const auto place = [&](EnemyCharacter* pooled, int idx) {

@@ -6,6 +6,9 @@
 #include "engine/reactive/Timer.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/sound/SoundPlayer.h"
+#include "player/store/DeviceRecords.h"
+#include "player/store/PlayerProgress.h"
+#include "player/store/RunningBattle.h"
 #include "tables/rows/StageTables.h"
 
 using namespace Config;
@@ -18,8 +21,8 @@ constexpr double kSecondsAfterDefeat = 2.5;
 
 /// The chapter and stage that follow the current ones, whether they exist or not.
 Zun::PairKey FollowingStage() {
-    const int chapter = UserData().BattleChapter.Get();
-    const int next = UserData().BattleStage.Get() + 1;
+    const int chapter = UserData<PlayerProgress>().BattleChapter.Get();
+    const int next = UserData<PlayerProgress>().BattleStage.Get() + 1;
     for (const auto& [rowChapter, rowStage] : Zun::GetTable<Zun::BattleStage>().KeyList()) {
         if (rowChapter == chapter && rowStage >= next) return {chapter, next};
     }
@@ -27,7 +30,7 @@ Zun::PairKey FollowingStage() {
 }
 
 void AdvanceStage() {
-    UserDataSystem& user = UserData();
+    PlayerProgress& user = UserData<PlayerProgress>();
     const auto [chapter, stage] = FollowingStage();
     const bool isNewChapter = chapter != user.BattleChapter.Get();
     const bool isFurthest = isNewChapter && user.UserHighestChapter < chapter;
@@ -37,15 +40,15 @@ void AdvanceStage() {
 
 void RepeatStageBefore(Zun::PairKey last) {
     UIHelper::Alert(Zun::GetString("common_guide"), Zun::GetString("str_last_stage_clear"));
-    UserData().SetUserChapter(last.first);
-    UserData().SetUserStage(last.second - 1, /*isForce=*/false);
-    UserData().SettingBattleRepeat(true);
+    UserData<PlayerProgress>().SetUserChapter(last.first);
+    UserData<PlayerProgress>().SetUserStage(last.second - 1, /*isForce=*/false);
+    UserData<DeviceRecords>().SettingBattleRepeat(true);
 }
 
 }  // namespace
 
 void InGameController::MoveNextStage() {
-    if (UserData().TypeBattle != TYPE_BATTLE::NORMAL || ObjWayPoint->IsShow() || !Decide()) return;
+    if (UserData<RunningBattle>().TypeBattle != TYPE_BATTLE::NORMAL || ObjWayPoint->IsShow() || !Decide()) return;
     leavingStage_ = true;
     ObjWayPoint->ShowWayPoint();
     Zun::PlaySound("effect_portal");
@@ -58,7 +61,8 @@ void InGameController::NextStage() {
     ObjWayPoint->HideWayPoint();
 
     const Zun::PairKey last = Zun::GetTable<Zun::BattleStage>().KeyList().back();
-    if (UserData().BattleChapter.Get() < last.first || UserData().BattleStage.Get() < last.second) {
+    if (UserData<PlayerProgress>().BattleChapter.Get() < last.first ||
+        UserData<PlayerProgress>().BattleStage.Get() < last.second) {
         AdvanceStage();
     } else {
         RepeatStageBefore(last);
@@ -68,11 +72,12 @@ void InGameController::NextStage() {
 }
 
 void InGameController::PrevStage() {
-    UserDataSystem& user = UserData();
-    user.SettingBattleRepeat(true);
+    DeviceRecords& device = UserData<DeviceRecords>();
+    PlayerProgress& progress = UserData<PlayerProgress>();
+    device.SettingBattleRepeat(true);
     Suspend();
     SendHunter(/*send=*/true);
-    user.SetUserStage(std::max(user.BattleStage.Get() - 1, 1), /*isForce=*/false);
+    progress.SetUserStage(std::max(progress.BattleStage.Get() - 1, 1), /*isForce=*/false);
     SettingBattleType(TYPE_BATTLE::NORMAL);
     Timer::After(pending_, kSecondsAfterDefeat, [this] { SettingBattle(); });
 }

@@ -2,6 +2,8 @@
 
 #include "battle/controller/ControllerShared.h"
 #include "framework/config/EnumNames.h"
+#include "player/store/PlayerArena.h"
+#include "player/store/PlayerGoods.h"
 
 using namespace Config;
 using namespace ControllerShared;
@@ -54,12 +56,13 @@ constexpr std::array kBuffSlotNames{"AtkPerDmg",
 static_assert(kBuffSlotNames.size() == BuffData::MAX);
 
 int WornBy(const CharacterBase& unit, TYPE_EQUIPMENT part) {
-    const UserDataSystem& user = UserData();
+    const PlayerArena& arena = UserData<PlayerArena>();
+    const PlayerGoods& goods = UserData<PlayerGoods>();
     const bool isAlly = unit.TypeUnit == TYPE_UNIT::ALLY;
     if (unit.TypeCharacterPart == TYPE_CHARACTER_PART::ARENA) {
-        return (isAlly ? user.AllyArenaData : user.EnemyArenaData).GetUserMountEquipmentIdx(part);
+        return (isAlly ? arena.AllyArenaData : arena.EnemyArenaData).GetUserMountEquipmentIdx(part);
     }
-    return isAlly && unit.TypeCharacterPart == TYPE_CHARACTER_PART::MAIN ? user.GetUserMountEquipmentIdx(part) : 0;
+    return isAlly && unit.TypeCharacterPart == TYPE_CHARACTER_PART::MAIN ? goods.GetUserMountEquipmentIdx(part) : 0;
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 #include "battle/units/ArenaLinkCharacter.h"
 #include "engine/animation/Skeleton.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/records/UserArenaData.h"
+#include "player/store/RunningBattle.h"
 
 void ArenaCharacter::Create(Config::TYPE_UNIT typeUnit, Game::Model::UserArenaData& arenaData) {
     UserArenaData = &arenaData;
@@ -68,7 +69,7 @@ void ArenaCharacter::LinkCoolTime() {
     if (IsDead() || LinkAble) return;
     _linkTime = _linkTime < _originLinkTime ? _linkTime + Time::Delta() : _originLinkTime;
     const float share = _originLinkTime == 0 ? 0 : std::clamp(_linkTime / _originLinkTime, 0.f, 1.f);
-    UserDataSystem& user = GameRoot::Instance().UserData();
+    RunningBattle& user = UserData<RunningBattle>();
     (IsAlly() ? user.UILinkBarPercent : user.UIBattleBarPVPCharacterLinkCurrent).Set(share);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/core/Saturate.h"
 #include "engine/reactive/Timer.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/store/RunningBattle.h"
 #include "tables/rows/Define.h"
 
 using Config::TYPE_CHARACTER_PART;
@@ -81,7 +81,7 @@ void CharacterBase::CharacterTimer(bool isStart) {
 
 float CharacterBase::HpPercent() {
     const float share = BattleRelated::ShareOf(CurrentHp, Hp);
-    UserDataSystem& user = GameRoot::Instance().UserData();
+    RunningBattle& user = UserData<RunningBattle>();
     if (IsHero()) {
         user.UIBattleMainCharacterHpCurrent.SetAndNotify(share);
     } else if (TypeCharacterPart == TYPE_CHARACTER_PART::ARENA) {

@@ -14,7 +14,7 @@
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
 #include "framework/sound/SoundPlayer.h"
-#include "player/UserDataSystem.h"
+#include "player/store/DeviceRecords.h"
 #include "tables/rows/StageTables.h"
 
 using Config::TYPE_CHARACTER_PART;
@@ -46,7 +46,7 @@ bool IsLooping(TYPE_STATE state) {
 }
 
 bool AreEffectsOn() {
-    return GameRoot::Instance().UserData().OptionData.OptionEffect.Get();
+    return UserData<DeviceRecords>().OptionData.OptionEffect.Get();
 }
 
 }  // namespace
@@ -174,7 +174,7 @@ void CharacterBase::ShowDialogue() {
     }
     if (lastOrder == 0) return;
 
-    int& order = GameRoot::Instance().UserData().PlayUserData.UserTalkingOrder[Idx];
+    int& order = UserData<DeviceRecords>().PlayUserData.UserTalkingOrder[Idx];
     order = order < lastOrder ? order + 1 : 1;
     ObjCharacter->ShowDialogue(lines.GetData({Idx, order}).language_key);
 }

@@ -5,7 +5,9 @@
 #include "battle/units/CharacterBase.h"
 #include "engine/core/Saturate.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerGrowth.h"
 #include "tables/rows/Define.h"
 
 using Config::TYPE_STAT_BASE;
@@ -63,15 +65,15 @@ double TierMultiplier(const PlayerBuild& build, std::string_view stat) {
 }  // namespace
 
 PlayerBuild& CharacterBase::Build() const {
-    return GameRoot::Instance().UserData();
+    return UserData<PlayerBuild>();
 }
 
 int CharacterBase::HeroLevel() const {
-    return GameRoot::Instance().UserData().Level.Get();
+    return UserData<PlayerGrowth>().Level.Get();
 }
 
 int CharacterBase::StatLevel(TYPE_STAT_BASE type) const {
-    return GameRoot::Instance().UserData().GetUserStat(type);
+    return UserData<PlayerGrowth>().GetUserStat(type);
 }
 
 void CharacterBase::SettingCharacterStat() {

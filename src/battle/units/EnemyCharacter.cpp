@@ -13,7 +13,7 @@
 #include "engine/core/Saturate.h"
 #include "engine/reactive/Timer.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/store/RunningBattle.h"
 
 using Config::TYPE_STATE;
 
@@ -25,7 +25,7 @@ constexpr double kReadyDelay = 0.5;
 constexpr int kMostDrops = 6;
 
 bool DoesModeDropGoods() {
-    const UserDataSystem& user = GameRoot::Instance().UserData();
+    const RunningBattle& user = UserData<RunningBattle>();
     if (user.TypeBattle != Config::TYPE_BATTLE::DUNGEON) return user.TypeBattle == Config::TYPE_BATTLE::NORMAL;
     return user.TypeDungeon != Config::TYPE_DUNGEON::GOLD && user.TypeDungeon != Config::TYPE_DUNGEON::EXP;
 }
@@ -134,7 +134,7 @@ void EnemyCharacter::DamageMonster(uint64_t damage, bool byMainHero) {
 
 void EnemyCharacter::DamageBoss(uint64_t damage) {
     if (CurrentHp == 0) return CharacterDeath();
-    UserDataSystem& user = GameRoot::Instance().UserData();
+    RunningBattle& user = UserData<RunningBattle>();
     const int barsBefore = user.BossBeforeRepeatCount = user.BossCurrentRepeatCount;
     const BattleRelated::BossBars bars = BattleRelated::DamageBossBars({CurrentHp, barsBefore}, Hp, damage);
     CurrentHp = bars.current;
@@ -144,7 +144,7 @@ void EnemyCharacter::DamageBoss(uint64_t damage) {
 
 // The link gauge fills as a bar empties, and a broken bar readies a burst.
 void EnemyCharacter::ShowBossBars(int barsBefore, int barsLeft) {
-    UserDataSystem& user = GameRoot::Instance().UserData();
+    RunningBattle& user = UserData<RunningBattle>();
     MainCharacter& hero = *InGameController::Hero();
     const float share = BattleRelated::ShareOf(CurrentHp, Hp);
     user.BossCurrentRepeatCount = barsLeft;

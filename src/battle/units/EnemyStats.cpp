@@ -8,7 +8,7 @@
 #include "engine/core/Saturate.h"
 #include "framework/GameRoot.h"
 #include "framework/Utility.h"
-#include "player/UserDataSystem.h"
+#include "player/store/RunningBattle.h"
 #include "tables/rows/Define.h"
 
 using Zun::Utility::PercentFloating;
@@ -80,7 +80,7 @@ void EnemyCharacter::SyncMonsterHealth(const MasterData& hero) {
 
 void EnemyCharacter::SyncBossHealth(const MasterData& hero) {
     const int bars = BattleRelated::BossHpRepeatValue();
-    UserDataSystem& user = GameRoot::Instance().UserData();
+    RunningBattle& user = UserData<RunningBattle>();
     user.BossBeforeRepeatCount = user.BossCurrentRepeatCount = user.UIBossRepeatCount = bars;
     IsShield = false;
 

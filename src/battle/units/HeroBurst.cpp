@@ -5,7 +5,7 @@
 #include "battle/units/LinkHero.h"
 #include "battle/units/UnitScreens.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/store/RunningBattle.h"
 
 void HeroCharacter::SettingLinkCount(int linkCount) {
     if (linkCount != 0) _originalLinkCount = linkCount;
@@ -28,7 +28,7 @@ void HeroCharacter::UpdateLinkCount() {
 }
 
 void HeroCharacter::PublishGauge(float share) const {
-    if (IsAlly()) GameRoot::Instance().UserData().UILinkBarPercent.Set(share);
+    if (IsAlly()) UserData<RunningBattle>().UILinkBarPercent.Set(share);
 }
 
 bool HeroCharacter::HasLinkHero() const {

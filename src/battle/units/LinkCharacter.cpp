@@ -3,10 +3,10 @@
 #include "battle/controller/InGameController.h"
 #include "battle/units/MainCharacter.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerLinks.h"
 
 void LinkCharacter::SyncLinkSkill() {
-    const UserDataSystem& user = GameRoot::Instance().UserData();
+    const PlayerLinks& user = UserData<PlayerLinks>();
     for (int slot = 0; slot < HeroCharacter::kLinkSlotCount; ++slot) {
         if (user.LinkSlot[slot].Get() != Idx) continue;
         LinkSkillSlot = user.LinkSlotSkill[slot].Get() - 1;

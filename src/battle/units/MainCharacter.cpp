@@ -8,7 +8,9 @@
 #include "framework/ConfigAsset.h"
 #include "framework/GameRoot.h"
 #include "framework/Utility.h"
-#include "player/UserDataSystem.h"
+#include "player/store/DeviceRecords.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerGrowth.h"
 #include "tables/rows/Define.h"
 
 void MainCharacter::Create(int idx, Config::TYPE_UNIT typeUnit, Config::TYPE_CHARACTER_PART typePart,
@@ -22,7 +24,7 @@ void MainCharacter::Create(int idx, Config::TYPE_UNIT typeUnit, Config::TYPE_CHA
     CharacterBase::Create(idx, typeUnit, typePart, typeCharacter);
     hpEffectPercent = Zun::Define::Float("hit_effect_condition");
     SetUp();
-    UserDataSystem& user = GameRoot::Instance().UserData();
+    PlayerGrowth& user = UserData<PlayerGrowth>();
     if (user.CombatPower.Get() == 0) user.SetCombatPower(CharacterMasterData);
 }
 
@@ -34,7 +36,7 @@ void MainCharacter::FixedUpdate() {
     if (!CanAct()) return;
     CoolTime();
     if (!FindTarget()) return;
-    if (GameRoot::Instance().UserData().PlayOptionData.OptionBattleAuto.Get() && TryAnySkill()) return;
+    if (UserData<DeviceRecords>().PlayOptionData.OptionBattleAuto.Get() && TryAnySkill()) return;
     AttackOrApproach();
 }
 
@@ -68,7 +70,7 @@ void MainCharacter::EndMoveWayPoint(bool hide) {
 }
 
 int MainCharacter::MountedEquipment(Config::TYPE_EQUIPMENT type) const {
-    return GameRoot::Instance().UserData().GetUserMountEquipmentIdx(type);
+    return UserData<PlayerGoods>().GetUserMountEquipmentIdx(type);
 }
 
 void MainCharacter::OnCountered(CharacterBase& attacker) {

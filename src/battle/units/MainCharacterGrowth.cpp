@@ -3,7 +3,7 @@
 #include "battle/units/MainCharacter.h"
 #include "engine/reactive/Timer.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerGrowth.h"
 
 using Config::TYPE_BUFF;
 
@@ -24,7 +24,7 @@ TYPE_BUFF BuffBearingOn(Config::TYPE_STAT_BASE type) {
 }
 
 void SetCombatPower(const MainCharacter& hero) {
-    GameRoot::Instance().UserData().SetCombatPower(hero.CharacterMasterData);
+    UserData<PlayerGrowth>().SetCombatPower(hero.CharacterMasterData);
 }
 
 }  // namespace

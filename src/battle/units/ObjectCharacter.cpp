@@ -7,7 +7,7 @@
 #include "battle/units/MainCharacter.h"
 #include "engine/core/Saturate.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/store/RunningBattle.h"
 
 using Config::TYPE_STATE;
 
@@ -81,7 +81,7 @@ void ObjectCharacter::ReceiveAttack(CharacterBase&, uint64_t damage, AttackData,
         if (looksDamaged) AnimationState(TYPE_STATE::IDLE_2);
         ObjCharacter->ReceiveAttackEffect();
     }
-    GameRoot::Instance().UserData().UIBattleBarDefenseCurrent.SetAndNotify(BattleRelated::ShareOf(CurrentHp, Hp));
+    UserData<RunningBattle>().UIBattleBarDefenseCurrent.SetAndNotify(BattleRelated::ShareOf(CurrentHp, Hp));
 }
 
 void ObjectCharacter::AnimationStateOnComplete(const std::string&) {

@@ -1,7 +1,9 @@
 #include "player/analytics/Milestones.h"
 
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/records/UserQuestData.h"
+#include "player/store/PlayerGrowth.h"
+#include "player/store/PlayerProgress.h"
 #include "tutorial/TutorialHelper.h"
 
 using ZunAnalyticsProp::LogEvent;
@@ -22,12 +24,12 @@ bool IsDaily(const UserQuestData& quest, Config::TYPE_QUEST task) {
 }  // namespace
 
 EventParameters StageParameters(const EventParameters& more) {
-    const UserDataSystem& data = GameRoot::Instance().UserData();
+    const PlayerProgress& data = UserData<PlayerProgress>();
     return Joined({{"chapter", data.BattleChapter.Get()}, {"stage", data.BattleStage.Get()}}, more);
 }
 
 EventParameters StageAndLevelParameters(const EventParameters& more) {
-    return Joined(StageParameters({{"a_level", GameRoot::Instance().UserData().Level.Get()}}), more);
+    return Joined(StageParameters({{"a_level", UserData<PlayerGrowth>().Level.Get()}}), more);
 }
 
 void MyLogAgreeTermsData::Log() {

@@ -3,7 +3,7 @@
 #include "engine/core/Format.h"
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerShop.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/ShopTables.h"
 #include "tables/rows/SummonTables.h"
@@ -52,7 +52,7 @@ std::string GoodsEventHelper::GetLocalizeStringFromCategory(SHOP_CATEGORY catego
 }
 
 bool SummonHelper::SapphireSummonValidate(Zun::SapphireSummonData& row) {
-    const int season = GameRoot::Instance().UserData().UserSapphireSummon.Season;
+    const int season = UserData<PlayerShop>().UserSapphireSummon.Season;
     row = Zun::GetTable<Zun::SapphireSummon>().GetData(season);
     return row.season_idx == season;
 }

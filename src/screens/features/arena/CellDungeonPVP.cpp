@@ -7,7 +7,8 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/controls/BtnIconPrice.h"
 #include "framework/controls/BtnText_1.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerArena.h"
+#include "player/store/PlayerGoods.h"
 #include "screens/features/arena/League.h"
 #include "screens/features/arena/PopupArena.h"
 #include "screens/features/arena/PopupPVPRewardInfo.h"
@@ -36,7 +37,7 @@ void CellDungeonPVP::OnCreate() {
 void CellDungeonPVP::DrawInfo() {
     const int league = League::Own();
     League::Draw(league, *SpTierIcon, *TextTierName);
-    TextTierWinCount->SetText(Format(GetString("arena_win_count"), GameRoot::Instance().UserData().ArenaWinCount));
+    TextTierWinCount->SetText(Format(GetString("arena_win_count"), UserData<PlayerArena>().ArenaWinCount));
     TextTierUpGuide->SetText(league == League::Top()
                                  ? GetString("arena_promotion_text_02")
                                  : Format(GetString("arena_promotion_text_01"), Define::Int("arena_promotion_count"),
@@ -45,7 +46,7 @@ void CellDungeonPVP::DrawInfo() {
 }
 
 void CellDungeonPVP::DrawBtns() {
-    const UserDataSystem& user = GameRoot::Instance().UserData();
+    const PlayerArena& user = UserData<PlayerArena>();
     BtnFree->SetActive(false);
     BtnRuby->SetActive(false);
     if (League::Own() < League::Top() && user.ArenaWinCount >= Define::Int("arena_promotion_count")) {
@@ -79,7 +80,7 @@ void CellDungeonPVP::ShowArenaPopup() {
 }
 
 void CellDungeonPVP::OnClickBtnRefreshRuby() {
-    if (GameRoot::Instance().UserData().Sapphire.Get() < Define::Int("arena_retry_value"))
+    if (UserData<PlayerGoods>().Sapphire.Get() < Define::Int("arena_retry_value"))
         return UIHelper::Alert(GetString("common_notice"), GetString("str_resulttype_53"));
     UIHelper::Confirm(GetString("common_notice"), GetString("arena_common_09"), [this] { BuyRetryCount(); });
 }

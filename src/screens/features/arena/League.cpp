@@ -6,7 +6,7 @@
 #include "framework/ConfigAsset.h"
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerArena.h"
 #include "tables/Tables.h"
 #include "tables/rows/RankingTables.h"
 
@@ -26,7 +26,7 @@ void Draw(int number, Image& icon, Label& name) {
 }
 
 int Own() {
-    return GameRoot::Instance().UserData().ArenaMyTier + 1;
+    return UserData<PlayerArena>().ArenaMyTier + 1;
 }
 
 int Top() {

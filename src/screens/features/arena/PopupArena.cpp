@@ -6,8 +6,12 @@
 #include "engine/ui/Button.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/popups/PopupToastMessage.h"
-#include "player/UserDataSystem.h"
 #include "player/rules/ContentHelper.h"
+#include "player/store/PlayerArena.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerGrowth.h"
+#include "player/store/PlayerProgress.h"
+#include "player/store/RunningBattle.h"
 #include "screens/features/arena/CellArenaFighter.h"
 #include "screens/features/arena/League.h"
 #include "screens/features/dungeon/DungeonEntry.h"
@@ -40,9 +44,10 @@ void PopupArena::OnCreate() {
 }
 
 void PopupArena::Show() {
-    const UserDataSystem& user = GameRoot::Instance().UserData();
+    const PlayerGrowth& growth = UserData<PlayerGrowth>();
+    const PlayerProgress& progress = UserData<PlayerProgress>();
     SetEnemy();
-    _myInfoObj->DrawInfo(user.Name.Get(), user.CombatPower.Get(), League::Own());
+    _myInfoObj->DrawInfo(progress.Name.Get(), growth.CombatPower.Get(), League::Own());
     _pageLinkNew->PageSkillInfo->SetActive(false);
     _pageLinkNew->DrawPresetTab();
     _pageLinkNew->DrawInfo(PageLinkNew::kNoSlot);
@@ -50,13 +55,13 @@ void PopupArena::Show() {
 }
 
 void PopupArena::SetEnemy() {
-    const UserArenaData& enemy = GameRoot::Instance().UserData().EnemyArenaData;
+    const UserArenaData& enemy = UserData<PlayerArena>().EnemyArenaData;
     for (int slot = 0; slot < PlayerBuild::kLinkSlotCount; ++slot) DrawEnemySlot(slot);
     _enemyInfoObj->DrawInfo(enemy.Name, enemy.CombatPower, enemy.ArenaTier + 1);
 }
 
 void PopupArena::DrawEnemySlot(int slot) {
-    UserArenaData& enemy = GameRoot::Instance().UserData().EnemyArenaData;
+    UserArenaData& enemy = UserData<PlayerArena>().EnemyArenaData;
     CellSelectLinkSlot& cell = *_enemyLinkSlots[slot];
     const int card = enemy.LinkSlot.at(slot);
     cell.ReChoiceNotAble(false);
@@ -66,9 +71,10 @@ void PopupArena::DrawEnemySlot(int slot) {
 }
 
 void PopupArena::OnClickStartBtn() {
-    const UserDataSystem& user = GameRoot::Instance().UserData();
-    if (user.TypeBattle != Config::TYPE_BATTLE::NORMAL || !DungeonEntry::IsStageRunning()) return;
-    if (!GorvaneHelpers::ContentHelper::IsArenaDataValidate(user.EnemyArenaData)) {
+    const PlayerArena& arena = UserData<PlayerArena>();
+    const RunningBattle& running = UserData<RunningBattle>();
+    if (running.TypeBattle != Config::TYPE_BATTLE::NORMAL || !DungeonEntry::IsStageRunning()) return;
+    if (!GorvaneHelpers::ContentHelper::IsArenaDataValidate(arena.EnemyArenaData)) {
         return UIHelper::OpenUI<PopupToastMessage>(
             [](PopupToastMessage& toast) { toast.SetData("Arena Exception", "Arena Matching First"); });
     }
@@ -78,7 +84,7 @@ void PopupArena::OnClickStartBtn() {
 }
 
 void PopupArena::OnClickRefreshBtn() {
-    if (GameRoot::Instance().UserData().Ruby.Get() < RematchPrice())
+    if (UserData<PlayerGoods>().Ruby.Get() < RematchPrice())
         return UIHelper::Alert(Zun::GetString("common_notice"), Zun::GetString("str_resulttype_33"));
     PageLoading::OpenForRequest();
     WebNetworkManager::Instance().SendLoadPVPEnemyData(kAnotherOpponent, ClosingOverlay(this, [this] { SetEnemy(); }));

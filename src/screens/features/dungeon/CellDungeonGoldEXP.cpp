@@ -9,7 +9,7 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerGrowth.h"
 #include "screens/features/dungeon/DungeonLook.h"
 #include "screens/features/dungeon/PopupDungeonTicket.h"
 #include "tables/rows/StageTables.h"
@@ -41,7 +41,7 @@ void CellDungeonGoldEXP::DrawInfo(Config::TYPE_DUNGEON type) {
 
 void CellDungeonGoldEXP::DrawLevelBands() {
     const auto bands = DungeonLook::RowsOf(_type);
-    const Zun::DungeonData* own = BandOf(bands, GameRoot::Instance().UserData().Level.Get());
+    const Zun::DungeonData* own = BandOf(bands, UserData<PlayerGrowth>().Level.Get());
     _floor = own ? own->floor : 0;
     _stage = own ? own->stage : 0;
 

@@ -7,7 +7,7 @@
 #include "framework/CountColor.h"
 #include "framework/UtilityUI.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerDungeons.h"
 #include "screens/features/arena/PopupPVPInfo.h"
 #include "screens/features/dungeon/DungeonEntry.h"
 #include "screens/features/dungeon/DungeonLook.h"
@@ -22,7 +22,7 @@ using Config::TYPE_DUNGEON;
 namespace {
 
 std::string EquipmentProgress() {
-    const auto records = GameRoot::Instance().UserData().GetUserDungeonList(TYPE_DUNGEON::EQUIPMENT);
+    const auto records = UserData<PlayerDungeons>().GetUserDungeonList(TYPE_DUNGEON::EQUIPMENT);
     const auto lowest = std::min_element(records.begin(), records.end(),
                                          [](const auto& a, const auto& b) { return a->Floor < b->Floor; });
     const UserDungeonListData shown = lowest == records.end() ? UserDungeonListData{} : **lowest;

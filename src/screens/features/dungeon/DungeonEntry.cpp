@@ -7,8 +7,11 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/analytics/ZunAnalyticsProp.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
 #include "player/rules/DungeonHelper.h"
+#include "player/store/PlayerDungeons.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerShop.h"
+#include "player/store/RunningBattle.h"
 #include "screens/features/dungeon/PopupDungeonClear.h"
 #include "screens/features/dungeon/PopupDungeonFloors.h"
 #include "screens/main/pages/HUDBottom.h"
@@ -29,7 +32,7 @@ void LogAd(TYPE_DUNGEON type) {
     const TYPE_AD placement = type == TYPE_DUNGEON::GOLD ? TYPE_AD::DUNGEON_GOLD : TYPE_AD::DUNGEON_EXP;
     ZunAnalyticsProp::LogEventWithParameter(
         ZunAnalyticsProp::LogType::AD, "reward",
-        {{"idx", ZunAnalyticsProp::ADType(placement)}, {"skip", UserData().IsADSkip ? "Y" : "N"}});
+        {{"idx", ZunAnalyticsProp::ADType(placement)}, {"skip", UserData<PlayerShop>().IsADSkip ? "Y" : "N"}});
 }
 
 }  // namespace
@@ -39,7 +42,7 @@ bool IsGoodsDungeon(TYPE_DUNGEON type) {
 }
 
 NextGoodsEntry NextEntryOf(TYPE_DUNGEON type) {
-    const int used = UserData().GetUserDungeon(type)->EnterCount;
+    const int used = UserData<PlayerDungeons>().GetUserDungeon(type)->EnterCount;
     const int free = Define::Int("g_e_dungeon_free_entrance_count");
     const int byAd = Define::Int("g_e_dungeon_ad_entrance_count");
     if (used < free) return {BTN_TYPE::FREE, EntryCaption(used, free)};
@@ -53,11 +56,11 @@ Price::Price(TYPE_DUNGEON type) : item{TYPE_ITEM::ITEM, Define::Int("equip_dunge
                 Define::Int("g_e_dungeon_add_entrance_material_idx"),
                 Define::Count("g_e_dungeon_add_entrance_material_count")};
     }
-    owned = UserData().GetItemCount(item.Type, item.Index);
+    owned = UserData<PlayerGoods>().GetItemCount(item.Type, item.Index);
 }
 
 bool IsAllowed() {
-    if (UserData().TypeBattle != TYPE_BATTLE::NORMAL) return true;
+    if (UserData<RunningBattle>().TypeBattle != TYPE_BATTLE::NORMAL) return true;
     if (!IsStageRunning()) return false;
     if (InGameController::Hero()->HpPercent() >= Define::Float("dungeon_enter_condition")) return true;
     UIHelper::ToastKey("common_dungeon_enter_condition");
@@ -73,10 +76,10 @@ bool IsStageRunning() {
 
 void CloseMenus() {
     auto* menu = UIHelper::GetUI<HUDBottom>();
-    if (UserData().TypeBattle == TYPE_BATTLE::NORMAL) {
+    if (UserData<RunningBattle>().TypeBattle == TYPE_BATTLE::NORMAL) {
         if (auto* floors = UIHelper::GetUI<PopupDungeonFloors>()) floors->Hide();
         if (menu) menu->ShowHUDBottomPage(HUDBottom::TYPE_BOTTOM::BATTLE, false);
-    } else if (UserData().TypeBattle == TYPE_BATTLE::DUNGEON) {
+    } else if (UserData<RunningBattle>().TypeBattle == TYPE_BATTLE::DUNGEON) {
         if (auto* result = UIHelper::GetUI<PopupDungeonClear>(); result && result->IsShown()) result->Hide();
         if (menu && menu->ActiveSelf()) menu->ClosePageAll();
     }
@@ -89,7 +92,7 @@ bool Check() {
 }
 
 bool CheckSeason(TYPE_DUNGEON type, int seasonIdx) {
-    return !UserData().GetUserDungeonInfo(type)->IsSeasonDungeon() ||
+    return !UserData<PlayerDungeons>().GetUserDungeonInfo(type)->IsSeasonDungeon() ||
            GorvaneHelpers::DungeonHelper::IsDungeonSeasonValidate(type, seasonIdx);
 }
 
@@ -103,9 +106,9 @@ void WatchAd(Owner owner, TYPE_DUNGEON type, Action onRewarded) {
 }
 
 void Start(const DungeonBattleData& run) {
-    UserData().DungeonBattleData.SetDungeonBattleData(run.TypeDungeon, run.DungeonFloor, run.DungeonStage,
-                                                      run.DungeonPlayTicket, /*skip=*/false, run.DungeonAD,
-                                                      run.DungeonSeasonIdx);
+    UserData<RunningBattle>().DungeonBattleData.SetDungeonBattleData(
+        run.TypeDungeon, run.DungeonFloor, run.DungeonStage, run.DungeonPlayTicket, /*skip=*/false, run.DungeonAD,
+        run.DungeonSeasonIdx);
     InGameController::Instance().DungeonStart();
 }
 

@@ -12,7 +12,8 @@
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerDungeons.h"
+#include "player/store/RunningBattle.h"
 #include "screens/features/dungeon/CellDungeonItem.h"
 #include "screens/features/dungeon/DungeonLook.h"
 #include "screens/features/dungeon/PopupDungeonTicket.h"
@@ -27,7 +28,7 @@ using Zun::GetString;
 namespace {
 
 const DungeonBattleData& Run() {
-    return GameRoot::Instance().UserData().DungeonBattleData;
+    return UserData<RunningBattle>().DungeonBattleData;
 }
 
 Zun::DungeonData RowOfRun() {
@@ -112,7 +113,7 @@ void PopupDungeonClear::DrawNextStage() {
 
     int floor = Run().DungeonFloor;
     int stage = Run().DungeonStage;
-    const auto season = GameRoot::Instance().UserData().GetUserDungeonInfo(type);
+    const auto season = UserData<PlayerDungeons>().GetUserDungeonInfo(type);
     const bool isOpen = !season->IsSeasonDungeon() || season->IsSeason.Get();
     UtilityUI::SetInteractable(*BtnNext, isOpen && TryGetNextStageInfo(type, floor, stage));
 }

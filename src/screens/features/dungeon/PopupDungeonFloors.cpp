@@ -10,7 +10,7 @@
 #include "framework/CountColor.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerDungeons.h"
 #include "screens/features/arena/CellDungeonPVP.h"
 #include "screens/features/dungeon/CellDungeonFloor.h"
 #include "screens/features/dungeon/CellDungeonGoldEXP.h"
@@ -106,7 +106,7 @@ void PopupDungeonFloors::HideEntries() {
 }
 
 void PopupDungeonFloors::DrawEquipmentFloors() {
-    const auto records = GameRoot::Instance().UserData().GetUserDungeonList(_type);
+    const auto records = UserData<PlayerDungeons>().GetUserDungeonList(_type);
     _cellItemList.Resize(CountEquipmentFloors());
     const CellDungeonFloor* highestOpen = nullptr;
     for (int i = 0; i < _cellItemList.Count(); ++i) {
@@ -121,7 +121,7 @@ void PopupDungeonFloors::DrawEquipmentFloors() {
 
 void PopupDungeonFloors::DrawDefenseFloors() {
     const int floorCount = static_cast<int>(DungeonLook::RowsOf(_type).size());
-    const auto records = GameRoot::Instance().UserData().GetUserDungeonList(_type);
+    const auto records = UserData<PlayerDungeons>().GetUserDungeonList(_type);
     const int cleared = records.empty() ? 0 : records.back()->Floor;
     const int lowest = std::max(cleared, 1);
     for (int floor = std::min(lowest + kDefenseFloorsShown - 1, floorCount); floor >= lowest; --floor)

@@ -9,7 +9,8 @@
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerDungeons.h"
+#include "player/store/RunningBattle.h"
 #include "screens/features/dungeon/DungeonEntry.h"
 #include "screens/features/dungeon/PopupDungeonClear.h"
 #include "screens/features/dungeon/PopupDungeonFloors.h"
@@ -43,7 +44,7 @@ void PopupDungeonTicket::Show(TYPE_DUNGEON type, int floor, int stage, bool isSk
     _stage = stage;
     _isClear = isSkip;
     _isAD = isAD;
-    _seasonIdx = GameRoot::Instance().UserData().GetUserDungeonInfo(type)->SeasonIdx;
+    _seasonIdx = UserData<PlayerDungeons>().GetUserDungeonInfo(type)->SeasonIdx;
     // Narrowing the range can move the slider, and with it the selection.
     BarTicket->SetRange(0, MaxTicket());
     ResetTicket();
@@ -104,8 +105,8 @@ void PopupDungeonTicket::Play() {
 
 void PopupDungeonTicket::Sweep() {
     if (!DungeonEntry::CheckSeason(_type, _seasonIdx)) return;
-    GameRoot::Instance().UserData().DungeonBattleData.SetDungeonBattleData(_type, _floor, _stage, _ticket,
-                                                                           /*skip=*/true, _isAD, _seasonIdx);
+    UserData<RunningBattle>().DungeonBattleData.SetDungeonBattleData(_type, _floor, _stage, _ticket,
+                                                                     /*skip=*/true, _isAD, _seasonIdx);
     UIHelper::OpenUI<PopupDungeonSkipProgress>([this, bonusKills = RollBonusKills()](auto&) { SendSweep(bonusKills); });
     Hide();
 }

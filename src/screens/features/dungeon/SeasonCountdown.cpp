@@ -4,10 +4,10 @@
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerDungeons.h"
 
 void SeasonCountdown::Draw(Config::TYPE_DUNGEON type) {
-    const auto season = GameRoot::Instance().UserData().GetUserDungeonInfo(type);
+    const auto season = UserData<PlayerDungeons>().GetUserDungeonInfo(type);
     const bool hasSeason = type == Config::TYPE_DUNGEON::PVP || season->IsSeasonDungeon();
     const bool isRunning = hasSeason && season->RemainingSeconds.Get() > 0;
     text_->SetActive(isRunning);

@@ -7,7 +7,8 @@
 #include "engine/ui/Button.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/sound/SoundPlayer.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
 #include "screens/features/equipment/PopupEquipmentEvolution.h"
 #include "screens/main/pages/equipment/CellEquipment.h"
 #include "server/ClosingOverlay.h"
@@ -58,7 +59,7 @@ void PopupEquipEnhancement::DrawEvolutionTab() {
 }
 
 void PopupEquipEnhancement::DrawMakeCount() {
-    const int targetCount = GameRoot::Instance().UserData().GetUserEquipment(_evolutionEquipmentIdx)->Count;
+    const int targetCount = UserData<PlayerBuild>().GetUserEquipment(_evolutionEquipmentIdx)->Count;
     TextMakeCount->SetText(FormatValue(_makeCount));
     TextCurrentEquipmetnCount->SetText(
         Format("{0} (<color=#FF0000>-{1}</color>)", Owned().Count, _makeCount * _evolutionPrice));

@@ -10,7 +10,7 @@
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
 #include "framework/sound/SoundPlayer.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerGoods.h"
 #include "screens/features/equipment/PopupEquipEnhancement.h"
 #include "screens/main/pages/equipment/CellEquipment.h"
 #include "screens/main/pages/equipment/CellLevelUpInfo.h"
@@ -49,7 +49,7 @@ void PopupEquipEnhancement::DrawLevelUpTab() {
     CellLevelUpEquipment->DrawInfo(_selectEquipmentData);
     DrawEffects(owned.Level, isMax);
     DrawLevelUpPrice(owned.Level, isMax);
-    const bool isWorn = GameRoot::Instance().UserData().IsUserMountEquipment(_selectEquipmentData.idx);
+    const bool isWorn = UserData<PlayerGoods>().IsUserMountEquipment(_selectEquipmentData.idx);
     BtnMount->SetInteractable(owned.IsGet && owned.Index != 0 && !isWorn);
 }
 
@@ -67,7 +67,7 @@ void PopupEquipEnhancement::DrawEffects(int level, bool isMax) {
 void PopupEquipEnhancement::DrawLevelUpPrice(int level, bool isMax) {
     const auto costs = Zun::GetTable<Zun::EquipmentLevel>().GetData(level);
     const auto price = Saturate<uint64_t>(costs.GetMaterialValue(_selectEquipmentData.order));
-    const uint64_t held = GameRoot::Instance().UserData().GetUserItem(_levelUpMaterialItem)->Count;
+    const uint64_t held = UserData<PlayerGoods>().GetUserItem(_levelUpMaterialItem)->Count;
     TextLevelUpPrice->SetText(isMax ? "MAX"
                                     : Zun::Utility::NumberUnitAdd(held) + "/" + Zun::Utility::NumberUnitAdd(price));
     TextLevelUpPrice->SetColor(CountColor(isMax || held >= price));
@@ -89,7 +89,7 @@ void PopupEquipEnhancement::OnClickLevelUp() {
     const auto onReply = [this](const Reply& reply) {
         if (reply.Succeeded()) {
             Zun::PlaySound("btn_level_up");
-            const bool isWorn = GameRoot::Instance().UserData().IsUserMountEquipment(_selectEquipmentData.idx);
+            const bool isWorn = UserData<PlayerGoods>().IsUserMountEquipment(_selectEquipmentData.idx);
             if (MainCharacter* hero = InGameController::Hero(); hero && isWorn) hero->EquipmentLevelUp(_typeEquipment);
         }
         RedrawWithOpener();

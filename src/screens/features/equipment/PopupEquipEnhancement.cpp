@@ -5,8 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/records/PlayerBuild.h"
 #include "screens/main/pages/equipment/PageEquipment.h"
 #include "server/WebSyncManager.h"
 #include "tutorial/ZunTutorialSystem.h"
@@ -57,7 +58,7 @@ void PopupEquipEnhancement::Show(const Zun::EquipmentData& data, Config::TYPE_EQ
 }
 
 UserEquipmentData& PopupEquipEnhancement::Owned() const {
-    return *GameRoot::Instance().UserData().GetUserEquipment(_selectEquipmentData.idx);
+    return *UserData<PlayerBuild>().GetUserEquipment(_selectEquipmentData.idx);
 }
 
 int PopupEquipEnhancement::ListPosition() const {

@@ -10,7 +10,8 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/popups/PageLoading.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
 #include "screens/main/pages/equipment/CellEquipment.h"
 #include "screens/main/pages/equipment/CellEquipmentEvolution.h"
 #include "server/WebNetworkManager.h"
@@ -24,7 +25,7 @@ bool SortEquipment(const Zun::EquipmentData& x, const Zun::EquipmentData& y) {
 }
 
 int CopiesOf(const Zun::EquipmentData& piece) {
-    return GameRoot::Instance().UserData().GetUserEquipment(piece.idx)->Count;
+    return UserData<PlayerBuild>().GetUserEquipment(piece.idx)->Count;
 }
 
 }  // namespace

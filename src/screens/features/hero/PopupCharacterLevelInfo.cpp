@@ -8,7 +8,9 @@
 #include "engine/text/Label.h"
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerGrowth.h"
 #include "screens/main/pages/growth/CellStatUpInfo.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/HeroTables.h"
@@ -22,7 +24,7 @@ constexpr std::array kStatNames{"str_stat_atk",       "str_stat_crt_prob", "str_
 
 /// `amount` times the advancement tier's factor, which `pattern` names.
 uint64_t WithTier(int amount, std::string_view pattern) {
-    const int tier = Config::ToInt(GameRoot::Instance().UserData().AdvancementTier);
+    const int tier = Config::ToInt(UserData<PlayerBuild>().AdvancementTier);
     const uint64_t factor = tier == 0 ? 1 : Zun::Define::Count(Format(pattern, tier));
     return SaturatingMultiply(Saturate<uint64_t>(amount), factor);
 }
@@ -42,7 +44,7 @@ std::array<std::string, kStatNames.size()> StatTexts(int level) {
 }  // namespace
 
 void PopupCharacterLevelInfo::Show() {
-    const int level = GameRoot::Instance().UserData().Level.Get();
+    const int level = UserData<PlayerGrowth>().Level.Get();
     const bool hasNext = level < BattleRelated::MainCharacterMaxLevel();
     const auto draw = [hasNext](CellStatUpInfo& line, const char* name, const std::string& value,
                                 const std::string& next) {

@@ -6,7 +6,8 @@
 #include "engine/ui/Button.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerGrowth.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
@@ -17,7 +18,7 @@ namespace {
 
 /// `number` is from 1.
 bool HasLevelForSlot(int number) {
-    return GameRoot::Instance().UserData().Level.Get() >= Zun::Define::Int(Format("link_level_{0}", number));
+    return UserData<PlayerGrowth>().Level.Get() >= Zun::Define::Int(Format("link_level_{0}", number));
 }
 
 ItemInfo Price() {
@@ -47,7 +48,7 @@ void PopupLinkSlotAdd::DrawInfo(Config::LINK_SLOT slot, Action callback) {
     ObjBuy->SetActive(!_isLevelOpenAble);
     ObjLevel->SetActive(_isLevelOpenAble);
 
-    const bool canPay = GameRoot::Instance().UserData().GetItemCount(price.Type, price.Index) >= price.Count;
+    const bool canPay = UserData<PlayerGoods>().GetItemCount(price.Type, price.Index) >= price.Count;
     BtnAdd->SetInteractable(HasLevelForSlot(number - 1) && (_isLevelOpenAble || canPay));
 }
 

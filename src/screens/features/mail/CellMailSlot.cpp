@@ -5,7 +5,8 @@
 #include "engine/ui/Button.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/cells/CellItem.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerGrowth.h"
+#include "player/store/PlayerMessages.h"
 #include "screens/features/mail/GiftBox.h"
 #include "screens/shop/reward/PopupReward.h"
 #include "server/ClosingOverlay.h"
@@ -66,7 +67,7 @@ void CellMailSlot::ReceivePost() {
     const auto gains = std::make_shared<std::vector<ItemInfo>>();
     const auto onReply = [this, post = _mailData, gains](const Reply& reply) {
         if (!reply.Succeeded()) return;
-        GameRoot::Instance().UserData().SetReceiveUserPost(*post);
+        UserData<PlayerMessages>().SetReceiveUserPost(*post);
         _onDrawInfoCallback();
         PopupReward::Open(*gains);
     };
@@ -76,7 +77,7 @@ void CellMailSlot::ReceivePost() {
 
 void CellMailSlot::DeletePost() {
     const auto onReply = [this, post = _mailData](const Reply& reply) {
-        if (reply.Succeeded()) GameRoot::Instance().UserData().SetDeleteUserPost(*post);
+        if (reply.Succeeded()) UserData<PlayerMessages>().SetDeleteUserPost(*post);
         _onDrawInfoCallback();
     };
     PageLoading::OpenForRequest();
@@ -85,7 +86,7 @@ void CellMailSlot::DeletePost() {
 
 void CellMailSlot::GetRewardBox(int index, int count) {
     const int level = GiftBox::OpeningLevel(index);
-    if (GameRoot::Instance().UserData().Level.Get() < level) {
+    if (UserData<PlayerGrowth>().Level.Get() < level) {
         return UIHelper::Toast(Format(Zun::GetString("str_level_giftbox_message"), level));
     }
     PopupReward::Open(GiftBox::Contents(index), WhileAlive(GameRoot::Instance().Session(),

@@ -3,7 +3,7 @@
 #include "engine/core/Format.h"
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerGoods.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/ItemTables.h"
 
@@ -20,7 +20,7 @@ int FirstOfChain() {
 int GiftBox::FirstHeld() {
     const int end = Zun::Define::Int("giftbox_max_item_idx");
     for (int box = FirstOfChain(); box < end; ++box) {
-        if (GameRoot::Instance().UserData().GetItemCount(Config::TYPE_ITEM::ITEM, box) != 0) return box;
+        if (UserData<PlayerGoods>().GetItemCount(Config::TYPE_ITEM::ITEM, box) != 0) return box;
     }
     return 0;
 }

@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "framework/sound/SoundPlayer.h"
-#include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/store/PlayerMessages.h"
 #include "screens/features/mail/CellMailSlot.h"
 #include "screens/features/mail/GiftBox.h"
 #include "screens/main/effects/InGameUIController.h"
@@ -57,16 +57,16 @@ void PopupMailBox::DrawInfo() {
     const bool showsReceived = _type == TYPE_TAB::RECEIVE;
     _cellMailSlots.Resize(0);
     DrawRewardBox();
-    for (const Post& post : UserData().UserPost) {
+    for (const Post& post : UserData<PlayerMessages>().UserPost) {
         if (post->IsReceive == showsReceived) _cellMailSlots.Add().DrawInfo(post);
     }
     TextMailNothing->SetActive(_cellMailSlots.Count() == 0);
 
-    const bool hasUnreceived = UserData().GetMailUserPostCount(/*isReceive=*/false) > 0;
+    const bool hasUnreceived = UserData<PlayerMessages>().GetMailUserPostCount(/*isReceive=*/false) > 0;
     BtnGetAll->SetActive(!showsReceived);
     BtnGetAll->SetInteractable(hasUnreceived);
     BtnDeleteAll->SetActive(showsReceived);
-    BtnDeleteAll->SetInteractable(UserData().GetMailUserPostCount(/*isReceive=*/true) > 0);
+    BtnDeleteAll->SetInteractable(UserData<PlayerMessages>().GetMailUserPostCount(/*isReceive=*/true) > 0);
     RedDotSystem::Instance().SetActive(hasUnreceived || IsExistRewardBox, kBadge, 0);
 }
 
@@ -74,13 +74,13 @@ void PopupMailBox::DrawRewardBox() {
     CurrentRewardBoxIdx = GiftBox::FirstHeld();
     IsExistRewardBox = CurrentRewardBoxIdx != 0;
     if (!IsExistRewardBox) return;
-    std::ranges::sort(UserData().UserPost, {}, &UserPostListData::Index);
+    std::ranges::sort(UserData<PlayerMessages>().UserPost, {}, &UserPostListData::Index);
     if (_type == TYPE_TAB::MAIL) _cellMailSlots.Add().DrawRewardBox(CurrentRewardBoxIdx);
 }
 
 void PopupMailBox::QueuePosts(bool isReceive) {
     _pendingUserPostListData.clear();
-    for (const Post& post : UserData().UserPost) {
+    for (const Post& post : UserData<PlayerMessages>().UserPost) {
         if (post->IsReceive == isReceive) _pendingUserPostListData.push_back(post);
     }
 }
@@ -97,7 +97,7 @@ void PopupMailBox::ReceiveNextPost() {
     _pendingUserPostListData.pop_front();
     const auto onReply = [this, post](const Reply& reply) {
         if (reply.Succeeded()) {
-            UserData().SetReceiveUserPost(*post);
+            UserData<PlayerMessages>().SetReceiveUserPost(*post);
             collected_.insert(collected_.end(), post->RewardItem.begin(), post->RewardItem.end());
         }
         DrawInfo();
@@ -126,7 +126,7 @@ void PopupMailBox::DeleteNextPost() {
     const Post post = _pendingUserPostListData.front();
     _pendingUserPostListData.pop_front();
     const auto onReply = [this, post](const Reply& reply) {
-        if (reply.Succeeded()) UserData().SetDeleteUserPost(*post);
+        if (reply.Succeeded()) UserData<PlayerMessages>().SetDeleteUserPost(*post);
         DrawInfo();
         DeleteNextPost();
     };

@@ -5,9 +5,10 @@
 #include "engine/ui/Button.h"
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
 #include "player/badges/RedDotObject.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/records/PlayerBuild.h"
 #include "screens/features/passive/PassiveTiers.h"
 #include "screens/main/hud/cells/CellHUDLinkSlot.h"
 #include "tables/rows/GrowthTables.h"
@@ -66,7 +67,7 @@ void CellPassiveSkill::DrawInfo() {
 
 void CellPassiveSkill::DrawPassive() {
     const int skillNumber = _data.HeroSkillIdx % 10;
-    const int level = GameRoot::Instance().UserData().GetUserCard(_data.HeroIdx)->GetSkillLevel(skillNumber - 1);
+    const int level = UserData<PlayerBuild>().GetUserCard(_data.HeroIdx)->GetSkillLevel(skillNumber - 1);
     const auto skill = Zun::GetTable<Zun::CharacterSkill>().GetData(_data.HeroSkillIdx);
     const std::string buff = Format(Zun::GetString(Format("str_buff_desc_{0}", skill.buff_id)),
                                     PassiveTiers::BuffText(skill, level, _data.ArousalPropIdx));
@@ -79,7 +80,7 @@ void CellPassiveSkill::DrawCondition() {
     const auto* condition = Zun::GetTable<Zun::Arousal_Passive_Slot_Condition>().Find(_idx + 1);
     if (!condition) return _textSkillLvLock->SetText("No Data");
 
-    const int reached = GameRoot::Instance().UserData().CountLinkSkillsAtLevel(condition->skill_level);
+    const int reached = UserData<PlayerBuild>().CountLinkSkillsAtLevel(condition->skill_level);
     _textUnlockPrice->SetText(FormatValue(condition->price_count));
     _textSkillLvLock->SetText(
         Format(Zun::GetString("str_skill_arousal_condition"), condition->skill_level, condition->count, reached));

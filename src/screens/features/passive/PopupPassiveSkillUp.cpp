@@ -6,8 +6,11 @@
 #include "engine/ui/Toggle.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/sound/SoundPlayer.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerArousal.h"
+#include "player/store/PlayerGoods.h"
 #include "screens/features/passive/CellPassiveList.h"
 #include "screens/features/passive/CellPassiveSkill.h"
 #include "screens/features/passive/PopupPassiveSkillArousalInfo.h"
@@ -71,7 +74,7 @@ void PopupPassiveSkillUp::Show() {
 
 void PopupPassiveSkillUp::DrawQualifyingSkills() {
     _listCellPassive.Resize(0);
-    for (const auto& card : UserData().UserCard) {
+    for (const auto& card : UserData<PlayerBuild>().UserCard) {
         const auto* hero = Zun::GetTable<Zun::Character>().Find(card->Idx);
         if (!hero || hero->idx == Config::MAIN_CHARACTER_IDX) continue;
         for (int slot = 0; slot < Config::SKILL_COUNT; ++slot) {
@@ -84,9 +87,9 @@ void PopupPassiveSkillUp::DrawQualifyingSkills() {
 }
 
 void PopupPassiveSkillUp::DrawEquipArousalPassiveList() {
-    const int preset = UserData().ArousalPassivePresetIdx.Get();
+    const int preset = UserData<PlayerBuild>().ArousalPassivePresetIdx.Get();
     const bool isKnown = preset >= 0 && preset < PlayerBuild::kArousalPresetCount;
-    const auto slots = isKnown ? UserData().ArousalPassiveData[preset] : PlayerBuild::ArousalPreset{};
+    const auto slots = isKnown ? UserData<PlayerBuild>().ArousalPassiveData[preset] : PlayerBuild::ArousalPreset{};
     if (isKnown) ArrPresetToggle[preset]->SetIsOn(true);
     for (int slot = 0; slot < PlayerBuild::kArousalSlotCount; ++slot)
         ListEquipedArousalPassive[slot]->SetData(slot, slots[slot]);
@@ -97,11 +100,11 @@ void PopupPassiveSkillUp::DrawEquipPassiveSlotState() {
     const CellPassiveSkill* selected = ListEquipedArousalPassive[_selectSlotIdx];
     for (CellPassiveSkill* cell : ListEquipedArousalPassive) cell->SetActiveSelectImg(cell == selected);
     BtnChange->SetInteractable(selected->OPEN_STATE == CellPassiveSkill::STATE::OPEN);
-    UserData().CheckArousalPassiveOpenPossibleState();
+    UserData<PlayerArousal>().CheckArousalPassiveOpenPossibleState();
 }
 
 void PopupPassiveSkillUp::OnSelectPresetSlot(int presetIdx) {
-    if (presetIdx == UserData().ArousalPassivePresetIdx.Get()) return;
+    if (presetIdx == UserData<PlayerBuild>().ArousalPassivePresetIdx.Get()) return;
     // The tapped toggle is on already, so it is put right even when no answer comes.
     const auto redraw = [this] { DrawEquipArousalPassiveList(); };
     PageLoading::OpenForRequest();
@@ -117,12 +120,12 @@ void PopupPassiveSkillUp::OnClickSlot(int slotIdx) {
 
 void PopupPassiveSkillUp::UnlockSlot() {
     const int price = Zun::GetTable<Zun::Arousal_Passive_Slot_Condition>().GetData(_selectSlotIdx + 1).price_count;
-    if (UserData().Sapphire.Get() < price) return Notify("str_resulttype_53");
+    if (UserData<PlayerGoods>().Sapphire.Get() < price) return Notify("str_resulttype_53");
     SendUpdate(Request::Unlock);
 }
 
 void PopupPassiveSkillUp::OnClickBtnChange() {
-    if (UserData().Ruby.Get() < RollPrice()) return Notify("str_resulttype_33");
+    if (UserData<PlayerGoods>().Ruby.Get() < RollPrice()) return Notify("str_resulttype_33");
     if (ListEquipedArousalPassive[_selectSlotIdx]->Data().ArousalPropIdx < kPreciousTier) return SendChangeSkill();
     Ask("common_adva_option_warning1", [this] { SendChangeSkill(); });
 }

@@ -8,8 +8,8 @@
 #include "engine/ui/Slider.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/cells/CellItem.h"
-#include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/store/PlayerProgress.h"
 #include "screens/features/quest/QuestLists.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
@@ -92,7 +92,7 @@ void CellQuestSlot::OnClickReward() {
         return SendClaim();
     }
     WebNetworkManager::Instance().SendUpdateUserQuestCount(TYPE_QUEST::PLAY_TIME,
-                                                           GameRoot::Instance().UserData().UserUpdatePlayTime(),
+                                                           UserData<PlayerProgress>().UserUpdatePlayTime(),
                                                            {this, [this] { SendClaim(); }, UIHelper::CloseLoadingUI});
 }
 

@@ -7,9 +7,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "framework/sound/SoundPlayer.h"
-#include "player/UserDataSystem.h"
 #include "player/analytics/Milestones.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/store/PlayerProgress.h"
 #include "screens/features/quest/CellQuestSlot.h"
 #include "screens/features/quest/QuestLists.h"
 #include "screens/main/effects/InGameUIController.h"
@@ -71,7 +71,7 @@ void PopupQuest::GetQuestInfo(QUEST type) {
         this, [this, type] { CallbackQuestInfo(type); }, [this] { DrawTabs(); });
     const auto fetchList = [type, finish] { WebNetworkManager::Instance().SendGetUserQuestList(type, finish); };
     WebNetworkManager::Instance().SendUpdateUserQuestCount(Config::TYPE_QUEST::PLAY_TIME,
-                                                           GameRoot::Instance().UserData().UserUpdatePlayTime(),
+                                                           UserData<PlayerProgress>().UserUpdatePlayTime(),
                                                            {this, fetchList, [finish] { finish.GiveUp(); }});
 }
 

@@ -4,7 +4,8 @@
 
 #include "engine/core/Saturate.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "framework/config/Config.h"
+#include "player/store/PlayerQuests.h"
 #include "tables/rows/QuestTables.h"
 
 using Config::QUEST;
@@ -18,7 +19,7 @@ Zun::QuestInfoData RowOf(const UserQuestData& quest) {
 }  // namespace
 
 const QuestLists::Quests& QuestLists::Of(QUEST type) {
-    const UserDataSystem& player = GameRoot::Instance().UserData();
+    const PlayerQuests& player = UserData<PlayerQuests>();
     return type == QUEST::DAILY    ? player.QuestDaily
            : type == QUEST::REPEAT ? player.QuestRepeat
                                    : player.QuestAchievement;

@@ -4,7 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "framework/Utility.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerDungeons.h"
+#include "player/store/PlayerRankings.h"
 #include "screens/features/ranking/CellRankingSlot.h"
 #include "screens/features/ranking/PopupRankingRewardInfo.h"
 #include "server/ClosingOverlay.h"
@@ -66,7 +67,7 @@ void PopupRanking::RefreshAll() {
 }
 
 void PopupRanking::DrawInfo() {
-    const UserDataSystem& user = GameRoot::Instance().UserData();
+    const PlayerRankings& user = UserData<PlayerRankings>();
     const auto board = user.GetSortedRankingListByType(_type);
     _cellRankingSlots.Draw(board, [this](CellRankingSlot& cell, const auto& record) { cell.DrawInfo(*record, _type); });
     ObjEmpty->SetActive(board.empty());
@@ -81,7 +82,7 @@ void PopupRanking::DrawInfo() {
 
 void PopupRanking::OnClickInfo() const {
     UIHelper::OpenUI<PopupRankingRewardInfo>([](PopupRankingRewardInfo& popup) {
-        popup.Show(GameRoot::Instance().UserData().GetUserDungeonInfo(TYPE_DUNGEON::DEFENSE)->SeasonIdx,
+        popup.Show(UserData<PlayerDungeons>().GetUserDungeonInfo(TYPE_DUNGEON::DEFENSE)->SeasonIdx,
                    TYPE_DUNGEON::DEFENSE);
     });
 }

@@ -10,9 +10,9 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
 #include "framework/sound/SoundPlayer.h"
-#include "player/UserDataSystem.h"
 #include "player/analytics/Milestones.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/store/PlayerQuests.h"
 #include "screens/features/skill/SkillFigures.h"
 #include "screens/main/hud/cells/CellLock.h"
 #include "screens/main/hud/cells/CellSkill.h"
@@ -122,7 +122,7 @@ void PopupCharacterSkill::OnClickUpGrade() {
 void PopupCharacterSkill::ClientCallback(bool raised) {
     if (raised) {
         Zun::PlaySound("btn_level_up");
-        GameRoot::Instance().UserData().AddQuestCount(Config::TYPE_QUEST::SKILL_UPGRADE, Config::ONE, /*isSet=*/false);
+        UserData<PlayerQuests>().AddQuestCount(Config::TYPE_QUEST::SKILL_UPGRADE, Config::ONE, /*isSet=*/false);
         if (MainCharacter* hero = InGameController::Hero()) hero->SkillLevelUpgrade();
     }
     DrawInfo();

@@ -7,7 +7,8 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerProgress.h"
+#include "player/store/RunningBattle.h"
 #include "screens/features/stage/MonsterElements.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
@@ -50,7 +51,7 @@ void CellStageList::DrawInfo(int chapter, int stage, Action callBack) {
 }
 
 void CellStageList::DrawProgress() {
-    const UserDataSystem& player = GameRoot::Instance().UserData();
+    const PlayerProgress& player = UserData<PlayerProgress>();
     const std::pair place(_chapter, _stage);
     const bool isLocked = place > std::pair(player.UserHighestChapter, player.UserHighestStage);
     BtnSelectStage->SetInteractable(!isLocked);
@@ -61,7 +62,7 @@ void CellStageList::DrawProgress() {
 void CellStageList::OnClick() {
     InGameController& battle = InGameController::Instance();
     if (battle.IsPause) return UIHelper::ToastKey("common_stage_move");
-    if (GameRoot::Instance().UserData().TypeStage == Config::TYPE_STAGE::BOSS)
+    if (UserData<RunningBattle>().TypeStage == Config::TYPE_STAGE::BOSS)
         return UIHelper::ToastKey("common_boss_stagestop");
 
     // A refusal restarts the battle too, at the stage that it was on.

@@ -10,7 +10,7 @@
 #include "framework/ConfigAsset.h"
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerProgress.h"
 #include "screens/features/stage/CellStageList.h"
 #include "tables/rows/StageTables.h"
 #include "tutorial/ZunTutorialSystem.h"
@@ -48,7 +48,7 @@ void PopupStage::SettingTutorial() {
 }
 
 void PopupStage::Show() {
-    const UserDataSystem& player = GameRoot::Instance().UserData();
+    const PlayerProgress& player = UserData<PlayerProgress>();
     _selectChapter = player.BattleChapter.Get();
     _selectStage = player.BattleStage.Get();
     DrawInfo();

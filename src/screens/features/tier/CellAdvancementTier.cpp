@@ -7,7 +7,9 @@
 #include "engine/ui/Button.h"
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerGrowth.h"
 #include "screens/features/dungeon/DungeonEntry.h"
 #include "screens/features/tier/TierLook.h"
 #include "tables/rows/Define.h"
@@ -29,23 +31,24 @@ void CellAdvancementTier::OnCreate() {
 }
 
 void CellAdvancementTier::DrawInfo(TIER_ADVANCEMENT tier) {
-    const UserDataSystem& user = GameRoot::Instance().UserData();
+    const PlayerBuild& build = UserData<PlayerBuild>();
+    const PlayerGrowth& growth = UserData<PlayerGrowth>();
     TextTier->SetText(TierLook::Name(tier));
     ImgIconTier->SetSprite(TierLook::Icon(tier));
 
     const int advisedLevel = Define::Int(Format("adva_prefer_lv{0}", tier));
     TextChallengeLevel->SetText(Format(GetString("common_adva_prefer_level"), advisedLevel));
-    TextChallengeLevel->SetColor(user.Level.Get() < advisedLevel ? kLevelNotReached : Color::White());
+    TextChallengeLevel->SetColor(growth.Level.Get() < advisedLevel ? kLevelNotReached : Color::White());
     TextStat1->SetText(Format(GetString("common_atk_adva"), Define::Float(Format("advancement_stats_atk_{0}", tier))));
     TextStat2->SetText(Format(GetString("common_hp_adva"), Define::Float(Format("advancement_stats_hp_{0}", tier))));
 
-    const bool isWon = tier <= user.AdvancementTier;
+    const bool isWon = tier <= build.AdvancementTier;
     BtnChallenge->SetActive(!isWon);
-    BtnChallenge->SetInteractable(Config::ToInt(tier) == Config::ToInt(user.AdvancementTier) + 1);
+    BtnChallenge->SetInteractable(Config::ToInt(tier) == Config::ToInt(build.AdvancementTier) + 1);
     ObjComplete->SetActive(isWon);
 }
 
 void CellAdvancementTier::OnClick() {
-    if (DungeonEntry::Check() && GameRoot::Instance().UserData().AdvancementTier < TIER_ADVANCEMENT::MASTER)
+    if (DungeonEntry::Check() && UserData<PlayerBuild>().AdvancementTier < TIER_ADVANCEMENT::MASTER)
         InGameController::Instance().AdvancementStart();
 }

@@ -7,7 +7,8 @@
 #include "framework/ConfigAsset.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
 #include "screens/features/tier/TierLook.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
@@ -19,7 +20,7 @@ void CellTierBuff::OnCreate() {
 }
 
 void CellTierBuff::DrawInfo(Config::TIER_ADVANCEMENT tier) {
-    const UserDataSystem& user = GameRoot::Instance().UserData();
+    const PlayerBuild& user = UserData<PlayerBuild>();
     const bool isWon = tier <= user.AdvancementTier;
     _tier = tier;
     OptionData = isWon ? *user.GetUserAdvancementOption(tier) : AdvancementOption{};

@@ -10,7 +10,9 @@
 #include "framework/CountColor.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerGoods.h"
 #include "screens/features/tier/CellTierBuff.h"
 #include "screens/features/tier/PopupTierAbilityWarning.h"
 #include "screens/features/tier/PopupTierOptionInfo.h"
@@ -36,7 +38,7 @@ void PopupTierBuff::OnCreate() {
     for (CellTierBuff* row : _listTier) row->SetCallBack([this] { CheckDiceCount(); });
     for (int tab = 0; tab < TapToggles.Count(); ++tab) {
         TapToggles[tab]->PointerClick().Subscribe(this, [this, slot = static_cast<ADVANCEMENT_SLOT>(tab)] {
-            if (UserData().AdvancementSlot != slot) ApplyAdvancementBuff(slot);
+            if (UserData<PlayerBuild>().AdvancementSlot != slot) ApplyAdvancementBuff(slot);
         });
     }
 }
@@ -46,7 +48,7 @@ void PopupTierBuff::Show() {
 }
 
 void PopupTierBuff::DrawPresetTab() {
-    const int slot = ToInt(UserData().AdvancementSlot);
+    const int slot = ToInt(UserData<PlayerBuild>().AdvancementSlot);
     if (slot >= 0 && slot < TapToggles.Count()) TapToggles[slot]->SetIsOn(true);
 }
 
@@ -64,7 +66,7 @@ void PopupTierBuff::CheckDiceCount() {
         if (row->OptionData.BuffTier == TIER_OPTION_ADVANCEMENT::TIER_6) _isMaxOptionTier = true;
     }
 
-    const uint64_t owned = UserData().GetItemCount(kDiceType, TIRE_BUFF_CHANGE_ITEM_IDX);
+    const uint64_t owned = UserData<PlayerGoods>().GetItemCount(kDiceType, TIRE_BUFF_CHANGE_ITEM_IDX);
     const bool canRoll = needed > 0 && owned >= needed;
     BtnDice->SetInteractable(canRoll);
     TextDiceCount->SetColor(CountColor(canRoll));
@@ -73,14 +75,14 @@ void PopupTierBuff::CheckDiceCount() {
 
 void PopupTierBuff::ApplyAdvancementBuff(ADVANCEMENT_SLOT slot) {
     PageLoading::OpenForRequest();
-    const Action switchBack = [this, before = UserData().AdvancementSlot] {
-        UserData().AdvancementSlot = before;
+    const Action switchBack = [this, before = UserData<PlayerBuild>().AdvancementSlot] {
+        UserData<PlayerBuild>().AdvancementSlot = before;
         DrawPresetTab();
     };
     const auto onReply = [this, switchBack](const Reply& refusal) {
         refusal ? switchBack() : CallbackAdvancementBuff();
     };
-    UserData().AdvancementSlot = slot;
+    UserData<PlayerBuild>().AdvancementSlot = slot;
     WebNetworkManager::Instance().SendGetAdvancementOptionList(slot, ClosingOverlay(this, onReply, switchBack));
 }
 

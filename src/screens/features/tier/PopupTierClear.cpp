@@ -6,7 +6,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
 #include "screens/features/tier/TierLook.h"
 
 REGISTER_SCREEN(PopupTierClear, "UI/Popup/PopupTierClear");
@@ -27,7 +28,7 @@ void PopupTierClear::Show(Action callback) {
 }
 
 void PopupTierClear::DrawInfo() {
-    const Config::TIER_ADVANCEMENT tier = GameRoot::Instance().UserData().AdvancementTier;
+    const Config::TIER_ADVANCEMENT tier = UserData<PlayerBuild>().AdvancementTier;
     ImgIconTier->SetSprite(TierLook::Icon(tier));
     TextTier->SetText(TierLook::Name(tier));
 }

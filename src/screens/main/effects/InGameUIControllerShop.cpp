@@ -1,9 +1,9 @@
 // Keeps the shop in step with purchases and with the summon events.
 
 #include "engine/reactive/Timer.h"
-#include "player/UserDataSystem.h"
 #include "player/events/ZunEventSystem.h"
 #include "player/rules/ShopHelper.h"
+#include "player/store/PlayerShop.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/shop/summon/PopupShopSummon.h"
@@ -77,7 +77,7 @@ void InGameUIController::WatchSummonSeason(TYPE_EVENT type, Config::SHOP_SUMMON 
         if (const auto nextSeason = root.EventSystem().GetEventData(type)) nextSeason->StartSeconds();
     };
     const auto onFinish = [&root, summon, onReply](EventListData*) {
-        std::erase_if(root.UserData().UserShopSummon,
+        std::erase_if(UserData<PlayerShop>().UserShopSummon,
                       [summon](const auto& record) { return record->TypeSummon == summon; });
         WebNetworkManager::Instance().SendUserEventList({root.Session(), onReply});
     };

@@ -8,7 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/store/DeviceRecords.h"
+#include "player/store/PlayerGrowth.h"
+#include "player/store/PlayerQuests.h"
+#include "player/store/RunningBattle.h"
 #include "screens/main/hud/cells/CellEquipmentGet.h"
 
 REGISTER_SCREEN(HUDMain, "UI/Page/HUDMain", true);
@@ -79,14 +82,16 @@ void HUDMain::SettingHUDLayout(bool isFit) {
 }
 
 void HUDMain::SyncData() {
-    UserDataSystem& user = GameRoot::Instance().UserData();
-    user.Level.Subscribe(session_, [this] { DrawLinkGauge(); });
+    DeviceRecords& device = UserData<DeviceRecords>();
+    PlayerGrowth& growth = UserData<PlayerGrowth>();
+    PlayerQuests& quests = UserData<PlayerQuests>();
+    growth.Level.Subscribe(session_, [this] { DrawLinkGauge(); });
     SyncBars();
-    user.PlayOptionData.OptionBattleRepeat.Subscribe(session_,
-                                                     [this](bool on) { CheckRepeatBattle->SetIsOnSilently(on); });
-    user.PlayOptionData.OptionBattleAuto.Subscribe(session_,
-                                                   [this](bool on) { AnimAuto->SetBool(Config::ANIM_ON, on); });
-    user.QuestAlways.Subscribe(session_, [this](const auto& quest) { AlwaysQuestInfo(quest); });
+    device.PlayOptionData.OptionBattleRepeat.Subscribe(session_,
+                                                       [this](bool on) { CheckRepeatBattle->SetIsOnSilently(on); });
+    device.PlayOptionData.OptionBattleAuto.Subscribe(session_,
+                                                     [this](bool on) { AnimAuto->SetBool(Config::ANIM_ON, on); });
+    quests.QuestAlways.Subscribe(session_, [this](const auto& quest) { AlwaysQuestInfo(quest); });
     SyncBuffDatas();
 }
 
@@ -99,7 +104,7 @@ void HUDMain::SecTimer() {
     if (!battle || battle->IsPause) return;
     DrawCoolTimes();
 
-    UserDataSystem& user = GameRoot::Instance().UserData();
+    RunningBattle& user = UserData<RunningBattle>();
     const float left = user.BattleTimer.Get();
     if (IsTimed(user.TypeBattle) && left > 0) user.BattleTimer.Set(left - Config::TIME_TENTHS_SEC);
 }

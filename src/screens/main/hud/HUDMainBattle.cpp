@@ -17,8 +17,13 @@
 #include "framework/Utility.h"
 #include "framework/screens/UIHelper.h"
 #include "framework/sound/SoundPlayer.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
 #include "player/rules/ContentHelper.h"
+#include "player/store/DeviceRecords.h"
+#include "player/store/PlayerArena.h"
+#include "player/store/PlayerProgress.h"
+#include "player/store/RunningBattle.h"
 #include "screens/main/hud/HUDMain.h"
 #include "tables/Tables.h"
 #include "tables/rows/StageTables.h"
@@ -56,10 +61,10 @@ std::string SecondsText(float seconds) {
 
 /// The lowest hero level that the chosen floor of a gold or experience dungeon is meant for.
 int FirstLevelOfBand() {
-    const auto& run = UserData().DungeonBattleData;
+    const auto& run = UserData<RunningBattle>().DungeonBattleData;
     int level = Config::ONE;
     for (const Zun::DungeonData& row : Zun::GetTable<Zun::Dungeon>().DataList()) {
-        if (row.idx != Config::ToInt(UserData().TypeDungeon)) continue;
+        if (row.idx != Config::ToInt(UserData<RunningBattle>().TypeDungeon)) continue;
         if (row.floor == run.DungeonFloor && row.stage == run.DungeonStage) break;
         level = row.floor + 1;
     }
@@ -68,13 +73,13 @@ int FirstLevelOfBand() {
 
 bool IsOnLastStage() {
     const auto& stages = Zun::GetTable<Zun::BattleStage>().DataList();
-    return !stages.empty() && UserData().BattleChapter.Get() >= stages.back().chapter &&
-           UserData().BattleStage.Get() >= stages.back().stage;
+    return !stages.empty() && UserData<PlayerProgress>().BattleChapter.Get() >= stages.back().chapter &&
+           UserData<PlayerProgress>().BattleStage.Get() >= stages.back().stage;
 }
 
 /// Lasting until the end wins every dungeon but the one for equipment.
 void EndDungeonOnTime() {
-    const TYPE_DUNGEON type = UserData().TypeDungeon;
+    const TYPE_DUNGEON type = UserData<RunningBattle>().TypeDungeon;
     InGameController::Instance().DungeonClear(type == TYPE_DUNGEON::DEFENSE || IsGoodsDungeon(type));
 }
 
@@ -89,31 +94,32 @@ void EndArenaOnTime() {
 }  // namespace
 
 void HUDMain::SyncBars() {
-    UserDataSystem& user = UserData();
+    PlayerProgress& progress = UserData<PlayerProgress>();
+    RunningBattle& running = UserData<RunningBattle>();
     const auto follow = [this](const ReactiveProperty<float>& share, Slider& bar) {
         share.Subscribe(session_, [&bar](float value) { Tweens::Slide(bar, value, kBarSeconds); });
     };
     // Without the replay: a timer that ran out in an earlier game must not end a battle of this one.
-    user.BattleTimer.Changed().Subscribe(session_, [this](float seconds) { OnBattleTimer(seconds); });
-    user.BattleChapter.Subscribe(session_, [this] { DrawStageTitle(); });
-    user.BattleStage.Subscribe(session_, [this] { DrawStageTitle(); });
-    user.UIBattleBarCurrent.Subscribe(session_, [this](int kills) { DrawKillBar(kills); });
-    user.UIBattleBarBossCurrent.Subscribe(session_, [this](float per) { SettingBossHp(per); });
-    user.UIBattleBarDefenseCurrent.Subscribe(session_, [this](float share) { DrawDefenseBar(share); });
-    user.UIBattleBarPVPCharacterLinkCurrent.Subscribe(
+    running.BattleTimer.Changed().Subscribe(session_, [this](float seconds) { OnBattleTimer(seconds); });
+    progress.BattleChapter.Subscribe(session_, [this] { DrawStageTitle(); });
+    progress.BattleStage.Subscribe(session_, [this] { DrawStageTitle(); });
+    running.UIBattleBarCurrent.Subscribe(session_, [this](int kills) { DrawKillBar(kills); });
+    running.UIBattleBarBossCurrent.Subscribe(session_, [this](float per) { SettingBossHp(per); });
+    running.UIBattleBarDefenseCurrent.Subscribe(session_, [this](float share) { DrawDefenseBar(share); });
+    running.UIBattleBarPVPCharacterLinkCurrent.Subscribe(
         session_, [this](float share) { TextEnemyLinkPercent->SetText(EnemyLinkText(share)); });
-    follow(user.UIBattleBarPVPCharacterHpCurrent, *BarEnemyHp);
-    follow(user.UIBattleBarPVPCharacterLinkCurrent, *BarEnemyLinkGauge);
-    follow(user.UILinkBarPercent, *BarLinkCount);
+    follow(running.UIBattleBarPVPCharacterHpCurrent, *BarEnemyHp);
+    follow(running.UIBattleBarPVPCharacterLinkCurrent, *BarEnemyLinkGauge);
+    follow(running.UILinkBarPercent, *BarLinkCount);
 }
 
 void HUDMain::DrawStageTitle() {
-    TextTitleStage->SetText(
-        Format(GetString("common_stage_info"), UserData().BattleChapter.Get(), UserData().BattleStage.Get()));
+    TextTitleStage->SetText(Format(GetString("common_stage_info"), UserData<PlayerProgress>().BattleChapter.Get(),
+                                   UserData<PlayerProgress>().BattleStage.Get()));
 }
 
 void HUDMain::DrawKillBar(int kills) {
-    const int goal = UserData().UIBattleBarMax.Get();
+    const int goal = UserData<RunningBattle>().UIBattleBarMax.Get();
     const float share = goal == 0 ? 0 : std::min(static_cast<float>(kills) / goal, 1.f);
     Tweens::Slide(*BarNormalStage, share, kBarSeconds);
     TextBarNormalStagePercent->SetText(PercentText(share));
@@ -128,9 +134,10 @@ void HUDMain::DrawDefenseBar(float share) {
 void HUDMain::OnBattleTimer(float seconds) {
     const bool isOver = seconds <= 0;
     const std::string text = isOver ? "0" : SecondsText(seconds);
-    switch (UserData().TypeBattle) {
+    switch (UserData<RunningBattle>().TypeBattle) {
         case TYPE_BATTLE::DUNGEON:
-            (UserData().TypeDungeon == TYPE_DUNGEON::DEFENSE ? TextPhaseTimer : TextTimer)->SetText(text);
+            (UserData<RunningBattle>().TypeDungeon == TYPE_DUNGEON::DEFENSE ? TextPhaseTimer : TextTimer)
+                ->SetText(text);
             Tweens::Slide(*BarTimer, isOver ? 0 : seconds / PlayTime, isOver ? 0 : kBarSeconds);
             if (isOver) EndDungeonOnTime();
             break;
@@ -147,8 +154,9 @@ void HUDMain::OnBattleTimer(float seconds) {
 }
 
 void HUDMain::SettingBattleInfo() {
-    const UserDataSystem& user = UserData();
-    const TYPE_BATTLE type = user.TypeBattle;
+    const PlayerBuild& build = UserData<PlayerBuild>();
+    const RunningBattle& running = UserData<RunningBattle>();
+    const TYPE_BATTLE type = running.TypeBattle;
     ObjTimer->SetAnchoredPosition(type == TYPE_BATTLE::ARENA ? kArenaTimerPlace : kTimerPlace);
     if (type == TYPE_BATTLE::NONE) return;
 
@@ -162,17 +170,17 @@ void HUDMain::SettingBattleInfo() {
     if (type == TYPE_BATTLE::DUNGEON) SettingDungeonInfo();
     if (type == TYPE_BATTLE::ARENA) SettingArenaInfo();
     if (type == TYPE_BATTLE::ADVANCEMENT) {
-        const int nextTier = Config::ToInt(user.AdvancementTier) + 1;
+        const int nextTier = Config::ToInt(build.AdvancementTier) + 1;
         TextTitleStage->SetText(GetString(Format("common_advancement_idx_{0}", nextTier)));
-        TextPhase->SetText(Format(GetString("common_advancement_phase"), user.AdvancementPhase));
+        TextPhase->SetText(Format(GetString("common_advancement_phase"), running.AdvancementPhase));
     }
 }
 
 void HUDMain::SettingDungeonInfo() {
-    const auto& run = UserData().DungeonBattleData;
-    if (UserData().TypeDungeon == TYPE_DUNGEON::EQUIPMENT) {
+    const auto& run = UserData<RunningBattle>().DungeonBattleData;
+    if (UserData<RunningBattle>().TypeDungeon == TYPE_DUNGEON::EQUIPMENT) {
         TextTitleStage->SetText(Format(GetString("common_adventure_floor2"), run.DungeonFloor, run.DungeonStage));
-    } else if (IsGoodsDungeon(UserData().TypeDungeon)) {
+    } else if (IsGoodsDungeon(UserData<RunningBattle>().TypeDungeon)) {
         TextTimerBar->SetText(
             Format(GetString("common_dungeon_goods_lv_section"), FirstLevelOfBand(), run.DungeonFloor));
     } else {
@@ -183,7 +191,7 @@ void HUDMain::SettingDungeonInfo() {
 }
 
 void HUDMain::SettingArenaInfo() {
-    const UserArenaData& enemy = UserData().EnemyArenaData;
+    const UserArenaData& enemy = UserData<PlayerArena>().EnemyArenaData;
     TextEnemyName->SetText(Markup::Escape(enemy.Name));
     ImgEnemyTierIcon->SetSprite(Config::GetUIImage(Format("icon_arenatier_{0}", enemy.ArenaTier + 1)));
     TextEnemyLinkPercent->SetText(EnemyLinkText(0));
@@ -196,8 +204,8 @@ void HUDMain::ActionStage(Action callBackListener) {
 }
 
 Routine HUDMain::PlayBanner(Action callBackListener) {
-    const bool countsDown =
-        UserData().TypeBattle == TYPE_BATTLE::ARENA && UserData().TypeStage != Config::TYPE_STAGE::BOSS;
+    const bool countsDown = UserData<RunningBattle>().TypeBattle == TYPE_BATTLE::ARENA &&
+                            UserData<RunningBattle>().TypeStage != Config::TYPE_STAGE::BOSS;
     co_await Wait::Seconds(ShowBanner());
     if (countsDown) {
         ShowHUDLayerObject(true, TYPE_LAYER::COUNT_DOWN, true);
@@ -209,7 +217,7 @@ Routine HUDMain::PlayBanner(Action callBackListener) {
 
 float HUDMain::ShowBanner() {
     using enum TYPE_LAYER;
-    UserDataSystem& user = UserData();
+    RunningBattle& user = UserData<RunningBattle>();
     const TYPE_BATTLE type = user.TypeBattle;
     const bool isBoss = user.TypeStage == Config::TYPE_STAGE::BOSS;
 
@@ -278,5 +286,5 @@ void HUDMain::ListenerBattleRepeat(bool value) {
         value = true;
         CheckRepeatBattle->SetIsOnSilently(true);
     }
-    UserData().SettingBattleRepeat(value);
+    UserData<DeviceRecords>().SettingBattleRepeat(value);
 }

@@ -9,7 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "framework/ConfigAsset.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/store/RunningBattle.h"
 #include "screens/main/hud/HUDMain.h"
 
 namespace {
@@ -36,7 +36,7 @@ void HUDMain::InitBossHp() {
     IsBossInit = false;
     boss_.Renew();
     DrawBossLifeCount(BossBarCount());
-    GameRoot::Instance().UserData().UIBattleBarBossCurrent.Set(1);
+    UserData<RunningBattle>().UIBattleBarBossCurrent.Set(1);
     for (int i = 0; i < BarBossHp.Count(); ++i) {
         Tweens::Kill(BarBossHp[i]);
         BarBossHp[i]->SetValue(1);
@@ -49,7 +49,7 @@ void HUDMain::InitBossHp() {
 
 void HUDMain::SettingBossHp(float per) {
     if (!IsBossInit) return;
-    const UserDataSystem& user = GameRoot::Instance().UserData();
+    const RunningBattle& user = UserData<RunningBattle>();
     const int current = user.BossCurrentRepeatCount - 1;
 
     int steps = 0;
@@ -61,7 +61,7 @@ void HUDMain::SettingBossHp(float per) {
 }
 
 void HUDMain::BreakBossBar(int index) {
-    DrawBossLifeCount(--GameRoot::Instance().UserData().UIBossRepeatCount);
+    DrawBossLifeCount(--UserData<RunningBattle>().UIBossRepeatCount);
     if (index >= BossBarCount()) return;
     AnimBossLife[index]->SetBool(Config::ANIM_ON, true);
     Slider* bar = BarBossHp[index];

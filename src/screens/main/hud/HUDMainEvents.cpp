@@ -8,9 +8,9 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
 #include "player/buffs/ZunBuffSystem.h"
 #include "player/events/ZunEventSystem.h"
+#include "player/store/PlayerBuffs.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/main/hud/cells/CellHUDMainBuff.h"
 #include "screens/shop/buffs/PopupAdd.h"
@@ -104,7 +104,7 @@ void HUDMain::SettingTradeButton() {
 
 void HUDMain::SyncBuffDatas() {
     GameRoot& root = GameRoot::Instance();
-    const UserDataSystem& user = root.UserData();
+    const PlayerBuffs& user = UserData<PlayerBuffs>();
     buffListeners_.Renew();
     const auto again = WhileAlive(session_, [this] { SyncBuffDatas(); });
     for (const auto& buff : user.AdBuffList) buff->OnFinishEvent.Subscribe(buffListeners_, again);

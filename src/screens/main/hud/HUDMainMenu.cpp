@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "player/UserDataSystem.h"
 #include "player/badges/RedDotObject.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/store/DeviceRecords.h"
 #include "screens/features/mail/PopupMailBox.h"
 #include "screens/features/quest/PopupQuest.h"
 #include "screens/features/ranking/PopupRanking.h"
@@ -92,7 +92,7 @@ void HUDMain::OnClick(CLICK_EVENT type) {
         case CHATTING: OpenUI<PopupChatting>(); break;
         case ADD_SKIP: WatchAdForQuest(); break;
         case QUEST_REWARD: ClaimAlwaysQuest(); break;
-        case AUTO: GameRoot::Instance().UserData().SettingBattleAuto(); break;
+        case AUTO: UserData<DeviceRecords>().SettingBattleAuto(); break;
         case SAVING_MODE: OpenUI<PopupSavingMode>(); break;
         case NEXT_STAGE: GoToNextStage(); break;
         case TIMING_PACKAGE:
@@ -134,7 +134,7 @@ void HUDMain::GoToNextStage() {
     } else {
         battle.MoveNextStage();
     }
-    GameRoot::Instance().UserData().SettingBattleRepeat(false);
+    UserData<DeviceRecords>().SettingBattleRepeat(false);
     ShowNextStage(false);
 }
 

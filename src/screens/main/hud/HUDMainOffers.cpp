@@ -13,8 +13,12 @@
 #include "framework/ConfigAsset.h"
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
-#include "player/UserDataSystem.h"
 #include "player/records/UserTimingPackageData.h"
+#include "player/store/PlayerBuffs.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerProgress.h"
+#include "player/store/PlayerQuests.h"
+#include "player/store/PlayerShop.h"
 #include "screens/RewardedAd.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/hud/HUDMain.h"
@@ -40,10 +44,14 @@ void HUDMain::SettingAdEvent() {
 }
 
 void HUDMain::CheckGoldOffer() {
-    const UserDataSystem& user = UserData();
-    if (Define::Float("ad_gold_limit_value") <= user.AdGoldWachingCount.Get()) return;
-    const uint64_t perKill = BattleRelated::BattleStageGoldDrop(user.BattleChapter.Get(), user.BattleStage.Get());
-    if (user.Gold.Get() >= Saturate<uint64_t>(Define::Float("ad_gold_condition") * static_cast<float>(perKill))) return;
+    const PlayerBuffs& buffs = UserData<PlayerBuffs>();
+    const PlayerGoods& goods = UserData<PlayerGoods>();
+    const PlayerProgress& progress = UserData<PlayerProgress>();
+    if (Define::Float("ad_gold_limit_value") <= buffs.AdGoldWachingCount.Get()) return;
+    const uint64_t perKill =
+        BattleRelated::BattleStageGoldDrop(progress.BattleChapter.Get(), progress.BattleStage.Get());
+    if (goods.Gold.Get() >= Saturate<uint64_t>(Define::Float("ad_gold_condition") * static_cast<float>(perKill)))
+        return;
     OnRewardAdEvent(TYPE_AD_EVENT::GOLD, 0, SaturatingMultiply(perKill, Define::Count("ad_gold_value")));
 }
 
@@ -69,7 +77,7 @@ void HUDMain::DrawRewardUI(TYPE_AD_EVENT type, int, uint64_t count) {
 void HUDMain::ShowRewardAd() {
     RewardedAd::Watch(session_, ZunAnalyticsProp::TYPE_AD::AD_POPUP, [this] {
         RewardAd(_typeAdEvent);
-        UserData().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, Config::ONE, /*isSet=*/false);
+        UserData<PlayerQuests>().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, Config::ONE, /*isSet=*/false);
         SlideAdReward->SetActive(false);
     });
 }
@@ -79,13 +87,14 @@ void HUDMain::RewardAd(TYPE_AD_EVENT type) {
     const auto onReply = [](const Reply& reply) {
         if (reply.Succeeded()) InGameUIController::Instance().ShowRewardGoldUIEffect();
     };
-    WebNetworkManager::Instance().SendClientReward(Config::TYPE_CLIENT_REWARD::GOLD, UserData().BattleChapter.Get(),
-                                                   UserData().BattleStage.Get(), {session_, onReply});
+    WebNetworkManager::Instance().SendClientReward(Config::TYPE_CLIENT_REWARD::GOLD,
+                                                   UserData<PlayerProgress>().BattleChapter.Get(),
+                                                   UserData<PlayerProgress>().BattleStage.Get(), {session_, onReply});
 }
 
 void HUDMain::DrawTimingPackageInfo(int packageIndex, bool isForceUpdate) {
     const int shownIndex = std::exchange(_timingPackagePageIndex, packageIndex);
-    const auto& offers = UserData().UserTimingPackage;
+    const auto& offers = UserData<PlayerShop>().UserTimingPackage;
     if (packageIndex < 0 || packageIndex >= offers.Count()) return BtnEventTimingPackage->SetActive(false);
 
     const UserTimingPackageData& offer = *offers[packageIndex];

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerQuests.h"
 #include "screens/RewardedAd.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/hud/HUDMain.h"
@@ -76,7 +76,7 @@ void HUDMain::ClaimAlwaysQuest() {
     _questAlwaysInfoByEffect = _questAlwaysInfo;
     WebSyncManager::Instance().FlushALL();
     WebNetworkManager::Instance().SendCompleteUserQuest(
-        Config::QUEST::ALWAYS, GameRoot::Instance().UserData().GetQuestAlways()->Index,
+        Config::QUEST::ALWAYS, UserData<PlayerQuests>().GetQuestAlways()->Index,
         ClosingOverlay(this, [this](const Reply& reply) { CallbackQuestReward(reply); }));
     LogClaim(_questAlwaysInfoByEffect.idx);
 }

@@ -13,7 +13,10 @@
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
-#include "player/UserDataSystem.h"
+#include "player/store/DeviceRecords.h"
+#include "player/store/PlayerGrowth.h"
+#include "player/store/PlayerLinks.h"
+#include "player/store/RunningBattle.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/main/hud/cells/CellHUDLinkSlot.h"
 #include "screens/main/hud/cells/CellLock.h"
@@ -29,7 +32,7 @@ using Slot = CellHUDLinkSlot::HUD_LINK_SLOT;
 constexpr double kSwitchSeconds = 0.5;
 
 bool IsOpen(int slot) {
-    return UserData().IsLinkSlotOpen(static_cast<Config::LINK_SLOT>(slot));
+    return UserData<PlayerLinks>().IsLinkSlotOpen(static_cast<Config::LINK_SLOT>(slot));
 }
 
 }  // namespace
@@ -63,7 +66,7 @@ void HUDMain::DrawLinkSlots() {
     int packed = 0;
     for (int slot = 0; slot < CellHUDLink.Count(); ++slot) {
         CellHUDLink[slot]->DrawInfo(IsOpen(slot) ? Slot::EMPTY : Slot::LOCK, 0);
-        const int hero = UserData().LinkSlot.at(slot).Get();
+        const int hero = UserData<PlayerLinks>().LinkSlot.at(slot).Get();
         if (IsOpen(slot) && hero != 0) CellHUDLink[packed++]->DrawInfo(Slot::ACTIVE, hero);
     }
 }
@@ -79,7 +82,7 @@ void HUDMain::DrawSkill() {
 void HUDMain::DrawCoolTimes() {
     const InGameController& battle = InGameController::Instance();
     const CharacterBase* fighter = battle.MainCharacter;
-    if (UserData().TypeBattle == Config::TYPE_BATTLE::ARENA) fighter = battle.AllyArenaCharacter;
+    if (UserData<RunningBattle>().TypeBattle == Config::TYPE_BATTLE::ARENA) fighter = battle.AllyArenaCharacter;
     if (!fighter) return;
     for (int slot = 0; slot < Config::SKILL_COUNT; ++slot)
         CellSkills[slot]->CoolTime(fighter->CharacterMasterData.SkillCoolTime[slot], fighter->SkillCoolTime[slot]);
@@ -87,7 +90,7 @@ void HUDMain::DrawCoolTimes() {
 
 void HUDMain::OnClickSkill(Config::SKILL_SLOT typeSlot) {
     MainCharacter* hero = InGameController::Hero();
-    if (!hero || hero->IsLinkState || UserData().PlayOptionData.OptionBattleAuto.Get()) return;
+    if (!hero || hero->IsLinkState || UserData<DeviceRecords>().PlayOptionData.OptionBattleAuto.Get()) return;
     hero->UseSkill(Config::ToInt(typeSlot));
 }
 
@@ -127,7 +130,7 @@ void HUDMain::DrawLinkGauge() {
 }
 
 bool HUDMain::IsCurrentLinkGaugeUiOpened() const {
-    return Zun::Define::Float("link_gauge_open_level") <= UserData().Level.Get();
+    return Zun::Define::Float("link_gauge_open_level") <= UserData<PlayerGrowth>().Level.Get();
 }
 
 Slider& HUDMain::BarLink() const {

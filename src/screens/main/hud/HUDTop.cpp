@@ -11,7 +11,11 @@
 #include "framework/Utility.h"
 #include "framework/popups/PopupToastMessage.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerGrowth.h"
+#include "player/store/PlayerProgress.h"
+#include "player/store/PlayerRankings.h"
+#include "player/store/RunningBattle.h"
 
 REGISTER_SCREEN(HUDTop, "UI/Page/HUDTop", true);
 
@@ -40,30 +44,34 @@ void HUDTop::OnShowBefore() {
 }
 
 void HUDTop::SyncData() {
-    UserDataSystem& user = UserData();
-    user.Name.Subscribe(session_, [this] { DrawName(); });
-    user.RankColor.Subscribe(session_, [this] { DrawName(); });
-    user.Level.Subscribe(session_, [this](int level) {
+    PlayerGoods& goods = UserData<PlayerGoods>();
+    PlayerGrowth& growth = UserData<PlayerGrowth>();
+    PlayerProgress& progress = UserData<PlayerProgress>();
+    PlayerRankings& rankings = UserData<PlayerRankings>();
+    RunningBattle& running = UserData<RunningBattle>();
+    progress.Name.Subscribe(session_, [this] { DrawName(); });
+    rankings.RankColor.Subscribe(session_, [this] { DrawName(); });
+    growth.Level.Subscribe(session_, [this](int level) {
         TextMainLevel->SetText(Format("Lv. {0}", level));
         DrawExp();
     });
-    user.Gold.Subscribe(session_, [this](uint64_t gold) { TextMoney->SetText(NumberUnitAdd(gold)); });
-    user.Sapphire.Subscribe(session_, [this](int count) { TextFreeCash->SetText(Format("{0:#,##0}", count)); });
-    user.Ruby.Subscribe(session_, [this](int count) { TextCash->SetText(Format("{0:#,##0}", count)); });
-    user.Exp.Subscribe(session_, [this] { DrawExp(); });
-    user.UIBattleMainCharacterHpCurrent.Subscribe(session_, [this](float share) { SliderHp->SetValue(share); });
-    user.CombatPower.Subscribe(session_, [this](uint64_t power) { DrawCombatPower(power); });
+    goods.Gold.Subscribe(session_, [this](uint64_t gold) { TextMoney->SetText(NumberUnitAdd(gold)); });
+    goods.Sapphire.Subscribe(session_, [this](int count) { TextFreeCash->SetText(Format("{0:#,##0}", count)); });
+    goods.Ruby.Subscribe(session_, [this](int count) { TextCash->SetText(Format("{0:#,##0}", count)); });
+    goods.Exp.Subscribe(session_, [this] { DrawExp(); });
+    running.UIBattleMainCharacterHpCurrent.Subscribe(session_, [this](float share) { SliderHp->SetValue(share); });
+    growth.CombatPower.Subscribe(session_, [this](uint64_t power) { DrawCombatPower(power); });
 }
 
 void HUDTop::DrawName() {
-    const std::string name = Markup::Escape(UserData().Name.Get());
-    const std::string& color = UserData().RankColorHex;
+    const std::string name = Markup::Escape(UserData<PlayerProgress>().Name.Get());
+    const std::string& color = UserData<PlayerRankings>().RankColorHex;
     TextUserName->SetText(color.empty() ? name : "<color=#" + color + ">" + name + "</color>");
 }
 
 void HUDTop::DrawExp() {
-    const auto needed = static_cast<double>(BattleRelated::CharacterLevelUpExp(UserData().Level.Get()));
-    const auto exp = static_cast<double>(UserData().Exp.Get());
+    const auto needed = static_cast<double>(BattleRelated::CharacterLevelUpExp(UserData<PlayerGrowth>().Level.Get()));
+    const auto exp = static_cast<double>(UserData<PlayerGoods>().Exp.Get());
     SliderExp->SetValue(exp == 0 ? 0 : exp >= needed ? 1 : static_cast<float>(exp / needed));
 }
 
@@ -87,6 +95,8 @@ Image* HUDTop::GetHudImage(TYPE_HUD_TOP type) const {
 
 void HUDTop::DrawInfo() {
     const auto notify = [](auto&... properties) { (properties.SetAndNotify(properties.Get()), ...); };
-    UserDataSystem& user = UserData();
-    notify(user.CombatPower, user.RankColor, user.Level, user.Gold, user.Sapphire, user.Ruby, user.Exp);
+    PlayerGoods& goods = UserData<PlayerGoods>();
+    PlayerGrowth& growth = UserData<PlayerGrowth>();
+    PlayerRankings& rankings = UserData<PlayerRankings>();
+    notify(growth.CombatPower, rankings.RankColor, growth.Level, goods.Gold, goods.Sapphire, goods.Ruby, goods.Exp);
 }

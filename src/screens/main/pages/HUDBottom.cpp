@@ -3,8 +3,11 @@
 #include "battle/controller/InGameController.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Toggle.h"
-#include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/store/PlayerArousal.h"
+#include "player/store/PlayerGrowth.h"
+#include "player/store/PlayerLinks.h"
+#include "player/store/RunningBattle.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/main/pages/CellTabBottom.h"
 #include "screens/main/pages/battle/PageBattle.h"
@@ -51,7 +54,7 @@ constexpr std::pair<Tab, TYPE_NAVIGATOR> kTutorialTargets[] = {
 
 bool IsRefused(Tab tab) {
     return (tab == Tab::CHARACTER || tab == Tab::BATTLE) &&
-           GameRoot::Instance().UserData().TypeBattle != Config::TYPE_BATTLE::NORMAL;
+           UserData<RunningBattle>().TypeBattle != Config::TYPE_BATTLE::NORMAL;
 }
 
 }  // namespace
@@ -83,14 +86,15 @@ void HUDBottom::OnStart() {
 
 void HUDBottom::Show() {
     if (!started_) return;
-    UserDataSystem& user = GameRoot::Instance().UserData();
-    user.Level.Subscribe(GameRoot::Instance().Session(), [] {
+    PlayerArousal& arousal = UserData<PlayerArousal>();
+    PlayerGrowth& growth = UserData<PlayerGrowth>();
+    growth.Level.Subscribe(GameRoot::Instance().Session(), [] {
         RedDotSystem::Instance().OnDraw(RedDotSystem::TYPE_DRAW::DRAW_CHARACTER);
         RedDotSystem::Instance().OnDraw(RedDotSystem::TYPE_DRAW::DRAW_LINK);
         // A level gift box arrives with the level that opens it.
         RedDotSystem::Instance().OnDraw(RedDotSystem::TYPE_DRAW::DRAW_MAILBOX);
     });
-    user.CheckArousalPassiveOpenPossibleState();
+    arousal.CheckArousalPassiveOpenPossibleState();
     HUDPageGroth->FinishUpgrade();
     HUDPageEquipment->WatchNewItems();
     // Its cells light the tab's badge, and still hold the records of the last game.
@@ -127,7 +131,7 @@ void HUDBottom::DrawBottomBtn(TYPE_BOTTOM type, bool isForce) {
 }
 
 void HUDBottom::RestoreAppliedPreset() {
-    const UserDataSystem& user = GameRoot::Instance().UserData();
+    const PlayerLinks& user = UserData<PlayerLinks>();
     if (user.LinkPreset == user.SetLinkPreset) return;
 
     PageLoading::OpenForRequest();

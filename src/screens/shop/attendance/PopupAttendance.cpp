@@ -6,7 +6,7 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerProgress.h"
 #include "screens/shop/attendance/CellAttendance.h"
 #include "screens/shop/reward/RowRewards.h"
 #include "server/ClosingOverlay.h"
@@ -15,7 +15,7 @@
 REGISTER_SCREEN(PopupAttendance, "UI/Popup/PopupAttendance");
 
 bool PopupAttendance::IsReceieveAble() const {
-    const UserDataSystem& user = GameRoot::Instance().UserData();
+    const PlayerProgress& user = UserData<PlayerProgress>();
     return user.UserAttendanceCount.Get() != user.GetAttendanceCount.Get();
 }
 
@@ -26,7 +26,7 @@ void PopupAttendance::Show(bool isShowLoading) {
 }
 
 void PopupAttendance::DrawInfo() {
-    UserDataSystem& user = GameRoot::Instance().UserData();
+    PlayerProgress& user = UserData<PlayerProgress>();
     const auto& calendar = Zun::GetTable<Zun::Attendance>();
     const int today = user.GetAttendanceCount.Get();
     cellDic.Resize(static_cast<int>(calendar.DataList().size()));

@@ -4,7 +4,7 @@
 #include "engine/text/Label.h"
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerProgress.h"
 #include "screens/shop/attendance/CellAttendanceFirst.h"
 #include "screens/shop/reward/PopupReward.h"
 #include "screens/shop/reward/RowRewards.h"
@@ -17,7 +17,7 @@ REGISTER_SCREEN(PopupAttendanceFirst, "UI/Popup/PopupAttendanceFirst");
 namespace {
 
 int DaysAttended() {
-    return GameRoot::Instance().UserData().GetAttendanceFirstCount.Get();
+    return UserData<PlayerProgress>().GetAttendanceFirstCount.Get();
 }
 
 const Zun::AttendanceFirst& Card() {

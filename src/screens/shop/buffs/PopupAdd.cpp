@@ -7,9 +7,10 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
 #include "player/buffs/BuffRecords.h"
 #include "player/events/ZunEventSystem.h"
+#include "player/store/PlayerBuffs.h"
+#include "player/store/PlayerQuests.h"
 #include "screens/RewardedAd.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/shop/buffs/CellAdd.h"
@@ -34,7 +35,7 @@ constexpr Color kIntroColor{0.55f, 0.82f, 1, 1};
 constexpr Color kBlessingIntroColor{0.082f, 0.098f, 0.133f, 1};
 
 std::shared_ptr<AdBuffData> BuffIn(int slot) {
-    const auto& buffs = GameRoot::Instance().UserData().AdBuffList;
+    const auto& buffs = UserData<PlayerBuffs>().AdBuffList;
     return slot < buffs.Count() ? buffs[slot] : nullptr;
 }
 
@@ -106,6 +107,6 @@ void PopupAdd::OnClickAdd(int slot) {
     RewardedAd::Watch(this, kSlots.at(slot).placement, [this, type = buff->Type, onReply] {
         PageLoading::OpenForRequest();
         WebNetworkManager::Instance().SendUpdateBuff(type, ClosingOverlay(this, onReply));
-        GameRoot::Instance().UserData().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, 1, false);
+        UserData<PlayerQuests>().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, 1, false);
     });
 }

@@ -6,8 +6,9 @@
 #include "engine/ui/Button.h"
 #include "framework/ConfigAsset.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
 #include "player/rules/ShopHelper.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerShop.h"
 #include "screens/shop/page/ShopPurchase.h"
 #include "server/WebNetworkManager.h"
 
@@ -77,7 +78,7 @@ void CellShopGoods::DrawPrice() {
         TextBuy->SetText(ShopPurchase::StorePrice(ShopInfo));
     } else {
         TextBuy->SetText(std::to_string(record.Price));
-        const uint64_t held = GameRoot::Instance().UserData().GetItemCount(record.PriceType, record.PriceIdx);
+        const uint64_t held = UserData<PlayerGoods>().GetItemCount(record.PriceType, record.PriceIdx);
         canBuy = std::cmp_greater_equal(held, record.Price);
     }
     BtnBuy->SetInteractable(canBuy);
@@ -97,5 +98,5 @@ void CellShopGoods::OnClick() {
 }
 
 void CellShopGoods::CallBack() {
-    DrawInfo(GameRoot::Instance().UserData().GetUserShop(_userShopData->Category, _userShopData->Index));
+    DrawInfo(UserData<PlayerShop>().GetUserShop(_userShopData->Category, _userShopData->Index));
 }

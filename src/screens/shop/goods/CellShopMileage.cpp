@@ -7,7 +7,8 @@
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerShop.h"
 #include "server/WebNetworkManager.h"
 
 REGISTER_COMPONENT(CellShopMileage);
@@ -31,7 +32,7 @@ void CellShopMileage::DrawInfo(std::shared_ptr<UserShopData> record) {
     ImgPriceIcon->SetActive(currency != 0);
     if (currency != 0) ImgPriceIcon->SetSprite(UtilityUI::ItemImg(TYPE_ITEM::GOODS, currency));
     TextBuyPrice->SetText(std::to_string(_userShopData->Price));
-    const uint64_t held = GameRoot::Instance().UserData().GetItemCount(TYPE_ITEM::GOODS, currency);
+    const uint64_t held = UserData<PlayerGoods>().GetItemCount(TYPE_ITEM::GOODS, currency);
     BtnBuy->SetInteractable(std::cmp_greater_equal(held, _userShopData->Price));
 }
 
@@ -40,5 +41,5 @@ void CellShopMileage::OnClick() {
 }
 
 void CellShopMileage::CallBack() {
-    DrawInfo(GameRoot::Instance().UserData().GetUserShop(_userShopData->Category, _userShopData->Index));
+    DrawInfo(UserData<PlayerShop>().GetUserShop(_userShopData->Category, _userShopData->Index));
 }

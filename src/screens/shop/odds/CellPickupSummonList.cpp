@@ -4,7 +4,9 @@
 #include "framework/GameRoot.h"
 #include "framework/UtilityUI.h"
 #include "framework/cells/CellItem.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerGoods.h"
 #include "screens/shop/odds/Odds.h"
 #include "tables/rows/SummonTables.h"
 
@@ -16,10 +18,11 @@ namespace {
 
 /// A hero whose every card went into its skills is still the player's.
 bool IsOwned(TYPE_ITEM type, int index) {
-    UserDataSystem& user = GameRoot::Instance().UserData();
-    if (user.GetItemCount(type, index) != 0) return true;
+    PlayerBuild& build = UserData<PlayerBuild>();
+    PlayerGoods& goods = UserData<PlayerGoods>();
+    if (goods.GetItemCount(type, index) != 0) return true;
     if (type != TYPE_ITEM::CARD) return false;
-    return std::any_of(user.UserCard.begin(), user.UserCard.end(), [index](const auto& card) {
+    return std::any_of(build.UserCard.begin(), build.UserCard.end(), [index](const auto& card) {
         bool hasRaisedSkill = false;
         for (int slot = 0; slot < Config::SKILL_COUNT; ++slot) hasRaisedSkill |= card->GetSkillLevel(slot) > 1;
         return card->Idx == index && hasRaisedSkill;

@@ -6,7 +6,7 @@
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerShop.h"
 #include "screens/shop/summon/SummonRules.h"
 
 REGISTER_SCREEN(PopupSapphireProbabilityInfo, "UI/Popup/PopupSapphireProbabilityInfo");
@@ -14,7 +14,7 @@ REGISTER_SCREEN(PopupSapphireProbabilityInfo, "UI/Popup/PopupSapphireProbability
 namespace {
 
 std::string ChanceOf(Config::TYPE_GRADE grade) {
-    const auto& chances = GameRoot::Instance().UserData().UserSapphireSummon.ProbabilityList;
+    const auto& chances = UserData<PlayerShop>().UserSapphireSummon.ProbabilityList;
     return UtilityUI::GetPercentAsFloatingPoint(Extensions::GetValueOrDefault(chances, grade));
 }
 

@@ -9,8 +9,9 @@
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/Utility.h"
-#include "player/UserDataSystem.h"
 #include "player/rules/ShopHelper.h"
+#include "player/store/PlayerGrowth.h"
+#include "player/store/PlayerShop.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/pages/HUDBottom.h"
 #include "screens/shop/packages/CellShopLevelupReward.h"
@@ -49,7 +50,7 @@ void CellShopLevelupPackage::DrawInfo(std::shared_ptr<UserShopData> record) {
     DrawSteps(steps);
     DrawProgress(steps);
 
-    const bool isBought = GameRoot::Instance().UserData().UserLevelupPackage.IsBuy;
+    const bool isBought = UserData<PlayerShop>().UserLevelupPackage.IsBuy;
     GroupContentsLayout->SetInteractable(isBought);
     DrawPriceText();
     if (isBought) TextPrice->SetText(Zun::GetString("common_soldout"));
@@ -74,11 +75,12 @@ void CellShopLevelupPackage::DrawSummary(const Steps& steps) {
 }
 
 void CellShopLevelupPackage::DrawSteps(const Steps& steps) {
-    const UserDataSystem& user = GameRoot::Instance().UserData();
-    const UserLevelupPackageData& package = user.UserLevelupPackage;
+    const PlayerGrowth& growth = UserData<PlayerGrowth>();
+    const PlayerShop& shop = UserData<PlayerShop>();
+    const UserLevelupPackageData& package = shop.UserLevelupPackage;
     _cellItemList.Draw(steps, [&](CellShopLevelupReward& cell, const Zun::LevelupPackageData& step) {
         const bool isClaimed = std::count(package.RewardList.begin(), package.RewardList.end(), step.level) > 0;
-        cell.DrawInfo(step, user.Level.Get() < step.level || !package.IsBuy, isClaimed || !package.IsBuy);
+        cell.DrawInfo(step, growth.Level.Get() < step.level || !package.IsBuy, isClaimed || !package.IsBuy);
         cell.SetCallback(RedrawShop);
     });
 }
@@ -86,7 +88,7 @@ void CellShopLevelupPackage::DrawSteps(const Steps& steps) {
 // The bar runs from the strip's left edge to the middle of its last step.
 void CellShopLevelupPackage::DrawProgress(const Steps& steps) {
     if (steps.empty()) return;
-    const int level = GameRoot::Instance().UserData().Level.Get();
+    const int level = UserData<PlayerGrowth>().Level.Get();
     const float width = _cellItemList[0].GetNode().Size().x;
     const float gap = LayoutScrollContent->Gap().x;
     const auto middleOf = [&](size_t step) { return width / 2 + static_cast<float>(step) * (width + gap); };

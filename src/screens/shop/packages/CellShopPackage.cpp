@@ -11,8 +11,8 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
 #include "framework/cells/CellItem.h"
-#include "player/UserDataSystem.h"
 #include "player/rules/ShopHelper.h"
+#include "player/store/PlayerGoods.h"
 #include "screens/shop/page/ShopPurchase.h"
 #include "screens/shop/reward/RowRewards.h"
 #include "server/ClosingOverlay.h"
@@ -73,7 +73,7 @@ void CellShopPackage::DrawPrice() {
     const auto currency = static_cast<TYPE_ITEM>(ShopInfo.price_type);
     ImgGoodsIcon->SetSprite(UtilityUI::ItemImg(currency, ShopInfo.price_idx));
     TextGoodsPrice->SetText(std::to_string(_userShopData->Price));
-    const uint64_t held = GameRoot::Instance().UserData().GetItemCount(currency, ShopInfo.price_idx);
+    const uint64_t held = UserData<PlayerGoods>().GetItemCount(currency, ShopInfo.price_idx);
     UtilityUI::SetInteractable(*BtnCell, std::cmp_greater_equal(held, ShopInfo.price_value));
 }
 
@@ -106,8 +106,8 @@ void CellShopPackage::BuyWithGoods() {
         if (reply.Succeeded() && ShopInfo.price_type == Config::ToInt(TYPE_ITEM::GOODS)) {
             // New totals in the reply already have the price taken off.
             if (!reply.Has("ResultDatas")) {
-                GameRoot::Instance().UserData().ConsumGoods(static_cast<Config::TYPE_GOODS>(ShopInfo.price_idx),
-                                                            ShopInfo.price_value);
+                UserData<PlayerGoods>().ConsumGoods(static_cast<Config::TYPE_GOODS>(ShopInfo.price_idx),
+                                                    ShopInfo.price_value);
             }
             RefreshPackage();
         }

@@ -7,8 +7,8 @@
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/TimeSystem.h"
-#include "player/UserDataSystem.h"
 #include "player/rules/ShopHelper.h"
+#include "player/store/PlayerShop.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/shop/page/ShopPurchase.h"
 
@@ -34,7 +34,7 @@ void CellShopPackageBase::OnClick() {
 }
 
 void CellShopPackageBase::CallBack() {
-    DrawInfo(GameRoot::Instance().UserData().GetUserShop(_userShopData->Category, _userShopData->Index));
+    DrawInfo(UserData<PlayerShop>().GetUserShop(_userShopData->Category, _userShopData->Index));
 }
 
 void CellShopPackageBase::RefreshPackage(Action onFinish) const {

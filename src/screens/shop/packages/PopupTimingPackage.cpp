@@ -11,8 +11,8 @@
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
 #include "player/records/UserTimingPackageData.h"
+#include "player/store/PlayerShop.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/shop/page/ShopPurchase.h"
 #include "server/ClosingOverlay.h"
@@ -24,7 +24,7 @@ REGISTER_SCREEN(PopupTimingPackage, "UI/Popup/PopupTimingPackage");
 namespace {
 
 auto& Offers() {
-    return GameRoot::Instance().UserData().UserTimingPackage;
+    return UserData<PlayerShop>().UserTimingPackage;
 }
 
 /// -1 when there is no such offer.

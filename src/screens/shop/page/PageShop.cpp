@@ -6,9 +6,10 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "framework/UtilityUI.h"
-#include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
 #include "player/rules/ShopHelper.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerShop.h"
 #include "screens/shop/goods/CellShopGoods.h"
 #include "screens/shop/goods/CellShopMileage.h"
 #include "screens/shop/packages/CellShopLevelupPackage.h"
@@ -41,7 +42,7 @@ bool IsLevelUpOffer(const UserShopData& record) {
 }
 
 RecordList<UserShopData> OffersIn(SHOP_CATEGORY category) {
-    auto offers = FilterByKey(UserData().UserShop, &UserShopData::Category, category);
+    auto offers = FilterByKey(UserData<PlayerShop>().UserShop, &UserShopData::Category, category);
     std::stable_sort(offers.begin(), offers.end(), [](const auto& a, const auto& b) { return a->Order < b->Order; });
     return offers;
 }
@@ -85,7 +86,7 @@ void PageShop::OnStart() {
             WebNetworkManager::Instance().SendGetUserShopDataList(FromCategory(TypeTab));
     });
     // One purchase changes what every other mileage offer can be paid with.
-    UserData().Mileage.Changed().Subscribe(this, [this] {
+    UserData<PlayerGoods>().Mileage.Changed().Subscribe(this, [this] {
         if (IsActiveAndEnabled() && TypeTab == TAB_SHOP::MILEAGE) DrawMileage();
     });
 }
@@ -137,7 +138,7 @@ void PageShop::DrawEvents() {
         CellShopLevelupPackage& cell = *_cellItemLevelupPackageList[i];
         const bool isListed = i < levelUps.size();
         if (isListed) cell.DrawInfo(levelUps[i]);
-        cell.SetActive(isListed && cell.PackageIndex == UserData().UserLevelupPackage.PackageIndex &&
+        cell.SetActive(isListed && cell.PackageIndex == UserData<PlayerShop>().UserLevelupPackage.PackageIndex &&
                        IsOnSale(*levelUps[i]));
     }
     Layouts::ArrangeNow(ScrollEventPackageList->GetNode());
@@ -164,7 +165,7 @@ void PageShop::AddEventItem(const RecordList<UserShopData>& levelUps, const Reco
 }
 
 void PageShop::DrawSummons() {
-    auto& summons = UserData().UserShopSummon;
+    auto& summons = UserData<PlayerShop>().UserShopSummon;
     std::stable_sort(summons.begin(), summons.end(),
                      [](const auto& a, const auto& b) { return SummonOrder(*a) < SummonOrder(*b); });
     _cellItemSummonList.Draw(summons, [this](CellShopSummon& cell, const auto& record) {
@@ -174,7 +175,7 @@ void PageShop::DrawSummons() {
 }
 
 void PageShop::DrawMileage() {
-    TextMileage->SetText(std::to_string(UserData().Mileage.Get()));
+    TextMileage->SetText(std::to_string(UserData<PlayerGoods>().Mileage.Get()));
     DrawOffers(_cellItemMileageList, SHOP_CATEGORY::MILEAGE);
 }
 

@@ -1,8 +1,8 @@
 #include "screens/shop/page/ShopPurchase.h"
 
 #include "app/services/InAppPurchaseManager.h"
-#include "player/UserDataSystem.h"
 #include "player/analytics/Milestones.h"
+#include "player/store/PlayerQuests.h"
 #include "screens/RewardedAd.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
@@ -33,7 +33,7 @@ void ShopPurchase::ByAd(Owner owner, const Zun::ShopData& row, ZunAnalyticsProp:
     const auto onReward = [owner, idx = row.idx, onReply] {
         PageLoading::OpenForRequest();
         WebNetworkManager::Instance().SendBuyUserShop(idx, ClosingOverlay(owner, onReply));
-        GameRoot::Instance().UserData().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, 1, false);
+        UserData<PlayerQuests>().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, 1, false);
     };
     RewardedAd::Watch(owner, placement, onReward, onSent);
 }

@@ -1,8 +1,8 @@
 #include "screens/shop/promotion/PopupZunGames.h"
 
 #include "platform/LinkOpener.h"
-#include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/store/PlayerShop.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/shop/promotion/CellZunGame.h"
 #include "server/ClosingOverlay.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr auto kBadge = RedDotSystem::TYPE_NOTI::INSIDEMARKETING_OK_REWARD;
 
 bool IsRewarded(const Zun::InsideMarketingData& row) {
-    const std::vector<int>& rewarded = GameRoot::Instance().UserData().UserInsideMarketing.RewardList;
+    const std::vector<int>& rewarded = UserData<PlayerShop>().UserInsideMarketing.RewardList;
     return std::find(rewarded.begin(), rewarded.end(), row.order) != rewarded.end();
 }
 

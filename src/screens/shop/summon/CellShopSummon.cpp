@@ -12,10 +12,11 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
-#include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
 #include "player/events/EventHelper.h"
 #include "player/rules/ShopHelper.h"
+#include "player/store/PlayerQuests.h"
+#include "player/store/PlayerShop.h"
 #include "screens/RewardedAd.h"
 #include "screens/shop/odds/Odds.h"
 #include "screens/shop/summon/PopupSummonLvReward.h"
@@ -163,7 +164,7 @@ void CellShopSummon::DrawSummonSapphireInfo() {
     Zun::SapphireSummonData season;
     if (!event || !GorvaneHelpers::ShopHelper::SummonHelper::SapphireSummonValidate(season)) return;
 
-    const UserSapphireSummonData& state = GameRoot::Instance().UserData().UserSapphireSummon;
+    const UserSapphireSummonData& state = UserData<PlayerShop>().UserSapphireSummon;
     if (const auto top = state.ProbabilityList.find(Config::TYPE_GRADE::UR); top != state.ProbabilityList.end()) {
         const float featured = Zun::Utility::FromBasisPoint(static_cast<float>(season.i_prob));
         TextSummonProbabilityDesc->SetText(
@@ -240,7 +241,7 @@ void CellShopSummon::OnClickSummonAd() {
     const auto summon = [this] {
         // How many summons an ad gives is up to the server.
         SendSummon(1, /*isAds=*/true);
-        GameRoot::Instance().UserData().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, 1, /*isSet=*/false);
+        UserData<PlayerQuests>().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, 1, /*isSet=*/false);
     };
     const auto report = [this] { SummonRules::LogSummon(Kind(), kSpot, SummonsPerAd(*_userShopSummonData)); };
     RewardedAd::Watch(GameRoot::Instance().Session(), AdPlacementOf(Kind()), summon, report);

@@ -6,8 +6,8 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/UtilHelper.h"
 #include "framework/sound/SoundPlayer.h"
-#include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/store/PlayerShop.h"
 #include "screens/shop/summon/CellShopProduction.h"
 #include "screens/shop/summon/SummonButton.h"
 #include "screens/shop/summon/SummonLevelBar.h"
@@ -37,7 +37,7 @@ void PopupShopSummon::OnCreate() {
 
 void PopupShopSummon::DrawInfo(SHOP_SUMMON type, const std::vector<ItemInfo>& items) {
     _type = type;
-    LevelBar->DrawInfo(*GameRoot::Instance().UserData().GetUserShopSummon(type));
+    LevelBar->DrawInfo(*UserData<PlayerShop>().GetUserShopSummon(type));
     DrawButtons(/*enabled=*/false);
     _queueGlobalRewards.insert(_queueGlobalRewards.end(), items.begin(), items.end());
     if (_routine.IsActive()) return;

@@ -9,7 +9,7 @@
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
 #include "framework/analytics/LogHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerGoods.h"
 #include "screens/shop/summon/SummonRules.h"
 
 REGISTER_COMPONENT(SummonButton);
@@ -29,6 +29,6 @@ void SummonButton::DrawInfo(Config::SHOP_SUMMON kind, int count, int cost, uint6
     ImgSummonPriceIcon->SetSprite(tickets > 0 ? UtilityUI::ItemImg(TYPE_ITEM::ITEM, Config::SAPPHIRE_SUMMON_TICKET_IDX)
                                               : UtilityUI::ItemImg(TYPE_ITEM::GOODS, currency));
     TextSummonPrice->SetText(tickets > 0 ? FormatValue(tickets) : FormatValue(price));
-    affordable_ = tickets > 0 || std::cmp_greater_equal(
-                                     GameRoot::Instance().UserData().GetItemCount(TYPE_ITEM::GOODS, currency), price);
+    affordable_ =
+        tickets > 0 || std::cmp_greater_equal(UserData<PlayerGoods>().GetItemCount(TYPE_ITEM::GOODS, currency), price);
 }

@@ -6,10 +6,10 @@
 #include "framework/UtilityUI.h"
 #include "framework/analytics/LogHelper.h"
 #include "framework/analytics/ZunAnalyticsProp.h"
-#include "player/UserDataSystem.h"
 #include "player/analytics/Milestones.h"
 #include "player/events/ZunEventSystem.h"
 #include "player/rules/ShopHelper.h"
+#include "player/store/PlayerGoods.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/SummonTables.h"
 
@@ -28,7 +28,7 @@ std::optional<float> Discount() {
 
 uint64_t TicketCount(Kind kind) {
     if (kind != Kind::SAPPHIRE) return 0;
-    return GameRoot::Instance().UserData().GetItemCount(Config::TYPE_ITEM::ITEM, Config::SAPPHIRE_SUMMON_TICKET_IDX);
+    return UserData<PlayerGoods>().GetItemCount(Config::TYPE_ITEM::ITEM, Config::SAPPHIRE_SUMMON_TICKET_IDX);
 }
 
 int MultiCount() {

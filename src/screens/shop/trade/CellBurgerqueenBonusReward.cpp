@@ -3,7 +3,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "framework/cells/CellItem.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerShop.h"
 #include "screens/shop/reward/PopupReward.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
@@ -20,7 +20,7 @@ void CellBurgerqueenBonusReward::OnCreate() {
 
 void CellBurgerqueenBonusReward::DrawInfo(const Zun::Event_Burgerqueen_RewardData& row) {
     InfoBurgerqueenRewardData = row;
-    const auto board = GameRoot::Instance().UserData().GetBurgerQueenData(TYPE_BURGERQUEEN{row.type});
+    const auto board = UserData<PlayerShop>().GetBurgerQueenData(TYPE_BURGERQUEEN{row.type});
     const bool claimed =
         std::find(board->BonusList.begin(), board->BonusList.end(), row.condition) != board->BonusList.end();
     RewardAble = !claimed && board->BonusCount >= row.condition;

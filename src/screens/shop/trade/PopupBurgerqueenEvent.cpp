@@ -12,9 +12,10 @@
 #include "framework/UtilityUI.h"
 #include "framework/arrangement/DynamicProgressBar.h"
 #include "framework/sound/SoundPlayer.h"
-#include "player/UserDataSystem.h"
 #include "player/events/ZunEventSystem.h"
 #include "player/rules/ContentHelper.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerShop.h"
 #include "screens/shop/trade/CellBurgerqueenBonusReward.h"
 #include "screens/shop/trade/CellEventReward.h"
 #include "screens/shop/trade/PopupEventInfo.h"
@@ -45,8 +46,8 @@ Sprite IconOfGoods(TYPE_BURGERQUEEN board) {
 }
 
 uint64_t HeldGoods(TYPE_BURGERQUEEN board) {
-    return UserData().GetItemCount(Config::TYPE_ITEM::ITEM,
-                                   GorvaneHelpers::ContentHelper::GetBurgerQueenItemIndex(board));
+    return UserData<PlayerGoods>().GetItemCount(Config::TYPE_ITEM::ITEM,
+                                                GorvaneHelpers::ContentHelper::GetBurgerQueenItemIndex(board));
 }
 
 template <class Table>
@@ -115,14 +116,14 @@ void PopupBurgerqueenEvent::DrawInfo() {
     DicIndexToCell.clear();
     cellEventRewards.Draw(rows, [&](CellEventReward& cell, const Zun::Event_BurgerqueenData& row) {
         cell.DrawInfo({Config::TYPE_ITEM{row.goods_type}, row.goods_idx, row.goods_cnt},
-                      UserData().GetBurgerQueenRewardCount(typePanel, row.idx), row.available);
+                      UserData<PlayerShop>().GetBurgerQueenRewardCount(typePanel, row.idx), row.available);
         cell.ShowEffect(row.idx == featured);
         cell.ShowSelect(row.idx == selectIndex);
         completed += cell.IsComplete();
         DicIndexToCell[row.idx] = &cell;
     });
     IsPageComplete = completed == cellEventRewards.Count();
-    UserData().GetBurgerQueenData(typePanel)->BonusCount = completed;
+    UserData<PlayerShop>().GetBurgerQueenData(typePanel)->BonusCount = completed;
 
     DrawItemInfo();
     DrawButtonInfo();

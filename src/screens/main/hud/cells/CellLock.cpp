@@ -4,8 +4,8 @@
 #include "engine/ui/Control.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/store/PlayerGrowth.h"
 #include "tables/rows/Define.h"
 
 REGISTER_COMPONENT(CellLock);
@@ -18,7 +18,7 @@ void CellLock::DrawInfo(TYPE_LOCK type, int idx) {
     _lockType = type;
     if (type == TYPE_LOCK::NONE) return;
 
-    const auto& level = GameRoot::Instance().UserData().Level;
+    const auto& level = UserData<PlayerGrowth>().Level;
     _skillOpenLv = Zun::Define::Int(Format("m_character_skill{0}_open_level", idx));
     ShowLock(level.Get() < _skillOpenLv);
 

@@ -6,7 +6,9 @@
 #include "engine/ui/Button.h"
 #include "framework/ConfigAsset.h"
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerGoods.h"
 #include "tables/Tables.h"
 
 REGISTER_COMPONENT(CellSkill);
@@ -24,7 +26,7 @@ void CellSkill::DrawInfo(int cardIdx, int skillIdx, int skillSlot) {
     SkillIdx = skillIdx;
     SkillSlot = skillSlot;
     DataSkill = Zun::GetTable<Zun::CharacterSkill>().GetData(skillIdx);
-    DataUserSkill = GameRoot::Instance().UserData().GetUserCard(cardIdx);
+    DataUserSkill = UserData<PlayerBuild>().GetUserCard(cardIdx);
     ImgSkill->SetSprite(Config::GetIconSkill(DataSkill.icon));
     ReDrawInfo();
 }
@@ -59,7 +61,7 @@ uint64_t CellSkill::UpGradePrice() const {
 }
 
 bool CellSkill::IsUpgradeAble() const {
-    return UpGradePrice() <= GameRoot::Instance().UserData().GetItemCount(UpGradeMaterialType(), UpGradeMaterialIdx());
+    return UpGradePrice() <= UserData<PlayerGoods>().GetItemCount(UpGradeMaterialType(), UpGradeMaterialIdx());
 }
 
 void CellSkill::EnableBtn(bool enable) {

@@ -7,7 +7,9 @@
 #include "framework/ConfigAsset.h"
 #include "framework/GameRoot.h"
 #include "framework/UtilityUI.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerGoods.h"
 #include "screens/main/pages/PageText.h"
 #include "tables/rows/Define.h"
 
@@ -26,8 +28,9 @@ void CellEquipment::DrawInfo(const Zun::EquipmentData& data) {
 
 void CellEquipment::DrawInfo() {
     const Zun::EquipmentData& row = InfoEquipmentData;
-    UserDataSystem& user = GameRoot::Instance().UserData();
-    const auto record = user.GetUserEquipment(row.idx);
+    PlayerBuild& build = UserData<PlayerBuild>();
+    PlayerGoods& goods = UserData<PlayerGoods>();
+    const auto record = build.GetUserEquipment(row.idx);
     const bool isOwned = record->Index != 0 && record->IsGet;
 
     ImgGradeBg->SetSprite(Config::GetUIImage(Format("common_grade_{0}_s", row.grade1)));
@@ -37,7 +40,7 @@ void CellEquipment::DrawInfo() {
     TextGrade->SetText(Format(Zun::GetString("common_equip_grade2"), row.grade2));
     ImgGrade->SetSprite(Config::GetUIImage(Format("common_grade_label_{0}", row.grade1)));
     DrawCopies(record->Count);
-    ShowMount(user.IsUserMountEquipment(row.idx));
+    ShowMount(goods.IsUserMountEquipment(row.idx));
 }
 
 void CellEquipment::DrawCopies(int held) {

@@ -10,7 +10,8 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
 #include "framework/sound/SoundPlayer.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
 #include "screens/main/pages/UpgradeBurst.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
@@ -25,7 +26,7 @@ using Zun::GetString;
 constexpr float kUnownedAlpha = 0.5f;
 
 std::shared_ptr<UserSoulData> RecordOf(const Zun::SoulData& soul) {
-    return GameRoot::Instance().UserData().GetUserSoul(soul.idx);
+    return UserData<PlayerBuild>().GetUserSoul(soul.idx);
 }
 
 std::string CostText(int held, int needed) {

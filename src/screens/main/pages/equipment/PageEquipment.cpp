@@ -7,7 +7,9 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "framework/sound/SoundPlayer.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/DeviceRecords.h"
 #include "screens/features/equipment/PopupEquipEnhancement.h"
 #include "screens/features/equipment/PopupEvolution.h"
 #include "screens/main/pages/equipment/CellEquipment.h"
@@ -88,9 +90,9 @@ void PageEquipment::WatchNewItems() {
     for (const CellEquipment* cell : _cellItemList) {
         const int index = cell->InfoEquipmentData.idx;
         const auto badge = GetRedDotTabType(KindOf(cell->InfoEquipmentData));
-        UserData().GetUserEquipment(index)->IsNew.Subscribe(GameRoot::Instance().Session(), [badge, index](bool isNew) {
-            RedDotSystem::Instance().SetActive(isNew, badge, index);
-        });
+        UserData<PlayerBuild>().GetUserEquipment(index)->IsNew.Subscribe(
+            GameRoot::Instance().Session(),
+            [badge, index](bool isNew) { RedDotSystem::Instance().SetActive(isNew, badge, index); });
     }
 }
 
@@ -158,7 +160,7 @@ std::deque<PageEquipment::Evolution> PageEquipment::EquipmentEvolutionList(TYPE_
     int made = 0;
     // The highest piece has nothing to evolve into.
     for (size_t rung = 0; rung + 1 < ladder.size(); ++rung) {
-        made = (UserData().GetUserEquipment(ladder[rung].idx)->Count + made) / Config::EQUIPMENT_MAX_TIER;
+        made = (UserData<PlayerBuild>().GetUserEquipment(ladder[rung].idx)->Count + made) / Config::EQUIPMENT_MAX_TIER;
         if (made > 0) steps.push_back({ladder[rung].idx, made});
     }
     return steps;
@@ -167,7 +169,7 @@ std::deque<PageEquipment::Evolution> PageEquipment::EquipmentEvolutionList(TYPE_
 void PageEquipment::OnClickEvolveAll() {
     _makeQueue = EquipmentEvolutionList(_typeEquipment);
     if (_makeQueue.empty()) return UIHelper::ToastKey("common_evolution_impossible");
-    if (!UserData().PlayOptionData.OptionEquipmentEvolution.Get()) {
+    if (!UserData<DeviceRecords>().PlayOptionData.OptionEquipmentEvolution.Get()) {
         return UIHelper::OpenUI<PopupEvolution>(
             [this](PopupEvolution& popup) { popup.Show([this] { MakeEquipmentEvolution(); }); });
     }

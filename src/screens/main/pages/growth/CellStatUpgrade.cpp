@@ -13,8 +13,9 @@
 #include "framework/UtilityUI.h"
 #include "framework/pools/PoolSystem.h"
 #include "framework/sound/SoundPlayer.h"
-#include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerGrowth.h"
 #include "screens/main/effects/RushObjectFx.h"
 #include "screens/main/pages/PageText.h"
 #include "screens/main/pages/UpgradeBurst.h"
@@ -83,7 +84,7 @@ void CellStatUpgrade::SettingRedDot() {
     RedDotSystem& badges = RedDotSystem::Instance();
     _redDotId = badges.Create({.Type = kBadge, .IsUpdateId = true});
     DrawInfo(TYPE_GROTH::X1);
-    UserData().Gold.Changed().Subscribe(this, [this] { DrawRedDot(); });
+    UserData<PlayerGoods>().Gold.Changed().Subscribe(this, [this] { DrawRedDot(); });
     badges.SetDraw(this, RedDotSystem::TYPE_DRAW::DRAW_GROTH, [this] {
         if (!page_->IsUpgradeState()) DrawInfo(page_->ActiveInHierarchy() ? _typeGroth : TYPE_GROTH::X1);
     });
@@ -99,7 +100,7 @@ void CellStatUpgrade::SettingTutorial() {
 }
 
 int CellStatUpgrade::Level() const {
-    return UserData().GetUserStat(_typeState);
+    return UserData<PlayerGrowth>().GetUserStat(_typeState);
 }
 
 int CellStatUpgrade::MaxLevel() const {
@@ -112,7 +113,7 @@ CellStatUpgrade::Purchase CellStatUpgrade::UpgradeValue() const {
 }
 
 bool CellStatUpgrade::CanBuy(Purchase purchase) {
-    return purchase.levels > 0 && UserData().Gold.Get() >= purchase.gold;
+    return purchase.levels > 0 && UserData<PlayerGoods>().Gold.Get() >= purchase.gold;
 }
 
 void CellStatUpgrade::DrawInfo(TYPE_GROTH tab) {
@@ -137,7 +138,7 @@ void CellStatUpgrade::DrawRedDot() const {
 void CellStatUpgrade::PointEvent(bool isAble, bool initMaster) {
     hold_.Dispose();
     acceptsPresses_ = isAble;
-    UserData().UpGradeTotalAbilityGold = 0;
+    UserData<PlayerGoods>().UpGradeTotalAbilityGold = 0;
     if (const Purchase dropped = std::exchange(unsent_, {}); dropped.levels > 0) TakeBack(dropped);
     if (initMaster) MainStatSync();
 }
@@ -168,8 +169,8 @@ void CellStatUpgrade::UpGrade() {
     session_ = GameRoot::Instance().Session();
     unsent_.levels += purchase.levels;
     unsent_.gold += purchase.gold;
-    UserData().UpGradeTotalAbilityGold = unsent_.gold;
-    UserData().UserStatUp(_typeState, purchase.gold, purchase.levels);
+    UserData<PlayerGoods>().UpGradeTotalAbilityGold = unsent_.gold;
+    UserData<PlayerGrowth>().UserStatUp(_typeState, purchase.gold, purchase.levels);
 
     DrawInfo(_typeGroth);
     if (!BtnUpgrade->Interactable()) SendUpGrade();
@@ -180,11 +181,11 @@ void CellStatUpgrade::SendUpGrade() {
     const Purchase sent = std::exchange(unsent_, {});
     if (sent.levels == 0 || !session_.IsAlive()) return;
     page_->UpGradeBlock();
-    UserData().UpGradeTotalAbilityGold = 0;
+    UserData<PlayerGoods>().UpGradeTotalAbilityGold = 0;
 
     // A gold total that arrives meanwhile has never had the price taken off, so there is then nothing to refund.
-    const auto goldOwed = [sent, left = UserData().Gold.Get()] {
-        return UserData().Gold.Get() == left ? sent.gold : 0;
+    const auto goldOwed = [sent, left = UserData<PlayerGoods>().Gold.Get()] {
+        return UserData<PlayerGoods>().Gold.Get() == left ? sent.gold : 0;
     };
     const auto onReply = [this, goldOwed](const Reply& reply) {
         // After a refusal the true levels have been read again already.
@@ -204,8 +205,8 @@ void CellStatUpgrade::CallbackUpGrade() {
 }
 
 void CellStatUpgrade::TakeBack(Purchase purchase) const {
-    UserData().UserStatUp(_typeState, 0, -purchase.levels);
-    UserData().EarnGoods(Config::TYPE_GOODS::GOLD, purchase.gold);
+    UserData<PlayerGrowth>().UserStatUp(_typeState, 0, -purchase.levels);
+    UserData<PlayerGoods>().EarnGoods(Config::TYPE_GOODS::GOLD, purchase.gold);
 }
 
 void CellStatUpgrade::MainStatSync() const {

@@ -7,7 +7,7 @@
 #include "engine/ui/Toggle.h"
 #include "framework/popups/PageLoading.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerGoods.h"
 #include "screens/main/pages/growth/CellStatUpgrade.h"
 #include "server/WebNetworkManager.h"
 
@@ -26,7 +26,7 @@ void PageGroth::Init() {
     for (int stat = 0; stat < ToInt(Config::TYPE_STAT_BASE::END); ++stat) {
         _cellItemList.Add().Create(*this, static_cast<Config::TYPE_STAT_BASE>(stat));
     }
-    GameRoot::Instance().UserData().Gold.Changed().Subscribe(this, [this] {
+    UserData<PlayerGoods>().Gold.Changed().Subscribe(this, [this] {
         if (ActiveInHierarchy()) DrawInfo();
     });
 }

@@ -11,8 +11,10 @@
 #include "framework/Utility.h"
 #include "framework/screens/UIHelper.h"
 #include "framework/sound/SoundPlayer.h"
-#include "player/UserDataSystem.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerGrowth.h"
+#include "player/store/PlayerQuests.h"
 #include "screens/features/hero/PopupCharacterLevelInfo.h"
 #include "screens/main/pages/PageText.h"
 #include "screens/main/pages/UpgradeBurst.h"
@@ -26,11 +28,11 @@ namespace {
 constexpr auto kBadge = RedDotSystem::TYPE_NOTI::CHARACTER_OK_LEVELUP;
 
 void ApplyNewLevel(int levelsGained) {
-    UserData().AddQuestCount(Config::TYPE_QUEST::CHARACTER_LEVEL_UP, levelsGained, false);
+    UserData<PlayerQuests>().AddQuestCount(Config::TYPE_QUEST::CHARACTER_LEVEL_UP, levelsGained, false);
     if (MainCharacter* hero = InGameController::Hero()) {
         hero->OpenSkill();
         hero->SyncMasterData(true);
-        UserData().SetCombatPower();
+        UserData<PlayerGrowth>().SetCombatPower();
     }
 }
 
@@ -64,7 +66,7 @@ void HeroLevelPanel::Init(Action onAnswered) {
 }
 
 void HeroLevelPanel::DrawInfo() {
-    const int level = UserData().Level.Get();
+    const int level = UserData<PlayerGrowth>().Level.Get();
     TextLevel->SetText(PageText::Level(level));
     level < BattleRelated::MainCharacterMaxLevel() ? DrawOffer() : DrawCapped();
     TextLevelUpCount->SetText(Format("{0:#,##0}", _levelUpCnt));
@@ -74,9 +76,9 @@ void HeroLevelPanel::DrawInfo() {
 }
 
 void HeroLevelPanel::DrawOffer() {
-    const int level = UserData().Level.Get();
-    const uint64_t exp = UserData().Exp.Get();
-    const Offer offer = MakeOffer(level, exp, UserData().Gold.Get(), _isLevelUpMax);
+    const int level = UserData<PlayerGrowth>().Level.Get();
+    const uint64_t exp = UserData<PlayerGoods>().Exp.Get();
+    const Offer offer = MakeOffer(level, exp, UserData<PlayerGoods>().Gold.Get(), _isLevelUpMax);
     const uint64_t nextLevelExp = BattleRelated::CharacterLevelUpExp(level);
 
     _levelUpCnt = offer.count;
@@ -113,7 +115,7 @@ void HeroLevelPanel::ClientCallback(const Reply& reply, int levelupCnt) {
 
     Burst->Play();
     Zun::PlaySound("btn_level_up");
-    if (UserData().Level.Get() == Zun::Define::Int("review_popup_open_level")) {
+    if (UserData<PlayerGrowth>().Level.Get() == Zun::Define::Int("review_popup_open_level")) {
         UIHelper::OpenUI<PopupReview>([](PopupReview& popup) { popup.ShowPopup(); });
     }
 }

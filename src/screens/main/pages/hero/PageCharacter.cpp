@@ -14,8 +14,11 @@
 #include "framework/cells/CellStat.h"
 #include "framework/cells/DrawHelper.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerGrowth.h"
 #include "screens/features/hero/PopupCharacterStatInfo.h"
 #include "screens/features/skill/PopupCharacterSkill.h"
 #include "screens/features/tier/CellAdvancementTier.h"
@@ -43,7 +46,7 @@ constexpr std::array kDrawStats{TYPE_STAT::ATK,       TYPE_STAT::CRT_PROB, TYPE_
 
 void DrawWorn(CellItem& cell, TYPE_EQUIPMENT type) {
     cell.InitDraw();
-    cell.DrawInfo(Config::TYPE_ITEM::EQUIPMENT, UserData().GetUserMountEquipmentIdx(type), uint64_t{1});
+    cell.DrawInfo(Config::TYPE_ITEM::EQUIPMENT, UserData<PlayerGoods>().GetUserMountEquipmentIdx(type), uint64_t{1});
     cell.ShowCellText(false);
     cell.ShowBgItem(false);
 }
@@ -57,7 +60,7 @@ void PageCharacter::Init() {
 }
 
 void PageCharacter::OnStart() {
-    UserData().CombatPower.Subscribe(this, [this](uint64_t power) {
+    UserData<PlayerGrowth>().CombatPower.Subscribe(this, [this](uint64_t power) {
         TextCombatPower->SetText(Zun::Utility::NumberUnitAdd(power, 2));
         ParticleCombatPower->Play();
     });
@@ -108,8 +111,8 @@ void PageCharacter::SettingRedDot() {
         DrawCharacterLevel();
     };
     badges.SetDraw(this, RedDotSystem::TYPE_DRAW::DRAW_CHARACTER, redraw);
-    UserData().Exp.Changed().Subscribe(this, [this] { DrawCharacterLevel(); });
-    UserData().Gold.Subscribe(this, redraw);
+    UserData<PlayerGoods>().Exp.Changed().Subscribe(this, [this] { DrawCharacterLevel(); });
+    UserData<PlayerGoods>().Gold.Subscribe(this, redraw);
 }
 
 void PageCharacter::SettingTutorial() {
@@ -150,7 +153,8 @@ void PageCharacter::DrawInfo(TYPE_TAB tab) {
 }
 
 void PageCharacter::DrawCharacterSpine() {
-    const std::string skin = Format("e_icon_{0}", UserData().GetUserMountEquipmentIdx(TYPE_EQUIPMENT::WEAPON));
+    const std::string skin =
+        Format("e_icon_{0}", UserData<PlayerGoods>().GetUserMountEquipmentIdx(TYPE_EQUIPMENT::WEAPON));
     if (!SpineCharacter->HasData()) return;
     if (SpineCharacter->SkinName() == skin && !SpineCharacter->AnimationName().empty()) return;
     SpineCharacter->SetSkin(skin);
@@ -197,7 +201,7 @@ void PageCharacter::DrawAdvancementTier() {
 }
 
 void PageCharacter::DrawCurrentTier() {
-    const int tier = ToInt(UserData().AdvancementTier);
+    const int tier = ToInt(UserData<PlayerBuild>().AdvancementTier);
     ObjTopInfo->SetActive(tier != 0);
     ObjTopEmptyInfo->SetActive(tier == 0);
     if (tier == 0) return;

@@ -7,7 +7,8 @@
 #include "framework/ConfigAsset.h"
 #include "framework/GameRoot.h"
 #include "framework/UtilityUI.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
 #include "tables/rows/SkillTables.h"
 
 REGISTER_COMPONENT(CellCharacterCard);
@@ -35,7 +36,7 @@ void CellCharacterCard::DrawInfo(int cardIdx) {
     if (cardIdx == 0) return DrawEmpty();
 
     DataCharacter = Zun::GetTable<Zun::Character>().GetData(cardIdx);
-    DataUserCard = GameRoot::Instance().UserData().GetUserCard(cardIdx);
+    DataUserCard = UserData<PlayerBuild>().GetUserCard(cardIdx);
     DrawFrame(DataCharacter.grade);
     ImgCard->SetSprite(UtilityUI::ItemImg(Config::TYPE_ITEM::CARD, cardIdx));
     ImgGradeLabel->SetSprite(Config::GetUIImage(Format("common_grade_label_{0}", DataCharacter.grade)));

@@ -4,7 +4,10 @@
 #include "battle/units/LinkCharacter.h"
 #include "battle/units/MainCharacter.h"
 #include "framework/sound/SoundPlayer.h"
-#include "player/UserDataSystem.h"
+#include "player/store/PlayerArousal.h"
+#include "player/store/PlayerGrowth.h"
+#include "player/store/PlayerLinks.h"
+#include "player/store/PlayerQuests.h"
 #include "screens/main/pages/link/LinkRules.h"
 #include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
@@ -33,7 +36,7 @@ ReplyCallback Await(Owner owner, Action onAccepted, Action onAnswered) {
     return ClosingOverlay(std::move(owner), [=](const Reply& reply) {
         if (reply.Succeeded()) {
             onAccepted();
-            if (LinkRules::IsEditingAppliedPreset()) UserData().SetCombatPower();
+            if (LinkRules::IsEditingAppliedPreset()) UserData<PlayerGrowth>().SetCombatPower();
         }
         onAnswered();
     });
@@ -42,7 +45,7 @@ ReplyCallback Await(Owner owner, Action onAccepted, Action onAnswered) {
 void ChangeSlot(Owner owner, Config::LINK_MOUNT change, int characterIdx, int linkSlot, Action onAnswered) {
     const auto reachBattle = [linkSlot] {
         if (!LinkRules::IsEditingAppliedPreset()) return;
-        UserData().SetLink();
+        UserData<PlayerLinks>().SetLink();
         RebuildUnit(linkSlot);
     };
     WebNetworkManager::Instance().SendSetLinkHero(change, static_cast<Config::LINK_SLOT>(linkSlot), characterIdx,
@@ -68,9 +71,9 @@ void LevelUpSkill(Owner owner, int characterIdx, int skillSlot, Action onAnswere
     const auto reachBattle = [characterIdx] {
         Zun::PlaySound("btn_level_up");
         if (LinkCharacter* unit = FindUnit(characterIdx)) unit->SkillLevelUpgrade();
-        UserData().AddQuestCount(Config::TYPE_QUEST::SKILL_UPGRADE, 1, false);
-        UserData().BuyingStatCheckOfArousalPassiveSlot();
-        UserData().CheckArousalPassiveOpenPossibleState();
+        UserData<PlayerQuests>().AddQuestCount(Config::TYPE_QUEST::SKILL_UPGRADE, 1, false);
+        UserData<PlayerArousal>().BuyingStatCheckOfArousalPassiveSlot();
+        UserData<PlayerArousal>().CheckArousalPassiveOpenPossibleState();
     };
     WebNetworkManager::Instance().SendLevelHeroSkill(characterIdx, static_cast<Config::SKILL_SLOT>(skillSlot), 1,
                                                      Await(std::move(owner), reachBattle, std::move(onAnswered)));
@@ -85,10 +88,10 @@ void ChooseLinkSkill(Owner owner, int characterIdx, int skillSlot, Action onAnsw
 }
 
 void ApplyEditedPreset() {
-    UserData().LinkPreset = UserData().SetLinkPreset;
-    UserData().SetLink();
-    for (int slot = 0; slot < UserDataSystem::kLinkSlotCount; ++slot) RebuildUnit(slot);
-    UserData().SetCombatPower();
+    UserData<PlayerLinks>().LinkPreset = UserData<PlayerLinks>().SetLinkPreset;
+    UserData<PlayerLinks>().SetLink();
+    for (int slot = 0; slot < PlayerBuild::kLinkSlotCount; ++slot) RebuildUnit(slot);
+    UserData<PlayerGrowth>().SetCombatPower();
 }
 
 }  // namespace LinkActions

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerLinks.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/HeroTables.h"
 #include "tables/rows/ItemTables.h"
@@ -27,26 +29,26 @@ Zun::CharacterSkillData Skill(int characterIdx, int skillSlot) {
 }
 
 int SkillLevel(int characterIdx, int skillSlot) {
-    return UserData().GetUserCard(characterIdx)->GetSkillLevel(skillSlot);
+    return UserData<PlayerBuild>().GetUserCard(characterIdx)->GetSkillLevel(skillSlot);
 }
 
 bool IsOwned(int characterIdx) {
-    const auto card = UserData().GetUserCard(characterIdx);
+    const auto card = UserData<PlayerBuild>().GetUserCard(characterIdx);
     return card->Count != 0 || card->Level != 0;
 }
 
 int SpareCards(int characterIdx) {
-    return UserData().GetUserCard(characterIdx)->Count;
+    return UserData<PlayerBuild>().GetUserCard(characterIdx)->Count;
 }
 
 int SlotInEditedPreset(int characterIdx) {
-    const auto& preset = UserData().GetLinkPreset(UserData().SetLinkPreset);
+    const auto& preset = UserData<PlayerLinks>().GetLinkPreset(UserData<PlayerLinks>().SetLinkPreset);
     const auto found = std::ranges::find(preset, characterIdx, &UserPresetData::Index);
     return found == preset.end() ? -1 : static_cast<int>(found - preset.begin());
 }
 
 bool IsEditingAppliedPreset() {
-    return UserData().LinkPreset == UserData().SetLinkPreset;
+    return UserData<PlayerLinks>().LinkPreset == UserData<PlayerLinks>().SetLinkPreset;
 }
 
 int UpgradeCost(int characterIdx, int skillSlot) {

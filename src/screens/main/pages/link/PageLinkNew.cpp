@@ -8,8 +8,11 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Toggle.h"
 #include "framework/LocalizeExtention.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerGrowth.h"
+#include "player/store/PlayerLinks.h"
 #include "screens/features/link/PopupLinkSlotAdd.h"
 #include "screens/main/pages/link/CellCharacterCard.h"
 #include "screens/main/pages/link/CellSelectLinkSlotThumnail.h"
@@ -41,7 +44,7 @@ bool IsLinkHero(const Zun::CharacterData& hero) {
 
 /// The hero that the panel offers for an empty slot; 0 when there is none.
 int FirstOwnedLinkHero() {
-    for (const auto& card : UserData().UserCard) {
+    for (const auto& card : UserData<PlayerBuild>().UserCard) {
         if (card->Count != 0 && card->Level != 0 && IsLinkHero(LinkRules::Hero(card->Idx))) return card->Idx;
     }
     return 0;
@@ -147,13 +150,13 @@ CellSelectLinkSlotThumnail& PageLinkNew::GetSelectLinkSlot(int slot) const {
 }
 
 void PageLinkNew::DrawPresetTab() {
-    TapToggles[ToInt(UserData().SetLinkPreset)]->SetIsOn(true);
+    TapToggles[ToInt(UserData<PlayerLinks>().SetLinkPreset)]->SetIsOn(true);
 }
 
 void PageLinkNew::DrawInfo(int slot) {
     _selectLinkSlot = slot;
     PageSkillInfo->SetLinkSlot(slot);
-    const auto& preset = UserData().GetLinkPreset(UserData().SetLinkPreset);
+    const auto& preset = UserData<PlayerLinks>().GetLinkPreset(UserData<PlayerLinks>().SetLinkPreset);
     for (int each = 0; each < std::ssize(preset); ++each) DrawSlot(each, preset[each].Index);
     DrawApplyButton();
     DrawList();
@@ -166,7 +169,7 @@ void PageLinkNew::RedrawPanel() {
 
 void PageLinkNew::DrawSlot(int slot, int cardIdx) {
     const bool isFilled = cardIdx != 0;
-    const bool isLocked = !isFilled && !UserData().IsLinkSlotOpen(static_cast<Config::LINK_SLOT>(slot));
+    const bool isLocked = !isFilled && !UserData<PlayerLinks>().IsLinkSlotOpen(static_cast<Config::LINK_SLOT>(slot));
     const bool isVacant = !isFilled && !isLocked;
 
     CellSelectLinkSlotThumnail& thumbnail = GetSelectLinkSlot(slot);
@@ -218,7 +221,7 @@ void PageLinkNew::CallbackSlot(const CellCharacterCard& card) {
     const int slot = card.LinkSlot;
     if (slot != kBoughtSlot) {
         const int openingLevel = Zun::Define::Int(Format("link_level_{0}", slot + 1));
-        if (UserData().Level.Get() < openingLevel)
+        if (UserData<PlayerGrowth>().Level.Get() < openingLevel)
             return UIHelper::Toast(Format(GetString("str_link_lock"), openingLevel));
     } else if (!card.IsUsableCard) {
         UIHelper::OpenUI<PopupLinkSlotAdd>(
@@ -246,7 +249,7 @@ void PageLinkNew::OnClickAttribute(int type) {
 }
 
 void PageLinkNew::PresetLink(Config::LINK_PRESET preset) {
-    if (preset == UserData().SetLinkPreset) return;
+    if (preset == UserData<PlayerLinks>().SetLinkPreset) return;
     PageLoading::OpenForRequest();
     WebNetworkManager::Instance().SendGetUserHeroLinkData(
         preset, ClosingOverlay(
@@ -280,7 +283,7 @@ Routine PageLinkNew::IsLink() {
         DrawApplyButton();
     };
     if (!session.IsAlive()) co_return giveUp();
-    WebNetworkManager::Instance().SendGetUserHeroLinkData(UserData().SetLinkPreset,
+    WebNetworkManager::Instance().SendGetUserHeroLinkData(UserData<PlayerLinks>().SetLinkPreset,
                                                           {this, [this] { CallbackApply(); }, giveUp});
 }
 

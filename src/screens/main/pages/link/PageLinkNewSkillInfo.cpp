@@ -5,8 +5,11 @@
 #include "engine/ui/Button.h"
 #include "framework/UtilityUI.h"
 #include "framework/screens/UIHelper.h"
-#include "player/UserDataSystem.h"
+#include "player/UserDataPart.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerArousal.h"
+#include "player/store/PlayerLinks.h"
 #include "screens/features/passive/PopupPassiveSkillUp.h"
 #include "screens/features/skill/PopupInfoSkill.h"
 #include "screens/main/hud/cells/CellSkill.h"
@@ -32,7 +35,7 @@ using Zun::GetString;
 using enum RedDotSystem::TYPE_NOTI;
 
 int LinkSkillSlotOf(int cardIdx) {
-    return UserData().GetUserCard(cardIdx)->SkillLinkSlot - 1;
+    return UserData<PlayerBuild>().GetUserCard(cardIdx)->SkillLinkSlot - 1;
 }
 
 std::string PassiveText(const Zun::CharacterSkillData& skill, int level) {
@@ -98,7 +101,8 @@ void PageLinkNewSkillInfo::DrawLinkButton() {
     if (isPlaced) {
         TextSetLink->SetText(GetString("common_unlink"));
     } else if (canBePlaced) {
-        const bool isSlotTaken = UserData().GetLinkPreset(UserData().SetLinkPreset).at(_selectLinkSlot).Index != 0;
+        const bool isSlotTaken =
+            UserData<PlayerLinks>().GetLinkPreset(UserData<PlayerLinks>().SetLinkPreset).at(_selectLinkSlot).Index != 0;
         TextSetLink->SetText(GetString(isSlotTaken ? "common_change" : "common_mounting_link"));
     }
 }
@@ -123,7 +127,7 @@ void PageLinkNewSkillInfo::DrawSkill() {
     DrawSkillTexts();
     DrawSkillButtons();
     DrawExchangeButton();
-    UserData().CheckArousalPassiveOpenPossibleState();
+    UserData<PlayerArousal>().CheckArousalPassiveOpenPossibleState();
     DrawSkillInfo();
 }
 
