@@ -9,6 +9,9 @@
 #include "framework/screens/UIHelper.h"
 #include "platform/Settings.h"
 #include "player/analytics/Milestones.h"
+#include "player/store/DeviceRecords.h"
+#include "player/store/PlayerMessages.h"
+#include "player/store/PlayerProgress.h"
 #include "server/endpoints/Handlers.h"
 #include "tables/rows/Define.h"
 #include "tutorial/PopupCartoon.h"
@@ -78,10 +81,11 @@ AccountSummary ReadSummary(const Reply& account) {
 }
 
 void ApplySummary(const AccountSummary& summary) {
-    if (const auto& tutorial = summary.tutorial) UserData().SetTutorialInfo(tutorial->first, tutorial->second);
-    UserData().SetUserAccount(summary.name, summary.gold, summary.ruby, summary.sapphire, summary.mileage,
-                              summary.chapter, summary.stage, summary.attendance, summary.highestChapter,
-                              summary.highestStage, summary.combatPower);
+    if (const auto& tutorial = summary.tutorial)
+        UserData<PlayerProgress>().SetTutorialInfo(tutorial->first, tutorial->second);
+    UserData<PlayerProgress>().SetUserAccount(summary.name, summary.gold, summary.ruby, summary.sapphire,
+                                              summary.mileage, summary.chapter, summary.stage, summary.attendance,
+                                              summary.highestChapter, summary.highestStage, summary.combatPower);
 }
 
 struct ChatBan {
@@ -96,7 +100,7 @@ std::vector<ChatBan> ReadChatBans(const Reply& reply) {
 }
 
 void ApplyChatBans(const std::vector<ChatBan>& bans) {
-    for (const ChatBan& ban : bans) UserData().SetUserChatBan(ban.userIdx, ban.name);
+    for (const ChatBan& ban : bans) UserData<PlayerMessages>().SetUserChatBan(ban.userIdx, ban.name);
 }
 
 void ApplyAccount(const Reply& account) {
@@ -112,8 +116,8 @@ void ApplyAccount(const Reply& account) {
     ApplySummary(summary);
     ApplyChatBans(bans);
 
-    UserData().DeviceData.Server.Set(region);
-    UserData().SaveDeviceData();
+    UserData<DeviceRecords>().DeviceData.Server.Set(region);
+    UserData<DeviceRecords>().SaveDeviceData();
     ChatNetworkManager::Instance().Room = Config::CATTING_ROOM_STRINGS.at(region);
     WebNetworkManager::Instance().SetQueryParameters(Settings::kAppVersion, LoginManager::Platform,
                                                      Zun::Define::Int(Config::TABLE_VERSION), login.UserIDX,
@@ -130,7 +134,7 @@ void OnGetUserAccountData(const Reply& reply, const ReplyCallback& callback) {
 /// Answers whether the first region has the account; everyone else plays in the other.
 void OnGetUserAccountInfo(const Reply& reply, const ReplyCallback& callback) {
     if (reply.Result() != RESULT_TYPE::EMPTY_ACCOUNT && !Accepted(reply)) return callback.GiveUp();
-    UserData().DeviceData.Server.Set(reply.Succeeded() ? TYPE_SERVER::KR : TYPE_SERVER::GlOBAL);
+    UserData<DeviceRecords>().DeviceData.Server.Set(reply.Succeeded() ? TYPE_SERVER::KR : TYPE_SERVER::GlOBAL);
     WebNetworkManager::Instance().SendGetUserAccountData(callback);
 }
 
@@ -162,7 +166,7 @@ void OnUpdateChatBan(const Reply& reply, const ReplyCallback& callback) {
 }  // namespace
 
 void WebNetworkManager::SendGetUserAccountInfo(Callback callback) {
-    if (UserData().DeviceData.Server.Get() != TYPE_SERVER::NONE) return SendGetUserAccountData(callback);
+    if (UserData<DeviceRecords>().DeviceData.Server.Get() != TYPE_SERVER::NONE) return SendGetUserAccountData(callback);
     PostForAccount("GetUserAccountData", {{"Server", TYPE_SERVER::KR}}, OnGetUserAccountInfo, callback);
 }
 
@@ -191,6 +195,6 @@ void WebNetworkManager::SendDeleteUserAccount(Callback callback) {
 void WebNetworkManager::SendUpdateChatBanList(const std::string& banUserName, Config::TYPE_CHAT_BAN type,
                                               Callback callback) {
     const Value keys{{"Type", type}, {"BanUserName", banUserName}};
-    if (type == Config::TYPE_CHAT_BAN::UNBAN) UserData().RemoveUserChatBan(banUserName);
+    if (type == Config::TYPE_CHAT_BAN::UNBAN) UserData<PlayerMessages>().RemoveUserChatBan(banUserName);
     Post("UpdateChatBanList", keys, OnUpdateChatBan, callback);
 }

@@ -1,5 +1,8 @@
 // The arena.
 
+#include "player/store/PlayerArena.h"
+#include "player/store/PlayerDungeons.h"
+#include "player/store/PlayerRankings.h"
 #include "server/endpoints/Handlers.h"
 
 using namespace Handlers;
@@ -20,9 +23,9 @@ Counts ReadCounts(const Reply& reply) {
 }
 
 void ApplyCounts(const Counts& counts) {
-    UserData().ArenaWinCount = counts.winCount;
-    UserData().ArenaRestBattleCount = counts.battleCount;
-    UserData().ArenaRestRetryCount = counts.retryCount;
+    UserData<PlayerArena>().ArenaWinCount = counts.winCount;
+    UserData<PlayerArena>().ArenaRestBattleCount = counts.battleCount;
+    UserData<PlayerArena>().ArenaRestRetryCount = counts.retryCount;
 }
 
 void OnGetArenaInfo(const Reply& reply, const ReplyCallback& callback) {
@@ -34,13 +37,15 @@ void OnGetArenaInfo(const Reply& reply, const ReplyCallback& callback) {
     const auto seasonRewards =
         reply.IsList("SeasonRewardList") ? std::optional(ReadItems(reply, "SeasonRewardList")) : std::nullopt;
 
-    UserDataSystem& data = UserData();
+    PlayerArena& arena = UserData<PlayerArena>();
+    PlayerDungeons& dungeons = UserData<PlayerDungeons>();
+    PlayerRankings& rankings = UserData<PlayerRankings>();
     ApplyCounts(counts);
-    data.ArenaMyTier = tier;
-    data.ArenaPrevMyTier = previousTier;
-    data.SetUserDungeonInfo(Config::TYPE_DUNGEON::PVP, /*seasonIdx=*/0, remainingSeconds);
+    arena.ArenaMyTier = tier;
+    arena.ArenaPrevMyTier = previousTier;
+    dungeons.SetUserDungeonInfo(Config::TYPE_DUNGEON::PVP, /*seasonIdx=*/0, remainingSeconds);
     if (seasonRewards)
-        data.RankingRewardList[Config::ToInt(Config::TYPE_RANKING_REWARD::ARENA_SEASON)] = *seasonRewards;
+        rankings.RankingRewardList[Config::ToInt(Config::TYPE_RANKING_REWARD::ARENA_SEASON)] = *seasonRewards;
     callback(reply);
 }
 
@@ -59,8 +64,8 @@ void OnUpdateArena(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
         const int winCount = reply.Int("WinCount");
         const int tier = reply.Int("MyTier");
-        UserData().ArenaWinCount = winCount;
-        UserData().ArenaMyTier = tier;
+        UserData<PlayerArena>().ArenaWinCount = winCount;
+        UserData<PlayerArena>().ArenaMyTier = tier;
     }
     callback(reply);
 }
@@ -158,7 +163,7 @@ void OnSendLoadPVPEnemyData(const Reply& reply, const ReplyCallback& callback) {
         const Reply target = reply.Map("TargetInfo");
         const auto opponent = target.Size() > 0 ? std::optional(ReadOpponent(target)) : std::nullopt;
         const std::vector<ItemInfo> price = ReadItems(reply, "ConsumeList");
-        UserArenaData& enemy = UserData().EnemyArenaData;
+        UserArenaData& enemy = UserData<PlayerArena>().EnemyArenaData;
         enemy.InitUserData();
         if (opponent) ApplyOpponent(enemy, *opponent);
         ApplyTotals(price);

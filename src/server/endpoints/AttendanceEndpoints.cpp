@@ -4,6 +4,8 @@
 #include "engine/core/Saturate.h"
 #include "framework/screens/UIHelper.h"
 #include "player/analytics/Milestones.h"
+#include "player/records/MessageRecords.h"
+#include "player/store/PlayerProgress.h"
 #include "screens/shop/attendance/PopupAttendanceFirst.h"
 #include "server/endpoints/Handlers.h"
 #include "tables/rows/Define.h"
@@ -39,7 +41,7 @@ void OnGetUserAttendanceData(const Reply& reply, const ReplyCallback& callback) 
     const std::vector<ItemInfo> totals = reply.Succeeded() ? ReadItems(reply, "ResultDatas") : std::vector<ItemInfo>();
     const auto taken = reply.Holds("AttendanceCount") ? std::optional(reply.Int("AttendanceCount")) : std::nullopt;
     ApplyTotals(totals);
-    if (taken) UserData().GetAttendanceCount.Set(*taken);
+    if (taken) UserData<PlayerProgress>().GetAttendanceCount.Set(*taken);
     callback(reply);
 }
 
@@ -58,7 +60,8 @@ void OnGetAttendanceFirstInfo(const Reply& reply, const ReplyCallback& callback)
         ShowRewardedStamps(reply);
         ShowFirstDaysClosed(false);
     }
-    if (reply.Holds("AttendanceCount")) UserData().GetAttendanceFirstCount.Set(reply.Int("AttendanceCount"));
+    if (reply.Holds("AttendanceCount"))
+        UserData<PlayerProgress>().GetAttendanceFirstCount.Set(reply.Int("AttendanceCount"));
     callback(reply);
 }
 

@@ -2,6 +2,9 @@
 
 #include "framework/screens/UIHelper.h"
 #include "player/analytics/Milestones.h"
+#include "player/store/PlayerDungeons.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/RunningBattle.h"
 #include "screens/features/dungeon/PopupDungeonClear.h"
 #include "screens/features/dungeon/PopupDungeonSkipProgress.h"
 #include "server/endpoints/DungeonRewards.h"
@@ -23,7 +26,7 @@ ItemInfo GoodsDungeonTicket() {
 }
 
 void ApplyTicketCount(uint64_t count) {
-    UserData().SetUserItem(EquipmentDungeonTicket().Index, count);
+    UserData<PlayerGoods>().SetUserItem(EquipmentDungeonTicket().Index, count);
 }
 
 std::optional<uint64_t> ReadTicketCount(const Reply& reply, bool isListed) {
@@ -40,7 +43,7 @@ EntryCount ReadEntryCount(const Reply& reply) {
 }
 
 void ApplyEntryCount(const EntryCount& entries) {
-    UserData().SetUserDungeon(entries.type, entries.count);
+    UserData<PlayerDungeons>().SetUserDungeon(entries.type, entries.count);
 }
 
 /// A dungeon's season and the stage reached on each of its floors.
@@ -57,7 +60,7 @@ Floors ReadFloors(const Reply& reply) {
 }
 
 void ApplyFloors(const Floors& floors) {
-    UserDataSystem& data = UserData();
+    PlayerDungeons& data = UserData<PlayerDungeons>();
     data.SetUserDungeonInfo(floors.type, floors.season, floors.remainingSeconds);
     std::erase_if(data.UserDungeon, [type = floors.type](const auto& floor) { return floor->Type == type; });
     for (const auto& [floor, stage] : floors.stages) data.SetUserDungeon(floors.type, floor, stage);
@@ -144,7 +147,7 @@ void WebNetworkManager::SendGetUserDugeontCountList(TYPE_DUNGEON type, Callback 
 
 void WebNetworkManager::SendUpdateDungeonStage(TYPE_DUNGEON type, bool clear, const std::map<int, int>& bonusKills,
                                                std::uint64_t remainingHp, Callback callback) {
-    const DungeonBattleData& run = UserData().DungeonBattleData;
+    const DungeonBattleData& run = UserData<RunningBattle>().DungeonBattleData;
     Value bonusList = Value::List();
     for (const auto& [enemy, kills] : bonusKills) bonusList.Add({{"Index", enemy}, {"Count", kills}});
     LogDungeonClear(type, run, clear);
@@ -161,7 +164,7 @@ void WebNetworkManager::SendUpdateDungeonStage(TYPE_DUNGEON type, bool clear, co
 }
 
 void WebNetworkManager::SendUpdateGoodsDungeon(TYPE_DUNGEON type, int huntCount, bool isAds, Callback callback) {
-    DungeonBattleData& run = UserData().DungeonBattleData;
+    DungeonBattleData& run = UserData<RunningBattle>().DungeonBattleData;
     run.DungeonHuntCount = huntCount;
     LogDungeonClear(type, {.DungeonFloor = run.DungeonFloor, .DungeonStage = 0, .DungeonPlayTicket = 1},
                     /*clear=*/true);

@@ -3,6 +3,11 @@
 #include "battle/controller/InGameController.h"
 #include "battle/units/MainCharacter.h"
 #include "framework/screens/UIHelper.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerLinks.h"
+#include "player/store/PlayerQuests.h"
 #include "server/endpoints/Handlers.h"
 
 using namespace Handlers;
@@ -28,14 +33,14 @@ Mount ReadMount(const Reply& slot) {
 }
 
 void ApplyMount(const Mount& mount) {
-    UserData().SetUserMountEquipment(mount.type, mount.index);
+    UserData<PlayerGoods>().SetUserMountEquipment(mount.type, mount.index);
 }
 
 void OnGetUserEquipmentData(const Reply& reply, const ReplyCallback& callback) {
     const std::vector<Piece> pieces = ReadAll(reply, "EquipmentList", ReadPiece);
     const std::vector<Mount> mounts = ReadAll(reply, "SlotList", ReadMount);
     for (const Piece& piece : pieces) {
-        UserData().SetUserEquipment(piece.index, piece.count, piece.level, /*isGet=*/true);
+        UserData<PlayerGoods>().SetUserEquipment(piece.index, piece.count, piece.level, /*isGet=*/true);
     }
     for (const Mount& mount : mounts) ApplyMount(mount);
     callback();
@@ -55,7 +60,7 @@ std::optional<std::vector<ItemInfo>> ReadListedTotals(const Reply& reply) {
 void ApplyTotalsAndCount(const std::optional<std::vector<ItemInfo>>& totals, Config::TYPE_QUEST task) {
     if (!totals) return;
     ApplyTotals(*totals);
-    UserData().AddQuestCount(task, Config::ONE, /*isSet=*/false);
+    UserData<PlayerQuests>().AddQuestCount(task, Config::ONE, /*isSet=*/false);
 }
 
 void OnLevelEquipment(const Reply& reply, const ReplyCallback& callback) {
@@ -63,7 +68,7 @@ void OnLevelEquipment(const Reply& reply, const ReplyCallback& callback) {
         const int index = reply.Int("Index");
         const int level = reply.Int("Level");
         const auto totals = ReadListedTotals(reply);
-        UserData().SetUserEquipmentLevelUp(index, level);
+        UserData<PlayerGoods>().SetUserEquipmentLevelUp(index, level);
         ApplyTotalsAndCount(totals, Config::TYPE_QUEST::EQUIPMENT_UPGRADE);
     }
     callback(reply);
@@ -75,7 +80,8 @@ void OnEvolutionEquipment(const Reply& reply, const ReplyCallback& callback) {
 }
 
 void OnGetUserSoulData(const Reply& reply, const ReplyCallback& callback) {
-    ReadAllThenWrite(reply, "SoulList", ReadSoul, [](const SoulState& soul) { ApplySoul(UserData(), soul); });
+    ReadAllThenWrite(reply, "SoulList", ReadSoul,
+                     [](const SoulState& soul) { ApplySoul(UserData<PlayerBuild>(), soul); });
     callback(reply);
 }
 
@@ -83,8 +89,8 @@ void OnGetUserSoulData(const Reply& reply, const ReplyCallback& callback) {
 void OnLevelSoul(const Reply& reply, const ReplyCallback& callback) {
     const int index = reply.Int("Index");
     const SoulState soul = ReadSoul(reply);
-    const bool rose = UserData().GetUserSoul(index)->Level < soul.level;
-    ApplySoul(UserData(), soul);
+    const bool rose = UserData<PlayerBuild>().GetUserSoul(index)->Level < soul.level;
+    ApplySoul(UserData<PlayerBuild>(), soul);
     if (Accepted(reply)) {
         if (auto* hero = InGameController::Hero(); hero && rose) hero->SoulLevelUp();
         UIHelper::ToastKey(rose ? "common_reinforce_success" : "common_reinforce_fail");
@@ -97,14 +103,14 @@ std::vector<LinkPosition> ReadLinks(const Reply& reply) {
 }
 
 void ApplyLinks(const std::vector<LinkPosition>& links) {
-    for (const LinkPosition& link : links) UserData().SettingLinkPreset(link.slot, link.index, link.skill);
+    for (const LinkPosition& link : links) UserData<PlayerLinks>().SettingLinkPreset(link.slot, link.index, link.skill);
 }
 
 void OnGetUserHeroLinkData(const Reply& reply, const ReplyCallback& callback) {
     const int preset = reply.IntOrZero("Preset");
     if (PlayerBuild::CheckPosition("link preset", preset, Config::ToInt(Config::LINK_PRESET::END))) {
         const std::vector<LinkPosition> links = ReadLinks(reply);
-        UserData().SetLinkPreset = static_cast<Config::LINK_PRESET>(preset);
+        UserData<PlayerLinks>().SetLinkPreset = static_cast<Config::LINK_PRESET>(preset);
         ApplyLinks(links);
     }
     callback();
@@ -121,7 +127,7 @@ void OnUpdateUserHeroLinkData(const Reply& reply, const ReplyCallback& callback)
         const std::vector<ItemInfo> totals = ReadItems(reply, "ResultDatas");
         ApplyLinks(links);
         ApplyTotals(totals);
-        UserData().SetLink();
+        UserData<PlayerLinks>().SetLink();
     }
     callback(reply);
 }

@@ -1,5 +1,7 @@
 // Live events, and the state of the sapphire summon.
 
+#include "player/store/PlayerBuffs.h"
+#include "player/store/PlayerShop.h"
 #include "server/endpoints/Handlers.h"
 #include "tables/Tables.h"
 #include "tables/rows/SummonTables.h"
@@ -19,7 +21,7 @@ struct ListedEvent {
           secondsLeft(entry.Int("EndSeconds")) {}
 
     void Store(const auto&... details) const {
-        UserData().SetEventList(index, kind, start, end, secondsLeft, details...);
+        UserData<PlayerBuffs>().SetEventList(index, kind, start, end, secondsLeft, details...);
     }
 
     int index;
@@ -30,7 +32,7 @@ struct ListedEvent {
 };
 
 void OpenSummonShop(Config::SHOP_SUMMON kind) {
-    UserData().SetUserShopSummon(kind, 0, 0, 0, 0);
+    UserData<PlayerShop>().SetUserShopSummon(kind, 0, 0, 0, 0);
 }
 
 struct HotTimeWindow {
@@ -58,7 +60,7 @@ void StorePickupSummon(const ListedEvent& event, int season) {
 
 /// Its season and its time left are those of the sapphire summon's own state.
 void StoreSapphireSummon(ListedEvent event) {
-    const UserSapphireSummonData& state = UserData().UserSapphireSummon;
+    const UserSapphireSummonData& state = UserData<PlayerShop>().UserSapphireSummon;
     if (Zun::GetTable<Zun::SapphireSummon>().Find(state.Season) && event.secondsLeft > 0) {
         OpenSummonShop(Config::SHOP_SUMMON::SAPPHIRE);
     }
@@ -127,8 +129,8 @@ void OnGetSapphireSummonData(const Reply& reply, const ReplyCallback& callback) 
     std::map<Config::TYPE_GRADE, float> odds;
     for (const Reply& entry : reply.Maps("ProbabilityList"))
         odds[entry.Enum<Config::TYPE_GRADE>("Grade")] = entry.Float("Prob");
-    UserData().SetSapphireSummonData(reply.Int("Season"), reply.Int("Count"), reply.Int("URSummonCount"),
-                                     reply.Int("EndTimeSeconds"), std::move(odds));
+    UserData<PlayerShop>().SetSapphireSummonData(reply.Int("Season"), reply.Int("Count"), reply.Int("URSummonCount"),
+                                                 reply.Int("EndTimeSeconds"), std::move(odds));
     callback(reply);
 }
 

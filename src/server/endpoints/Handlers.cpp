@@ -2,6 +2,8 @@
 
 #include "engine/core/Saturate.h"
 #include "framework/GameRoot.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerGrowth.h"
 
 namespace Handlers {
 
@@ -39,7 +41,7 @@ bool IsGoods(const ItemInfo& item, Config::TYPE_GOODS goods) {
 }
 
 void ApplyTotal(const ItemInfo& total) {
-    UserData().RewardItem(total.Type, total.Index, total.Count);
+    UserData<PlayerGoods>().RewardItem(total.Type, total.Index, total.Count);
 }
 
 // These read every total before they write one, so that a malformed reply changes nothing.
@@ -55,7 +57,8 @@ void ApplyTotals(const Reply& reply, std::string_view key) {
 std::vector<ItemInfo> ApplyGains(const std::vector<ItemInfo>& totals) {
     std::vector<ItemInfo> gains;
     for (const ItemInfo& total : totals) {
-        gains.push_back({total.Type, total.Index, UserData().GetOnlyAddCount(total.Type, total.Index, total.Count)});
+        gains.push_back(
+            {total.Type, total.Index, UserData<PlayerGoods>().GetOnlyAddCount(total.Type, total.Index, total.Count)});
         ApplyTotal(total);
     }
     return gains;
@@ -80,8 +83,8 @@ HeroCard ReadHero(const Reply& hero) {
 }
 
 void ApplyHero(const HeroCard& card) {
-    UserData().SetUserHero(card.index, card.level, card.exp, card.cardCount, card.skillLevel1, card.skillLevel2,
-                           card.skillLevel3, card.skill);
+    UserData<PlayerGrowth>().SetUserHero(card.index, card.level, card.exp, card.cardCount, card.skillLevel1,
+                                         card.skillLevel2, card.skillLevel3, card.skill);
 }
 
 void ApplyHero(const Reply& hero) {

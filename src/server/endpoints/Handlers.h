@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "framework/GameRoot.h"
-#include "player/UserDataSystem.h"
+#include "framework/config/Config.h"
+#include "player/records/ItemInfo.h"
 #include "server/WebNetworkManager.h"
 
 namespace Handlers {

@@ -1,6 +1,10 @@
 // The main hero's level and stats, the hero cards and the items.
 
+#include "player/UserDataPart.h"
 #include "player/analytics/Milestones.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerGrowth.h"
 #include "server/endpoints/Handlers.h"
 
 using namespace Handlers;
@@ -9,7 +13,7 @@ namespace {
 
 void OnGetUserAbilityData(const Reply& reply, const ReplyCallback& callback) {
     ReadAllThenWrite(reply, "Ability", ReadStat, [](const StatLevel& stat) {
-        UserData().SetUserStat(stat.type, stat.level, /*sendLogEvent=*/false);
+        UserData<PlayerGrowth>().SetUserStat(stat.type, stat.level, /*sendLogEvent=*/false);
     });
     callback();
 }
@@ -22,7 +26,7 @@ void OnGetUserHeroData(const Reply& reply, const ReplyCallback& callback) {
 void OnGetUserItemData(const Reply& reply, const ReplyCallback& callback) {
     ReadAllThenWrite(
         reply, "ItemList", [](const Reply& item) { return std::pair(item.Int("Index"), item.Amount("Count")); },
-        [](const auto& item) { UserData().SetUserItem(item.first, item.second); });
+        [](const auto& item) { UserData<PlayerGoods>().SetUserItem(item.first, item.second); });
     callback();
 }
 
@@ -36,15 +40,16 @@ void ApplyLevelUp(const Reply& reply) {
             ApplyTotal(total);
         }
     }
-    UserData().SetLevelUp(level, exp);
+    UserData<PlayerGrowth>().SetLevelUp(level, exp);
 }
 
 void LogLevelUp() {
-    const int64_t level = UserData().Level.Get();
+    const int64_t level = UserData<PlayerGrowth>().Level.Get();
     ZunAnalyticsProp::LogEventWithParameter(
         ZunAnalyticsProp::LogType::CHARACTER, "levelup",
-        StageParameters(
-            {{"b_level", level - 1}, {"a_level", level}, {"a_advance", Config::ToInt(UserData().AdvancementTier)}}));
+        StageParameters({{"b_level", level - 1},
+                         {"a_level", level},
+                         {"a_advance", Config::ToInt(UserData<PlayerBuild>().AdvancementTier)}}));
 }
 
 void OnLevelHero(const Reply& reply, const ReplyCallback& callback) {
@@ -61,7 +66,7 @@ void OnLevelUpAbility(const Reply& reply, const ReplyCallback& callback) {
     const Reply ability = reply.Map("Ability");
     const std::optional<StatLevel> stat = ability ? std::optional(ReadStat(ability)) : std::nullopt;
     const std::vector<ItemInfo> totals = ReadItems(reply, "ResultDatas");
-    if (stat) UserData().SetUserStat(stat->type, stat->level, /*sendLogEvent=*/true);
+    if (stat) UserData<PlayerGrowth>().SetUserStat(stat->type, stat->level, /*sendLogEvent=*/true);
     ApplyTotals(totals);
     callback(reply);
 }
@@ -97,5 +102,6 @@ void WebNetworkManager::SendLevelUpAbility(Config::TYPE_STAT_BASE type, int coun
 }
 
 void WebNetworkManager::SendUpdateCombatPower(Callback callback) {
-    Post("UpdateCombatPower", {{"CombatPower", UserData().CombatPower.Get()}}, OnUpdateCombatPower, callback);
+    Post("UpdateCombatPower", {{"CombatPower", UserData<PlayerGrowth>().CombatPower.Get()}}, OnUpdateCombatPower,
+         callback);
 }

@@ -3,6 +3,8 @@
 #include "app/DEBUG_UI.h"
 #include "battle/controller/InGameController.h"
 #include "framework/screens/UIHelper.h"
+#include "player/store/PlayerProgress.h"
+#include "player/store/RunningBattle.h"
 #include "screens/main/hud/HUDMain.h"
 #include "server/endpoints/Handlers.h"
 
@@ -39,8 +41,8 @@ void OnUpdateHunterStage(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
         const int chapter = reply.Int("Chapter");
         const int stage = reply.Int("Stage");
-        UserData().SetUserSelectChapter(chapter);
-        UserData().SetUserSelectStage(stage);
+        UserData<PlayerProgress>().SetUserSelectChapter(chapter);
+        UserData<PlayerProgress>().SetUserSelectStage(stage);
     }
     callback(reply);
 }
@@ -49,9 +51,11 @@ void OnUpdateHunterStage(const Reply& reply, const ReplyCallback& callback) {
 
 void WebNetworkManager::SendHunter(int killCount, Callback callback) {
     if (killCount == 0) return;
-    UserDataSystem& data = UserData();
-    data.DebugDeathCount.Set(killCount);
-    Post("Hunter", {{"Chapter", data.BattleChapter.Get()}, {"Stage", data.BattleStage.Get()}, {"Count", killCount}},
+    PlayerProgress& progress = UserData<PlayerProgress>();
+    RunningBattle& running = UserData<RunningBattle>();
+    running.DebugDeathCount.Set(killCount);
+    Post("Hunter",
+         {{"Chapter", progress.BattleChapter.Get()}, {"Stage", progress.BattleStage.Get()}, {"Count", killCount}},
          OnHunter, callback);
 }
 

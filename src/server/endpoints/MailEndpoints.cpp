@@ -1,5 +1,6 @@
 // The mailbox.
 
+#include "player/store/PlayerMessages.h"
 #include "server/endpoints/Handlers.h"
 
 using namespace Handlers;
@@ -22,9 +23,10 @@ Post ReadPost(const Reply& post) {
 /// A list replaces the mailbox.
 void OnGetUserPostList(const Reply& reply, const ReplyCallback& callback) {
     const std::vector<Post> posts = ReadAll(reply, "PostList", ReadPost);
-    if (reply.IsList("PostList")) UserData().ClearUserPostData();
+    if (reply.IsList("PostList")) UserData<PlayerMessages>().ClearUserPostData();
     for (const Post& post : posts) {
-        UserData().SetUserPost(post.index, post.title, post.created, post.deleted, post.isReceive, post.resources);
+        UserData<PlayerMessages>().SetUserPost(post.index, post.title, post.created, post.deleted, post.isReceive,
+                                               post.resources);
     }
     callback(reply);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/screens/UIHelper.h"
 #include "player/records/UserTimingPackageData.h"
+#include "player/store/PlayerShop.h"
 #include "screens/shop/packages/PopupTimingPackage.h"
 #include "server/endpoints/Handlers.h"
 
@@ -18,13 +19,13 @@ void ReplaceOffers(const Reply& reply) {
     const auto listed = ReadAll(reply, "PackageList", [](const Reply& offer) {
         return std::pair(offer.Int("PackageIndex"), offer.Int("EndTimeSeconds"));
     });
-    auto& offers = UserData().UserTimingPackage;
+    auto& offers = UserData<PlayerShop>().UserTimingPackage;
     const auto former = offers.Snapshot();
     offers.Clear();
 
     int newest = 0;
     for (const auto& [index, endTimeSeconds] : listed) {
-        UserData().SetTimingPackage(index, endTimeSeconds);
+        UserData<PlayerShop>().SetTimingPackage(index, endTimeSeconds);
         if (!FindByKey(former, &UserTimingPackageData::PackageIndex, index)) newest = index;
     }
     if (offers.Count() > std::ssize(former)) ShowOffer(newest);
@@ -36,7 +37,7 @@ void OnGetTimingPackageData(const Reply& reply, const ReplyCallback& callback) {
 }
 
 void OnGetLevelUPPackageList(const Reply& reply, const ReplyCallback& callback) {
-    UserData().SetLevelupPackage(reply.Int("PackageIndex"), reply.Bool("Is_Buy"), reply.Ints("RewardList"));
+    UserData<PlayerShop>().SetLevelupPackage(reply.Int("PackageIndex"), reply.Bool("Is_Buy"), reply.Ints("RewardList"));
     callback(reply);
 }
 
@@ -48,14 +49,14 @@ void OnRewardLevelUPPackage(const Reply& reply, const ReplyCallback& callback) {
 }
 
 void OnGetInsideMarketingInfo(const Reply& reply, const ReplyCallback& callback) {
-    UserData().SetInsideMatkingData(reply.Ints("RewardList"));
+    UserData<PlayerShop>().SetInsideMatkingData(reply.Ints("RewardList"));
     callback(reply);
 }
 
 void OnRewardInsideMarketing(int index, const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
         ApplyTotals(reply);
-        std::vector<int>& taken = UserData().UserInsideMarketing.RewardList;
+        std::vector<int>& taken = UserData<PlayerShop>().UserInsideMarketing.RewardList;
         if (std::find(taken.begin(), taken.end(), index) == taken.end()) taken.push_back(index);
     }
     callback(reply);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "player/store/PlayerQuests.h"
 #include "server/endpoints/Handlers.h"
 
 using namespace Handlers;
@@ -28,8 +29,8 @@ QuestState ReadQuest(QUEST type, const Reply& quest) {
 }
 
 void ApplyQuest(QUEST type, const QuestState& quest) {
-    UserData().SetUserQuest(type, quest.index, quest.task, quest.taskCount, quest.currentTaskCount, quest.complete,
-                            quest.level);
+    UserData<PlayerQuests>().SetUserQuest(type, quest.index, quest.task, quest.taskCount, quest.currentTaskCount,
+                                          quest.complete, quest.level);
 }
 
 /// The quests of one kind. An empty list changes nothing.
@@ -64,10 +65,10 @@ QuestBlock ReadBlock(const Reply& block) {
 void ApplyBlock(const QuestBlock& block) {
     if (!block.listed) return;
     if (block.type == QUEST::ALWAYS) {
-        if (block.quests.empty()) return UserData().QuestAlways.Set(std::make_shared<UserQuestData>());
+        if (block.quests.empty()) return UserData<PlayerQuests>().QuestAlways.Set(std::make_shared<UserQuestData>());
         return ApplyQuest(QUEST::ALWAYS, block.quests.front());
     }
-    if (block.season) UserData().SetQuestSeason(*block.season);
+    if (block.season) UserData<PlayerQuests>().SetQuestSeason(*block.season);
     for (const QuestState& quest : block.quests) ApplyQuest(block.type, quest);
 }
 
@@ -93,11 +94,12 @@ void WebNetworkManager::SendGetUserQuestList(QUEST type, Callback callback) {
 }
 
 void WebNetworkManager::SendUpdateUserQuestCount(Config::TYPE_QUEST idx, int count, Callback callback) {
-    Post("UpdateUserQuestCount", {{"Season", UserData().QuestSeason.Get()}, {"QuestType", idx}, {"Count", count}},
+    Post("UpdateUserQuestCount",
+         {{"Season", UserData<PlayerQuests>().QuestSeason.Get()}, {"QuestType", idx}, {"Count", count}},
          OnGetUserQuestList, callback);
 }
 
 void WebNetworkManager::SendCompleteUserQuest(QUEST type, int idx, Callback callback) {
-    Post("CompleteUserQuest", {{"Season", UserData().QuestSeason.Get()}, {"Type", type}, {"Index", idx}},
+    Post("CompleteUserQuest", {{"Season", UserData<PlayerQuests>().QuestSeason.Get()}, {"Type", type}, {"Index", idx}},
          OnCompleteUserQuest, callback);
 }

@@ -1,6 +1,9 @@
 // The rankings.
 
 #include "framework/LoginManager.h"
+#include "player/store/PlayerGrowth.h"
+#include "player/store/PlayerProgress.h"
+#include "player/store/PlayerRankings.h"
 #include "server/endpoints/Handlers.h"
 
 using namespace Handlers;
@@ -9,7 +12,8 @@ using Config::TYPE_RANKING;
 namespace {
 
 void RemoveRows(TYPE_RANKING type) {
-    for (auto* rows : {&UserData().RankList, &UserData().MyRankInfo, &UserData().MyPrevRankInfo}) {
+    for (auto* rows : {&UserData<PlayerRankings>().RankList, &UserData<PlayerRankings>().MyRankInfo,
+                       &UserData<PlayerRankings>().MyPrevRankInfo}) {
         std::erase_if(*rows, [type](const auto& row) { return row->Type == type; });
     }
 }
@@ -59,22 +63,24 @@ Board ReadBoard(TYPE_RANKING type, const Reply& reply) {
 }
 
 void ApplyBoard(TYPE_RANKING type, const Board& board) {
-    UserDataSystem& data = UserData();
+    PlayerGrowth& growth = UserData<PlayerGrowth>();
+    PlayerProgress& progress = UserData<PlayerProgress>();
+    PlayerRankings& rankings = UserData<PlayerRankings>();
     RemoveRows(type);
     for (const RankRow& row : board.rows) {
-        data.SetRanking(type, row.rank, row.score, row.name, row.power, row.winCount, row.loseCount);
+        rankings.SetRanking(type, row.rank, row.score, row.name, row.power, row.winCount, row.loseCount);
     }
     if (const auto& own = board.own) {
-        data.SetMyRanking(type, own->rank, own->score, data.Name.Get(), data.CombatPower.Get(), own->winCount,
-                          own->loseCount);
+        rankings.SetMyRanking(type, own->rank, own->score, progress.Name.Get(), growth.CombatPower.Get(), own->winCount,
+                              own->loseCount);
     }
     if (const auto& previous = board.previous) {
-        data.SetPrevMyRanking(type, previous->rank, previous->score, data.Name.Get());
+        rankings.SetPrevMyRanking(type, previous->rank, previous->score, progress.Name.Get());
     }
     if (board.seasonRewards) {
         const auto list =
             type == TYPE_RANKING::PVP ? Config::TYPE_RANKING_REWARD::ARENA_RANKING : Config::TYPE_RANKING_REWARD::LAB;
-        data.RankingRewardList[Config::ToInt(list)] = *board.seasonRewards;
+        rankings.RankingRewardList[Config::ToInt(list)] = *board.seasonRewards;
     }
 }
 

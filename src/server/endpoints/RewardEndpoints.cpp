@@ -1,6 +1,8 @@
 // Buffs, rewards for ads, the card exchange and the tutorial's progress.
 
 #include "player/analytics/Milestones.h"
+#include "player/store/PlayerBuffs.h"
+#include "player/store/PlayerQuests.h"
 #include "server/endpoints/Handlers.h"
 
 using namespace Handlers;
@@ -10,7 +12,7 @@ namespace {
 enum class BuffKind { Ad = 0, Bought = 1 };
 
 void ApplyAdBuff(const Reply& buff, int endTimeSeconds) {
-    UserData().SetAdBuff(buff.Enum<Config::TYPE_BUFF>("Type"), buff.Int("Count"), endTimeSeconds);
+    UserData<PlayerBuffs>().SetAdBuff(buff.Enum<Config::TYPE_BUFF>("Type"), buff.Int("Count"), endTimeSeconds);
 }
 
 /// A buff of a kind that the game does not know is skipped.
@@ -33,9 +35,9 @@ ListedBuff ReadBuff(const Reply& buff) {
 
 void ApplyBuff(const ListedBuff& buff) {
     if (buff.kind == BuffKind::Ad) {
-        UserData().SetAdBuff(buff.type, buff.count, buff.seconds);
+        UserData<PlayerBuffs>().SetAdBuff(buff.type, buff.count, buff.seconds);
     } else if (buff.kind == BuffKind::Bought) {
-        UserData().SetPurchaseBuff(buff.type, buff.count, buff.seconds, buff.value);
+        UserData<PlayerBuffs>().SetPurchaseBuff(buff.type, buff.count, buff.seconds, buff.value);
     }
 }
 
@@ -61,7 +63,7 @@ void OnClientReward(const Reply& reply, const ReplyCallback& callback) {
 
 void OnSkipAdsUserQuest(const Reply& reply, const ReplyCallback& callback) {
     if (!Accepted(reply)) return callback();
-    UserData().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, Config::ONE, /*isSet=*/false);
+    UserData<PlayerQuests>().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, Config::ONE, /*isSet=*/false);
     callback(reply);
 }
 

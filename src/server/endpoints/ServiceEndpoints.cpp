@@ -2,6 +2,7 @@
 
 #include "framework/LoginManager.h"
 #include "platform/Settings.h"
+#include "player/store/PlayerMessages.h"
 #include "server/endpoints/Handlers.h"
 #include "tables/rows/Define.h"
 
@@ -23,7 +24,7 @@ void OnExecuteCoupon(const Reply& reply, const ReplyCallback& callback) {
 }
 
 void OnNoticeData(const Reply& reply, const ReplyCallback& callback) {
-    UserData().SetNoticeInfo(reply.Int("version"), reply.Text("notice"));
+    UserData<PlayerMessages>().SetNoticeInfo(reply.Int("version"), reply.Text("notice"));
     callback(reply);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/screens/UIHelper.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/store/PlayerShop.h"
 #include "server/endpoints/Handlers.h"
 #include "tables/Tables.h"
 #include "tables/rows/ShopTables.h"
@@ -24,7 +25,7 @@ Stock ReadStock(const Reply& reply) {
 }
 
 void ApplyStock(const Stock& stock) {
-    for (const auto& [index, count] : stock.counts) UserData().SetUserShop(stock.category, index, count);
+    for (const auto& [index, count] : stock.counts) UserData<PlayerShop>().SetUserShop(stock.category, index, count);
 }
 
 void OnGetUserShopDataList(const Reply& reply, const ReplyCallback& callback) {

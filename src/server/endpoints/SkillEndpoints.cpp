@@ -3,6 +3,10 @@
 #include "battle/controller/InGameController.h"
 #include "battle/units/MainCharacter.h"
 #include "framework/screens/UIHelper.h"
+#include "player/UserDataPart.h"
+#include "player/records/PlayerBuild.h"
+#include "player/store/PlayerArousal.h"
+#include "player/store/PlayerLinks.h"
 #include "screens/features/tier/PopupTierClear.h"
 #include "server/endpoints/Handlers.h"
 
@@ -24,7 +28,7 @@ void OnLevelHeroSkill(const Reply& reply, const ReplyCallback& callback) {
 void OnSetHeroSkill(const Reply& reply, const ReplyCallback& callback) {
     if (const Reply hero = Accepted(reply) ? reply.Map("Hero") : Reply()) {
         ApplyHero(hero);
-        UserData().SetLinkSkill(hero.Int("Index"));
+        UserData<PlayerLinks>().SetLinkSkill(hero.Int("Index"));
     }
     callback(reply);
 }
@@ -34,7 +38,7 @@ std::vector<OptionRoll> ReadOptions(const Reply& reply) {
 }
 
 void ApplyOptions(const std::vector<OptionRoll>& options) {
-    for (const OptionRoll& option : options) ApplyOption(UserData(), option);
+    for (const OptionRoll& option : options) ApplyOption(UserData<PlayerBuild>(), option);
 }
 
 void RebuildTierBuffs() {
@@ -51,7 +55,7 @@ void OnGetAdvancementOptionList(const Reply& reply, const ReplyCallback& callbac
     const int slot = reply.IntOrZero("Slot");
     const std::vector<OptionRoll> options = ReadOptions(reply);
     if (PlayerBuild::CheckPosition("advancement slot", slot, Config::ToInt(Config::ADVANCEMENT_SLOT::END))) {
-        UserData().AdvancementSlot = static_cast<Config::ADVANCEMENT_SLOT>(slot);
+        UserData<PlayerBuild>().AdvancementSlot = static_cast<Config::ADVANCEMENT_SLOT>(slot);
     }
     ApplyOptions(options);
     callback();
@@ -82,7 +86,8 @@ void OnUpdateAdvancementDungeon(const Reply& reply, const ReplyCallback& callbac
 }
 
 void ApplyPassives(const Reply& reply, bool allInit) {
-    if (reply.IsList("PassiveList")) UserData().SettingArousalPassiveSlotDatas(allInit, reply.Data()["PassiveList"]);
+    if (reply.IsList("PassiveList"))
+        UserData<PlayerArousal>().SettingArousalPassiveSlotDatas(allInit, reply.Data()["PassiveList"]);
 }
 
 void OnGetArousalPassiveList(const Reply& reply, const ReplyCallback& callback) {
@@ -90,7 +95,7 @@ void OnGetArousalPassiveList(const Reply& reply, const ReplyCallback& callback) 
     const int preset = reply.Int("Slot");
     ApplyPassives(reply, /*allInit=*/true);
     if (PlayerBuild::CheckPosition("arousal preset", preset, PlayerBuild::kArousalPresetCount)) {
-        UserData().ArousalPassivePresetIdx.Set(preset);
+        UserData<PlayerBuild>().ArousalPassivePresetIdx.Set(preset);
     }
     callback(reply);
 }

@@ -3,6 +3,9 @@
 #include "battle/controller/InGameController.h"
 #include "battle/units/MainCharacter.h"
 #include "framework/screens/UIHelper.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerQuests.h"
+#include "player/store/PlayerShop.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/shop/summon/PopupShopSummon.h"
 #include "server/ClosingOverlay.h"
@@ -33,7 +36,8 @@ SummonShop ReadSummonShop(const Reply& shop) {
 }
 
 void ApplySummonShop(const SummonShop& shop) {
-    UserData().SetUserShopSummon(shop.type, shop.level, shop.exp, shop.adsCount, shop.adsCoolTimeSeconds, shop.rewards);
+    UserData<PlayerShop>().SetUserShopSummon(shop.type, shop.level, shop.exp, shop.adsCount, shop.adsCoolTimeSeconds,
+                                             shop.rewards);
 }
 
 void OnGetUserSummonDataList(const Reply& reply, const ReplyCallback& callback) {
@@ -42,19 +46,19 @@ void OnGetUserSummonDataList(const Reply& reply, const ReplyCallback& callback) 
 }
 
 Summoned ApplySummon(const Reply& reply) {
-    UserDataSystem& data = UserData();
+    PlayerGoods& goods = UserData<PlayerGoods>();
     Summoned summoned;
     const std::vector<ItemInfo> totals = ReadItems(reply, "ResultDatas");
     if (const Reply shop = reply.Map("SummonInfo")) {
         summoned.kind = shop.Enum<SHOP_SUMMON>("Type");
-        data.SetUserShopSummon(summoned.kind, shop.Int("Level"), shop.Int("Exp"), shop.Int("AdsCount"),
-                               shop.Int("AdsCoolTimeSeconds"));
+        UserData<PlayerShop>().SetUserShopSummon(summoned.kind, shop.Int("Level"), shop.Int("Exp"),
+                                                 shop.Int("AdsCount"), shop.Int("AdsCoolTimeSeconds"));
     }
     for (const auto& [type, index, total] : totals) {
-        const uint64_t gain = data.GetOnlyAddCount(type, index, total);
+        const uint64_t gain = goods.GetOnlyAddCount(type, index, total);
         if (type != Config::TYPE_ITEM::GOODS && gain != 0) summoned.rewards.push_back({type, index, gain});
-        summoned.hasFirst |= data.GetItemCount(type, index) == 0 && total != 0;
-        data.RewardItem(type, index, total);
+        summoned.hasFirst |= goods.GetItemCount(type, index) == 0 && total != 0;
+        goods.RewardItem(type, index, total);
     }
     return summoned;
 }
@@ -114,7 +118,7 @@ void OnSummonShop(const Reply& reply, const ReplyCallback& callback) {
         LookForOffers();
     });
     if (const auto task = QuestCounting(summoned.kind); task != Config::TYPE_QUEST::NONE && !summoned.rewards.empty()) {
-        UserData().AddQuestCount(task, static_cast<int>(summoned.rewards.size()), /*isSet=*/false);
+        UserData<PlayerQuests>().AddQuestCount(task, static_cast<int>(summoned.rewards.size()), /*isSet=*/false);
     }
     if (auto* hero = InGameController::Hero(); hero && summoned.kind == SHOP_SUMMON::SOUL) hero->ApplySoul();
     callback(reply);

@@ -2,6 +2,8 @@
 
 #include "framework/screens/UIHelper.h"
 #include "player/rules/ContentHelper.h"
+#include "player/store/PlayerGoods.h"
+#include "player/store/PlayerShop.h"
 #include "screens/shop/trade/PopupBurgerqueenEvent.h"
 #include "server/endpoints/Handlers.h"
 
@@ -27,9 +29,11 @@ BoardState ReadBoard(const Reply& reply, TYPE_BURGERQUEEN board) {
 }
 
 void ApplyBoard(const BoardState& state) {
-    UserData().RewardItem(static_cast<Config::TYPE_ITEM>(Config::EVENT_BURGERQUEEN_ITEM_TYPE),
-                          GorvaneHelpers::ContentHelper::GetBurgerQueenItemIndex(state.board), state.tokens);
-    UserData().SetBurgerQueenData(state.board, static_cast<int>(state.taken.size()), state.taken, state.bonuses);
+    UserData<PlayerGoods>().RewardItem(static_cast<Config::TYPE_ITEM>(Config::EVENT_BURGERQUEEN_ITEM_TYPE),
+                                       GorvaneHelpers::ContentHelper::GetBurgerQueenItemIndex(state.board),
+                                       state.tokens);
+    UserData<PlayerShop>().SetBurgerQueenData(state.board, static_cast<int>(state.taken.size()), state.taken,
+                                              state.bonuses);
 }
 
 void OnGetBurgerQueenEventInfo(const Reply& reply, const ReplyCallback& callback) {
