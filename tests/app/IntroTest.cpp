@@ -3,6 +3,7 @@
 #include "app/intro/PageIntro.h"
 #include "battle/controller/InGameController.h"
 #include "engine/host/Application.h"
+#include "engine/ui/Layouts.h"
 #include "framework/GameRoot.h"
 #include "framework/screens/UISystem.h"
 #include "player/UserDataSystem.h"
@@ -62,23 +63,37 @@ TEST_F(IntroTest, ASecondStartLoadsTheSameAccountInOrder) {
 }
 
 // Each of them is large: built in one frame together, they held that frame up for a tenth of a second, and even one
-// built and started in the same frame as its first drawing went over the frame's budget. So each part is built in one
-// frame and started in the next, and the next part waits for the frame after that.
-TEST_F(IntroTest, TheMainScreensPartsAreBuiltAndStartedInTheirOrderEachInAFrameOfItsOwn) {
+// built in a frame of its own went over the frame's budget. So each part is built a piece a frame (its file, each of
+// its root's children, its root), started in the frame after its last piece, and followed by the next part.
+TEST_F(IntroTest, TheMainScreensPartsAreBuiltAPieceAFrameAndStartedInTheirOrder) {
     SignIn();
     Restart();
     Tap("BtnTabToStart");
     const Zun::UISystem& screens = GameRoot::Instance().UISystem();
     WaitUntil([&] { return screens.GetUI<HUDTop>() != nullptr; }, "the top bar");
-    const auto ready = [&] {
-        return std::string(screens.GetUI<HUDBottom>() ? "bottom" : "") + (screens.GetUI<HUDMain>() ? "+main" : "");
+    constexpr int kMostFrames = 100;
+    const auto framesUntil = [&](const std::function<bool()>& started) {
+        int frames = 0;
+        for (; !started() && frames < kMostFrames; ++frames) Step();
+        return frames;
     };
-    std::vector<std::string> frames{ready()};
-    for (int frame = 0; frame < 4; ++frame) {
-        Step();
-        frames.push_back(ready());
-    }
-    EXPECT_THAT(frames, testing::ElementsAre("", "", "bottom", "bottom", "bottom+main"));
+    const auto frameEach = [](std::string_view layout) { return Layouts::Build(layout)->ChildCount() + 3; };
+    EXPECT_EQ(framesUntil([&] { return screens.GetUI<HUDBottom>() != nullptr; }), frameEach("HUDBottom"));
+    EXPECT_EQ(framesUntil([&] { return screens.GetUI<HUDMain>() != nullptr; }), frameEach("HUDMain"));
+}
+
+// The bottom pages are set up over the first frames after the menu starts; a tab used before then finds its page whole.
+TEST_F(IntroTest, ABottomPageOpenedWhileThePagesAreStillBeingSetUpIsWhole) {
+    SignIn();
+    Restart();
+    Tap("BtnTabToStart");
+    const Zun::UISystem& screens = GameRoot::Instance().UISystem();
+    // It starts in the frame that makes it known.
+    WaitUntil([&] { return screens.GetUI<HUDBottom>() != nullptr; }, "the bottom menu");
+    screens.GetUI<HUDBottom>()->OpenPage(HUDBottom::TYPE_BOTTOM::EQUIPMENT, false);
+    EXPECT_NE(Root().Find("PageEquipment/Equipment111"), nullptr);
+    Step();
+    EXPECT_TRUE(IsVisible("PageEquipment/Equipment111"));
 }
 
 TEST_F(IntroTest, WithTheServerDownAtTheStartATapTriesAgain) {

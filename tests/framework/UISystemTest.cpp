@@ -13,6 +13,8 @@ namespace {
 
 /// Long enough for any show or hide animation.
 constexpr double kSettle = 0.5;
+/// More than the pieces of the largest HUD screen.
+constexpr int kMostHudFrames = 30;
 
 class UISystemTest : public ScreenTest {
 protected:
@@ -143,8 +145,9 @@ TEST_F(UISystemTest, EveryRegisteredScreenIsBuiltWithoutAnError) {
         SCOPED_TRACE(screen.className);
         Screens().PreLoadUI(*screen.type);
         Step();
-        // A HUD screen is started in the frame after the one that built it.
-        if (screen.attribute.Hud) Step();
+        // A HUD screen is built a piece a frame, and started in the frame after its last piece.
+        for (int frame = 0; screen.attribute.Hud && frame < kMostHudFrames && !Screens().GetUI(*screen.type); ++frame)
+            Step();
         EXPECT_NE(Screens().GetUI(*screen.type), nullptr);
     }
 }

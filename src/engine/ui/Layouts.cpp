@@ -21,13 +21,20 @@ bool AddClass(Node& node, const std::string& className, const LayoutElement& ele
     return true;
 }
 
-std::unique_ptr<Node> BuildNode(const SharedElement& element) {
+std::unique_ptr<Node> BuildNode(const SharedElement& element);
+
+SharedElement ChildElement(const SharedElement& element, size_t index) {
+    return {element, &element->children[index]};
+}
+
+/// The element's node over children built beforehand, one for each of its child elements.
+std::unique_ptr<Node> BuildNodeOver(const SharedElement& element, std::vector<std::unique_ptr<Node>> children) {
     auto node = std::make_unique<Node>(element->String("name", element->tag));
     node->SetRecipe(
         std::make_shared<Node::Recipe>(Node::Recipe{element->where, [element] { return BuildNode(element); }}));
     node->SetActive(element->Bool("active", true));
     node->AddComponent<LayoutItem>().Configure(*element);
-    for (const LayoutElement& child : element->children) node->AddChild(BuildNode({element, &child}));
+    for (std::unique_ptr<Node>& child : children) node->AddChild(std::move(child));
 
     if (!LayoutTags::Apply(*node, *element) && !AddClass(*node, element->tag, *element)) {
         Log::Error("{}: unknown tag <{}>", element->where, element->tag);
@@ -41,10 +48,26 @@ std::unique_ptr<Node> BuildNode(const SharedElement& element) {
     return node;
 }
 
+std::unique_ptr<Node> BuildNode(const SharedElement& element) {
+    std::vector<std::unique_ptr<Node>> children;
+    for (size_t i = 0; i < element->children.size(); ++i) children.push_back(BuildNode(ChildElement(element, i)));
+    return BuildNodeOver(element, std::move(children));
+}
+
 SharedElement Expanded(const LayoutElement& fileRoot, std::string_view name) {
     LayoutElement root = ExpandLayout(fileRoot);
     if (!root.Has("name")) root.Set({"name", std::string(name), root.where});
     return std::make_shared<const LayoutElement>(std::move(root));
+}
+
+/// The file's expansion, made once, since files don't change while the game runs.
+const SharedElement& ExpandedFile(std::string_view name) {
+    static std::map<const LayoutElement*, SharedElement> expansions;
+    const LayoutElement* file = LayoutFiles::Find(name);
+    if (!file) Fail("There is no {}.xml under assets/layouts", name);
+    SharedElement& root = expansions[file];
+    if (!root) root = Expanded(*file, name);
+    return root;
 }
 
 std::unique_ptr<Node> BuildRoot(const SharedElement& root) {
@@ -59,12 +82,24 @@ bool Layouts::Exists(std::string_view name) {
 }
 
 std::unique_ptr<Node> Layouts::Build(std::string_view name) {
-    static std::map<const LayoutElement*, SharedElement> expansions;
-    const LayoutElement* file = LayoutFiles::Find(name);
-    if (!file) Fail("There is no {}.xml under assets/layouts", name);
-    SharedElement& root = expansions[file];
-    if (!root) root = Expanded(*file, name);
-    return BuildRoot(root);
+    return BuildRoot(ExpandedFile(name));
+}
+
+bool Layouts::Builder::Step() {
+    if (done_) return false;
+    // A piece that fails leaves it done.
+    done_ = true;
+    if (!root_) {
+        root_ = ExpandedFile(name_);
+        Scene::Current().Service<LayoutPass>();
+    } else if (children_.size() < root_->children.size()) {
+        children_.push_back(BuildNode(ChildElement(root_, children_.size())));
+    } else {
+        built_ = BuildNodeOver(root_, std::exchange(children_, {}));
+        return false;
+    }
+    done_ = false;
+    return true;
 }
 
 std::unique_ptr<Node> Layouts::BuildFromText(std::string_view xml, std::string_view fileName) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Component.h"
+
+struct LayoutElement;
 
 /// Builds nodes from the files under assets/layouts/, each named by its file name without ".xml".
 /// docs/layouts.md describes the language.
@@ -16,6 +20,26 @@ bool Exists(std::string_view name);
 std::unique_ptr<Node> Build(std::string_view name);
 /// The same for a layout given as text; `fileName` only appears in errors.
 std::unique_ptr<Node> BuildFromText(std::string_view xml, std::string_view fileName);
+
+/// Builds a layout a piece at a time, so that a large one can be spread over several frames. The first step reads the
+/// file, each next one builds one of the root's children, and the last the root itself; the result is the node that
+/// `Build` gives.
+class Builder {
+public:
+    explicit Builder(std::string name) : name_(std::move(name)) {}
+
+    /// Builds the next piece. Returns whether pieces remain; fails as `Build` does, and then is done.
+    bool Step();
+    /// The layout's nodes once the last step is done, else null.
+    std::unique_ptr<Node> Take() { return std::move(built_); }
+
+private:
+    std::string name_;
+    std::shared_ptr<const LayoutElement> root_;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::unique_ptr<Node> built_;
+    bool done_ = false;
+};
 
 /// Builds the layout as the last child of `parent`.
 Node& Load(std::string_view name, Node& parent);

@@ -48,8 +48,18 @@ void UISystem::PreLoadUI(const std::type_info& type, Loaded<UIBase> OnLoad, bool
 
 void UISystem::FinishNextHud() {
     // It stays first in the queue until it has started, so that a HUD screen asked for meanwhile waits its turn.
+    BuildNextHudPiece(std::make_shared<Layouts::Builder>(LayoutName(*waitingHuds_.front())));
+}
+
+void UISystem::BuildNextHudPiece(const std::shared_ptr<Layouts::Builder>& builder) {
+    bool more = false;
+    Guarded([&] { more = builder->Step(); });
+    if (more) {
+        Timer::WithNextLoads(this, [this, builder] { BuildNextHudPiece(builder); });
+        return;
+    }
     const ScreenRegistry::Entry* entry = waitingHuds_.front();
-    const Handle<UIBase> built(BuildInactive(*entry));
+    const Handle<UIBase> built(AddInactive(*entry, builder->Take()));
     Timer::WithNextLoads(this, [this, entry, built] {
         waitingHuds_.pop_front();
         if (!waitingHuds_.empty()) Timer::WithNextLoads(this, [this] { FinishNextHud(); });
@@ -107,10 +117,18 @@ void UISystem::FinishLoad(const ScreenRegistry::Entry& entry) {
     if (UIBase* screen = BuildInactive(entry)) Install(entry, *screen);
 }
 
+std::string UISystem::LayoutName(const ScreenRegistry::Entry& entry) {
+    const std::string& path = entry.attribute.Path;
+    return path.substr(path.rfind('/') + 1);
+}
+
 UIBase* UISystem::BuildInactive(const ScreenRegistry::Entry& entry) {
     std::unique_ptr<Node> built;
-    const std::string& path = entry.attribute.Path;
-    Guarded([&] { built = Layouts::Build(path.substr(path.rfind('/') + 1)); });
+    Guarded([&] { built = Layouts::Build(LayoutName(entry)); });
+    return AddInactive(entry, std::move(built));
+}
+
+UIBase* UISystem::AddInactive(const ScreenRegistry::Entry& entry, std::unique_ptr<Node> built) {
     UIBase* screen = built ? built->GetComponent<UIBase>() : nullptr;
     if (!screen || typeid(*screen) != *entry.type) {
         DicPendingOnLoad.erase(*entry.type);

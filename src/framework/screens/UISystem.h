@@ -6,6 +6,10 @@
 
 #include "framework/screens/UIBase.h"
 
+namespace Layouts {
+class Builder;
+}
+
 namespace Zun {
 
 class LockScreen;
@@ -109,12 +113,17 @@ private:
     }
 
     void FinishLoad(const ScreenRegistry::Entry& entry);
+    static std::string LayoutName(const ScreenRegistry::Entry& entry);
     /// Builds the screen under its root, inactive and not yet known to `GetUI`; none when it cannot be built.
     UIBase* BuildInactive(const ScreenRegistry::Entry& entry);
+    /// Puts the screen's built nodes under its root in the same way; none when they are not the screen's.
+    UIBase* AddInactive(const ScreenRegistry::Entry& entry, std::unique_ptr<Node> built);
     /// Makes a built screen known, sets it active as its load asked and runs the callbacks waiting for it.
     void Install(const ScreenRegistry::Entry& entry, UIBase& screen);
-    /// Builds the first of the waiting HUD screens; the next frame starts it, and the frame after builds the next.
+    /// Builds the first of the waiting HUD screens, a piece a frame; the frame after the last piece starts it, and
+    /// the frame after that begins the next.
     void FinishNextHud();
+    void BuildNextHudPiece(const std::shared_ptr<Layouts::Builder>& builder);
     void Open(UIBase& screen, const Loaded<UIBase>& OnLoad, Action OnClose);
     void PushPopup(UIBase& popup);
     void ClosePopupsExcept(UIBase* kept);
@@ -125,7 +134,8 @@ private:
     Handle<Zun::LockScreen> LockObject;
     std::map<std::type_index, Handle<UIBase>> cachedUIs;
     std::map<std::type_index, PendingLoad> DicPendingOnLoad;
-    /// The HUD screens open together and each is large, so each is built in a frame and started in the next, in order.
+    /// The HUD screens open together and each is large, so each is built over several frames and started in the next,
+    /// in order.
     std::deque<const ScreenRegistry::Entry*> waitingHuds_;
     std::vector<UIBase*> openPopupList;
 };

@@ -108,6 +108,39 @@ TEST_F(LayoutFiles, LoadInALaterFrameUnlessTheOwnerIsGone) {
     EXPECT_EQ(Root().ChildCount(), 1);
 }
 
+/// The nodes below `node` with their components, activity and order.
+std::string Outline(const Node& node) {
+    std::string text = node.Name() + (node.ActiveSelf() ? "" : " (inactive)");
+    for (const auto& component : node.Components()) text += " " + std::string(typeid(*component).name());
+    text += " {";
+    for (const Node* child : node.Children()) text += Outline(*child) + ";";
+    return text + "}";
+}
+
+TEST_F(LayoutFiles, ALayoutBuiltAPieceAtATimeIsTheOneBuiltAtOnce) {
+    // Its window holds other layouts.
+    const std::string name = "Popup";
+    const std::unique_ptr<Node> whole = Layouts::Build(name);
+    Layouts::Builder builder(name);
+    int steps = 1;
+    while (builder.Step()) {
+        EXPECT_EQ(builder.Take(), nullptr);
+        ++steps;
+    }
+    EXPECT_EQ(steps, whole->ChildCount() + 2) << "reading the file, each child, the root";
+    const std::unique_ptr<Node> pieced = builder.Take();
+    ASSERT_NE(pieced, nullptr);
+    EXPECT_EQ(Outline(*pieced), Outline(*whole));
+    EXPECT_FALSE(builder.Step());
+    EXPECT_EQ(builder.Take(), nullptr);
+
+    Layouts::Builder missing("NoSuchLayout");
+    ExpectError("NoSuchLayout");
+    EXPECT_FALSE(Guarded([&] { missing.Step(); }));
+    EXPECT_FALSE(missing.Step()) << "a failed piece ends the build";
+    EXPECT_EQ(missing.Take(), nullptr);
+}
+
 TEST_F(LayoutFiles, FaultsNameTheirFileAndLine) {
     TextSource::Current().SetLookup([](const std::string&) { return std::nullopt; });
     const std::pair<std::string, std::string> cases[] = {

@@ -1,6 +1,7 @@
 #include "screens/main/pages/HUDBottom.h"
 
 #include "battle/controller/InGameController.h"
+#include "engine/reactive/Timer.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Toggle.h"
 #include "player/badges/RedDotSystem.h"
@@ -71,15 +72,38 @@ void HUDBottom::OnStart() {
     }
     SettingRedDot();
     SettingTutorial();
+    SetUpPagesOverFrames();
+}
 
-    HUDPageCharacter->Init();
-    HUDPageGroth->Init();
-    HUDPageBattle->Init();
-    HUDPageEquipment->Init();
-    HUDPageLink->Init();
-    HUDPageLink->SettingTutorial();
-    HUDPageShop->Init();
+void HUDBottom::SetUpPagesOverFrames() {
+    if (started_) return;
+    SetUpNextPages();
+    if (pagesSetUp_ < kSetUpSteps) {
+        Timer::NextFrame(this, [this] { SetUpPagesOverFrames(); });
+        return;
+    }
+    FinishStart();
+}
 
+void HUDBottom::SetUpNextPages() {
+    switch (pagesSetUp_++) {
+        case 0:
+            HUDPageCharacter->Init();
+            HUDPageGroth->Init();
+            return HUDPageBattle->Init();
+        case 1: return HUDPageEquipment->Init();
+        case 2: HUDPageLink->Init(); return HUDPageLink->SettingTutorial();
+        default: return HUDPageShop->Init();
+    }
+}
+
+void HUDBottom::FinishSettingUp() {
+    if (pagesSetUp_ == 0 || started_) return;
+    while (pagesSetUp_ < kSetUpSteps) SetUpNextPages();
+    FinishStart();
+}
+
+void HUDBottom::FinishStart() {
     started_ = true;
     Show();
 }
@@ -117,6 +141,7 @@ void HUDBottom::SettingTutorial() {
 }
 
 void HUDBottom::DrawBottomBtn(TYPE_BOTTOM type, bool isForce) {
+    FinishSettingUp();
     if (IsRefused(type)) {
         if (isForce) return;
         // The tap has flipped the toggle, but the tab stays as it was.
@@ -161,6 +186,7 @@ void HUDBottom::DrawOpenedPage(TYPE_BOTTOM type) {
 }
 
 void HUDBottom::DrawPageInfo(TYPE_BOTTOM type) {
+    FinishSettingUp();
     switch (type) {
         case Tab::CHARACTER: return HUDPageCharacter->DrawInfo(PageCharacter::TYPE_TAB::NONE);
         case Tab::GROTH: return HUDPageGroth->DrawInfo();

@@ -16,7 +16,8 @@ class Toggle;
 /// The bottom menu: six tabs, each of which opens and closes one page. At most one page is open.
 ///
 /// The pages are plain components below this screen. Each is set up once, while still inactive, and drawn whenever its
-/// tab opens it.
+/// tab opens it. Setting them up is spread over the first frames, so that the main screen opens smoothly; a tab used
+/// before then finishes it at once.
 class HUDBottom : public Zun::UIBase {
 public:
     enum class TYPE_BOTTOM {
@@ -61,7 +62,14 @@ protected:
 
 private:
     static constexpr int kPageCount = static_cast<int>(TYPE_BOTTOM::END);
+    /// The pages that take longest to set up have a frame each; the small ones share the first.
+    static constexpr int kSetUpSteps = 4;
 
+    void SetUpPagesOverFrames();
+    void SetUpNextPages();
+    void FinishSettingUp();
+    /// Takes up the account once every page is set up.
+    void FinishStart();
     void SettingRedDot();
     void SettingTutorial();
     void DrawPage(TYPE_BOTTOM type);
@@ -75,5 +83,6 @@ private:
     std::array<Node*, kPageCount> ListViewPage{};
     /// The page drawn last, even when it has been closed since.
     TYPE_BOTTOM _type = TYPE_BOTTOM::NONE;
+    int pagesSetUp_ = 0;
     bool started_ = false;
 };
