@@ -56,7 +56,10 @@ BareFrame::BareFrame(Window& window) : device_(window.Device()) {
             recorded_.vertices.push_back(
                 {{position.x, position.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
     });
+    // Every quad that shows, as bare SDL would be given them.
+    window.GetRenderer().KeepUnchangedBottom(false);
     MillisecondsToFinish(window, [&] { window.GetRenderer().DrawFrame(); });
+    window.GetRenderer().KeepUnchangedBottom(true);
     for (int quad = 0; quad < Quads(); ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * kCorners + corner);
     }

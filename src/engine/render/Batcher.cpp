@@ -13,6 +13,9 @@ constexpr int kCallsLookedBack = 16;
 constexpr size_t kQuadsCompared = 64;
 /// Enough for a grid of opaque tiles, which merge into a few rectangles.
 constexpr size_t kMostCovers = 64;
+/// The area, in windows, that unchanged first quads must cover to be kept: more than the copy of the one window that
+/// then stands for them.
+constexpr double kLeastWindowsKept = 1;
 
 int Nearest(float value) {
     return static_cast<int>(std::lround(value));
@@ -128,6 +131,15 @@ Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {
     }
 }
 
+Batcher::~Batcher() {
+    DropTextures();
+}
+
+void Batcher::DropTextures() {
+    if (kept_.texture) SDL_DestroyTexture(kept_.texture);
+    kept_ = {};
+}
+
 Vertex* Batcher::AddQuad(SDL_Texture* texture, BlendMode blend, Cover cover) {
     quads_.push_back({{texture, blend, clip_}, {}, cover});
     vertices_.resize(vertices_.size() + kCorners);
@@ -158,9 +170,10 @@ bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
     }
     const bool same = !texturesChanged && !windowChanged && background == lastBackground_ && drawn == lastFrame_;
     if (!(same && keepIfSame)) {
-        Clear(background);
-        std::vector<Vertex> scratch;
-        for (const Call& call : Group(shown)) Draw(call, scratch);
+        if (windowChanged) DropTextures();
+        // The kept pixels may have come from pictures that have changed since.
+        if (texturesChanged) kept_.quads.clear();
+        DrawShown(shown, drawn, background);
         lastFrame_ = std::move(drawn);
         lastBackground_ = background;
     }
@@ -217,6 +230,83 @@ std::vector<Batcher::Call> Batcher::Group(std::span<const int> quads) const {
         call->reach = call->reach.Including(quad.reach.min).Including(quad.reach.max);
     }
     return calls;
+}
+
+void Batcher::DrawShown(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) {
+    size_t kept = KeptQuads(drawn, background);
+    if (kept == 0) {
+        kept = UnchangedQuads(shown, drawn, background);
+        if (kept > 0 && !Keep(shown.first(kept), drawn, background)) kept = 0;
+    }
+    if (kept > 0) {
+        DrawKept();
+    } else {
+        Clear(background);
+    }
+    std::vector<Vertex> scratch;
+    for (const Call& call : Group(shown.subspan(kept))) Draw(call, scratch);
+}
+
+size_t Batcher::KeptQuads(const std::vector<Drawn>& drawn, Pixel background) const {
+    const size_t count = kept_.quads.size();
+    const bool holds = keepsBottom_ && kept_.texture && count > 0 && count < drawn.size() &&
+                       background == kept_.background &&
+                       std::equal(kept_.quads.begin(), kept_.quads.end(), drawn.begin());
+    return holds ? count : 0;
+}
+
+size_t Batcher::UnchangedQuads(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) const {
+    if (!keepsBottom_ || background != lastBackground_) return 0;
+    const size_t count = static_cast<size_t>(
+        std::mismatch(drawn.begin(), drawn.end(), lastFrame_.begin(), lastFrame_.end()).first - drawn.begin());
+    // A frame that is all as it was gains nothing from a copy of most of it.
+    if (count == drawn.size()) return 0;
+    double area = 0;
+    for (const int quad : shown.first(count)) area += quads_[quad].reach.Width() * quads_[quad].reach.Height();
+    return area > kLeastWindowsKept * window_.Width() * window_.Height() ? count : 0;
+}
+
+bool Batcher::Keep(std::span<const int> quads, const std::vector<Drawn>& drawn, Pixel background) {
+    if (!kept_.texture) {
+        kept_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          static_cast<int>(window_.Width()), static_cast<int>(window_.Height()));
+        if (!kept_.texture) {
+            // A device that cannot draw into a texture draws every frame whole.
+            keepsBottom_ = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(kept_.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(kept_.texture, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer_, kept_.texture) != 0) return false;
+    Clear(background);
+    std::vector<Vertex> scratch;
+    for (const Call& call : Group(quads)) Draw(call, scratch);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    kept_.quads.assign(drawn.begin(), drawn.begin() + static_cast<ptrdiff_t>(quads.size()));
+    kept_.background = background;
+    kept_.reach = quads_[quads.front()].reach;
+    for (const int quad : quads)
+        kept_.reach = kept_.reach.Including(quads_[quad].reach.min).Including(quads_[quad].reach.max);
+    return true;
+}
+
+void Batcher::DrawKept() {
+    // Each pixel copied costs a software rasteriser about as much as a pixel of a layer that blends, so only what the
+    // kept quads reach is copied; their background is cleared to, which is far cheaper.
+    Clear(kept_.background);
+    const Rect& box = kept_.reach;
+    const auto corner = [size = window_.max](Vec2 at) {
+        return Vertex{at, Pixel{255, 255, 255, 255}, {at.x / size.x, at.y / size.y}};
+    };
+    const std::array<Vertex, kCorners> corners{corner(box.min), corner({box.max.x, box.min.y}), corner(box.max),
+                                               corner({box.min.x, box.max.y})};
+    const Vertex& first = corners.front();
+    SDL_RenderGeometryRaw(renderer_, kept_.texture, &first.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
+                          kCorners, indices_.data(), 6, sizeof(int));
+    ++drawCalls_;
+    OnDrawCall.Emit({kept_.texture, corners});
 }
 
 Batcher::Call* Batcher::CallToJoin(std::vector<Call>& calls, const Quad& quad) const {

@@ -42,9 +42,16 @@ enum class Cover : uint8_t {
 /// rest into as few draw calls as the textures, the blending and the clipping allow: a quad joins an earlier call of
 /// its kind when it overlaps nothing drawn in between. Every pixel comes out as it would have, had each quad been drawn
 /// in turn.
+///
+/// The first quads of a frame, such as a battle's ground under its moving units, often stay as they were in the frame
+/// before. When they cover more than the window, they are drawn once into a texture, and copied from it for as long as
+/// they stay the same: a copy of one window costs a software rasteriser far less than layers that blend.
 class Batcher {
 public:
     explicit Batcher(SDL_Renderer* renderer);
+    ~Batcher();
+    Batcher(const Batcher&) = delete;
+    Batcher& operator=(const Batcher&) = delete;
 
     /// Room for the four corners of one quad, in order round it, to be filled in at once.
     Vertex* AddQuad(SDL_Texture* texture, BlendMode blend, Cover cover = Cover::Partly);
@@ -59,6 +66,11 @@ public:
     bool Submit(Pixel background, bool texturesChanged, bool keepIfSame);
     /// Forgets what was gathered.
     void Discard();
+    /// Whether the unchanged first quads of a frame may be drawn from a texture; with `false`, each frame sends every
+    /// quad that shows, as when it is to be recorded.
+    void KeepUnchangedBottom(bool keep) { keepsBottom_ = keep; }
+    /// For when the graphics device has lost its textures.
+    void DropTextures();
 
     /// How many times quads were handed over, ever.
     int DrawCalls() const { return drawCalls_; }
@@ -102,6 +114,14 @@ private:
     /// Takes a first quad that paints the whole window in one colour as the colour to clear it to.
     void TakeBackground(std::vector<int>& shown, Pixel& background) const;
     std::vector<Call> Group(std::span<const int> quads) const;
+    void DrawShown(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background);
+    /// How many of the first quads the kept texture holds, when they are those of `drawn` and more follow; else 0.
+    size_t KeptQuads(const std::vector<Drawn>& drawn, Pixel background) const;
+    /// How many of the first quads are as they were in the last frame, when they are worth keeping; else 0.
+    size_t UnchangedQuads(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) const;
+    /// Draws the first quads into the kept texture. Returns false when the device has no texture to draw into.
+    bool Keep(std::span<const int> quads, const std::vector<Drawn>& drawn, Pixel background);
+    void DrawKept();
     /// The call that `quad` may join: the latest of its kind, with nothing after it that the quad overlaps.
     Call* CallToJoin(std::vector<Call>& calls, const Quad& quad) const;
     void Clear(Pixel background);
@@ -117,4 +137,15 @@ private:
 
     std::vector<Drawn> lastFrame_;
     Pixel lastBackground_;
+
+    /// The first quads of a recent frame, drawn over their background into a texture the size of the window.
+    struct Kept {
+        SDL_Texture* texture = nullptr;
+        std::vector<Drawn> quads;
+        Pixel background;
+        /// The whole pixels that the quads reach, together.
+        Rect reach;
+    };
+    Kept kept_;
+    bool keepsBottom_ = true;
 };

@@ -11,6 +11,9 @@ constexpr float kAspect = kDesignSize.x / kDesignSize.y;
 constexpr float kFollowSeconds = 0.15f;
 /// The share of the view that several targets may span.
 constexpr float kTargetSpan = 0.7f;
+/// Closer to its targets than this share of the view's half-height, a tenth of a pixel in a window 1920 tall, the
+/// camera comes to rest on them, so that a still scene looks the same from frame to frame.
+constexpr float kRestShare = 2.5e-4f;
 /// In radians a second; unrelated, so that the shake does not run along a line.
 constexpr Vec2 kShakeFrequency{83, 107};
 
@@ -58,8 +61,11 @@ void CameraRig::Follow(float share) {
     const std::optional<Rect> bounds = TargetBounds();
     if (!bounds) return;
     const float fitting = std::max(bounds->Height(), bounds->Width() / kAspect) / 2 / kTargetSpan;
-    fittingHalfHeight_ = Lerp(fittingHalfHeight_, fitting, share);
-    focus_ = Lerp(focus_, bounds->Center(), share);
+    const float rest = kRestShare * std::max(halfHeight_, fittingHalfHeight_);
+    fittingHalfHeight_ =
+        std::abs(fitting - fittingHalfHeight_) < rest ? fitting : Lerp(fittingHalfHeight_, fitting, share);
+    const Vec2 centre = bounds->Center();
+    focus_ = (centre - focus_).Length() < rest ? centre : Lerp(focus_, centre, share);
 }
 
 void CameraRig::Apply() {

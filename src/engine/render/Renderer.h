@@ -25,8 +25,11 @@ public:
     /// For when the graphics device has lost its textures.
     void DropTextures() {
         atlas_.Clear();
+        batcher_.DropTextures();
         ForgetScreen();
     }
+    /// See `Batcher::KeepUnchangedBottom`.
+    void KeepUnchangedBottom(bool keep) { batcher_.KeepUnchangedBottom(keep); }
 
     const Batcher& GetBatcher() const { return batcher_; }
     int DrawCallsOfLastFrame() const { return drawCalls_; }

@@ -26,6 +26,16 @@ TEST_F(CameraRigTest, FollowsItsTargetAsFarAsTheRoomAllows) {
     EXPECT_NEAR(camera_.WorldToScreenPoint({100, 500}).y, kScreenRect.max.y, 0.1f);
 }
 
+// Easing ever closer, it would move by a sliver of a pixel in every frame, and no frame would look as the last.
+TEST_F(CameraRigTest, ComesToRestOnAStillTargetAndThenStaysPut) {
+    const Vec2 target{30, -10};
+    Follow(target);
+    Wait(1.2);
+    EXPECT_EQ(camera_.position, target);
+    Step();
+    EXPECT_EQ(camera_.position, target);
+}
+
 TEST_F(CameraRigTest, KeepsSeveralTargetsInViewUntilOneIsDestroyed) {
     Follow({-300, 0});
     Node& far = Follow({300, 50});

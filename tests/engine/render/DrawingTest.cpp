@@ -305,6 +305,38 @@ TEST_F(DrawingTest, AFrameThatLooksAsTheOneShownIsNotDrawnAgain) {
     EXPECT_EQ(Seen({}), "g");
 }
 
+TEST_F(DrawingTest, AnUnchangedBottomIsDrawnOnceThenCopiedAndLooksAsIfDrawnInFull) {
+    const LeakExemption graphicsDriver;
+    // Layers that blend over the whole window, under a box that moves a little each frame.
+    Image& lowest = AddBox(Ui(), kRed.WithAlpha(0.5f), {}, {5000, 5000});
+    for (const Color color : {kGreen, kBlue}) AddBox(Ui(), color.WithAlpha(0.5f), {}, {5000, 5000});
+    Image& mover = AddBox(Ui(), kRed, {}, {40, 40});
+    Renderer& renderer = GetWindow().GetRenderer();
+    std::vector<int> quadsPerCall;
+    const Lifetime recording;
+    renderer.GetBatcher().OnDrawCall.Subscribe(
+        recording, [&](const Batch& batch) { quadsPerCall.push_back(static_cast<int>(batch.vertices.size()) / 4); });
+    // Each frame is compared with the same frame drawn in full.
+    const auto drawMoved = [&] {
+        mover.GetNode().SetAnchoredPosition(mover.GetNode().AnchoredPosition() + Vec2{3, 1});
+        quadsPerCall.clear();
+        renderer.DrawFrame();
+        const std::vector<int> sent = quadsPerCall;
+        const Bitmap frame = renderer.ReadPixels();
+        renderer.KeepUnchangedBottom(false);
+        renderer.DrawFrame();
+        renderer.KeepUnchangedBottom(true);
+        EXPECT_EQ(frame.pixels, renderer.ReadPixels().pixels);
+        return sent;
+    };
+
+    EXPECT_THAT(drawMoved(), testing::ElementsAre(4)) << "all in one call, as the layers had not been seen still";
+    EXPECT_THAT(drawMoved(), testing::ElementsAre(3, 1, 1)) << "the layers drawn to be kept, their copy, the box";
+    EXPECT_THAT(drawMoved(), testing::ElementsAre(1, 1)) << "the copy and the box";
+    lowest.SetColor(kGreen.WithAlpha(0.5f));
+    EXPECT_THAT(drawMoved(), testing::ElementsAre(4)) << "what was kept no longer holds";
+}
+
 TEST_F(DrawingTest, AnSvgEmbedsATintedIconAtAnySize) {
     const auto source = LoadSvg(R"(<svg viewBox="0 0 40 20" data-slice="1 2 3 4">
         <icon name="plain-circle" x="22" y="2" size="16" fill="#f00" stroke="#00f" stroke-width="4"/></svg>)");
