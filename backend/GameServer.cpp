@@ -49,7 +49,7 @@ void GetBan(Call& call) {
         call.reply.Merge(DescribePeriod(ban->period));
 }
 
-const Endpoint kGetBan("/v0/user/GetBanUserInfo", GetBan, {"StartDate", "EndDate"}, Endpoint::Access::Always);
+const Endpoint kGetBan(Api::Named("GetBanUserInfo"), GetBan, Endpoint::Access::Always);
 
 }  // namespace
 
@@ -82,9 +82,9 @@ void GameServer::Edit(int accountId, const std::function<void(Call&)>& change) {
 HttpResponse GameServer::Get(const HttpRequest& request) {
     // The game reads the time from the Date header that every response has.
     if (request.path == "/time/utc/timestamp") return HttpResponse::Json(std::to_string(Now()));
-    if (request.path == "/GetServerBreakingInfo")
+    if (request.path == Api::Named("GetServerBreakingInfo").path)
         return HttpResponse::Json(DescribePeriod(settings_.Current().maintenance.value_or(Period{})).ToJson());
-    if (request.path == "/GetNoticeData") {
+    if (request.path == Api::Named("GetNoticeData").path) {
         const Settings& settings = settings_.Current();
         return HttpResponse::Json(Value{{"version", settings.noticeVersion}, {"notice", settings.notice}}.ToJson());
     }
@@ -102,7 +102,7 @@ HttpResponse GameServer::Get(const HttpRequest& request) {
 
 HttpResponse GameServer::Post(const HttpRequest& request) {
     const Value body = Decode(request.body);
-    if (request.path == "/v0/GetTableList") {
+    if (request.path == Api::Named("GetTableList").path) {
         const Value list = tableFiles_.List(body.Get("Version", nullptr));
         return {HttpResponse::kOk, Value{{"ResultType", Result::SUCCESS}, {"TableList", list}}.ToMessagePack()};
     }
@@ -112,7 +112,7 @@ HttpResponse GameServer::Post(const HttpRequest& request) {
 
 HttpResponse GameServer::Dispatch(const Endpoint& endpoint, const HttpRequest& request, const Value& body) {
     Transaction transaction = store_.Begin();
-    Call call = NewCall(body);
+    Call call = NewCall(body, &endpoint.description);
     if (const auto status = Admit(endpoint, request, call)) return {ToInt(*status)};
 
     const std::string replayKey = ReplayKey(request, call, body);
@@ -172,8 +172,8 @@ Value GameServer::Run(const Endpoint& endpoint, Call& call) {
     return std::move(call.reply);
 }
 
-Call GameServer::NewCall(const Value& body) {
-    return {settings_.Current(), store_, random_, newAccounts_, Now(), Params(body)};
+Call GameServer::NewCall(const Value& body, const Api::Endpoint* endpoint) {
+    return {settings_.Current(), store_, random_, newAccounts_, Now(), Params(body, endpoint)};
 }
 
 }  // namespace Backend

@@ -34,7 +34,8 @@ private:
     /// Loads the player into `call` when the token is that of their latest sign-in and they are not banned.
     std::optional<TYPE_STATUS_CODE> LoadPlayer(int userIdx, std::optional<int> token, Call& call);
     Value Run(const Endpoint& endpoint, Call& call);
-    Call NewCall(const Value& body);
+    /// A call whose parameters are the body's; with an endpoint, they are only the keys that it describes.
+    Call NewCall(const Value& body, const Api::Endpoint* endpoint = nullptr);
 
     Store store_;
     SettingsFile settings_;

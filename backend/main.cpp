@@ -36,6 +36,7 @@ void Declare(CLI::App& app, Options& options) {
 void Serve(const Options& options) {
     std::optional<Backend::TestClock> clock;
     if (options.clock) clock.emplace(*options.clock, options.utcOffsetMinutes);
+    Backend::Endpoint::CheckRegistry();
 
     Zun::Tables::Create();
     Backend::HttpServer http(options.port);

@@ -109,8 +109,8 @@ void StartAdBuff(Call& call) {
     call.reply.Merge(DescribeAdBuff(call, type));
 }
 
-const Endpoint kGetBuffList("/v0/user/GetUserBuffList", GetBuffList, {"BuffList"});
-const Endpoint kStartAdBuff("/v0/user/UpdateBuff", StartAdBuff, {"Type", "Count", "EndTimeSeconds"});
+const Endpoint kGetBuffList(Api::Named("GetUserBuffList"), GetBuffList);
+const Endpoint kStartAdBuff(Api::Named("UpdateBuff"), StartAdBuff);
 
 }  // namespace
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <source_location>
+
 #include "backend/rules/Params.h"
 #include "backend/rules/Refusal.h"
 #include "backend/store/Account.h"
 #include "engine/core/Random.h"
+#include "framework/api/Endpoints.h"
 #include "tables/Tables.h"
 
 namespace Backend {
@@ -38,9 +41,9 @@ struct Call {
     Stacks totals;
 };
 
-/// A MessagePack endpoint. Defining one at namespace scope registers it:
+/// A MessagePack endpoint, answering at the path of its description. Defining one at namespace scope registers it:
 ///
-///     const Endpoint kLevelHero("/v0/user/LevelHero", LevelHero, {"Level"});
+///     const Endpoint kLevelHero(Api::Named("LevelHero"), LevelHero);
 class Endpoint {
 public:
     enum class Access {
@@ -53,22 +56,28 @@ public:
     };
     using Handler = void (*)(Call&);
 
-    /// `keys` are in every reply, nil unless the handler sets them, as are "ResultType" and "ResultDatas".
-    Endpoint(std::string_view path, Handler handler, std::vector<const char*> keys = {},
-             Access access = Access::Player);
+    /// A second endpoint at a path that has one already is not registered, and `CheckRegistry` names both.
+    Endpoint(const Api::Endpoint& description, Handler handler, Access access = Access::Player,
+             std::source_location where = std::source_location::current());
+    ~Endpoint();
+    Endpoint(const Endpoint&) = delete;
+    Endpoint& operator=(const Endpoint&) = delete;
 
     static const Endpoint* Find(std::string_view path);
     /// The paths of every endpoint, in order.
     static std::vector<std::string_view> Paths();
+    /// Fails when two endpoints were defined for one path, naming where each was. The server does not start then.
+    static void CheckRegistry();
 
-    /// A reply with every key and no content.
+    /// A reply with "ResultType", "ResultDatas" and each of the description's reply keys, all but the first nil.
     Value BlankReply(Result result) const;
 
+    const Api::Endpoint& description;
     const Handler handler;
     const Access access;
 
 private:
-    std::vector<const char*> keys_;
+    std::source_location where_;
 };
 
 /// The entry of `key` in a map, or a default one.

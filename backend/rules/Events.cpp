@@ -61,7 +61,7 @@ void GetEventList(Call& call) {
     call.reply.Set("EventList", std::move(list));
 }
 
-const Endpoint kGetEventList("/v0/user/GetUserEventList", GetEventList, {"EventList"});
+const Endpoint kGetEventList(Api::Named("GetUserEventList"), GetEventList);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "backend/rules/Params.h"
 
 #include "backend/rules/Refusal.h"
+#include "engine/core/Log.h"
+#include "framework/api/Endpoints.h"
 
 namespace Backend {
 namespace {
@@ -36,6 +38,8 @@ const Value::Array& Params::List(std::string_view key) const {
 }
 
 const Value& Params::Get(std::string_view key, bool (Value::*isExpectedKind)() const) const {
+    if (endpoint_ && !endpoint_->Sends(key))
+        Fail("{} reads \"{}\", which the game does not send", endpoint_->path, key);
     const Value& value = Require(map_.Find(key), Result::FAILE);
     Require((value.*isExpectedKind)(), Result::FAILE);
     return value;

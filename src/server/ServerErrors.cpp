@@ -7,14 +7,15 @@
 #include "engine/core/Format.h"
 #include "engine/host/Application.h"
 #include "framework/LocalizeExtention.h"
+#include "framework/api/Endpoints.h"
 #include "framework/screens/UIHelper.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
 
 namespace {
 
-constexpr char kMaintenancePath[] = "/GetServerBreakingInfo";
-constexpr char kBanOperation[] = "GetBanUserInfo";
+constexpr const Api::Endpoint& kMaintenance = Api::Named("GetServerBreakingInfo");
+constexpr const Api::Endpoint& kBan = Api::Named("GetBanUserInfo");
 
 /// Null for a status that the game server gives no meaning.
 const char* NameOf(TYPE_STATUS_CODE status) {
@@ -81,11 +82,11 @@ void ExplainEndOfGame(WebNetworkManager& network, TYPE_STATUS_CODE status) {
 }  // namespace
 
 void WebNetworkManager::GetServerBreakingInfo(Callback callback) {
-    SendRequest(HttpMethod::Get, std::string(kMaintenancePath) + '?', OnGetServerBreakingInfo, callback);
+    Send(kMaintenance, {}, OnGetServerBreakingInfo, callback, "");
 }
 
 void WebNetworkManager::SendGetBanUserInfo(Callback callback) {
-    Post(kBanOperation, {}, OnGetBanUserInfo, callback);
+    Post(kBan, {}, OnGetBanUserInfo, callback);
 }
 
 void WebNetworkManager::OnResultType(RESULT_TYPE result) {
@@ -99,7 +100,7 @@ void WebNetworkManager::OnError(const std::string& url, int status) {
     Log::Error("Network Error = {}, URL = {}, Error Code = {}", name ? name : std::to_string(status), url, status);
 
     // When the request for a notice's dates is itself turned away, asking again would never end.
-    const bool askedForDates = url.ends_with(kMaintenancePath) || url.ends_with(kBanOperation);
+    const bool askedForDates = url.ends_with(kMaintenance.path) || url.ends_with(kBan.path);
     if (askedForDates && code == TYPE_STATUS_CODE::BREAKING_SERVER) {
         ShowMaintenance("", "");
     } else if (askedForDates && code == TYPE_STATUS_CODE::BAN_USER) {

@@ -7,6 +7,7 @@
 #include "engine/host/Application.h"
 #include "engine/net/HttpClient.h"
 #include "framework/LoginManager.h"
+#include "framework/api/Endpoints.h"
 #include "framework/screens/UIHelper.h"
 #include "platform/Settings.h"
 #include "platform/ZunNative.h"
@@ -32,6 +33,15 @@ Reply Decode(HttpMethod method, std::string_view body) {
     return Reply(method == HttpMethod::Post ? Value::FromMessagePack(body) : Value::FromJson(body));
 }
 
+/// The caller's key and then each of the endpoint's keys with its value.
+Value BodyOf(const Api::Endpoint& endpoint, std::initializer_list<Value> values) {
+    Value body = Value::EmptyMap();
+    if (endpoint.caller == Api::Caller::Player) body.Set(endpoint.CallerKey(), LoginManager::Instance().UserIDX);
+    if (endpoint.caller == Api::Caller::Account) body.Set(endpoint.CallerKey(), LoginManager::Instance().UserId());
+    for (std::size_t at = 0; at < values.size(); ++at) body.Set(endpoint.request[at], std::data(values)[at]);
+    return body;
+}
+
 /// The query holds the player's token, so it stays out of the log.
 std::string WithoutQuery(const std::string& url) {
     return url.substr(0, url.find('?'));
@@ -53,19 +63,18 @@ void WebNetworkManager::OnCreate() {
     Application::Current().OnQuit.Subscribe(this, [this] { IsApplicationQuit = true; });
 }
 
-void WebNetworkManager::Post(std::string_view operation, const Value& keys, OnCallBackDelegate handler,
-                             Callback callback) {
-    Value body{{"UserIDX", LoginManager::Instance().UserIDX}};
-    if (!keys.IsNull()) body.Merge(keys);
-    SendRequest(HttpMethod::Post, fmt::format("/v0/user/{}?{}", operation, QueryParams()), std::move(handler), callback,
-                body);
+void WebNetworkManager::Send(const Api::Endpoint& endpoint, std::initializer_list<Value> values,
+                             OnCallBackDelegate handler, Callback callback, std::string_view query) {
+    if (values.size() != endpoint.request.size())
+        Fail("{} takes {} values, not {}", endpoint.Name(), endpoint.request.size(), values.size());
+    const HttpMethod method = endpoint.method == Api::Method::Post ? HttpMethod::Post : HttpMethod::Get;
+    SendRequest(method, fmt::format("{}?{}", endpoint.path, query), std::move(handler), callback,
+                method == HttpMethod::Post ? BodyOf(endpoint, values) : Value());
 }
 
-void WebNetworkManager::PostForAccount(std::string_view operation, const Value& keys, OnCallBackDelegate handler,
-                                       Callback callback) {
-    Value body{{"UserID", LoginManager::Instance().UserId()}};
-    SendRequest(HttpMethod::Post, fmt::format("/v0/user/{}?{}", operation, QueryParams()), std::move(handler), callback,
-                body.Merge(keys));
+void WebNetworkManager::Post(const Api::Endpoint& endpoint, std::initializer_list<Value> values,
+                             OnCallBackDelegate handler, Callback callback) {
+    Send(endpoint, values, std::move(handler), callback, QueryParams());
 }
 
 void WebNetworkManager::SendRequest(HttpMethod method, const std::string& path, OnCallBackDelegate handler,

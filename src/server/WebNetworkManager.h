@@ -9,6 +9,9 @@
 #include "server/PurchaseData.h"
 #include "server/ReplyCallback.h"
 
+namespace Api {
+struct Endpoint;
+}
 namespace Game::Model {
 struct ItemInfo;
 }
@@ -195,10 +198,13 @@ protected:
 private:
     struct Request;
 
-    /// Posts "UserIDX" and then `keys` to the player's operation of that name.
-    void Post(std::string_view operation, const Value& keys, OnCallBackDelegate handler, Callback callback);
-    /// The same for the operations that know the player by "UserID".
-    void PostForAccount(std::string_view operation, const Value& keys, OnCallBackDelegate handler, Callback callback);
+    /// Sends the endpoint's caller key and then `values` under its keys, in order, to its path and `query`. Values
+    /// that do not match its keys one for one are a fault of the sender, and send nothing.
+    void Send(const Api::Endpoint& endpoint, std::initializer_list<Value> values, OnCallBackDelegate handler,
+              Callback callback, std::string_view query);
+    /// The same with the player's query parameters.
+    void Post(const Api::Endpoint& endpoint, std::initializer_list<Value> values, OnCallBackDelegate handler,
+              Callback callback);
     void PostPurchase(Config::BUY_SHOP_PLATFORM platform, const GoogleSendData& purchase, Callback callback);
 
     Routine Exchange(std::shared_ptr<Request> request);

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
 #include "framework/GameRoot.h"
+#include "framework/api/Endpoints.h"
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
 #include "server/WebNetworkManager.h"
@@ -282,6 +283,7 @@ Rows AccountRows() {
         {"GetBanUserInfo", Sends([](auto& network) { network.SendGetBanUserInfo(); })},
         {"GetNoticeData", Sends([](auto& network) { network.GetNoticeData(); })},
         {"GetServerBreakingInfo", Sends([](auto& network) { network.GetServerBreakingInfo(); })},
+        {"GetTableList", Sends([](auto& network) { network.SendGetTableList(); })},
     };
 }
 
@@ -306,7 +308,7 @@ std::vector<std::string> Faults() {
 
 /// The answers to a GET are JSON, which has no result code to refuse with.
 bool IsJson(std::string_view endpoint) {
-    return endpoint == "GetNoticeData" || endpoint == "GetServerBreakingInfo";
+    return Api::Find(endpoint)->method == Api::Method::Get;
 }
 
 class FaultMatrixTest : public GameTest, public testing::WithParamInterface<std::string> {
@@ -441,17 +443,13 @@ INSTANTIATE_TEST_SUITE_P(EachFault, NewPlayerFaultTest, testing::ValuesIn(Faults
     return name;
 });
 
-TEST(FaultMatrixRowsTest, CoverEveryEndpointOfTheServer) {
-    TemporaryFolder folder;
-    ServerProcess server({.dataFolder = folder.Path()});
-    std::set<std::string> rows{kNewPlayerEndpoint};
+TEST(FaultMatrixRowsTest, CoverEveryEndpointOnce) {
+    std::set<std::string_view> rows{kNewPlayerEndpoint};
     for (const auto& [name, group] : Groups())
         for (const Row& row : group) EXPECT_TRUE(rows.insert(row.endpoint).second) << row.endpoint << " twice";
-    for (const std::string& path : server.Endpoints()) {
-        const std::string endpoint = path.substr(path.rfind('/') + 1);
-        EXPECT_TRUE(rows.erase(endpoint)) << "No row reaches " << endpoint;
-    }
-    EXPECT_THAT(rows, testing::ElementsAre("GetNoticeData", "GetServerBreakingInfo")) << "rows of no endpoint";
+    for (const Api::Endpoint& endpoint : Api::All())
+        EXPECT_TRUE(rows.erase(endpoint.Name())) << "No row reaches " << endpoint.Name();
+    EXPECT_THAT(rows, testing::IsEmpty()) << "rows of no endpoint";
 }
 
 }  // namespace

@@ -138,15 +138,11 @@ void UpdateTutorial(Call& call) {
     Require(GetTable<Zun::Tutorial>().Find({call.account.tutorial, call.account.tutorialStep}), Result::FAILE);
 }
 
-const Endpoint kSignIn("/v0/user/GetUserAccountData", SignIn,
-                       {"Token", "UserIDX", "Server", "Name", "Chater", "Stage", "HighestChater", "HighestStage",
-                        "Gold", "Ruby", "Sapphire", "Mileage", "CombatPower", "AttendanceCount", "Tutorial",
-                        "ChatBanList"},
-                       Endpoint::Access::Anyone);
-const Endpoint kCreateAccount("/v0/user/CreatUserAccount", CreateAccount, {}, Endpoint::Access::Anyone);
-const Endpoint kMoveAccount("/v0/user/UpdateUserAccount", MoveAccount, {}, Endpoint::Access::Anyone);
-const Endpoint kDeleteAccount("/v0/user/DeleteUserAccount", DeleteAccount, {}, Endpoint::Access::Anyone);
-const Endpoint kUpdateTutorial("/v0/user/UpdateTutorial", UpdateTutorial);
+const Endpoint kSignIn(Api::Named("GetUserAccountData"), SignIn, Endpoint::Access::Anyone);
+const Endpoint kCreateAccount(Api::Named("CreatUserAccount"), CreateAccount, Endpoint::Access::Anyone);
+const Endpoint kMoveAccount(Api::Named("UpdateUserAccount"), MoveAccount, Endpoint::Access::Anyone);
+const Endpoint kDeleteAccount(Api::Named("DeleteUserAccount"), DeleteAccount, Endpoint::Access::Anyone);
+const Endpoint kUpdateTutorial(Api::Named("UpdateTutorial"), UpdateTutorial);
 
 }  // namespace
 }  // namespace Backend

@@ -40,9 +40,9 @@ void ClaimStamp(Call& call) {
     call.reply.Set("RewardInfos", Value::ListOf(presence.firstDayStamps));
 }
 
-const Endpoint kAttend("/v0/user/GetUserAttendanceData", Attend, {"AttendanceCount"});
-const Endpoint kGetStampCard("/v0/user/GetAttendanceFirstInfo", GetStampCard, {"AttendanceCount", "RewardInfos"});
-const Endpoint kClaimStamp("/v0/user/RewardAttendanceFirst", ClaimStamp, {"RewardInfos"});
+const Endpoint kAttend(Api::Named("GetUserAttendanceData"), Attend);
+const Endpoint kGetStampCard(Api::Named("GetAttendanceFirstInfo"), GetStampCard);
+const Endpoint kClaimStamp(Api::Named("RewardAttendanceFirst"), ClaimStamp);
 
 }  // namespace
 }  // namespace Backend

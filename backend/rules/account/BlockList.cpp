@@ -27,7 +27,7 @@ void UpdateBlockList(Call& call) {
     call.reply.Set("ChatBanList", DescribeBlockList(call.account));
 }
 
-const Endpoint kUpdateBlockList("/v0/user/UpdateChatBanList", UpdateBlockList, {"ChatBanList"});
+const Endpoint kUpdateBlockList(Api::Named("UpdateChatBanList"), UpdateBlockList);
 
 }  // namespace
 

@@ -87,11 +87,11 @@ void RedeemCoupon(Call& call) {
     SendPost(call, "post_title_coupon", coupon->rewards);
 }
 
-const Endpoint kGetPostList("/v0/user/GetUserPostList", GetPostList, {"PostList"});
-const Endpoint kReceivePost("/v0/user/ReceiveUserPost", ReceivePost);
-const Endpoint kDeletePost("/v0/user/DeleteUserPost", DeletePost);
-const Endpoint kOpenGiftBox("/v0/user/UseItems", OpenGiftBox);
-const Endpoint kRedeemCoupon("/ExecuteCoupon", RedeemCoupon);
+const Endpoint kGetPostList(Api::Named("GetUserPostList"), GetPostList);
+const Endpoint kReceivePost(Api::Named("ReceiveUserPost"), ReceivePost);
+const Endpoint kDeletePost(Api::Named("DeleteUserPost"), DeletePost);
+const Endpoint kOpenGiftBox(Api::Named("UseItems"), OpenGiftBox);
+const Endpoint kRedeemCoupon(Api::Named("ExecuteCoupon"), RedeemCoupon);
 
 }  // namespace
 

@@ -45,7 +45,7 @@ void CatchUp(Call& call, Moment longestSilenceInPlay) {
 }
 
 /// Being heard from is all that this report is for, and `NoteRequest` has seen to that.
-const Endpoint kStillHere("/v0/user/UpdateLogOutData", [](Call&) {});
+const Endpoint kStillHere(Api::Named("UpdateLogOutData"), [](Call&) {});
 
 }  // namespace
 

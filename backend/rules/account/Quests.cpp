@@ -174,10 +174,10 @@ void ReportQuestAd(Call& call) {
     CountTask(call.account, TYPE_QUEST::AD_VIEW);
 }
 
-const Endpoint kGetQuestList("/v0/user/GetUserQuestList", GetQuestList, {"Quest"});
-const Endpoint kReportPlayTime("/v0/user/UpdateUserQuestCount", ReportPlayTime, {"Quest"});
-const Endpoint kClaimQuest("/v0/user/CompleteUserQuest", ClaimQuest, {"Quest"});
-const Endpoint kReportQuestAd("/v0/user/SkipAdsUserQuest", ReportQuestAd);
+const Endpoint kGetQuestList(Api::Named("GetUserQuestList"), GetQuestList);
+const Endpoint kReportPlayTime(Api::Named("UpdateUserQuestCount"), ReportPlayTime);
+const Endpoint kClaimQuest(Api::Named("CompleteUserQuest"), ClaimQuest);
+const Endpoint kReportQuestAd(Api::Named("SkipAdsUserQuest"), ReportQuestAd);
 
 }  // namespace
 

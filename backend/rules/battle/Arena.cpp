@@ -157,13 +157,10 @@ void FinishFight(Call& call) {
     ReplyWithCounters(call);
 }
 
-const Endpoint kGetArena("/v0/user/GetArenaInfo", GetArena,
-                         {"WinCount", "BattleCount", "MyTier", "PrevTier", "RetryCount", "RemainSeconds",
-                          "SeasonRewardList"});
-const Endpoint kBuyFight("/v0/user/ReTryArena", BuyFight, {"BattleCount", "RetryCount", "WinCount", "ConsumeList"});
-const Endpoint kMatch("/v0/user/MatchingArenaOrReTry", Match, {"TargetInfo", "ConsumeList"});
-const Endpoint kFinishFight("/v0/user/UpdateArena", FinishFight,
-                            {"WinCount", "MyTier", "VictoryRewardList", "TierUpRewardList"});
+const Endpoint kGetArena(Api::Named("GetArenaInfo"), GetArena);
+const Endpoint kBuyFight(Api::Named("ReTryArena"), BuyFight);
+const Endpoint kMatch(Api::Named("MatchingArenaOrReTry"), Match);
+const Endpoint kFinishFight(Api::Named("UpdateArena"), FinishFight);
 
 }  // namespace
 }  // namespace Backend

@@ -171,11 +171,10 @@ void FinishGoodsRun(Call& call) {
     ReplyWithEntries(call, kind);
 }
 
-const Endpoint kGetDungeon("/v0/user/GetUserDugeontList", GetDungeon,
-                           {"Type", "Count", "DungeonSeason", "RemainingSeconds", "DungeonInfo"});
-const Endpoint kFinishRun("/v0/user/UpdateDungeonStage", FinishRun, {"Count", "BonusResultDatas"});
-const Endpoint kGetEntries("/v0/user/GetUserDugeontCountList", GetEntries, {"Type", "Count"});
-const Endpoint kFinishGoodsRun("/v0/user/UpdateGoodsDungeon", FinishGoodsRun, {"Type", "Count"});
+const Endpoint kGetDungeon(Api::Named("GetUserDugeontList"), GetDungeon);
+const Endpoint kFinishRun(Api::Named("UpdateDungeonStage"), FinishRun);
+const Endpoint kGetEntries(Api::Named("GetUserDugeontCountList"), GetEntries);
+const Endpoint kFinishGoodsRun(Api::Named("UpdateGoodsDungeon"), FinishGoodsRun);
 
 }  // namespace
 }  // namespace Backend

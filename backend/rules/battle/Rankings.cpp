@@ -101,9 +101,8 @@ void ReportScore(Call& call) {
     call.params.Amount("Score");
 }
 
-const Endpoint kGetRanking("/v0/user/GetRankingDataList", GetRanking,
-                           {"Type", "RankingList", "MyRankingInfo", "PrevMyRankingInfo"});
-const Endpoint kReportScore("/v0/user/UpdateUserRankingData", ReportScore);
+const Endpoint kGetRanking(Api::Named("GetRankingDataList"), GetRanking);
+const Endpoint kReportScore(Api::Named("UpdateUserRankingData"), ReportScore);
 
 }  // namespace
 

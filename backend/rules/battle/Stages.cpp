@@ -203,10 +203,10 @@ void ClaimAdOffer(Call& call) {
     call.reply.Set("Count", ++watched);
 }
 
-const Endpoint kReportKills("/v0/user/Hunter", ReportKills);
-const Endpoint kChooseStage("/v0/user/UpdateHunterStage", ChooseStage, {"Chapter", "Stage"});
-const Endpoint kCollectOfflineRewards("/v0/user/GetUserOffLineData", CollectOfflineRewards, {"OffLineSeconds"});
-const Endpoint kClaimAdOffer("/v0/user/ClientReward", ClaimAdOffer, {"Type", "Count", "EndTimeSeconds"});
+const Endpoint kReportKills(Api::Named("Hunter"), ReportKills);
+const Endpoint kChooseStage(Api::Named("UpdateHunterStage"), ChooseStage);
+const Endpoint kCollectOfflineRewards(Api::Named("GetUserOffLineData"), CollectOfflineRewards);
+const Endpoint kClaimAdOffer(Api::Named("ClientReward"), ClaimAdOffer);
 
 }  // namespace
 

@@ -77,12 +77,12 @@ void ReinforceSoul(Call& call) {
     describe();
 }
 
-const Endpoint kGetEquipment("/v0/user/GetUserEquipmentData", GetEquipment, {"EquipmentList", "SlotList"});
-const Endpoint kWear("/v0/user/SetEquipmentSlot", Wear, {"Type", "Index"});
-const Endpoint kLevelEquipment("/v0/user/LevelEquipment", LevelEquipment, {"Index", "Level"});
-const Endpoint kEvolve("/v0/user/EvolutionEquipment", Evolve);
-const Endpoint kGetSouls("/v0/user/GetUserSoulData", GetSouls, {"SoulList"});
-const Endpoint kReinforceSoul("/v0/user/LevelSoul", ReinforceSoul, {"Index", "Level", "Count"});
+const Endpoint kGetEquipment(Api::Named("GetUserEquipmentData"), GetEquipment);
+const Endpoint kWear(Api::Named("SetEquipmentSlot"), Wear);
+const Endpoint kLevelEquipment(Api::Named("LevelEquipment"), LevelEquipment);
+const Endpoint kEvolve(Api::Named("EvolutionEquipment"), Evolve);
+const Endpoint kGetSouls(Api::Named("GetUserSoulData"), GetSouls);
+const Endpoint kReinforceSoul(Api::Named("LevelSoul"), ReinforceSoul);
 
 }  // namespace
 }  // namespace Backend

@@ -86,10 +86,10 @@ void ExchangeCards(Call& call) {
     Give(call, {ToStack({ToInt(TYPE_ITEM::CARD), drawn, count})});
 }
 
-const Endpoint kGetHeroes("/v0/user/GetUserHeroData", GetHeroes, {"HeroList"});
-const Endpoint kLevelSkill("/v0/user/LevelHeroSkill", LevelSkill, {"Hero"});
-const Endpoint kChooseLinkSkill("/v0/user/SetHeroSkill", ChooseLinkSkill, {"Hero"});
-const Endpoint kExchangeCards("/v0/user/UpdateUserExchange", ExchangeCards);
+const Endpoint kGetHeroes(Api::Named("GetUserHeroData"), GetHeroes);
+const Endpoint kLevelSkill(Api::Named("LevelHeroSkill"), LevelSkill);
+const Endpoint kChooseLinkSkill(Api::Named("SetHeroSkill"), ChooseLinkSkill);
+const Endpoint kExchangeCards(Api::Named("UpdateUserExchange"), ExchangeCards);
 
 }  // namespace
 }  // namespace Backend

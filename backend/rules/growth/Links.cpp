@@ -48,9 +48,9 @@ void OpenLastSlot(Call& call) {
     call.reply.Set("LinkList", DescribeLinks(build));
 }
 
-const Endpoint kGetLinks("/v0/user/GetUserHeroLinkData", GetLinks, {"Preset", "LinkList"});
-const Endpoint kSetLink("/v0/user/SetLinkHero", SetLink, {"LinkList"});
-const Endpoint kOpenLastSlot("/v0/user/UpdateUserHeroLinkData", OpenLastSlot, {"LinkList"});
+const Endpoint kGetLinks(Api::Named("GetUserHeroLinkData"), GetLinks);
+const Endpoint kSetLink(Api::Named("SetLinkHero"), SetLink);
+const Endpoint kOpenLastSlot(Api::Named("UpdateUserHeroLinkData"), OpenLastSlot);
 
 }  // namespace
 }  // namespace Backend

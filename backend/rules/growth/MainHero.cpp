@@ -71,11 +71,11 @@ void ReportPower(Call& call) {
                      reported, build.power);
 }
 
-const Endpoint kGetStats("/v0/user/GetUserAbilityData", GetStats, {"Ability"});
-const Endpoint kGetItems("/v0/user/GetUserItemList", GetItems, {"ItemList"});
-const Endpoint kLevelHero("/v0/user/LevelHero", LevelHero, {"Level"});
-const Endpoint kLevelStat("/v0/user/LevelUpAbility", LevelStat, {"Ability"});
-const Endpoint kReportPower("/v0/user/UpdateCombatPower", ReportPower);
+const Endpoint kGetStats(Api::Named("GetUserAbilityData"), GetStats);
+const Endpoint kGetItems(Api::Named("GetUserItemList"), GetItems);
+const Endpoint kLevelHero(Api::Named("LevelHero"), LevelHero);
+const Endpoint kLevelStat(Api::Named("LevelUpAbility"), LevelStat);
+const Endpoint kReportPower(Api::Named("UpdateCombatPower"), ReportPower);
 
 }  // namespace
 }  // namespace Backend

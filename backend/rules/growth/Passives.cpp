@@ -76,8 +76,8 @@ void UpdatePassive(Call& call) {
     ReplyWithPassives(call);
 }
 
-const Endpoint kGetPassives("/v0/user/GetArousalPassiveList", GetPassives, {"Slot", "PassiveList"});
-const Endpoint kUpdatePassive("/v0/user/UpdateArousalPassive", UpdatePassive, {"PassiveList"});
+const Endpoint kGetPassives(Api::Named("GetArousalPassiveList"), GetPassives);
+const Endpoint kUpdatePassive(Api::Named("UpdateArousalPassive"), UpdatePassive);
 
 }  // namespace
 }  // namespace Backend

@@ -62,10 +62,10 @@ void WinTrial(Call& call) {
     ReplyWithOptions(call);
 }
 
-const Endpoint kGetOptions("/v0/user/GetAdvancementOptionList", GetOptions, {"Slot", "OptionList"});
-const Endpoint kToggleLock("/v0/user/UpdateAdvancementOptionLock", ToggleLock, {"OptionList"});
-const Endpoint kReroll("/v0/user/UpdateAdvancementOption", Reroll, {"OptionList"});
-const Endpoint kWinTrial("/v0/user/UpdateAdvancementDungeon", WinTrial, {"OptionList"});
+const Endpoint kGetOptions(Api::Named("GetAdvancementOptionList"), GetOptions);
+const Endpoint kToggleLock(Api::Named("UpdateAdvancementOptionLock"), ToggleLock);
+const Endpoint kReroll(Api::Named("UpdateAdvancementOption"), Reroll);
+const Endpoint kWinTrial(Api::Named("UpdateAdvancementDungeon"), WinTrial);
 
 }  // namespace
 }  // namespace Backend

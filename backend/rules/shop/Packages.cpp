@@ -51,12 +51,11 @@ void ClaimPromotion(Call& call) {
     Give(call, {ToStack({banner.type, banner.idx, banner.cnt})});
 }
 
-const Endpoint kGetOffers("/v0/user/GetTimingPackageData", GetOffers, {"PackageList"});
-const Endpoint kGetLevelPackage("/v0/user/GetLevelUPPackageList", GetLevelPackage,
-                                {"PackageIndex", "Is_Buy", "RewardList"});
-const Endpoint kClaimLevelReward("/v0/user/RewardLevelUPPackage", ClaimLevelReward, {"PackageIndex"});
-const Endpoint kGetPromotions("/v0/user/GetInsideMarketingInfo", GetPromotions, {"RewardList"});
-const Endpoint kClaimPromotion("/v0/user/RewardInsideMarketing", ClaimPromotion);
+const Endpoint kGetOffers(Api::Named("GetTimingPackageData"), GetOffers);
+const Endpoint kGetLevelPackage(Api::Named("GetLevelUPPackageList"), GetLevelPackage);
+const Endpoint kClaimLevelReward(Api::Named("RewardLevelUPPackage"), ClaimLevelReward);
+const Endpoint kGetPromotions(Api::Named("GetInsideMarketingInfo"), GetPromotions);
+const Endpoint kClaimPromotion(Api::Named("RewardInsideMarketing"), ClaimPromotion);
 
 }  // namespace
 

@@ -45,8 +45,7 @@ void GetSapphireSummon(Call& call) {
                       {"ProbabilityList", std::move(list)}});
 }
 
-const Endpoint kGetSapphireSummon("/v0/user/GetSapphireSummonData", GetSapphireSummon,
-                                  {"Season", "Count", "URSummonCount", "EndTimeSeconds", "ProbabilityList"});
+const Endpoint kGetSapphireSummon(Api::Named("GetSapphireSummonData"), GetSapphireSummon);
 
 }  // namespace
 

@@ -118,8 +118,8 @@ void Buy(Call& call) {
     ReplyWithShelf(call, product.category);
 }
 
-const Endpoint kGetShelf("/v0/user/GetUserShopDataList", GetShelf, {"Category", "ShopList"});
-const Endpoint kBuy("/v0/user/BuyUserShop", Buy, {"Category", "ShopList"});
+const Endpoint kGetShelf(Api::Named("GetUserShopDataList"), GetShelf);
+const Endpoint kBuy(Api::Named("BuyUserShop"), Buy);
 
 }  // namespace
 }  // namespace Backend

@@ -159,9 +159,9 @@ void ClaimLevelReward(Call& call) {
     Give(call, ToStacks(choice == 1 ? slots.first(1) : slots.subspan(1)));
 }
 
-const Endpoint kGetSummons("/v0/user/GetUserSummonDataList", GetSummons, {"SummonList"});
-const Endpoint kSummon("/v0/user/SummonShop", Summon, {"SummonInfo"});
-const Endpoint kClaimLevelReward("/v0/user/SelectSummonShopReward", ClaimLevelReward);
+const Endpoint kGetSummons(Api::Named("GetUserSummonDataList"), GetSummons);
+const Endpoint kSummon(Api::Named("SummonShop"), Summon);
+const Endpoint kClaimLevelReward(Api::Named("SelectSummonShopReward"), ClaimLevelReward);
 
 }  // namespace
 }  // namespace Backend

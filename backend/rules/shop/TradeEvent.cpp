@@ -60,11 +60,9 @@ void ClaimBonus(Call& call) {
     Give(call, {ToStack({bonus.goods_type, bonus.goods_idx, bonus.goods_cnt})});
 }
 
-const Endpoint kGetBoards("/v0/user/GetBurgerQueenEventInfo", GetBoards,
-                          {"Count1", "RewardList1", "BonusRewardList1", "Count2", "RewardList2", "BonusRewardList2",
-                           "Count3", "RewardList3", "BonusRewardList3"});
-const Endpoint kTrade("/v0/user/RewardBurgerQueenEvent", Trade, {"RewardIndex"});
-const Endpoint kClaimBonus("/v0/user/BonusRewardBurgerQueenEvent", ClaimBonus);
+const Endpoint kGetBoards(Api::Named("GetBurgerQueenEventInfo"), GetBoards);
+const Endpoint kTrade(Api::Named("RewardBurgerQueenEvent"), Trade);
+const Endpoint kClaimBonus(Api::Named("BonusRewardBurgerQueenEvent"), ClaimBonus);
 
 }  // namespace
 

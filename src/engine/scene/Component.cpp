@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 
 void Component::SetEnabled(bool enabled) {
@@ -61,20 +62,43 @@ void Component::AnnounceDestruction() {
 namespace ComponentRegistry {
 namespace {
 
-auto& Factories() {
-    static std::map<std::string, Factory, std::less<>> factories;
-    return factories;
+struct Registration {
+    Factory factory;
+    std::source_location where;
+};
+
+auto& Registrations() {
+    static std::map<std::string, Registration, std::less<>> registrations;
+    return registrations;
+}
+
+/// What was turned away: the name, where it was registered first and where again.
+auto& Duplicates() {
+    static std::vector<std::string> duplicates;
+    return duplicates;
+}
+
+std::string Place(const std::source_location& where) {
+    return fmt::format("{}:{}", where.file_name(), where.line());
 }
 
 }  // namespace
 
-bool Add(std::string_view className, Factory factory) {
-    return Factories().emplace(className, factory).second;
+bool Add(std::string_view className, Factory factory, std::source_location where) {
+    const auto [held, added] = Registrations().emplace(className, Registration{factory, where});
+    if (!added)
+        Duplicates().push_back(fmt::format("The component class {} is registered twice, at {} and at {}", className,
+                                           Place(held->second.where), Place(where)));
+    return added;
+}
+
+void ReportDuplicates() {
+    for (const std::string& duplicate : std::exchange(Duplicates(), {})) Log::Error("{}", duplicate);
 }
 
 std::unique_ptr<Component> Make(std::string_view className) {
-    const auto found = Factories().find(className);
-    return found == Factories().end() ? nullptr : found->second();
+    const auto found = Registrations().find(className);
+    return found == Registrations().end() ? nullptr : found->second.factory();
 }
 
 }  // namespace ComponentRegistry

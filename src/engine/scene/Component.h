@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <source_location>
 
 #include "engine/reactive/Subscription.h"
 #include "engine/scene/Node.h"
@@ -92,7 +93,10 @@ namespace ComponentRegistry {
 
 using Factory = std::unique_ptr<Component> (*)();
 
-bool Add(std::string_view className, Factory factory);
+/// A name that has a class already keeps it; the next scene to start logs an error naming both registrations.
+bool Add(std::string_view className, Factory factory, std::source_location where = std::source_location::current());
+/// Logs each name registered twice since the last report. Every scene does this as it starts.
+void ReportDuplicates();
 /// Null when no class has that name.
 std::unique_ptr<Component> Make(std::string_view className);
 

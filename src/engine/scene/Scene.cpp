@@ -28,6 +28,7 @@ Scene::Scene() : root_(std::make_unique<Node>("Root")) {
     if (current) Fail("There is already a scene");
     current = this;
     root_->inScene_ = root_->activeInHierarchy_ = true;
+    ComponentRegistry::ReportDuplicates();
 }
 
 Scene::~Scene() {

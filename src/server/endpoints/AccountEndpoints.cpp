@@ -167,34 +167,31 @@ void OnUpdateChatBan(const Reply& reply, const ReplyCallback& callback) {
 
 void WebNetworkManager::SendGetUserAccountInfo(Callback callback) {
     if (UserData<DeviceRecords>().DeviceData.Server.Get() != TYPE_SERVER::NONE) return SendGetUserAccountData(callback);
-    PostForAccount("GetUserAccountData", {{"Server", TYPE_SERVER::KR}}, OnGetUserAccountInfo, callback);
+    Post(Api::Named("GetUserAccountData"), {TYPE_SERVER::KR}, OnGetUserAccountInfo, callback);
 }
 
 void WebNetworkManager::SendGetUserAccountData(Callback callback) {
-    PostForAccount("GetUserAccountData", {{"Server", LoginManager::Instance().Server}}, OnGetUserAccountData, callback);
+    Post(Api::Named("GetUserAccountData"), {LoginManager::Instance().Server}, OnGetUserAccountData, callback);
 }
 
 void WebNetworkManager::SendCreatUserAccount(const std::string& name, Callback callback) {
     // The player can try again, so a lost request frees the popup and `callback` goes on waiting.
     const ReplyCallback attempt(
         this, [callback](const Reply& reply) { OnCreatUserAccount(reply, callback); }, AllowAnotherNickname);
-    PostForAccount("CreatUserAccount",
-                   {{"Name", name}, {"Platform", LoginManager::Platform}, {"Server", LoginManager::Instance().Server}},
-                   PassOn, attempt);
+    Post(Api::Named("CreatUserAccount"), {name, LoginManager::Platform, LoginManager::Instance().Server}, PassOn,
+         attempt);
 }
 
 void WebNetworkManager::SendUpdateUserAccount(const std::string& newUserId, Callback callback) {
-    PostForAccount("UpdateUserAccount", {{"NewUserID", newUserId}, {"Server", LoginManager::Instance().Server}},
-                   OnUpdateUserAccount, callback);
+    Post(Api::Named("UpdateUserAccount"), {newUserId, LoginManager::Instance().Server}, OnUpdateUserAccount, callback);
 }
 
 void WebNetworkManager::SendDeleteUserAccount(Callback callback) {
-    PostForAccount("DeleteUserAccount", {{"Server", LoginManager::Instance().Server}}, PassOn, callback);
+    Post(Api::Named("DeleteUserAccount"), {LoginManager::Instance().Server}, PassOn, callback);
 }
 
 void WebNetworkManager::SendUpdateChatBanList(const std::string& banUserName, Config::TYPE_CHAT_BAN type,
                                               Callback callback) {
-    const Value keys{{"Type", type}, {"BanUserName", banUserName}};
     if (type == Config::TYPE_CHAT_BAN::UNBAN) UserData<PlayerMessages>().RemoveUserChatBan(banUserName);
-    Post("UpdateChatBanList", keys, OnUpdateChatBan, callback);
+    Post(Api::Named("UpdateChatBanList"), {type, banUserName}, OnUpdateChatBan, callback);
 }

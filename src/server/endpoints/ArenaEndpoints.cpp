@@ -174,17 +174,17 @@ void OnSendLoadPVPEnemyData(const Reply& reply, const ReplyCallback& callback) {
 }  // namespace
 
 void WebNetworkManager::SendGetArenaInfo(Callback callback) {
-    Post("GetArenaInfo", {}, OnGetArenaInfo, callback);
+    Post(Api::Named("GetArenaInfo"), {}, OnGetArenaInfo, callback);
 }
 
 void WebNetworkManager::SendBuyingArenaTryCount(Callback callback) {
-    Post("ReTryArena", {{"ReTryType", kBuyFights}}, GetBuyingArenaTryCount, callback);
+    Post(Api::Named("ReTryArena"), {kBuyFights}, GetBuyingArenaTryCount, callback);
 }
 
 void WebNetworkManager::SendUpdateArena(bool won, int playSeconds, Callback callback) {
-    Post("UpdateArena", {{"Win", won ? kWon : kLost}, {"PlayTime", playSeconds}}, OnUpdateArena, callback);
+    Post(Api::Named("UpdateArena"), {won ? kWon : kLost, playSeconds}, OnUpdateArena, callback);
 }
 
 void WebNetworkManager::SendLoadPVPEnemyData(int retryType, Callback callback) {
-    Post("MatchingArenaOrReTry", {{"ReTryType", retryType}}, OnSendLoadPVPEnemyData, callback);
+    Post(Api::Named("MatchingArenaOrReTry"), {retryType}, OnSendLoadPVPEnemyData, callback);
 }

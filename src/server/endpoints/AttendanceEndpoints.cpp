@@ -77,21 +77,21 @@ void OnRewardAttendanceFirst(int day, const Reply& reply, const ReplyCallback& c
 }  // namespace
 
 void WebNetworkManager::SendUpdateLogOutData(Callback callback) {
-    Post("UpdateLogOutData", {}, ToastRefusal, callback);
+    Post(Api::Named("UpdateLogOutData"), {}, ToastRefusal, callback);
 }
 
 void WebNetworkManager::SendGetUserOffLineData(Callback callback) {
-    Post("GetUserOffLineData", {}, OnGetUserOffLineData, callback);
+    Post(Api::Named("GetUserOffLineData"), {}, OnGetUserOffLineData, callback);
 }
 
 void WebNetworkManager::SendGetUserAttendanceData(Callback callback) {
-    Post("GetUserAttendanceData", {}, OnGetUserAttendanceData, callback);
+    Post(Api::Named("GetUserAttendanceData"), {}, OnGetUserAttendanceData, callback);
 }
 
 void WebNetworkManager::SendGetAttendanceFirstInfo(Callback callback) {
-    Post("GetAttendanceFirstInfo", {}, OnGetAttendanceFirstInfo, callback);
+    Post(Api::Named("GetAttendanceFirstInfo"), {}, OnGetAttendanceFirstInfo, callback);
 }
 
 void WebNetworkManager::SendRewardAttendanceFirst(int index, Callback callback) {
-    Post("RewardAttendanceFirst", {{"Index", index}}, std::bind_front(OnRewardAttendanceFirst, index), callback);
+    Post(Api::Named("RewardAttendanceFirst"), {index}, std::bind_front(OnRewardAttendanceFirst, index), callback);
 }

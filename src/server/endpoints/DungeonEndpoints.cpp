@@ -138,11 +138,11 @@ void LogDungeonClear(TYPE_DUNGEON type, const DungeonBattleData& run, bool clear
 }  // namespace
 
 void WebNetworkManager::SendGetUserDugeontList(TYPE_DUNGEON type, Callback callback) {
-    Post("GetUserDugeontList", {{"Type", type}}, OnGetUserDugeontList, callback);
+    Post(Api::Named("GetUserDugeontList"), {type}, OnGetUserDugeontList, callback);
 }
 
 void WebNetworkManager::SendGetUserDugeontCountList(TYPE_DUNGEON type, Callback callback) {
-    Post("GetUserDugeontCountList", {{"Type", type}}, OnGetUserDugeontCountList, callback);
+    Post(Api::Named("GetUserDugeontCountList"), {type}, OnGetUserDugeontCountList, callback);
 }
 
 void WebNetworkManager::SendUpdateDungeonStage(TYPE_DUNGEON type, bool clear, const std::map<int, int>& bonusKills,
@@ -151,15 +151,9 @@ void WebNetworkManager::SendUpdateDungeonStage(TYPE_DUNGEON type, bool clear, co
     Value bonusList = Value::List();
     for (const auto& [enemy, kills] : bonusKills) bonusList.Add({{"Index", enemy}, {"Count", kills}});
     LogDungeonClear(type, run, clear);
-    Post("UpdateDungeonStage",
-         {{"Type", type},
-          {"Floor", run.DungeonFloor},
-          {"Stage", run.DungeonStage},
-          {"Count", run.DungeonPlayTicket},
-          {"Clear", clear},
-          {"BonusList", bonusList},
-          {"RemainingHP", remainingHp},
-          {"Season", run.DungeonSeasonIdx}},
+    Post(Api::Named("UpdateDungeonStage"),
+         {type, run.DungeonFloor, run.DungeonStage, run.DungeonPlayTicket, clear, bonusList, remainingHp,
+          run.DungeonSeasonIdx},
          OnUpdateDungeonStage, callback);
 }
 
@@ -168,6 +162,5 @@ void WebNetworkManager::SendUpdateGoodsDungeon(TYPE_DUNGEON type, int huntCount,
     run.DungeonHuntCount = huntCount;
     LogDungeonClear(type, {.DungeonFloor = run.DungeonFloor, .DungeonStage = 0, .DungeonPlayTicket = 1},
                     /*clear=*/true);
-    Post("UpdateGoodsDungeon", {{"Type", type}, {"Floor", run.DungeonFloor}, {"Count", huntCount}, {"Is_ADS", isAds}},
-         OnUpdateGoodsDungeon, callback);
+    Post(Api::Named("UpdateGoodsDungeon"), {type, run.DungeonFloor, huntCount, isAds}, OnUpdateGoodsDungeon, callback);
 }

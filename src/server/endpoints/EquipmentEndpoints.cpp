@@ -135,38 +135,38 @@ void OnUpdateUserHeroLinkData(const Reply& reply, const ReplyCallback& callback)
 }  // namespace
 
 void WebNetworkManager::SendGetUserEquipmentData(Callback callback) {
-    Post("GetUserEquipmentData", {}, OnGetUserEquipmentData, callback);
+    Post(Api::Named("GetUserEquipmentData"), {}, OnGetUserEquipmentData, callback);
 }
 
 void WebNetworkManager::SendSetEquipmentSlot(Config::TYPE_EQUIPMENT type, int index, Callback callback) {
-    Post("SetEquipmentSlot", {{"Type", type}, {"Index", index}}, OnSetEquipmentSlot, callback);
+    Post(Api::Named("SetEquipmentSlot"), {type, index}, OnSetEquipmentSlot, callback);
 }
 
 void WebNetworkManager::SendLevelEquipment(int index, int count, Callback callback) {
-    Post("LevelEquipment", {{"Index", index}, {"Count", count}}, OnLevelEquipment, callback);
+    Post(Api::Named("LevelEquipment"), {index, count}, OnLevelEquipment, callback);
 }
 
 void WebNetworkManager::SendEvolutionEquipment(int index, int count, Callback callback) {
-    Post("EvolutionEquipment", {{"Index", index}, {"Count", count}}, OnEvolutionEquipment, callback);
+    Post(Api::Named("EvolutionEquipment"), {index, count}, OnEvolutionEquipment, callback);
 }
 
 void WebNetworkManager::SendGetUserSoulData(Callback callback) {
-    Post("GetUserSoulData", {}, OnGetUserSoulData, callback);
+    Post(Api::Named("GetUserSoulData"), {}, OnGetUserSoulData, callback);
 }
 
 void WebNetworkManager::SendLevelSoul(int index, Callback callback) {
-    Post("LevelSoul", {{"Index", index}}, OnLevelSoul, callback);
+    Post(Api::Named("LevelSoul"), {index}, OnLevelSoul, callback);
 }
 
 void WebNetworkManager::SendGetUserHeroLinkData(Config::LINK_PRESET preset, Callback callback) {
-    Post("GetUserHeroLinkData", {{"Preset", preset}}, OnGetUserHeroLinkData, callback);
+    Post(Api::Named("GetUserHeroLinkData"), {preset}, OnGetUserHeroLinkData, callback);
 }
 
 void WebNetworkManager::SendSetLinkHero(Config::LINK_MOUNT type, Config::LINK_SLOT slot, int cardIndex,
                                         Callback callback) {
-    Post("SetLinkHero", {{"Type", type}, {"Slot", slot}, {"Index", cardIndex}}, OnSetLinkHero, callback);
+    Post(Api::Named("SetLinkHero"), {type, slot, cardIndex}, OnSetLinkHero, callback);
 }
 
 void WebNetworkManager::SendUpdateUserHeroLinkData(Config::LINK_SLOT slot, Callback callback) {
-    Post("UpdateUserHeroLinkData", {{"Slot", slot}}, OnUpdateUserHeroLinkData, callback);
+    Post(Api::Named("UpdateUserHeroLinkData"), {slot}, OnUpdateUserHeroLinkData, callback);
 }

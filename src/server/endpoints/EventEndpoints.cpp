@@ -137,9 +137,9 @@ void OnGetSapphireSummonData(const Reply& reply, const ReplyCallback& callback) 
 }  // namespace
 
 void WebNetworkManager::SendUserEventList(Callback callback) {
-    Post("GetUserEventList", {}, OnUserEventList, callback);
+    Post(Api::Named("GetUserEventList"), {}, OnUserEventList, callback);
 }
 
 void WebNetworkManager::SendGetSapphireSummonData(Callback callback) {
-    Post("GetSapphireSummonData", {}, OnGetSapphireSummonData, callback);
+    Post(Api::Named("GetSapphireSummonData"), {}, OnGetSapphireSummonData, callback);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/GameRoot.h"
+#include "framework/api/Endpoints.h"
 #include "framework/config/Config.h"
 #include "player/records/ItemInfo.h"
 #include "server/WebNetworkManager.h"

@@ -78,30 +78,29 @@ void OnUpdateCombatPower(const Reply& reply, const ReplyCallback& callback) {
 }  // namespace
 
 void WebNetworkManager::SendGetUseAbilityData(Callback callback) {
-    Post("GetUserAbilityData", {}, OnGetUserAbilityData, callback);
+    Post(Api::Named("GetUserAbilityData"), {}, OnGetUserAbilityData, callback);
 }
 
 void WebNetworkManager::SendGetUserHeroData(Callback callback) {
-    Post("GetUserHeroData", {}, OnGetUserHeroData, callback);
+    Post(Api::Named("GetUserHeroData"), {}, OnGetUserHeroData, callback);
 }
 
 void WebNetworkManager::SendGetUserItemData(Callback callback) {
-    Post("GetUserItemList", {}, OnGetUserItemData, callback);
+    Post(Api::Named("GetUserItemList"), {}, OnGetUserItemData, callback);
 }
 
 void WebNetworkManager::SendUseItems(int index, int count, Callback callback) {
-    Post("UseItems", {{"Index", index}, {"Count", count}}, ApplyTotalsOrToast, callback);
+    Post(Api::Named("UseItems"), {index, count}, ApplyTotalsOrToast, callback);
 }
 
 void WebNetworkManager::SendLevelHero(int count, Callback callback) {
-    Post("LevelHero", {{"Count", count}}, OnLevelHero, callback);
+    Post(Api::Named("LevelHero"), {count}, OnLevelHero, callback);
 }
 
 void WebNetworkManager::SendLevelUpAbility(Config::TYPE_STAT_BASE type, int count, Callback callback) {
-    Post("LevelUpAbility", {{"Type", Config::ToInt(type) + Config::ONE}, {"Count", count}}, OnLevelUpAbility, callback);
+    Post(Api::Named("LevelUpAbility"), {Config::ToInt(type) + Config::ONE, count}, OnLevelUpAbility, callback);
 }
 
 void WebNetworkManager::SendUpdateCombatPower(Callback callback) {
-    Post("UpdateCombatPower", {{"CombatPower", UserData<PlayerGrowth>().CombatPower.Get()}}, OnUpdateCombatPower,
-         callback);
+    Post(Api::Named("UpdateCombatPower"), {UserData<PlayerGrowth>().CombatPower.Get()}, OnUpdateCombatPower, callback);
 }

@@ -54,11 +54,10 @@ void WebNetworkManager::SendHunter(int killCount, Callback callback) {
     PlayerProgress& progress = UserData<PlayerProgress>();
     RunningBattle& running = UserData<RunningBattle>();
     running.DebugDeathCount.Set(killCount);
-    Post("Hunter",
-         {{"Chapter", progress.BattleChapter.Get()}, {"Stage", progress.BattleStage.Get()}, {"Count", killCount}},
-         OnHunter, callback);
+    Post(Api::Named("Hunter"), {progress.BattleChapter.Get(), progress.BattleStage.Get(), killCount}, OnHunter,
+         callback);
 }
 
 void WebNetworkManager::SendUpdateHunterStage(int chapter, int stage, Callback callback) {
-    Post("UpdateHunterStage", {{"Chapter", chapter}, {"Stage", stage}}, OnUpdateHunterStage, callback);
+    Post(Api::Named("UpdateHunterStage"), {chapter, stage}, OnUpdateHunterStage, callback);
 }

@@ -39,13 +39,13 @@ void OnReceiveUserPost(const SharedRewards& rewardList, const Reply& reply, cons
 }  // namespace
 
 void WebNetworkManager::SendGetUserPostList(Callback callback) {
-    Post("GetUserPostList", {}, OnGetUserPostList, callback);
+    Post(Api::Named("GetUserPostList"), {}, OnGetUserPostList, callback);
 }
 
 void WebNetworkManager::SendReceiveUserPost(int idx, SharedRewards rewardList, Callback callback) {
-    Post("ReceiveUserPost", {{"Index", idx}}, std::bind_front(OnReceiveUserPost, std::move(rewardList)), callback);
+    Post(Api::Named("ReceiveUserPost"), {idx}, std::bind_front(OnReceiveUserPost, std::move(rewardList)), callback);
 }
 
 void WebNetworkManager::SendDeleteUserPost(int idx, Callback callback) {
-    Post("DeleteUserPost", {{"Index", idx}}, ToastRefusal, callback);
+    Post(Api::Named("DeleteUserPost"), {idx}, ToastRefusal, callback);
 }

@@ -65,21 +65,21 @@ void OnRewardInsideMarketing(int index, const Reply& reply, const ReplyCallback&
 }  // namespace
 
 void WebNetworkManager::SendGetTimingPackageData(Callback callback) {
-    Post("GetTimingPackageData", {}, OnGetTimingPackageData, callback);
+    Post(Api::Named("GetTimingPackageData"), {}, OnGetTimingPackageData, callback);
 }
 
 void WebNetworkManager::SendGetLevelUPPackageList(Callback callback) {
-    Post("GetLevelUPPackageList", {}, OnGetLevelUPPackageList, callback);
+    Post(Api::Named("GetLevelUPPackageList"), {}, OnGetLevelUPPackageList, callback);
 }
 
 void WebNetworkManager::SendRewardLevelUPPackage(int packageIndex, int level, Callback callback) {
-    Post("RewardLevelUPPackage", {{"PackageIndex", packageIndex}, {"Level", level}}, OnRewardLevelUPPackage, callback);
+    Post(Api::Named("RewardLevelUPPackage"), {packageIndex, level}, OnRewardLevelUPPackage, callback);
 }
 
 void WebNetworkManager::SendGetInsideMarketingInfo(Callback callback) {
-    Post("GetInsideMarketingInfo", {}, OnGetInsideMarketingInfo, callback);
+    Post(Api::Named("GetInsideMarketingInfo"), {}, OnGetInsideMarketingInfo, callback);
 }
 
 void WebNetworkManager::SendRewardInsideMarketing(int index, Callback callback) {
-    Post("RewardInsideMarketing", {{"Index", index}}, std::bind_front(OnRewardInsideMarketing, index), callback);
+    Post(Api::Named("RewardInsideMarketing"), {index}, std::bind_front(OnRewardInsideMarketing, index), callback);
 }

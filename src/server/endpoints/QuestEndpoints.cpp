@@ -90,16 +90,15 @@ void OnCompleteUserQuest(const Reply& reply, const ReplyCallback& callback) {
 }  // namespace
 
 void WebNetworkManager::SendGetUserQuestList(QUEST type, Callback callback) {
-    Post("GetUserQuestList", {{"Type", type}}, OnGetUserQuestList, callback);
+    Post(Api::Named("GetUserQuestList"), {type}, OnGetUserQuestList, callback);
 }
 
 void WebNetworkManager::SendUpdateUserQuestCount(Config::TYPE_QUEST idx, int count, Callback callback) {
-    Post("UpdateUserQuestCount",
-         {{"Season", UserData<PlayerQuests>().QuestSeason.Get()}, {"QuestType", idx}, {"Count", count}},
+    Post(Api::Named("UpdateUserQuestCount"), {UserData<PlayerQuests>().QuestSeason.Get(), idx, count},
          OnGetUserQuestList, callback);
 }
 
 void WebNetworkManager::SendCompleteUserQuest(QUEST type, int idx, Callback callback) {
-    Post("CompleteUserQuest", {{"Season", UserData<PlayerQuests>().QuestSeason.Get()}, {"Type", type}, {"Index", idx}},
-         OnCompleteUserQuest, callback);
+    Post(Api::Named("CompleteUserQuest"), {UserData<PlayerQuests>().QuestSeason.Get(), type, idx}, OnCompleteUserQuest,
+         callback);
 }

@@ -93,11 +93,9 @@ void OnGetRankingDataList(const Reply& reply, const ReplyCallback& callback) {
 }  // namespace
 
 void WebNetworkManager::SendGetRankingDataList(TYPE_RANKING type, Callback callback) {
-    Post("GetRankingDataList", {{"Type", type}, {"Server", LoginManager::Instance().Server}}, OnGetRankingDataList,
-         callback);
+    Post(Api::Named("GetRankingDataList"), {type, LoginManager::Instance().Server}, OnGetRankingDataList, callback);
 }
 
 void WebNetworkManager::SendUpdateUserRankingData(TYPE_RANKING type, int score, Callback callback) {
-    Post("UpdateUserRankingData", {{"Type", type}, {"Score", score}, {"Server", LoginManager::Instance().Server}},
-         ToastRefusal, callback);
+    Post(Api::Named("UpdateUserRankingData"), {type, score, LoginManager::Instance().Server}, ToastRefusal, callback);
 }

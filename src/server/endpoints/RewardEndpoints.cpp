@@ -81,28 +81,27 @@ void OnUpdateTutorial(int index, int sequence, const Reply& reply, const ReplyCa
 }  // namespace
 
 void WebNetworkManager::SendGetUserBuffList(Callback callback) {
-    Post("GetUserBuffList", {}, OnGetUserBuffList, callback);
+    Post(Api::Named("GetUserBuffList"), {}, OnGetUserBuffList, callback);
 }
 
 void WebNetworkManager::SendUpdateBuff(Config::TYPE_BUFF type, Callback callback) {
-    Post("UpdateBuff", {{"Type", type}}, OnUpdateBuff, callback);
+    Post(Api::Named("UpdateBuff"), {type}, OnUpdateBuff, callback);
 }
 
 void WebNetworkManager::SendClientReward(Config::TYPE_CLIENT_REWARD type, int chapter, int stage, Callback callback) {
-    Post("ClientReward", {{"Type", type}, {"Chapter", chapter}, {"Stage", stage}}, OnClientReward, callback);
+    Post(Api::Named("ClientReward"), {type, chapter, stage}, OnClientReward, callback);
 }
 
 void WebNetworkManager::SendSkipAdsUserQuest(Callback callback) {
-    Post("SkipAdsUserQuest", {}, OnSkipAdsUserQuest, callback);
+    Post(Api::Named("SkipAdsUserQuest"), {}, OnSkipAdsUserQuest, callback);
 }
 
 void WebNetworkManager::SendExchange(Config::TYPE_ITEM type, int index, int value, SharedRewards rewardList,
                                      Callback callback) {
-    Post("UpdateUserExchange", {{"Type", type}, {"Index", index}, {"Value", value}},
-         std::bind_front(OnExchange, std::move(rewardList)), callback);
+    Post(Api::Named("UpdateUserExchange"), {type, index, value}, std::bind_front(OnExchange, std::move(rewardList)),
+         callback);
 }
 
 void WebNetworkManager::SendUpdateTutorial(int index, int sequence, Callback callback) {
-    Post("UpdateTutorial", {{"Index", index}, {"Sequence", sequence}},
-         std::bind_front(OnUpdateTutorial, index, sequence), callback);
+    Post(Api::Named("UpdateTutorial"), {index, sequence}, std::bind_front(OnUpdateTutorial, index, sequence), callback);
 }

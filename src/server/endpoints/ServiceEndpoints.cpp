@@ -1,6 +1,5 @@
 // The operations outside the player's own paths: the table list, coupons and the notice.
 
-#include "framework/LoginManager.h"
 #include "platform/Settings.h"
 #include "player/store/PlayerMessages.h"
 #include "server/endpoints/Handlers.h"
@@ -31,15 +30,14 @@ void OnNoticeData(const Reply& reply, const ReplyCallback& callback) {
 }  // namespace
 
 void WebNetworkManager::SendGetTableList(Callback callback) {
-    SendRequest(HttpMethod::Post, fmt::format("/v0/GetTableList?Version={}", Settings::kAppVersion),
-                OnGetVersionDataList, callback, {{"Version", Zun::Define::Int(Config::TABLE_VERSION)}});
+    Send(Api::Named("GetTableList"), {Zun::Define::Int(Config::TABLE_VERSION)}, OnGetVersionDataList, callback,
+         fmt::format("Version={}", Settings::kAppVersion));
 }
 
 void WebNetworkManager::SendExecuteCoupon(const std::string& coupon, Callback callback) {
-    SendRequest(HttpMethod::Post, "/ExecuteCoupon?" + QueryParams(), OnExecuteCoupon, callback,
-                {{"UserIDX", LoginManager::Instance().UserIDX}, {"Coupon", coupon}});
+    Post(Api::Named("ExecuteCoupon"), {coupon}, OnExecuteCoupon, callback);
 }
 
 void WebNetworkManager::GetNoticeData(Callback callback) {
-    SendRequest(HttpMethod::Get, "/GetNoticeData?" + QueryParams(), OnNoticeData, callback);
+    Send(Api::Named("GetNoticeData"), {}, OnNoticeData, callback, QueryParams());
 }

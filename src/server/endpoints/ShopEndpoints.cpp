@@ -54,7 +54,7 @@ bool CanForwardPurchases() {
 }  // namespace
 
 void WebNetworkManager::SendGetUserShopDataList(Config::SHOP_CATEGORY type, Callback callback) {
-    Post("GetUserShopDataList", {{"Category", type}}, OnGetUserShopDataList, callback);
+    Post(Api::Named("GetUserShopDataList"), {type}, OnGetUserShopDataList, callback);
 }
 
 void WebNetworkManager::SendBuyUserShop(int idx, Callback callback) {
@@ -75,19 +75,9 @@ void WebNetworkManager::SendBuyUserShopAppleInApp(const AppleSendData& inAppData
 
 // Every way of paying uses the keys of the fullest receipt, and leaves empty what it lacks.
 void WebNetworkManager::PostPurchase(BUY_SHOP_PLATFORM platform, const GoogleSendData& purchase, Callback callback) {
-    Post("BuyUserShop",
-         {{"Index", purchase.itemidx},
-          {"Category", Zun::GetTable<Zun::Shop>().GetData(purchase.itemidx).category},
-          {"Platform", platform},
-          {"OrderId", purchase.orderId},
-          {"PackageName", purchase.packageName},
-          {"ProductId", purchase.productId},
-          {"PurchaseTime", purchase.purchaseTime},
-          {"PurchaseState", purchase.purchaseState},
-          {"PurchaseToken", purchase.purchaseToken},
-          {"Price", purchase.price},
-          {"PriceCode", purchase.priceCode},
-          {"Signature", purchase.signature},
-          {"Acknowledged", purchase.acknowledged}},
+    Post(Api::Named("BuyUserShop"),
+         {purchase.itemidx, Zun::GetTable<Zun::Shop>().GetData(purchase.itemidx).category, platform, purchase.orderId,
+          purchase.packageName, purchase.productId, purchase.purchaseTime, purchase.purchaseState,
+          purchase.purchaseToken, purchase.price, purchase.priceCode, purchase.signature, purchase.acknowledged},
          OnBuyUserShop, callback);
 }

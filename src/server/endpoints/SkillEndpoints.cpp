@@ -117,34 +117,33 @@ int SkillNumber(Config::SKILL_SLOT slot) {
 }  // namespace
 
 void WebNetworkManager::SendLevelHeroSkill(int cardIndex, Config::SKILL_SLOT skillSlot, int count, Callback callback) {
-    Post("LevelHeroSkill", {{"Index", cardIndex}, {"SkillIndex", SkillNumber(skillSlot)}, {"Count", count}},
-         OnLevelHeroSkill, callback);
+    Post(Api::Named("LevelHeroSkill"), {cardIndex, SkillNumber(skillSlot), count}, OnLevelHeroSkill, callback);
 }
 
 void WebNetworkManager::SendSetHeroSkill(int cardIndex, Config::SKILL_SLOT skillSlot, Callback callback) {
-    Post("SetHeroSkill", {{"Index", cardIndex}, {"SkillIndex", SkillNumber(skillSlot)}}, OnSetHeroSkill, callback);
+    Post(Api::Named("SetHeroSkill"), {cardIndex, SkillNumber(skillSlot)}, OnSetHeroSkill, callback);
 }
 
 void WebNetworkManager::SendGetAdvancementOptionList(Config::ADVANCEMENT_SLOT slot, Callback callback) {
-    Post("GetAdvancementOptionList", {{"Slot", slot}}, OnGetAdvancementOptionList, callback);
+    Post(Api::Named("GetAdvancementOptionList"), {slot}, OnGetAdvancementOptionList, callback);
 }
 
 void WebNetworkManager::SendUpdateAdvancementOptionLock(Config::TIER_ADVANCEMENT tier, Callback callback) {
-    Post("UpdateAdvancementOptionLock", {{"Index", tier}}, OnUpdateAdvancementOptionLock, callback);
+    Post(Api::Named("UpdateAdvancementOptionLock"), {tier}, OnUpdateAdvancementOptionLock, callback);
 }
 
 void WebNetworkManager::SendUpdateAdvancementOption(Callback callback) {
-    Post("UpdateAdvancementOption", {}, OnUpdateAdvancementOption, callback);
+    Post(Api::Named("UpdateAdvancementOption"), {}, OnUpdateAdvancementOption, callback);
 }
 
 void WebNetworkManager::SendUpdateAdvancementDungeon(Callback callback) {
-    Post("UpdateAdvancementDungeon", {}, OnUpdateAdvancementDungeon, callback);
+    Post(Api::Named("UpdateAdvancementDungeon"), {}, OnUpdateAdvancementDungeon, callback);
 }
 
 void WebNetworkManager::SendGetArousalPassiveList(int preset, Callback callback) {
-    Post("GetArousalPassiveList", {{"Slot", preset}}, OnGetArousalPassiveList, callback);
+    Post(Api::Named("GetArousalPassiveList"), {preset}, OnGetArousalPassiveList, callback);
 }
 
 void WebNetworkManager::SendUpdateArousalPassive(int type, int slot, Callback callback) {
-    Post("UpdateArousalPassive", {{"Type", type}, {"Index", slot + Config::ONE}}, OnUpdateArousalPassive, callback);
+    Post(Api::Named("UpdateArousalPassive"), {type, slot + Config::ONE}, OnUpdateArousalPassive, callback);
 }

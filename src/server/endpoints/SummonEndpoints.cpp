@@ -127,13 +127,13 @@ void OnSummonShop(const Reply& reply, const ReplyCallback& callback) {
 }  // namespace
 
 void WebNetworkManager::SendGetUserSummonDataList(Callback callback) {
-    Post("GetUserSummonDataList", {}, OnGetUserSummonDataList, callback);
+    Post(Api::Named("GetUserSummonDataList"), {}, OnGetUserSummonDataList, callback);
 }
 
 void WebNetworkManager::SendSummonShop(SHOP_SUMMON type, int count, bool isAds, Callback callback) {
-    Post("SummonShop", {{"Type", type}, {"Count", count}, {"IsAds", isAds}}, OnSummonShop, callback);
+    Post(Api::Named("SummonShop"), {type, count, isAds}, OnSummonShop, callback);
 }
 
 void WebNetworkManager::SendSelectSummonShopReward(SHOP_SUMMON type, int level, int index, Callback callback) {
-    Post("SelectSummonShopReward", {{"Type", type}, {"Level", level}, {"Index", index}}, ApplyTotalsOrToast, callback);
+    Post(Api::Named("SelectSummonShopReward"), {type, level, index}, ApplyTotalsOrToast, callback);
 }

@@ -64,15 +64,15 @@ void OnBonusRewardBurgerQueenEvent(const SharedRewards& rewardList, const Reply&
 }  // namespace
 
 void WebNetworkManager::SendGetBurgerQueenEventInfo(Callback callback) {
-    Post("GetBurgerQueenEventInfo", {}, OnGetBurgerQueenEventInfo, callback);
+    Post(Api::Named("GetBurgerQueenEventInfo"), {}, OnGetBurgerQueenEventInfo, callback);
 }
 
 void WebNetworkManager::SendRewardBurgerQueenEvent(TYPE_BURGERQUEEN type, Callback callback) {
-    Post("RewardBurgerQueenEvent", {{"Type", type}}, std::bind_front(OnRewardBurgerQueenEvent, type), callback);
+    Post(Api::Named("RewardBurgerQueenEvent"), {type}, std::bind_front(OnRewardBurgerQueenEvent, type), callback);
 }
 
 void WebNetworkManager::SendBonusRewardBurgerQueenEvent(TYPE_BURGERQUEEN type, int index, SharedRewards rewardList,
                                                         Callback callback) {
-    Post("BonusRewardBurgerQueenEvent", {{"Type", type}, {"Index", index}},
+    Post(Api::Named("BonusRewardBurgerQueenEvent"), {type, index},
          std::bind_front(OnBonusRewardBurgerQueenEvent, std::move(rewardList)), callback);
 }
