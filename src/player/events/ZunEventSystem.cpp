@@ -1,31 +1,32 @@
 #include "player/events/ZunEventSystem.h"
 
-#include "player/UserDataSystem.h"
+#include "framework/config/Config.h"
+#include "player/store/PlayerBuffs.h"
 
 using Config::TYPE_EVENT;
 
 void ZunEventSystem::Init() {
     StopAll();
-    for (const auto& event : RecordList<EventListData>(userData_.EventList)) {
+    for (const auto& event : RecordList<EventListData>(buffsAndEvents_.EventList)) {
         event->Init();
         if (event->IsEventActive()) event->OnStartEvent.Emit(event.get());
     }
 }
 
 void ZunEventSystem::StartAll() {
-    for (const auto& event : userData_.EventList) event->StartSeconds();
+    for (const auto& event : buffsAndEvents_.EventList) event->StartSeconds();
 }
 
 void ZunEventSystem::StopAll() {
-    for (const auto& event : userData_.EventList) event->StopSeconds();
+    for (const auto& event : buffsAndEvents_.EventList) event->StopSeconds();
 }
 
 std::shared_ptr<EventListData> ZunEventSystem::GetEventData(TYPE_EVENT type) const {
-    return FindByKey(userData_.EventList, &EventListData::EventIdx, Config::ToInt(type));
+    return FindByKey(buffsAndEvents_.EventList, &EventListData::EventIdx, Config::ToInt(type));
 }
 
 RecordList<EventListData> ZunEventSystem::GetEventDatas(TYPE_EVENT type) const {
-    return FilterByKey(userData_.EventList, &EventListData::EventIdx, Config::ToInt(type));
+    return FilterByKey(buffsAndEvents_.EventList, &EventListData::EventIdx, Config::ToInt(type));
 }
 
 bool ZunEventSystem::IsActiveEvent(TYPE_EVENT type) const {

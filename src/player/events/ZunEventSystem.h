@@ -2,7 +2,7 @@
 
 #include "player/events/EventRecords.h"
 
-class UserDataSystem;
+class PlayerBuffs;
 
 /// Finds the player's live events by kind, and runs their countdowns. It holds no state of its own.
 class ZunEventSystem {
@@ -10,7 +10,7 @@ public:
     /// May be empty. Only a default handler is ever given null.
     using Handler = std::function<void(EventListData*)>;
 
-    explicit ZunEventSystem(UserDataSystem& userData) : userData_(userData) {}
+    explicit ZunEventSystem(PlayerBuffs& buffsAndEvents) : buffsAndEvents_(buffsAndEvents) {}
 
     /// Stops every countdown, initialises every event and announces those that are active.
     void Init();
@@ -40,5 +40,5 @@ public:
                       const Handler& onFinish) const;
 
 private:
-    UserDataSystem& userData_;
+    PlayerBuffs& buffsAndEvents_;
 };
