@@ -1,10 +1,12 @@
 #include <atomic>
+#include <set>
 #include <thread>
 
 #include "backend/store/Database.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "framework/api/Endpoints.h"
 #include "tables/rows/ShopTables.h"
 #include "tables/rows/TextTables.h"
 #include "tests/backend/ServerTest.h"
@@ -12,6 +14,33 @@
 namespace {
 
 using testing::HasSubstr;
+
+/// The endpoints whose keys the test of bad values leaves alone: the table list and a new account have tests of their
+/// own, and the rest are not spoiled yet. Any other endpoint with keys must be among its requests.
+const std::set<std::string_view> kUnspoiled{
+    "GetTableList", "CreatUserAccount",
+    // Not spoiled yet.
+    "GetUserAccountData", "UpdateUserAccount", "DeleteUserAccount", "UpdateChatBanList", "UpdateCombatPower",
+    "GetAdvancementOptionList", "GetArousalPassiveList", "GetUserDugeontList", "GetUserDugeontCountList",
+    "MatchingArenaOrReTry", "GetRankingDataList", "UpdateUserRankingData", "ReceiveUserPost", "DeleteUserPost",
+    "GetUserQuestList", "GetUserShopDataList", "SelectSummonShopReward", "RewardLevelUPPackage", "UpdateTutorial",
+    "BonusRewardBurgerQueenEvent"};
+
+/// Each request spoils only keys that its endpoint describes, and every endpoint with keys is spoiled or left alone.
+void ExpectToSpoilEveryEndpoint(const std::vector<std::pair<const char*, Value>>& requests) {
+    std::set<std::string_view> unspoiled;
+    for (const Api::Endpoint& endpoint : Api::All())
+        if (endpoint.request.size() > 0 && !kUnspoiled.contains(endpoint.Name())) unspoiled.insert(endpoint.Name());
+    for (const auto& [operation, keys] : requests) {
+        const std::string_view name = std::string_view(operation).substr(operation[0] == '/');
+        const Api::Endpoint* endpoint = Api::Find(name);
+        ASSERT_TRUE(endpoint) << operation << " is no endpoint";
+        for (const auto& [key, value] : keys.Members())
+            EXPECT_TRUE(endpoint->request.Contains(key)) << operation << " has no key " << key;
+        unspoiled.erase(name);
+    }
+    EXPECT_THAT(unspoiled, testing::IsEmpty()) << "endpoints whose keys are never spoiled";
+}
 
 class SafetyTest : public ServerTest {
 protected:
@@ -133,6 +162,7 @@ TEST_F(SafetyTest, BadValuesAreRefusedAndChangeNothing) {
     };
     const std::vector<Value> badValues{-2, 2'147'483'647, 1ull << 40, 1.5, "1", nullptr, Value::EmptyMap()};
     const auto complete = [](Value keys) { return keys.Set("RemainingHP", 0); };
+    ExpectToSpoilEveryEndpoint(requests);
 
     const Value before = Everything();
     for (const auto& [operation, keys] : requests) {

@@ -1,9 +1,12 @@
 // The game server's replies, through the game's own client: decoding, the reply handlers and the callers' callbacks.
 
+#include <set>
+
 #include "app/services/InAppPurchaseManager.h"
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/LoginManager.h"
+#include "framework/api/Endpoints.h"
 #include "framework/screens/UISystem.h"
 #include "fuzz/Fuzz.h"
 #include "platform/Settings.h"
@@ -27,12 +30,12 @@ Enum As(int number) {
 
 struct Operation {
     const char* name;
-    /// What the game's caller sends.
-    Value keys;
+    /// What a real player would send for the first keys of its request.
+    std::vector<Value> values;
     Send send;
 };
 
-/// The requests whose replies the game reads, with the keys that a real player would send.
+/// The requests whose replies the game reads.
 const std::vector<Operation>& Operations() {
     using W = WebNetworkManager;
     using C = const ReplyCallback&;
@@ -40,55 +43,41 @@ const std::vector<Operation>& Operations() {
         {"GetUserAbilityData", {}, [](W& w, C c) { w.SendGetUseAbilityData(c); }},
         {"GetUserHeroData", {}, [](W& w, C c) { w.SendGetUserHeroData(c); }},
         {"GetUserItemList", {}, [](W& w, C c) { w.SendGetUserItemData(c); }},
-        {"UseItems", {{"Index", 1}, {"Count", 1}}, [](W& w, C c) { w.SendUseItems(1, 1, c); }},
-        {"LevelHero", {{"Count", 5}}, [](W& w, C c) { w.SendLevelHero(5, c); }},
-        {"UpdateCombatPower", {{"CombatPower", 900}}, [](W& w, C c) { w.SendUpdateCombatPower(c); }},
+        {"UseItems", {1, 1}, [](W& w, C c) { w.SendUseItems(1, 1, c); }},
+        {"LevelHero", {5}, [](W& w, C c) { w.SendLevelHero(5, c); }},
+        {"UpdateCombatPower", {900}, [](W& w, C c) { w.SendUpdateCombatPower(c); }},
         {"GetUserEquipmentData", {}, [](W& w, C c) { w.SendGetUserEquipmentData(c); }},
-        {"GetUserHeroLinkData",
-         {{"Preset", 0}},
-         [](W& w, C c) { w.SendGetUserHeroLinkData(LINK_PRESET::LINK_PRESET_1, c); }},
+        {"GetUserHeroLinkData", {0}, [](W& w, C c) { w.SendGetUserHeroLinkData(LINK_PRESET::LINK_PRESET_1, c); }},
         {"GetUserSoulData", {}, [](W& w, C c) { w.SendGetUserSoulData(c); }},
-        {"LevelSoul", {{"Index", 1}}, [](W& w, C c) { w.SendLevelSoul(1, c); }},
-        {"SetEquipmentSlot",
-         {{"Type", 1}, {"Index", 110101}},
-         [](W& w, C c) { w.SendSetEquipmentSlot(TYPE_EQUIPMENT::WEAPON, 110101, c); }},
-        {"LevelEquipment", {{"Index", 110101}, {"Count", 1}}, [](W& w, C c) { w.SendLevelEquipment(110101, 1, c); }},
-        {"EvolutionEquipment",
-         {{"Index", 110101}, {"Count", 1}},
-         [](W& w, C c) { w.SendEvolutionEquipment(110101, 1, c); }},
+        {"LevelSoul", {1}, [](W& w, C c) { w.SendLevelSoul(1, c); }},
+        {"SetEquipmentSlot", {1, 110101}, [](W& w, C c) { w.SendSetEquipmentSlot(TYPE_EQUIPMENT::WEAPON, 110101, c); }},
+        {"LevelEquipment", {110101, 1}, [](W& w, C c) { w.SendLevelEquipment(110101, 1, c); }},
+        {"EvolutionEquipment", {110101, 1}, [](W& w, C c) { w.SendEvolutionEquipment(110101, 1, c); }},
         {"SetLinkHero",
-         {{"Type", 0}, {"Slot", 0}, {"Index", 21201}},
+         {0, 0, 21201},
          [](W& w, C c) { w.SendSetLinkHero(LINK_MOUNT::MOUNT, LINK_SLOT::LINK_1, 21201, c); }},
-        {"LevelHeroSkill",
-         {{"Index", 21201}, {"SkillIndex", 1}, {"Count", 1}},
-         [](W& w, C c) { w.SendLevelHeroSkill(21201, SKILL_SLOT::SKILL_1, 1, c); }},
+        {"LevelHeroSkill", {21201, 1, 1}, [](W& w, C c) { w.SendLevelHeroSkill(21201, SKILL_SLOT::SKILL_1, 1, c); }},
         {"GetAdvancementOptionList",
-         {{"Slot", 0}},
+         {0},
          [](W& w, C c) { w.SendGetAdvancementOptionList(ADVANCEMENT_SLOT::ADVANCEMENT_1, c); }},
-        {"GetArousalPassiveList", {{"Slot", 0}}, [](W& w, C c) { w.SendGetArousalPassiveList(0, c); }},
-        {"Hunter", {{"Chapter", 1}, {"Stage", 1}, {"Count", 3}}, [](W& w, C c) { w.SendHunter(3, c); }},
-        {"UpdateHunterStage", {{"Chapter", 1}, {"Stage", 2}}, [](W& w, C c) { w.SendUpdateHunterStage(1, 2, c); }},
-        {"GetUserDugeontList", {{"Type", 3}}, [](W& w, C c) { w.SendGetUserDugeontList(TYPE_DUNGEON::GOLD, c); }},
-        {"GetUserDugeontCountList",
-         {{"Type", 3}},
-         [](W& w, C c) { w.SendGetUserDugeontCountList(TYPE_DUNGEON::GOLD, c); }},
+        {"GetArousalPassiveList", {0}, [](W& w, C c) { w.SendGetArousalPassiveList(0, c); }},
+        {"Hunter", {1, 1, 3}, [](W& w, C c) { w.SendHunter(3, c); }},
+        {"UpdateHunterStage", {1, 2}, [](W& w, C c) { w.SendUpdateHunterStage(1, 2, c); }},
+        {"GetUserDugeontList", {3}, [](W& w, C c) { w.SendGetUserDugeontList(TYPE_DUNGEON::GOLD, c); }},
+        {"GetUserDugeontCountList", {3}, [](W& w, C c) { w.SendGetUserDugeontCountList(TYPE_DUNGEON::GOLD, c); }},
         {"GetArenaInfo", {}, [](W& w, C c) { w.SendGetArenaInfo(c); }},
-        {"MatchingArenaOrReTry", {{"ReTryType", -1}}, [](W& w, C c) { w.SendLoadPVPEnemyData(-1, c); }},
-        {"GetRankingDataList",
-         {{"Type", 1}, {"Server", 1}},
-         [](W& w, C c) { w.SendGetRankingDataList(TYPE_RANKING::STAGE, c); }},
+        {"MatchingArenaOrReTry", {-1}, [](W& w, C c) { w.SendLoadPVPEnemyData(-1, c); }},
+        {"GetRankingDataList", {1, 1}, [](W& w, C c) { w.SendGetRankingDataList(TYPE_RANKING::STAGE, c); }},
         {"GetUserPostList", {}, [](W& w, C c) { w.SendGetUserPostList(c); }},
         {"ReceiveUserPost",
-         {{"Index", 1}},
+         {1},
          [](W& w, C c) { w.SendReceiveUserPost(1, std::make_shared<std::vector<Game::Model::ItemInfo>>(), c); }},
-        {"GetUserQuestList", {{"Type", 2}}, [](W& w, C c) { w.SendGetUserQuestList(QUEST::DAILY, c); }},
+        {"GetUserQuestList", {2}, [](W& w, C c) { w.SendGetUserQuestList(QUEST::DAILY, c); }},
         {"UpdateUserQuestCount",
-         {{"Season", 0}, {"QuestType", 1}, {"Count", 1}},
+         {0, 1, 1},
          [](W& w, C c) { w.SendUpdateUserQuestCount(TYPE_QUEST::ATK_UPGRADE, 1, c); }},
-        {"GetUserShopDataList",
-         {{"Category", 1}},
-         [](W& w, C c) { w.SendGetUserShopDataList(SHOP_CATEGORY::PACKAGE, c); }},
-        {"BuyUserShop", {{"Index", 101}}, [](W& w, C c) { w.SendBuyUserShop(101, c); }},
+        {"GetUserShopDataList", {1}, [](W& w, C c) { w.SendGetUserShopDataList(SHOP_CATEGORY::PACKAGE, c); }},
+        {"BuyUserShop", {101}, [](W& w, C c) { w.SendBuyUserShop(101, c); }},
         {"GetUserSummonDataList", {}, [](W& w, C c) { w.SendGetUserSummonDataList(c); }},
         {"GetTimingPackageData", {}, [](W& w, C c) { w.SendGetTimingPackageData(c); }},
         {"GetLevelUPPackageList", {}, [](W& w, C c) { w.SendGetLevelUPPackageList(c); }},
@@ -97,9 +86,9 @@ const std::vector<Operation>& Operations() {
         {"GetUserAttendanceData", {}, [](W& w, C c) { w.SendGetUserAttendanceData(c); }},
         {"GetAttendanceFirstInfo", {}, [](W& w, C c) { w.SendGetAttendanceFirstInfo(c); }},
         {"GetUserBuffList", {}, [](W& w, C c) { w.SendGetUserBuffList(c); }},
-        {"UpdateBuff", {{"Type", 1}}, [](W& w, C c) { w.SendUpdateBuff(TYPE_BUFF::ATK_PER_INCREMENT, c); }},
+        {"UpdateBuff", {1}, [](W& w, C c) { w.SendUpdateBuff(TYPE_BUFF::ATK_PER_INCREMENT, c); }},
         {"SkipAdsUserQuest", {}, [](W& w, C c) { w.SendSkipAdsUserQuest(c); }},
-        {"UpdateTutorial", {{"Index", 1}, {"Sequence", 2}}, [](W& w, C c) { w.SendUpdateTutorial(1, 2, c); }},
+        {"UpdateTutorial", {1, 2}, [](W& w, C c) { w.SendUpdateTutorial(1, 2, c); }},
         {"GetUserEventList", {}, [](W& w, C c) { w.SendUserEventList(c); }},
         {"GetSapphireSummonData", {}, [](W& w, C c) { w.SendGetSapphireSummonData(c); }},
         {"GetBurgerQueenEventInfo", {}, [](W& w, C c) { w.SendGetBurgerQueenEventInfo(c); }},
@@ -144,6 +133,41 @@ std::vector<std::uint64_t> Holdings(const UserDataSystem& data) {
             static_cast<std::uint64_t>(data.Sapphire.Get()), static_cast<std::uint64_t>(data.Level.Get())};
 }
 
+Value BodyOf(const Operation& operation, int userIdx) {
+    const Api::Endpoint& endpoint = *Api::Find(operation.name);
+    Value body{{"UserIDX", userIdx}};
+    for (std::size_t at = 0; at < operation.values.size(); ++at) body.Set(endpoint.request[at], operation.values[at]);
+    return body;
+}
+
+/// The endpoints that this target leaves to others: those answered before there is a player, those of the account
+/// itself, and those whose replies it does not try yet. Every other endpoint must be an operation.
+const std::set<std::string_view> kNotFuzzed{
+    "GetTableList", "GetNoticeData", "GetServerBreakingInfo", "GetUserAccountData", "CreatUserAccount",
+    "UpdateUserAccount", "DeleteUserAccount", "GetBanUserInfo",
+    // Not tried yet.
+    "ExecuteCoupon", "UpdateChatBanList", "LevelUpAbility", "UpdateUserHeroLinkData", "SetHeroSkill",
+    "UpdateAdvancementOptionLock", "UpdateAdvancementOption", "UpdateAdvancementDungeon", "UpdateArousalPassive",
+    "UpdateDungeonStage", "UpdateGoodsDungeon", "ReTryArena", "UpdateArena", "UpdateUserRankingData", "DeleteUserPost",
+    "CompleteUserQuest", "SummonShop", "SelectSummonShopReward", "RewardLevelUPPackage", "RewardInsideMarketing",
+    "UpdateLogOutData", "RewardAttendanceFirst", "ClientReward", "UpdateUserExchange", "RewardBurgerQueenEvent",
+    "BonusRewardBurgerQueenEvent"};
+
+/// Fails on an operation that is no endpoint, one with more values than keys, and an endpoint that is neither an
+/// operation nor left to others.
+void CheckOperations() {
+    std::set<std::string_view> unlisted;
+    for (const Api::Endpoint& endpoint : Api::All())
+        if (!kNotFuzzed.contains(endpoint.Name())) unlisted.insert(endpoint.Name());
+    for (const Operation& operation : Operations()) {
+        const Api::Endpoint* endpoint = Api::Find(operation.name);
+        if (!endpoint || operation.values.size() > endpoint->request.size())
+            FuzzFail("{} is no endpoint, or it has fewer keys", operation.name);
+        unlisted.erase(operation.name);
+    }
+    if (!unlisted.empty()) FuzzFail("No operation sends {}", *unlisted.begin());
+}
+
 /// Replies of a real server to a player who has something of everything, by operation.
 std::vector<std::string> RealReplies() {
     const TemporaryFolder folder;
@@ -158,9 +182,7 @@ std::vector<std::string> RealReplies() {
     std::vector<std::string> seeds;
     for (std::size_t position = 0; position < Operations().size(); ++position) {
         const Operation& operation = Operations()[position];
-        const Value keys =
-            Value{{"UserIDX", player.id}}.Merge(operation.keys.IsNull() ? Value::EmptyMap() : operation.keys);
-        const auto response = player.Post(operation.name, keys.ToMessagePack());
+        const auto response = player.Post(operation.name, BodyOf(operation, player.id).ToMessagePack());
         seeds.push_back(response.status == 200 ? response.body : Value{{"ResultType", 2}}.ToMessagePack());
     }
     return seeds;
@@ -214,6 +236,7 @@ void FuzzReply(std::string_view bytes) {
 }
 
 void SetUp() {
+    CheckOperations();
     Replies() = RealReplies();
     Zun::Tables::Create();
     TheWorld() = std::make_unique<World>();

@@ -16,6 +16,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Unicode.h"
+#include "framework/api/Endpoints.h"
 #include "framework/config/ResultCodes.h"
 #include "fuzz/Fuzz.h"
 #include "tables/Tables.h"
@@ -134,13 +135,29 @@ std::vector<Response> ReadResponses(std::string_view received) {
     return responses;
 }
 
-std::string Post(std::string_view operation, const Value& body, std::string_view extraHeaders = "") {
+/// A request to `path` with the game's query and, for a POST, `body`.
+std::string Request(Api::Method method, std::string_view path, const Value& body, std::string_view extraHeaders = "") {
     const Server& server = *TheServer();
-    const std::string bytes = body.ToMessagePack();
+    const std::string bytes = method == Api::Method::Post ? body.ToMessagePack() : "";
     return fmt::format(
-        "POST /v0/user/{}?&Version=1.0.0&Platform=Desktop&TableVersion=1&UserIDX={}&Token={}&Country=KR&Server=1 "
+        "{} {}?&Version=1.0.0&Platform=Desktop&TableVersion=1&UserIDX={}&Token={}&Country=KR&Server=1 "
         "HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/octet-stream\r\n{}Content-Length: {}\r\n\r\n{}",
-        operation, server.userIdx, server.token, extraHeaders, bytes.size(), bytes);
+        method == Api::Method::Post ? "POST" : "GET", path, server.userIdx, server.token, extraHeaders, bytes.size(),
+        bytes);
+}
+
+std::string Post(std::string_view operation, const Value& body, std::string_view extraHeaders = "") {
+    return Request(Api::Method::Post, fmt::format("/v0/user/{}", operation), body, extraHeaders);
+}
+
+/// A request to the endpoint with 1 for each of its keys, from the player or, where it names an identity, from one
+/// that has no account, so that no seed deletes the player's.
+std::string RequestOfEach(const Api::Endpoint& endpoint) {
+    Value body = Value::EmptyMap();
+    if (endpoint.caller == Api::Caller::Player) body.Set(endpoint.CallerKey(), TheServer()->userIdx);
+    if (endpoint.caller == Api::Caller::Account) body.Set(endpoint.CallerKey(), "nobody");
+    for (const std::string_view key : endpoint.request) body.Set(key, 1);
+    return Request(endpoint.method, endpoint.path, body);
 }
 
 void CheckResponse(const Response& response) {
@@ -213,6 +230,7 @@ std::vector<std::string> RequestSeeds() {
         "POST /v0/user/LevelHero?UserIDX=1 HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n4\r\n\x81\xa5"
         "Co\r\n0\r\n\r\n",
     };
+    for (const Api::Endpoint& endpoint : Api::All()) seeds.push_back(RequestOfEach(endpoint));
     return seeds;
 }
 

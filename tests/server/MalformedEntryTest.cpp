@@ -1,6 +1,9 @@
 // A reply whose list holds a malformed entry after a sound one is given up whole: nothing of it reaches the player.
 
+#include <set>
+
 #include "framework/LoginManager.h"
+#include "framework/api/Endpoints.h"
 #include "player/buffs/BuffRecords.h"
 #include "player/events/EventRecords.h"
 #include "player/records/UserTimingPackageData.h"
@@ -104,6 +107,32 @@ std::string Opponent(std::string_view souls) {
 
 std::string Board(int board, std::string_view rewards) {
     return fmt::format(R"("Count{0}": 5, "RewardList{0}": {1}, "BonusRewardList{0}": [1])", board, rewards);
+}
+
+/// The endpoints without a row: their replies hold no list of entries besides the totals, or their lists are not tried
+/// here. Every other endpoint must have a row.
+const std::set<std::string_view> kWithoutARow{
+    "GetNoticeData", "GetServerBreakingInfo", "CreatUserAccount", "UpdateUserAccount", "DeleteUserAccount",
+    "GetBanUserInfo", "ExecuteCoupon", "UseItems", "LevelHero", "UpdateCombatPower", "LevelSoul", "SetEquipmentSlot",
+    "EvolutionEquipment", "SetHeroSkill", "Hunter", "UpdateHunterStage", "GetUserDugeontCountList",
+    "UpdateUserRankingData", "ReceiveUserPost", "DeleteUserPost", "SelectSummonShopReward", "RewardLevelUPPackage",
+    "RewardInsideMarketing", "UpdateLogOutData", "GetUserOffLineData", "UpdateBuff", "SkipAdsUserQuest",
+    "UpdateUserExchange", "UpdateTutorial", "RewardBurgerQueenEvent", "BonusRewardBurgerQueenEvent",
+    // Lists not tried here.
+    "GetTableList", "GetUserAbilityData", "GetUserHeroData", "GetUserItemList", "UpdateUserQuestCount", "SummonShop",
+    "GetLevelUPPackageList", "GetInsideMarketingInfo", "GetAttendanceFirstInfo", "RewardAttendanceFirst",
+    "GetSapphireSummonData"};
+
+template <class Cases>
+void ExpectARowOfEachList(const Cases& cases) {
+    std::set<std::string_view> rowless;
+    for (const Api::Endpoint& endpoint : Api::All())
+        if (!kWithoutARow.contains(endpoint.Name())) rowless.insert(endpoint.Name());
+    for (const auto& row : cases) {
+        EXPECT_TRUE(Api::Find(row.operation)) << row.operation << " is no endpoint";
+        rowless.erase(row.operation);
+    }
+    EXPECT_THAT(rowless, IsEmpty()) << "endpoints with neither a row nor a place in kWithoutARow";
 }
 
 TEST_F(MalformedEntryTest, ALaterMalformedEntryLeavesTheWholeReplyUnapplied) {
@@ -221,6 +250,7 @@ TEST_F(MalformedEntryTest, ALaterMalformedEntryLeavesTheWholeReplyUnapplied) {
         {"GetUserAttendanceData", W([](N n, C c) { n.SendGetUserAttendanceData(c); }),
          R"({"ResultDatas": [{"Type": 5, "Index": 2, "Count": 7}], "AttendanceCount": "x"})"},
     };
+    ExpectARowOfEachList(cases);
     for (const Case& row : cases) {
         SCOPED_TRACE(row.operation);
         Reset();

@@ -3,6 +3,7 @@
 
 #include "RealServerTest.h"
 #include "engine/core/Random.h"
+#include "framework/api/Endpoints.h"
 #include "player/buffs/BuffRecords.h"
 #include "tables/rows/EventTables.h"
 #include "tables/rows/StageTables.h"
@@ -11,10 +12,30 @@ namespace {
 
 using Callback = const ReplyCallback&;
 
+/// What each load reads: the account and every list.
+const std::set<std::string_view> kLoaded{"GetUserAccountData",      "GetNoticeData",         "GetUserAbilityData",
+                                         "GetUserHeroData",         "GetUserItemList",       "GetUserEquipmentData",
+                                         "GetUserHeroLinkData",     "GetUserSoulData",       "GetAdvancementOptionList",
+                                         "GetArousalPassiveList",   "GetUserPostList",       "GetUserSummonDataList",
+                                         "GetTimingPackageData",    "GetLevelUPPackageList", "GetInsideMarketingInfo",
+                                         "GetUserBuffList",         "GetUserEventList",      "GetArenaInfo",
+                                         "GetUserOffLineData",      "GetUserAttendanceData", "GetAttendanceFirstInfo",
+                                         "GetUserDugeontCountList", "GetUserDugeontList",    "GetRankingDataList",
+                                         "GetUserShopDataList",     "GetUserQuestList"};
+
+/// The endpoints that no move sends: those before the game and of the account itself, which the other test and the
+/// fixture send, and those not played yet.
+const std::set<std::string_view> kNotPlayed{"GetTableList", "GetServerBreakingInfo", "GetBanUserInfo",
+                                            "CreatUserAccount", "UpdateUserAccount", "DeleteUserAccount",
+                                            // Not played yet.
+                                            "GetSapphireSummonData", "GetBurgerQueenEventInfo", "SkipAdsUserQuest",
+                                            "UpdateTutorial"};
+
 class MirrorTest : public RealServerTest {
 protected:
     struct Move {
         const char* name;
+        const char* endpoint;
         std::function<void(Callback)> send;
     };
 
@@ -42,41 +63,51 @@ protected:
         const auto piece = [this] { return Pick(data.UserEquipment); };
         const auto skill = [this] { return RollKind<SKILL_SLOT>(0, 2); };
         return {
-            {"level", [this](Callback done) { network.SendLevelHero(Roll(1, 5), done); }},
-            {"stat",
+            {"level", "LevelHero", [this](Callback done) { network.SendLevelHero(Roll(1, 5), done); }},
+            {"stat", "LevelUpAbility",
              [this](Callback done) { network.SendLevelUpAbility(RollKind<TYPE_STAT_BASE>(0, 5), Roll(1, 300), done); }},
-            {"box", [this](Callback done) { network.SendUseItems(Roll(101, 103), 1, done); }},
-            {"power", [this](Callback done) { network.SendUpdateCombatPower(done); }},
-            {"soul", [this](Callback done) { network.SendLevelSoul(Roll(1, 2), done); }},
-            {"wear",
+            {"box", "UseItems", [this](Callback done) { network.SendUseItems(Roll(101, 103), 1, done); }},
+            {"power", "UpdateCombatPower", [this](Callback done) { network.SendUpdateCombatPower(done); }},
+            {"soul", "LevelSoul", [this](Callback done) { network.SendLevelSoul(Roll(1, 2), done); }},
+            {"wear", "SetEquipmentSlot",
              [=, this](Callback done) {
                  const auto worn = piece();
                  network.SendSetEquipmentSlot(worn->TypeEquipment, worn->Index, done);
              }},
-            {"enhance", [=, this](Callback done) { network.SendLevelEquipment(piece()->Index, 1, done); }},
-            {"evolve", [=, this](Callback done) { network.SendEvolutionEquipment(piece()->Index, Roll(1, 2), done); }},
-            {"link preset",
+            {"enhance", "LevelEquipment",
+             [=, this](Callback done) { network.SendLevelEquipment(piece()->Index, 1, done); }},
+            {"evolve", "EvolutionEquipment",
+             [=, this](Callback done) { network.SendEvolutionEquipment(piece()->Index, Roll(1, 2), done); }},
+            {"link preset", "GetUserHeroLinkData",
              [this](Callback done) { network.SendGetUserHeroLinkData(RollKind<LINK_PRESET>(0, 4), done); }},
-            {"link",
+            {"link", "SetLinkHero",
              [=, this](Callback done) {
                  network.SendSetLinkHero(LINK_MOUNT::MOUNT, RollKind<LINK_SLOT>(0, 5), card(), done);
              }},
-            {"last slot", [this](Callback done) { network.SendUpdateUserHeroLinkData(LINK_SLOT::LINK_6, done); }},
-            {"skill", [=, this](Callback done) { network.SendLevelHeroSkill(card(), skill(), 1, done); }},
-            {"link skill", [=, this](Callback done) { network.SendSetHeroSkill(card(), skill(), done); }},
-            {"exchange",
+            {"last slot", "UpdateUserHeroLinkData",
+             [this](Callback done) { network.SendUpdateUserHeroLinkData(LINK_SLOT::LINK_6, done); }},
+            {"skill", "LevelHeroSkill",
+             [=, this](Callback done) { network.SendLevelHeroSkill(card(), skill(), 1, done); }},
+            {"link skill", "SetHeroSkill",
+             [=, this](Callback done) { network.SendSetHeroSkill(card(), skill(), done); }},
+            {"exchange", "UpdateUserExchange",
              [this](Callback done) { network.SendExchange(TYPE_ITEM::CARD_GRADE, 4, 41201, gains_, done); }},
-            {"trial", [this](Callback done) { network.SendUpdateAdvancementDungeon(done); }},
-            {"option preset",
+            {"trial", "UpdateAdvancementDungeon",
+             [this](Callback done) { network.SendUpdateAdvancementDungeon(done); }},
+            {"option preset", "GetAdvancementOptionList",
              [this](Callback done) { network.SendGetAdvancementOptionList(RollKind<ADVANCEMENT_SLOT>(0, 4), done); }},
-            {"lock",
+            {"lock", "UpdateAdvancementOptionLock",
              [this](Callback done) {
                  network.SendUpdateAdvancementOptionLock(RollKind<TIER_ADVANCEMENT>(1, 3), done);
              }},
-            {"re-roll", [this](Callback done) { network.SendUpdateAdvancementOption(done); }},
-            {"passive preset", [this](Callback done) { network.SendGetArousalPassiveList(Roll(0, 1), done); }},
-            {"open passive", [this](Callback done) { network.SendUpdateArousalPassive(0, 0, done); }},
-            {"roll passive", [this](Callback done) { network.SendUpdateArousalPassive(1, 0, done); }},
+            {"re-roll", "UpdateAdvancementOption",
+             [this](Callback done) { network.SendUpdateAdvancementOption(done); }},
+            {"passive preset", "GetArousalPassiveList",
+             [this](Callback done) { network.SendGetArousalPassiveList(Roll(0, 1), done); }},
+            {"open passive", "UpdateArousalPassive",
+             [this](Callback done) { network.SendUpdateArousalPassive(0, 0, done); }},
+            {"roll passive", "UpdateArousalPassive",
+             [this](Callback done) { network.SendUpdateArousalPassive(1, 0, done); }},
         };
     }
 
@@ -94,7 +125,7 @@ protected:
 
     std::vector<Move> BattleMoves() {
         return {
-            {"hunt",
+            {"hunt", "Hunter",
              [this](Callback done) {
                  // No faster than the game can kill: the server pays no more.
                  constexpr double kKillsPerSecond = 5;
@@ -103,14 +134,19 @@ protected:
                  Step();
                  network.SendHunter(kills, done);
              }},
-            {"stage", [this](Callback done) { network.SendUpdateHunterStage(Roll(1, 6), Roll(1, 20), done); }},
-            {"equipment dungeon", [this](Callback done) { RunDungeon(TYPE_DUNGEON::EQUIPMENT, Roll(4, 5), done); }},
-            {"defense dungeon", [this](Callback done) { RunDungeon(TYPE_DUNGEON::DEFENSE, 0, done); }},
-            {"goods dungeon", [this](Callback done) { RunGoodsDungeon(done); }},
-            {"match", [this](Callback done) { network.SendLoadPVPEnemyData(Roll(0, 1) * 2 - 1, done); }},
-            {"fight", [this](Callback done) { network.SendUpdateArena(Roll(0, 4) > 0, 20, done); }},
-            {"buy fight", [this](Callback done) { network.SendBuyingArenaTryCount(done); }},
-            {"score", [this](Callback done) { network.SendUpdateUserRankingData(TYPE_RANKING::LEVEL, 1, done); }},
+            {"stage", "UpdateHunterStage",
+             [this](Callback done) { network.SendUpdateHunterStage(Roll(1, 6), Roll(1, 20), done); }},
+            {"equipment dungeon", "UpdateDungeonStage",
+             [this](Callback done) { RunDungeon(TYPE_DUNGEON::EQUIPMENT, Roll(4, 5), done); }},
+            {"defense dungeon", "UpdateDungeonStage",
+             [this](Callback done) { RunDungeon(TYPE_DUNGEON::DEFENSE, 0, done); }},
+            {"goods dungeon", "UpdateGoodsDungeon", [this](Callback done) { RunGoodsDungeon(done); }},
+            {"match", "MatchingArenaOrReTry",
+             [this](Callback done) { network.SendLoadPVPEnemyData(Roll(0, 1) * 2 - 1, done); }},
+            {"fight", "UpdateArena", [this](Callback done) { network.SendUpdateArena(Roll(0, 4) > 0, 20, done); }},
+            {"buy fight", "ReTryArena", [this](Callback done) { network.SendBuyingArenaTryCount(done); }},
+            {"score", "UpdateUserRankingData",
+             [this](Callback done) { network.SendUpdateUserRankingData(TYPE_RANKING::LEVEL, 1, done); }},
         };
     }
 
@@ -129,26 +165,31 @@ protected:
         const auto summon = [this] { return RollKind<SHOP_SUMMON>(1, 7); };
         const int firstBonus = Zun::GetTable<Zun::Event_Burgerqueen_Reward>().DataList().at(0).condition;
         return {
-            {"buy", [&](Callback done) { Buy(shop.GetData(Pick(data.UserShop)->Index), done); }},
-            {"buy with mileage", [&](Callback done) { Buy(shop.GetData(Roll(401, 409)), done); }},
-            {"buy level package", [&](Callback done) { Buy(shop.GetData(504), done); }},
-            {"level package", [this](Callback done) { network.SendRewardLevelUPPackage(2, 10 * Roll(1, 5), done); }},
-            {"summon", [=, this](Callback done) { network.SendSummonShop(summon(), 11, false, done); }},
-            {"summon by ad", [=, this](Callback done) { network.SendSummonShop(summon(), 1, true, done); }},
-            {"summon weapons", [this](Callback done) { network.SendSummonShop(SHOP_SUMMON::WEAPON, 33, false, done); }},
-            {"summon level",
+            {"buy", "BuyUserShop", [&](Callback done) { Buy(shop.GetData(Pick(data.UserShop)->Index), done); }},
+            {"buy with mileage", "BuyUserShop", [&](Callback done) { Buy(shop.GetData(Roll(401, 409)), done); }},
+            {"buy level package", "BuyUserShop", [&](Callback done) { Buy(shop.GetData(504), done); }},
+            {"level package", "RewardLevelUPPackage",
+             [this](Callback done) { network.SendRewardLevelUPPackage(2, 10 * Roll(1, 5), done); }},
+            {"summon", "SummonShop", [=, this](Callback done) { network.SendSummonShop(summon(), 11, false, done); }},
+            {"summon by ad", "SummonShop",
+             [=, this](Callback done) { network.SendSummonShop(summon(), 1, true, done); }},
+            {"summon weapons", "SummonShop",
+             [this](Callback done) { network.SendSummonShop(SHOP_SUMMON::WEAPON, 33, false, done); }},
+            {"summon level", "SelectSummonShopReward",
              [this](Callback done) { network.SendSelectSummonShopReward(SHOP_SUMMON::WEAPON, Roll(2, 3), 1, done); }},
-            {"promotion", [this](Callback done) { network.SendRewardInsideMarketing(Roll(1, 3), done); }},
-            {"trade",
+            {"promotion", "RewardInsideMarketing",
+             [this](Callback done) { network.SendRewardInsideMarketing(Roll(1, 3), done); }},
+            {"trade", "RewardBurgerQueenEvent",
              [this](Callback done) {
                  for (int i = 0; i < 5; ++i) network.SendRewardBurgerQueenEvent(TYPE_BURGERQUEEN::TYPE_1, done);
              }},
-            {"trade bonus",
+            {"trade bonus", "BonusRewardBurgerQueenEvent",
              [=, this](Callback done) {
                  network.SendBonusRewardBurgerQueenEvent(TYPE_BURGERQUEEN::TYPE_1, firstBonus, gains_, done);
              }},
-            {"ad buff", [this](Callback done) { network.SendUpdateBuff(RollKind<TYPE_BUFF>(21, 22), done); }},
-            {"ad offer",
+            {"ad buff", "UpdateBuff",
+             [this](Callback done) { network.SendUpdateBuff(RollKind<TYPE_BUFF>(21, 22), done); }},
+            {"ad offer", "ClientReward",
              [this](Callback done) {
                  network.SendClientReward(RollKind<TYPE_CLIENT_REWARD>(100001, 100002), 2, 1, done);
              }},
@@ -163,31 +204,34 @@ protected:
 
     std::vector<Move> AccountMoves() {
         return {
-            {"coupon", [this](Callback done) { network.SendExecuteCoupon("WELCOME", done); }},
-            {"receive",
+            {"coupon", "ExecuteCoupon", [this](Callback done) { network.SendExecuteCoupon("WELCOME", done); }},
+            {"receive", "ReceiveUserPost",
              [this](Callback done) { WithPost([&](int id) { network.SendReceiveUserPost(id, gains_, done); }); }},
-            {"delete", [this](Callback done) { WithPost([&](int id) { network.SendDeleteUserPost(id, done); }); }},
-            {"always quest",
+            {"delete", "DeleteUserPost",
+             [this](Callback done) { WithPost([&](int id) { network.SendDeleteUserPost(id, done); }); }},
+            {"always quest", "CompleteUserQuest",
              [this](Callback done) {
                  network.SendCompleteUserQuest(QUEST::ALWAYS, data.GetQuestAlways()->Index, done);
              }},
-            {"daily quest",
+            {"daily quest", "CompleteUserQuest",
              [this](Callback done) {
                  network.SendCompleteUserQuest(QUEST::DAILY, Pick(data.QuestDaily)->Index, done);
              }},
-            {"repeat quest",
+            {"repeat quest", "CompleteUserQuest",
              [this](Callback done) {
                  network.SendCompleteUserQuest(QUEST::REPEAT, Pick(data.QuestRepeat)->Index, done);
              }},
-            {"achievement",
+            {"achievement", "CompleteUserQuest",
              [this](Callback done) {
                  network.SendCompleteUserQuest(QUEST::ACHIEVEMENT, Pick(data.QuestAchievement)->Index, done);
              }},
-            {"play time", [this](Callback done) { network.SendUpdateUserQuestCount(TYPE_QUEST::PLAY_TIME, 1, done); }},
-            {"stamp", [this](Callback done) { network.SendRewardAttendanceFirst(Roll(1, 3), done); }},
-            {"block",
+            {"play time", "UpdateUserQuestCount",
+             [this](Callback done) { network.SendUpdateUserQuestCount(TYPE_QUEST::PLAY_TIME, 1, done); }},
+            {"stamp", "RewardAttendanceFirst",
+             [this](Callback done) { network.SendRewardAttendanceFirst(Roll(1, 3), done); }},
+            {"block", "UpdateChatBanList",
              [this](Callback done) { network.SendUpdateChatBanList("Kestrel", RollKind<TYPE_CHAT_BAN>(0, 1), done); }},
-            {"still here", [this](Callback done) { network.SendUpdateLogOutData(done); }},
+            {"still here", "UpdateLogOutData", [this](Callback done) { network.SendUpdateLogOutData(done); }},
         };
     }
 
@@ -215,6 +259,15 @@ TEST_F(MirrorTest, AfterDaysOfMixedPlayTheMirrorEqualsAFreshLoad) {
     std::vector<Move> moves;
     for (const auto& group : {GrowthMoves(), BattleMoves(), ShopMoves(), AccountMoves()})
         moves.insert(moves.end(), group.begin(), group.end());
+    std::set<std::string_view> unplayed;
+    for (const Api::Endpoint& endpoint : Api::All())
+        if (!kLoaded.contains(endpoint.Name()) && !kNotPlayed.contains(endpoint.Name()))
+            unplayed.insert(endpoint.Name());
+    for (const Move& move : moves) {
+        EXPECT_TRUE(Api::Find(move.endpoint)) << move.endpoint << " is no endpoint";
+        unplayed.erase(move.endpoint);
+    }
+    EXPECT_THAT(unplayed, testing::IsEmpty()) << "endpoints that no move plays";
     Facts neverAccepted;
     for (const Move& move : moves) neverAccepted.insert(move.name);
 
