@@ -34,6 +34,7 @@
 #include "screens/main/hud/HUDMain.h"
 #include "screens/shop/attendance/PopupAttendance.h"
 #include "screens/shop/attendance/PopupAttendanceFirst.h"
+#include "screens/shop/packages/PopupTimingPackage.h"
 #include "screens/shop/reward/PopupReward.h"
 #include "server/WebNetworkManager.h"
 #include "tables/Tables.h"
@@ -72,6 +73,9 @@ struct SettingsAssets {
 void GameRoot::Boot() {
     Application::Current().OnQuit.Subscribe(this, [this] { OnApplicationQuit(); });
     Application::Current().OnPause.Subscribe(this, [this](bool paused) { _pauseCallback.Emit(paused); });
+    // A reply only tells its news. The app opens the popups that show it, since a popup hears nothing until loaded.
+    PopupOffLine::OpenOnTimeAway(this);
+    PopupTimingPackage::OpenOnNewOffer(this);
     StartRoutine(StartUp());
 }
 

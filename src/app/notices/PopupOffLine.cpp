@@ -7,8 +7,11 @@
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
 #include "framework/cells/CellItem.h"
+#include "framework/screens/UIHelper.h"
 #include "player/records/MessageRecords.h"
 #include "screens/main/effects/InGameUIController.h"
+#include "server/ReplyEvents.h"
+#include "tables/rows/Define.h"
 
 REGISTER_SCREEN(PopupOffLine, "UI/Popup/PopupOffLine");
 
@@ -18,6 +21,13 @@ void PopupOffLine::OnCreate() {
         InGameUIController::Instance().ShowRewardExpUIEffect();
     });
     UIBase::OnCreate();
+}
+
+void PopupOffLine::OpenOnTimeAway(Owner owner) {
+    ReplyEvents::Instance().TimeAwayPaid.Subscribe(std::move(owner), [](const Game::Model::UserOffLineData& away) {
+        if (static_cast<float>(away.MinuateTimeData) <= Zun::Define::Float("offline_condition_time")) return;
+        UIHelper::OpenUI<PopupOffLine>([away](PopupOffLine& popup) { popup.Show(away); });
+    });
 }
 
 void PopupOffLine::Show(const Game::Model::UserOffLineData& data) {

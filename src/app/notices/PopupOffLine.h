@@ -12,6 +12,8 @@ class PopupOffLine : public Zun::UIBase {
 public:
     using UIBase::Show;
     void Show(const Game::Model::UserOffLineData& data);
+    /// While `owner` lives, a reply that pays for a long enough time away opens the popup with what was earned.
+    static void OpenOnTimeAway(Owner owner);
 
 protected:
     void OnCreate() override;

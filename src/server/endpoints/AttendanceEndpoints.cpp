@@ -1,14 +1,11 @@
 // Time away, and the daily and first-days attendance.
 
-#include "app/notices/PopupOffLine.h"
 #include "engine/core/Saturate.h"
-#include "framework/screens/UIHelper.h"
 #include "player/analytics/Milestones.h"
 #include "player/records/MessageRecords.h"
 #include "player/store/PlayerProgress.h"
-#include "screens/shop/attendance/PopupAttendanceFirst.h"
+#include "server/ReplyEvents.h"
 #include "server/endpoints/Handlers.h"
-#include "tables/rows/Define.h"
 
 using namespace Handlers;
 
@@ -27,13 +24,8 @@ UserOffLineData ApplyTimeAway(const Reply& reply) {
     return away;
 }
 
-void ShowTimeAway(const UserOffLineData& away) {
-    if (static_cast<float>(away.MinuateTimeData) <= Zun::Define::Float("offline_condition_time")) return;
-    UIHelper::OpenUI<PopupOffLine>([away](PopupOffLine& popup) { popup.Show(away); });
-}
-
 void OnGetUserOffLineData(const Reply& reply, const ReplyCallback& callback) {
-    if (reply.Succeeded()) ShowTimeAway(ApplyTimeAway(reply));
+    if (reply.Succeeded()) ReplyEvents::Instance().TimeAwayPaid.Emit(ApplyTimeAway(reply));
     callback(reply);
 }
 
@@ -45,20 +37,16 @@ void OnGetUserAttendanceData(const Reply& reply, const ReplyCallback& callback) 
     callback(reply);
 }
 
-void ShowRewardedStamps(const Reply& reply) {
-    if (auto* popup = UIHelper::GetUI<PopupAttendanceFirst>()) popup->SetRewardInfos(reply.Ints("RewardInfos"));
-}
-
-void ShowFirstDaysClosed(bool isClosed) {
-    if (auto* popup = UIHelper::GetUI<PopupAttendanceFirst>()) popup->IsClosed.SetAndNotify(isClosed);
+void ShowClaimedDays(const Reply& reply) {
+    ReplyEvents::Instance().FirstDaysClaimed.Emit(reply.Ints("RewardInfos"));
 }
 
 void OnGetAttendanceFirstInfo(const Reply& reply, const ReplyCallback& callback) {
     if (reply.Result() == RESULT_TYPE::FAILE) {
-        ShowFirstDaysClosed(true);
+        ReplyEvents::Instance().FirstDaysClosed.Emit(true);
     } else if (reply.Succeeded() && reply.IsList("RewardInfos")) {
-        ShowRewardedStamps(reply);
-        ShowFirstDaysClosed(false);
+        ShowClaimedDays(reply);
+        ReplyEvents::Instance().FirstDaysClosed.Emit(false);
     }
     if (reply.Holds("AttendanceCount"))
         UserData<PlayerProgress>().GetAttendanceFirstCount.Set(reply.Int("AttendanceCount"));
@@ -67,7 +55,7 @@ void OnGetAttendanceFirstInfo(const Reply& reply, const ReplyCallback& callback)
 
 void OnRewardAttendanceFirst(int day, const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
-        if (reply.IsList("RewardInfos")) ShowRewardedStamps(reply);
+        if (reply.IsList("RewardInfos")) ShowClaimedDays(reply);
         ApplyTotals(reply);
         MyLogNewDailyStempData::Log(day);
     }

@@ -2,10 +2,9 @@
 
 #include "app/DEBUG_UI.h"
 #include "battle/controller/InGameController.h"
-#include "framework/screens/UIHelper.h"
 #include "player/store/PlayerProgress.h"
 #include "player/store/RunningBattle.h"
-#include "screens/main/hud/HUDMain.h"
+#include "server/ReplyEvents.h"
 #include "server/endpoints/Handlers.h"
 
 using namespace Handlers;
@@ -25,7 +24,7 @@ void ApplyLoot(const Reply& reply) {
         ShowOnDebugOverlay(total);
         if (total.Type == Config::TYPE_ITEM::EQUIPMENT) equipment.push_back(total);
     }
-    if (auto* hud = UIHelper::GetUI<HUDMain>(); hud && !equipment.empty()) hud->DrawRewardItem(equipment);
+    if (!equipment.empty()) ReplyEvents::Instance().EquipmentLooted.Emit(equipment);
 }
 
 void OnHunter(const Reply& reply, const ReplyCallback& callback) {

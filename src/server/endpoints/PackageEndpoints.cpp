@@ -1,19 +1,13 @@
 // Timed offers, the level-up package and cross-promotion.
 
-#include "framework/screens/UIHelper.h"
 #include "player/records/UserTimingPackageData.h"
 #include "player/store/PlayerShop.h"
-#include "screens/shop/packages/PopupTimingPackage.h"
+#include "server/ReplyEvents.h"
 #include "server/endpoints/Handlers.h"
 
 using namespace Handlers;
 
 namespace {
-
-void ShowOffer(int packageIndex) {
-    UIHelper::OpenUI<PopupTimingPackage>(
-        [packageIndex](PopupTimingPackage& popup) { popup.Show(popup.CalcPackageIndexToPageIndex(packageIndex)); });
-}
 
 void ReplaceOffers(const Reply& reply) {
     const auto listed = ReadAll(reply, "PackageList", [](const Reply& offer) {
@@ -28,7 +22,7 @@ void ReplaceOffers(const Reply& reply) {
         UserData<PlayerShop>().SetTimingPackage(index, endTimeSeconds);
         if (!FindByKey(former, &UserTimingPackageData::PackageIndex, index)) newest = index;
     }
-    if (offers.Count() > std::ssize(former)) ShowOffer(newest);
+    if (offers.Count() > std::ssize(former)) ReplyEvents::Instance().OfferAdded.Emit(newest);
 }
 
 void OnGetTimingPackageData(const Reply& reply, const ReplyCallback& callback) {

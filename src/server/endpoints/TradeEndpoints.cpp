@@ -1,10 +1,9 @@
 // The trade event and its three boards.
 
-#include "framework/screens/UIHelper.h"
 #include "player/rules/ContentHelper.h"
 #include "player/store/PlayerGoods.h"
 #include "player/store/PlayerShop.h"
-#include "screens/shop/trade/PopupBurgerqueenEvent.h"
+#include "server/ReplyEvents.h"
 #include "server/endpoints/Handlers.h"
 
 using namespace Handlers;
@@ -51,8 +50,7 @@ void OnRewardBurgerQueenEvent(TYPE_BURGERQUEEN board, const Reply& reply, const 
     const bool drawn = Accepted(reply);
     const int rewardIndex = drawn ? reply.Int("RewardIndex") : 0;
     const auto rewards = drawn ? WithoutEmpty(ApplyGains(reply)) : std::vector<ItemInfo>();
-    if (auto* popup = UIHelper::GetUI<PopupBurgerqueenEvent>(); popup && popup->ActiveSelf())
-        popup->SetData(drawn, board, rewardIndex, rewards);
+    ReplyEvents::Instance().BoardDrawn.Emit({drawn, board, rewardIndex, rewards});
     callback(reply);
 }
 

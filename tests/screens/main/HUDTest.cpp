@@ -7,6 +7,7 @@
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/effects/RushObject.h"
 #include "screens/main/hud/HUDMain.h"
+#include "server/ReplyEvents.h"
 #include "support/GameTest.h"
 #include "tables/Tables.h"
 #include "tables/rows/Define.h"
@@ -14,11 +15,16 @@
 #include "tables/rows/StageTables.h"
 
 using Config::TYPE_ITEM;
+using Game::Model::ItemInfo;
+using testing::EndsWith;
 
 namespace {
 
 constexpr int kRuby = Config::ToInt(Config::TYPE_GOODS::RUBY);
 constexpr int kMileage = Config::ToInt(Config::TYPE_GOODS::MILEAGE);
+constexpr int kFirstEquipment = 111;
+/// A little longer than the HUD waits between two drop notices.
+constexpr double kDropNoticeSeconds = 0.35;
 
 /// Starts signed in, with the battle held still so that only the test moves the HUD.
 class HUDTest : public GameTest {
@@ -89,6 +95,18 @@ TEST_F(HUDTest, TimerStandsStillWhilePausedAndEndsTheDungeonOnce) {
     EXPECT_EQ(ValueOf("BarTimer"), 0);
     WaitForRequests();
     EXPECT_EQ(Sent("UpdateGoodsDungeon"), 1);
+}
+
+TEST_F(HUDTest, LootedEquipmentIsAnnouncedOneStackAfterAnother) {
+    const ItemInfo sword{TYPE_ITEM::EQUIPMENT, kFirstEquipment, 1};
+    const ItemInfo shield{TYPE_ITEM::EQUIPMENT, kFirstEquipment + 1, 2};
+    ReplyEvents::Instance().EquipmentLooted.Emit({sword, shield});
+    EXPECT_FALSE(IsVisible("EquipmentGets0"));
+    Wait(kDropNoticeSeconds);
+    EXPECT_THAT(TextOf("EquipmentGets0/TextName"), EndsWith(" x 1"));
+    EXPECT_FALSE(IsVisible("EquipmentGets1"));
+    Wait(kDropNoticeSeconds);
+    EXPECT_THAT(TextOf("EquipmentGets1/TextName"), EndsWith(" x 2"));
 }
 
 TEST_F(HUDTest, ANewGameLeavesNothingOfTheLastOneRunning) {

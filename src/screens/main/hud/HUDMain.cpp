@@ -13,6 +13,7 @@
 #include "player/store/PlayerQuests.h"
 #include "player/store/RunningBattle.h"
 #include "screens/main/hud/cells/CellEquipmentGet.h"
+#include "server/ReplyEvents.h"
 
 REGISTER_SCREEN(HUDMain, "UI/Page/HUDMain", true);
 
@@ -37,6 +38,7 @@ void HUDMain::OnCreate() {
     CheckRepeatBattle->Changed().Subscribe(this, [this](bool value) { ListenerBattleRepeat(value); });
     BindButtons();
     SettingMenu();
+    ReplyEvents::Instance().EquipmentLooted.Subscribe(this, [this](const auto& looted) { DrawRewardItem(looted); });
     AnimQuest->SetBool(Config::ANIM_QUEST_COMPLETE, true);
     _originAlwaysQuestPos = ObjLayerQuest->AnchoredPosition();
 }

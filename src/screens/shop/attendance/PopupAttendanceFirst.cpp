@@ -8,6 +8,7 @@
 #include "screens/shop/attendance/CellAttendanceFirst.h"
 #include "screens/shop/reward/PopupReward.h"
 #include "screens/shop/reward/RowRewards.h"
+#include "server/ReplyEvents.h"
 #include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
 #include "tables/rows/Define.h"
@@ -29,6 +30,13 @@ int StampCount() {
 }
 
 }  // namespace
+
+void PopupAttendanceFirst::OnCreate() {
+    UIBase::OnCreate();
+    ReplyEvents& replies = ReplyEvents::Instance();
+    replies.FirstDaysClaimed.Subscribe(this, [this](const std::vector<int>& days) { SetRewardInfos(days); });
+    replies.FirstDaysClosed.Subscribe(this, [this](bool isClosed) { IsClosed.SetAndNotify(isClosed); });
+}
 
 int PopupAttendanceFirst::RemainDays() const {
     return std::max(0, Zun::Define::Int("attendance_first_deadline") + Config::ONE - DaysAttended());

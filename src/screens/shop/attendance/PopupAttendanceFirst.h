@@ -22,6 +22,10 @@ public:
     /// The server has withdrawn the card.
     ReactiveProperty<bool> IsClosed;
 
+protected:
+    /// Hears the card's replies for as long as the screen lasts.
+    void OnCreate() override;
+
 private:
     void DrawInfo();
     void AddCell(const Zun::AttendanceFirstData& row);

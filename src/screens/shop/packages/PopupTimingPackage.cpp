@@ -16,6 +16,7 @@
 #include "screens/main/hud/HUDMain.h"
 #include "screens/shop/page/ShopPurchase.h"
 #include "server/ClosingOverlay.h"
+#include "server/ReplyEvents.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/SkillTables.h"
 
@@ -82,6 +83,13 @@ void PopupTimingPackage::Show(int pageIndex) {
 
 int PopupTimingPackage::CalcPackageIndexToPageIndex(int packageIndex) const {
     return std::max(PageOf(packageIndex), 0);
+}
+
+void PopupTimingPackage::OpenOnNewOffer(Owner owner) {
+    ReplyEvents::Instance().OfferAdded.Subscribe(std::move(owner), [](int packageIndex) {
+        UIHelper::OpenUI<PopupTimingPackage>(
+            [packageIndex](PopupTimingPackage& popup) { popup.Show(popup.CalcPackageIndexToPageIndex(packageIndex)); });
+    });
 }
 
 int PopupTimingPackage::CurrentPageIndex() {

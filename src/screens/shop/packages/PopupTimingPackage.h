@@ -16,6 +16,8 @@ public:
     void Show(int pageIndex);
     /// 0 when there is no such offer.
     int CalcPackageIndexToPageIndex(int packageIndex) const;
+    /// While `owner` lives, a reply that brings an offer the player lacked opens the popup at its page.
+    static void OpenOnNewOffer(Owner owner);
 
     /// The skill level that so many cards of a link hero pay for; at least 1.
     static int LinkUpgradeLevel(uint64_t cards);

@@ -20,6 +20,7 @@
 #include "screens/shop/trade/CellEventReward.h"
 #include "screens/shop/trade/PopupEventInfo.h"
 #include "server/ClosingOverlay.h"
+#include "server/ReplyEvents.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
 
@@ -66,6 +67,10 @@ void PopupBurgerqueenEvent::OnCreate() {
         Tabs[tab]->PointerClick().Subscribe(this, [this, tab] { OnClickTab(BoardAt(tab)); });
     }
     BtnTrade->OnClick(this, [this] { Trade(); });
+    // A trade's outcome is shown only while the boards are.
+    ReplyEvents::Instance().BoardDrawn.Subscribe(this, [this](const ReplyEvents::BoardDraw& draw) {
+        if (ActiveSelf()) SetData(draw.drawn, draw.board, draw.rewardIndex, draw.rewards);
+    });
     BtnInfo->OnClick(this, [] {
         UIHelper::OpenUI<PopupEventInfo>([](PopupEventInfo& popup) {
             popup.Show(GetString("common_burgerqueen_info_title"), GetString("common_burgerqueen_info"));

@@ -19,7 +19,7 @@ class PopupBurgerqueenEvent : public Zun::UIBase {
 public:
     void Show() override;
     void Hide() override;
-    /// The outcome of a trade, from its reply handler.
+    /// The outcome of a trade, as its reply tells it.
     void SetData(bool isSuccess, Config::TYPE_BURGERQUEEN type, int rewardIndex,
                  const std::vector<ItemInfo>& rewardList);
 
