@@ -56,7 +56,7 @@ void InGameController::SettingBattleType(TYPE_BATTLE typeBattle) {
     user.TypeStage = data.IsBoss() ? TYPE_STAGE::BOSS : TYPE_STAGE::NORMAL;
     user.TypeDungeon =
         typeBattle == TYPE_BATTLE::DUNGEON ? static_cast<TYPE_DUNGEON>(data.DungeonIdx) : TYPE_DUNGEON::NONE;
-    if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->SettingBattleInfo();
+    OnBattleTypeSet.Emit();
     if (auto* overlay = InGameUIController::GetInGameUIController()) {
         overlay->FullScreenMode(typeBattle == TYPE_BATTLE::ARENA);
     }
@@ -73,7 +73,7 @@ void InGameController::SettingSideBattle() {
 void InGameController::RunTransition(void (InGameController::*setUp)(), void (InGameController::*finish)()) {
     // The music is decoded while the battle is covered, and not in the frame that sets the stage up.
     Zun::SoundPlayer::Instance().PrefetchBGM(GetBattleData().BgmRes);
-    if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->ShowNextStage(false);
+    OnTransitionBegun.Emit();
     const Action action = WhileAlive(pending_, [this, setUp] { (this->*setUp)(); });
     const Action endAction = WhileAlive(pending_, [this, finish] { (this->*finish)(); });
     if (auto* overlay = InGameUIController::GetInGameUIController()) {
@@ -96,12 +96,8 @@ void InGameController::CreateMap(const BattleData& data) {
 
 void InGameController::ResetField(const BattleData& data) {
     RunningBattle& user = UserData<RunningBattle>();
-    const bool isTimed = user.TypeBattle != TYPE_BATTLE::NORMAL;
-    if (auto* hud = UIHelper::GetUI<HUDMain>()) {
-        if (isTimed) hud->PlayTime = static_cast<float>(data.PlayTime);
-        hud->HideBar();
-    }
-    if (isTimed) user.BattleTimer.Set(static_cast<float>(data.PlayTime));
+    OnFieldReset.Emit(data);
+    if (user.TypeBattle != TYPE_BATTLE::NORMAL) user.BattleTimer.Set(static_cast<float>(data.PlayTime));
     user.UIBattleBarMax.Set(data.ClearCnt);
     user.UIBattleBarCurrent.Set(0);
     _huntCount = 0;
@@ -126,10 +122,7 @@ void InGameController::ResetHero(const BattleData& data) {
 void InGameController::SetUpStage() {
     const BattleData data = GetBattleData();
     ResetField(data);
-    auto* hud = UIHelper::GetUI<HUDMain>();
-    if (hud && hud->TypeHUDSkillSlot == HUDMain::TYPE_HUD_SKILL_SLOT::LINK_SLOT) {
-        hud->SettingSkillSlot(HUDMain::TYPE_HUD_SKILL_SLOT::SKILL_SLOT);
-    }
+    OnStageSetUp.Emit();
     ResetHero(data);
     CreateEnemyCharacter();
 }

@@ -18,8 +18,6 @@
 #include "screens/features/dungeon/PopupDungeonClear.h"
 #include "screens/features/dungeon/PopupDungeonFloors.h"
 #include "screens/features/mail/PopupMailBox.h"
-#include "screens/main/hud/HUDMain.h"
-#include "screens/main/hud/HUDTop.h"
 #include "server/ClosingOverlay.h"
 #include "tables/rows/Define.h"
 
@@ -52,11 +50,6 @@ void StartIdleDetection(InGameController& battle) {
     AFKDetector::StartDetection(WhileAlive(&battle, report), seconds);
 }
 
-void DrawHud() {
-    if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->DrawSkill();
-    if (auto* top = UIHelper::GetUI<HUDTop>()) top->DrawInfo();
-}
-
 void SettingPlayTime() {
     UserData().UpdatePlayTime = TimeSystem::GetCurTime();
 }
@@ -75,15 +68,13 @@ void SettingSavingMode(InGameController& battle) {
     });
 }
 
-void DrawBuffs() {
-    if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->SyncBuffDatas();
-}
-
 void SettingBuffList(InGameController& battle) {
-    const auto refresh = [] { Server().SendGetUserBuffList({Session(), DrawBuffs}); };
+    const auto refresh = [&battle] {
+        Server().SendGetUserBuffList({Session(), [&battle] { battle.OnBuffsChanged.Emit(); }});
+    };
     OnResume(refresh);
     battle.OnResetDaily.Subscribe(Session(), refresh);
-    DrawBuffs();
+    battle.OnBuffsChanged.Emit();
 }
 
 void SettingOffline() {
@@ -161,7 +152,7 @@ void InGameController::LoadGame() {
     Suspend();
     SettingVolumes();
     StartIdleDetection(*this);
-    DrawHud();
+    OnGameLoaded.Emit();
     CreateCharacter();
     SettingPlayTime();
     Timer::Every(Session(), 1, [this] { DailyResetTimer(); });

@@ -132,6 +132,26 @@ public:
     ReactiveProperty<bool> IsAfk;
     /// Fires at six in the morning on the game clock.
     Subject<> OnResetDaily;
+
+    // What the screens over the battle follow. Each fires where the battle needs them to redraw, so that they keep
+    // its order; none is replayed.
+
+    /// The game has loaded, before its first battle is chosen.
+    Subject<> OnGameLoaded;
+    /// `UserDataSystem::TypeBattle` names the battle that has been chosen.
+    Subject<> OnBattleTypeSet;
+    /// The field is about to be covered and rebuilt.
+    Subject<> OnTransitionBegun;
+    /// The field has been emptied for a battle, before its timer is set.
+    Subject<BattleData> OnFieldReset;
+    /// The main hero's stage has been set up, before the hero takes it.
+    Subject<> OnStageSetUp;
+    /// The stage's bar is full and the stage, played on repeat, begins again.
+    Subject<> OnStageRepeated;
+    /// A kill in a trial has added so many seconds to its timer.
+    Subject<float> OnTimeAdded;
+    /// The buffs that the player holds may have changed.
+    Subject<> OnBuffsChanged;
     /// Until the opening popups of the session have been seen and closed, and while a daily reset shows them again.
     /// The guide begins no step meanwhile, since a step may close every popup.
     bool IsShowingOpeningPopups() const { return !hasGreeted_ || openingPopupRuns_ > 0; }

@@ -15,7 +15,6 @@
 #include "player/store/RunningBattle.h"
 #include "screens/features/dungeon/PopupDungeonClear.h"
 #include "screens/main/effects/InGameUIController.h"
-#include "screens/main/hud/HUDMain.h"
 #include "server/WebSyncManager.h"
 #include "tables/rows/HeroTables.h"
 #include "tables/rows/StageTables.h"
@@ -101,10 +100,7 @@ void InGameController::AfterStageKill(const BattleData& data) {
             _huntCount = 0;
             CreateEnemyCharacter();
         }
-        if (auto* hud = UIHelper::GetUI<HUDMain>()) {
-            hud->ShowNextStage(true);
-            hud->HideBar();
-        }
+        OnStageRepeated.Emit();
     }
     SendHunter(/*send=*/data.IsBoss());
 }
@@ -112,10 +108,7 @@ void InGameController::AfterStageKill(const BattleData& data) {
 void InGameController::AfterTrialKill(const BattleData& data) {
     if (IsBarFull()) NextPhase();
     if (data.PlusTime == 0) return;
-    if (auto* hud = UIHelper::GetUI<HUDMain>()) {
-        hud->PlayTime += data.PlusTime;
-        UserData<RunningBattle>().BattleTimer.Set(UserData<RunningBattle>().BattleTimer.Get() + data.PlusTime);
-    }
+    OnTimeAdded.Emit(data.PlusTime);
 }
 
 void InGameController::NextPhase() {

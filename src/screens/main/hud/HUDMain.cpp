@@ -50,6 +50,7 @@ void HUDMain::OnShowBefore() {
     boss_.Renew();
 
     SyncData();
+    FollowBattle();
     SettingTimer();
     SettingAdEvent();
     SettingSkillSlot(TYPE_HUD_SKILL_SLOT::SKILL_SLOT);

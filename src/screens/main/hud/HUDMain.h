@@ -27,6 +27,7 @@ class Slider;
 class Toggle;
 
 namespace Game::Model {
+class BattleData;
 class EventListData;
 struct UserQuestData;
 }  // namespace Game::Model
@@ -166,6 +167,10 @@ private:
     void SettingLayerProperties();
     void SyncData();
     void SyncBars();
+    /// Redraws at each step of the battle that changes what the HUD shows.
+    void FollowBattle();
+    void OnFieldReset(const Game::Model::BattleData& data);
+    void AddPlayTime(float seconds);
     void SettingTimer();
     void SecTimer();
     void FeedDropNotices(std::deque<Game::Model::ItemInfo>& reward);

@@ -113,6 +113,35 @@ void HUDMain::SyncBars() {
     follow(running.UILinkBarPercent, *BarLinkCount);
 }
 
+void HUDMain::FollowBattle() {
+    InGameController& battle = InGameController::Instance();
+    battle.OnGameLoaded.Subscribe(session_, [this] { DrawSkill(); });
+    battle.OnBattleTypeSet.Subscribe(session_, [this] { SettingBattleInfo(); });
+    battle.OnTransitionBegun.Subscribe(session_, [this] { ShowNextStage(false); });
+    battle.OnFieldReset.Subscribe(session_, [this](const BattleData& data) { OnFieldReset(data); });
+    battle.OnStageSetUp.Subscribe(session_, [this] {
+        if (TypeHUDSkillSlot == TYPE_HUD_SKILL_SLOT::LINK_SLOT) SettingSkillSlot(TYPE_HUD_SKILL_SLOT::SKILL_SLOT);
+    });
+    battle.OnStageRepeated.Subscribe(session_, [this] {
+        ShowNextStage(true);
+        HideBar();
+    });
+    battle.OnTimeAdded.Subscribe(session_, [this](float seconds) { AddPlayTime(seconds); });
+    battle.OnBuffsChanged.Subscribe(session_, [this] { SyncBuffDatas(); });
+}
+
+void HUDMain::OnFieldReset(const BattleData& data) {
+    if (UserData<RunningBattle>().TypeBattle != TYPE_BATTLE::NORMAL) PlayTime = static_cast<float>(data.PlayTime);
+    HideBar();
+}
+
+/// A kill in a trial lengthens both the battle and what is left of it.
+void HUDMain::AddPlayTime(float seconds) {
+    PlayTime += seconds;
+    ReactiveProperty<float>& timer = UserData<RunningBattle>().BattleTimer;
+    timer.Set(timer.Get() + seconds);
+}
+
 void HUDMain::DrawStageTitle() {
     TextTitleStage->SetText(Format(GetString("common_stage_info"), UserData<PlayerProgress>().BattleChapter.Get(),
                                    UserData<PlayerProgress>().BattleStage.Get()));

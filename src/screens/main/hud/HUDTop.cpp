@@ -1,5 +1,6 @@
 #include "screens/main/hud/HUDTop.h"
 
+#include "battle/controller/InGameController.h"
 #include "battle/formulas/BattleRelated.h"
 #include "engine/animation/Particles.h"
 #include "engine/core/Format.h"
@@ -41,6 +42,7 @@ void HUDTop::OnShowBefore() {
     session_ = GameRoot::Instance().Session();
     _currentCombatPower = 0;
     SyncData();
+    InGameController::Instance().OnGameLoaded.Subscribe(session_, [this] { DrawInfo(); });
 }
 
 void HUDTop::SyncData() {
