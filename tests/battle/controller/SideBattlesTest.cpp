@@ -4,6 +4,9 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawState.h"
+#include "screens/main/hud/HUDMain.h"
+#include "tables/Tables.h"
+#include "tables/rows/StageTables.h"
 
 using Config::TYPE_DUNGEON;
 
@@ -93,6 +96,24 @@ TEST_F(SideBattles, ATrialRaisesTheTierOnlyAfterItsLastPhase) {
     KillUntilPaused();
     WaitUntilRunning(TYPE_BATTLE::NORMAL);
     EXPECT_EQ(Player().AdvancementTier, Config::TIER_ADVANCEMENT::IRON);
+}
+
+TEST_F(SideBattles, EachKillOfATrialsFirstPhaseLengthensItsTimeAndItsTimerBar) {
+    SignInAsVeteran();
+    EnterTrial();
+    const Zun::AdvancementData& phase = *Zun::GetTable<Zun::Advancement>().Find({1, 1});
+    ASSERT_GT(phase.plus_time, 0);
+    const HUDMain& hud = *UIHelper::GetUI<HUDMain>();
+    const float wholeTime = static_cast<float>(phase.play_time);
+    ASSERT_EQ(hud.PlayTime, wholeTime);
+
+    CharacterBase& enemy = AnEnemy();
+    const float left = Player().BattleTimer.Get();
+    Kill(enemy, Hero());
+    WaitUntil([&] { return hud.PlayTime != wholeTime; }, "the kill to count", 1);
+    EXPECT_FLOAT_EQ(hud.PlayTime, wholeTime + phase.plus_time);
+    // Without the kill the timer only runs down.
+    EXPECT_GT(Player().BattleTimer.Get(), left);
 }
 
 TEST_F(SideBattles, AnArenaFightIsReportedOnceAndItsFightersAreReused) {

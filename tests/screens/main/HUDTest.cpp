@@ -109,6 +109,13 @@ TEST_F(HUDTest, LootedEquipmentIsAnnouncedOneStackAfterAnother) {
     EXPECT_THAT(TextOf("EquipmentGets1/TextName"), EndsWith(" x 2"));
 }
 
+TEST_F(HUDTest, AStageThatIsSetUpGivesTheStripBackToTheHerosSkills) {
+    Hud().SettingSkillSlot(HUDMain::TYPE_HUD_SKILL_SLOT::LINK_SLOT);
+    Battle().CurrentStage();
+    WaitUntil([] { return !Battle().IsPause; });
+    EXPECT_EQ(Hud().TypeHUDSkillSlot, HUDMain::TYPE_HUD_SKILL_SLOT::SKILL_SLOT);
+}
+
 TEST_F(HUDTest, ANewGameLeavesNothingOfTheLastOneRunning) {
     const auto watchers = [] { return Player().BattleTimer.Changed().SubscriberCount(); };
     const size_t before = watchers();
