@@ -16,6 +16,8 @@ constexpr size_t kMostCovers = 64;
 /// The area, in windows, that unchanged first quads must cover to be kept: more than the copy of the one window that
 /// then stands for them.
 constexpr double kLeastWindowsKept = 1;
+/// The finest step of a rasteriser that places corners to a 256th of a pixel.
+constexpr float kTextureLowering = 1.f / 256;
 
 int Nearest(float value) {
     return static_cast<int>(std::lround(value));
@@ -117,6 +119,23 @@ void CutTo(Vertex* quad, const Rect& box) {
     QuadCut::CutTo(quad, box.min.x, box.min.y, box.max.x, box.max.y, &Vertex::uv);
 }
 
+/// Moves a quad down by `pixels`, and its picture with it, so that each pixel it covers still shows the same point.
+void Lower(Vertex* quad, float pixels) {
+    // The picture is an affine map of the window over the quad, fixed by two of its sides.
+    const Vec2 across = quad[1].position - quad[0].position;
+    const Vec2 down = quad[3].position - quad[0].position;
+    const float determinant = across.x * down.y - across.y * down.x;
+    if (determinant == 0) return;
+    const Vec2 alongAcross = quad[1].uv - quad[0].uv;
+    const Vec2 alongDown = quad[3].uv - quad[0].uv;
+    // The change in the picture for a step of one pixel down the window.
+    const Vec2 perPixelDown = (alongDown * across.x - alongAcross * down.x) / determinant;
+    for (int corner = 0; corner < kCorners; ++corner) {
+        quad[corner].position.y += pixels;
+        quad[corner].uv = quad[corner].uv + perPixelDown * pixels;
+    }
+}
+
 /// The whole pixels that a quad may touch.
 Rect ToWholePixels(const Rect& pixels) {
     return {{std::floor(pixels.min.x), std::floor(pixels.min.y)}, {std::ceil(pixels.max.x), std::ceil(pixels.max.y)}};
@@ -125,6 +144,12 @@ Rect ToWholePixels(const Rect& pixels) {
 }  // namespace
 
 Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    // SDL's OpenGL renderers draw into a texture the other way up from the window, so that an edge through the
+    // middles of a row of pixels takes that row in one and leaves it out in the other. Lowered by a sliver, such an
+    // edge takes the row in both, or leaves it out in both, as the window does.
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl"))
+        textureLowering_ = kTextureLowering;
     indices_.reserve(kQuadsPerCall * 6);
     for (int quad = 0; quad < kQuadsPerCall; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * kCorners + corner);
@@ -281,7 +306,7 @@ bool Batcher::Keep(std::span<const int> quads, const std::vector<Drawn>& drawn, 
     if (SDL_SetRenderTarget(renderer_, kept_.texture) != 0) return false;
     Clear(background);
     std::vector<Vertex> scratch;
-    for (const Call& call : Group(quads)) Draw(call, scratch);
+    for (const Call& call : Group(quads)) Draw(call, scratch, textureLowering_);
     SDL_SetRenderTarget(renderer_, nullptr);
     kept_.quads.assign(drawn.begin(), drawn.begin() + static_cast<ptrdiff_t>(quads.size()));
     kept_.background = background;
@@ -327,11 +352,14 @@ void Batcher::Clear(Pixel background) {
     SDL_RenderClear(renderer_);
 }
 
-void Batcher::Draw(const Call& call, std::vector<Vertex>& scratch) {
+void Batcher::Draw(const Call& call, std::vector<Vertex>& scratch, float lowerBy) {
     scratch.clear();
     for (const int quad : call.quads) {
         const auto first = vertices_.begin() + static_cast<ptrdiff_t>(quad) * kCorners;
         scratch.insert(scratch.end(), first, first + kCorners);
+    }
+    if (lowerBy != 0) {
+        for (size_t quad = 0; quad < scratch.size(); quad += kCorners) Lower(&scratch[quad], lowerBy);
     }
     const int left = Nearest(call.kind.clip.min.x);
     const int top = Nearest(call.kind.clip.min.y);

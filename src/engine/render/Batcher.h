@@ -125,7 +125,8 @@ private:
     /// The call that `quad` may join: the latest of its kind, with nothing after it that the quad overlaps.
     Call* CallToJoin(std::vector<Call>& calls, const Quad& quad) const;
     void Clear(Pixel background);
-    void Draw(const Call& call, std::vector<Vertex>& scratch);
+    /// `lowerBy` moves the quads down, in pixels.
+    void Draw(const Call& call, std::vector<Vertex>& scratch, float lowerBy = 0);
 
     SDL_Renderer* renderer_;
     Rect clip_;
@@ -148,4 +149,6 @@ private:
     };
     Kept kept_;
     bool keepsBottom_ = true;
+    /// How far quads are moved down as they are drawn into a texture, to be rasterised there as in the window.
+    float textureLowering_ = 0;
 };

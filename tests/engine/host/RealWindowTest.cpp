@@ -7,6 +7,8 @@
 #include "engine/host/LeakExemption.h"
 #include "engine/host/MainLoop.h"
 #include "engine/host/SystemEvents.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
@@ -94,6 +96,33 @@ TEST_F(RealWindowTest, MouseAndKeysClickDragScrollAndType) {
     Act("key --window 0 ctrl+v", [&] { return input.Text() == "Hero용사"; });
     Act("key --window 0 Return", [&] { return !InputEvents::Current().TextField(); });
     Act("key --window 0 Escape", [&] { return InputEvents::Current().BackPressed(); });
+}
+
+// The window's own renderer draws into a texture the other way up, so a layer whose edge runs through the middles of
+// a row of pixels took that row in one and left it out in the other.
+TEST_F(RealWindowTest, AKeptBottomLooksInTheWindowsRendererAsIfDrawnInFull) {
+    const auto addLayer = [&](Color color, Vec2 size) {
+        Node& node = Ui().AddChild("Layer");
+        node.SetSize(size);
+        node.AddComponent<Image>().SetColor(color);
+        return &node;
+    };
+    addLayer(Color::Rgb(0x3050A0, 0.6f), {5000, 5000});
+    addLayer(Color::Rgb(0xA03050, 0.5f), {5000, 5000});
+    // Half the design's units to a pixel here: its edges lie on the middles of rows.
+    addLayer(Color::Rgb(0x50A030, 0.5f), {5000, 202});
+    Node& mover = *addLayer(Color::Rgb(0xFFFFFF), {30, 30});
+    Renderer& renderer = window_.GetRenderer();
+    Step();
+    for (int frame = 0; frame < 3; ++frame) {
+        mover.SetAnchoredPosition({10.f * frame, 0});
+        renderer.DrawFrame();
+        const Bitmap kept = renderer.ReadPixels();
+        renderer.KeepUnchangedBottom(false);
+        renderer.DrawFrame();
+        renderer.KeepUnchangedBottom(true);
+        EXPECT_TRUE(kept.pixels == renderer.ReadPixels().pixels) << "frame " << frame;
+    }
 }
 
 TEST_F(RealWindowTest, ATerminationSignalEndsTheLoopAndAnnouncesTheQuit) {
