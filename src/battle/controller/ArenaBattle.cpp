@@ -12,8 +12,6 @@
 #include "player/store/PlayerArena.h"
 #include "player/store/RunningBattle.h"
 #include "screens/features/arena/PopupPVPResult.h"
-#include "screens/features/dungeon/PopupDungeonFloors.h"
-#include "screens/main/pages/HUDBottom.h"
 #include "server/ClosingOverlay.h"
 #include "server/endpoints/Handlers.h"
 
@@ -172,9 +170,6 @@ void InGameController::EndArena() {
 void InGameController::GoToCurrentStageFromArena() {
     Suspend();
     SettingBattleType(TYPE_BATTLE::NORMAL);
-    auto* menu = UIHelper::GetUI<HUDBottom>();
-    if (menu) menu->ShowHUDBottomPage(HUDBottom::TYPE_BOTTOM::BATTLE, true);
-    const auto showArena = [](PopupDungeonFloors& list) { list.Show(TYPE_DUNGEON::PVP); };
-    UIHelper::OpenUI<PopupDungeonFloors>(showArena);
+    OnArenaLeft.Emit();
     SettingBattle();
 }

@@ -152,6 +152,8 @@ public:
     Subject<float> OnTimeAdded;
     /// The buffs that the player holds may have changed.
     Subject<> OnBuffsChanged;
+    /// The player is going back from the arena to the stages, whose set-up is about to begin.
+    Subject<> OnArenaLeft;
     /// Until the opening popups of the session have been seen and closed, and while a daily reset shows them again.
     /// The guide begins no step meanwhile, since a step may close every popup.
     bool IsShowingOpeningPopups() const { return !hasGreeted_ || openingPopupRuns_ > 0; }

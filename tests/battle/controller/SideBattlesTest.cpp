@@ -4,7 +4,9 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawState.h"
+#include "screens/features/dungeon/PopupDungeonFloors.h"
 #include "screens/main/hud/HUDMain.h"
+#include "screens/main/pages/HUDBottom.h"
 #include "tables/Tables.h"
 #include "tables/rows/StageTables.h"
 
@@ -133,6 +135,20 @@ TEST_F(SideBattles, AnArenaFightIsReportedOnceAndItsFightersAreReused) {
     EXPECT_EQ(Player().ArenaWinCount, 1);
     EXPECT_EQ(CountOf("UpdateArena"), 2);
     EXPECT_EQ(Battle().AllyList, std::vector<CharacterBase*>{&Hero()});
+}
+
+TEST_F(SideBattles, LeavingTheArenaOpensItsListOverTheBattlePage) {
+    SignInAsVeteran();
+    EnterArena();
+    Battle().ArenaClear(/*isWin=*/true);
+    WaitFor("PopupPVPResult");
+    const auto closeUntilTheList = [this] {
+        Zun::UIBase* popup = GameRoot::Instance().UISystem().GetOpenPopupLastUI();
+        if (popup && popup->IsShown() && !dynamic_cast<PopupDungeonFloors*>(popup)) popup->Hide();
+        return IsVisible("PopupDungeonFloors");
+    };
+    WaitUntil(closeUntilTheList, "the arena's list");
+    EXPECT_TRUE(UIHelper::GetUI<HUDBottom>()->ActiveHUDBottomPage(HUDBottom::TYPE_BOTTOM::BATTLE));
 }
 
 TEST_F(SideBattles, TheArenaShowsBothFightersApartAndFacingEachOther) {

@@ -9,6 +9,7 @@
 #include "player/store/PlayerGrowth.h"
 #include "player/store/PlayerLinks.h"
 #include "player/store/RunningBattle.h"
+#include "screens/features/dungeon/PopupDungeonFloors.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/main/pages/CellTabBottom.h"
 #include "screens/main/pages/battle/PageBattle.h"
@@ -64,6 +65,13 @@ void HUDBottom::OnCreate() {
     UIBase::OnCreate();
     ListViewPage = {&HUDPageCharacter->GetNode(), &HUDPageGroth->GetNode(), &HUDPageBattle->GetNode(),
                     &HUDPageEquipment->GetNode(), &HUDPageLink->GetNode(),  &HUDPageShop->GetNode()};
+    if (auto* battle = InGameController::GetInGameController())
+        battle->OnArenaLeft.Subscribe(this, [this] { ReturnFromArena(); });
+}
+
+void HUDBottom::ReturnFromArena() {
+    ShowHUDBottomPage(TYPE_BOTTOM::BATTLE, true);
+    UIHelper::OpenUI<PopupDungeonFloors>([](PopupDungeonFloors& list) { list.Show(Config::TYPE_DUNGEON::PVP); });
 }
 
 void HUDBottom::OnStart() {

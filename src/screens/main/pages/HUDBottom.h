@@ -65,6 +65,8 @@ private:
     /// The pages that take longest to set up have a frame each; the small ones share the first.
     static constexpr int kSetUpSteps = 4;
 
+    /// Back from the arena, the player finds the battle page and the arena's list of opponents.
+    void ReturnFromArena();
     void SetUpPagesOverFrames();
     void SetUpNextPages();
     void FinishSettingUp();
