@@ -3,7 +3,6 @@
 #include "engine/text/Label.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
 REGISTER_COMPONENT(CellUserBan);
@@ -18,7 +17,6 @@ void CellUserBan::DrawInfo(const std::string& bannedUserName) {
 }
 
 void CellUserBan::OnClickUnban() {
-    PageLoading::OpenForRequest();
     WebNetworkManager::Instance().SendUpdateChatBanList(_bannedUserName, Config::TYPE_CHAT_BAN::UNBAN,
-                                                        ClosingOverlay(this, onUnbanned));
+                                                        ReplyCallback::Waiting(this, onUnbanned));
 }

@@ -3,7 +3,6 @@
 #include "engine/text/Label.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
 REGISTER_SCREEN(PopupBan, "UI/Popup/PopupBan");
@@ -24,7 +23,6 @@ void PopupBan::OnClickBan() {
         Hide();
         if (_callback) _callback(name);
     };
-    PageLoading::OpenForRequest();
     WebNetworkManager::Instance().SendUpdateChatBanList(_banUserName, Config::TYPE_CHAT_BAN::BAN,
-                                                        ClosingOverlay(this, onBanned));
+                                                        ReplyCallback::Waiting(this, onBanned));
 }

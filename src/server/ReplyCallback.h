@@ -26,6 +26,19 @@ public:
     /// Runs `step` however the request ends.
     static ReplyCallback Finally(Owner owner, const Action& step) { return {std::move(owner), step, step}; }
 
+    /// The callback of a request that the player waits for. The loading overlay covers the screen from when the
+    /// request is queued until it has ended, however it ends and whether or not `owner` is still there: it lifts
+    /// once the reply has been handled, once the request has been given up, or when it is abandoned. A sender that
+    /// sends nothing shows nothing. A handler that passes the callback on to a further request keeps the player
+    /// waiting for that one too.
+    template <class Callback>
+    static ReplyCallback Waiting(Owner owner, Callback onReply, Action onGiveUp = {}) {
+        ReplyCallback callback(std::move(owner), std::move(onReply), std::move(onGiveUp));
+        callback.playerWaits_ = true;
+        return callback;
+    }
+    bool PlayerWaits() const { return playerWaits_; }
+
     void operator()(const Reply& reply = {}) const;
     void GiveUp() const;
 
@@ -33,6 +46,7 @@ private:
     Owner owner_;
     std::function<void(const Reply&)> onReply_;
     Action onGiveUp_;
+    bool playerWaits_ = false;
 };
 
 /// What an operation does with its decoded reply. It ends by calling the caller's callback, now or later, or by

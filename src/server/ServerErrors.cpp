@@ -110,7 +110,6 @@ void WebNetworkManager::OnError(const std::string& url, int status) {
     } else {
         UIHelper::Toast(fmt::format("Error Network ({})", status));
     }
-    UIHelper::CloseLoadingUI();
 }
 
 void WebNetworkManager::EndGame(TYPE_STATUS_CODE status) {

@@ -8,7 +8,7 @@
 #include "engine/net/HttpClient.h"
 #include "framework/LoginManager.h"
 #include "framework/api/Endpoints.h"
-#include "framework/screens/UIHelper.h"
+#include "framework/popups/LoadingHold.h"
 #include "platform/Settings.h"
 #include "platform/ZunNative.h"
 
@@ -53,6 +53,8 @@ struct WebNetworkManager::Request {
     HttpRequest http;
     OnCallBackDelegate handler;
     ReplyCallback callback;
+    /// Held from the queueing until the request ends, when the player waits for it.
+    LoadingHold cover;
     bool abandoned = false;
 };
 
@@ -81,6 +83,7 @@ void WebNetworkManager::SendRequest(HttpMethod method, const std::string& path, 
                                     Callback callback, const Value& body) {
     const auto request =
         std::make_shared<Request>(Request{MakeHttpRequest(method, path, body), std::move(handler), callback});
+    if (callback.PlayerWaits()) request->cover = LoadingHold::Cover();
     requests_.push_back(request);
     if (IsApplicationQuit) {
         Routine::Start(this, Exchange(request));
@@ -92,7 +95,9 @@ void WebNetworkManager::SendRequest(HttpMethod method, const std::string& path, 
 void WebNetworkManager::AbandonRequests() {
     // A copy, since a give-up step may send another request.
     for (const auto& request : std::vector(requests_)) {
-        if (!std::exchange(request->abandoned, true)) request->callback.GiveUp();
+        if (std::exchange(request->abandoned, true)) continue;
+        request->callback.GiveUp();
+        request->cover.Release();
     }
 }
 
@@ -104,6 +109,7 @@ Routine WebNetworkManager::Exchange(std::shared_ptr<Request> request) {
     }
     std::erase(requests_, request);
     Conclude(*request, response);
+    request->cover.Release();
 }
 
 void WebNetworkManager::Conclude(const Request& request, const HttpResponse& response) {
@@ -122,7 +128,6 @@ void WebNetworkManager::Conclude(const Request& request, const HttpResponse& res
     } catch (const std::exception& error) {
         Log::Error("Cannot handle the reply from {}. {}", url, error.what());
         request.callback.GiveUp();
-        UIHelper::CloseLoadingUI();
     }
 }
 

@@ -45,11 +45,13 @@ protected:
     }
 
     /// A callback that notes its end in `heard`: "ok", "refused", "nothing" (no map) or "gave up".
-    ReplyCallback Listen() {
+    ReplyCallback Listen(bool playerWaits = false) {
         const auto onReply = [this](const Reply& reply) {
             heard.push_back(!reply ? "nothing" : reply.Succeeded() ? "ok" : "refused");
         };
-        return {&network, onReply, [this] { heard.push_back("gave up"); }};
+        const auto onGiveUp = [this] { heard.push_back("gave up"); };
+        return playerWaits ? ReplyCallback::Waiting(&network, onReply, onGiveUp)
+                           : ReplyCallback(&network, onReply, onGiveUp);
     }
     std::vector<std::string> TakeHeard() { return std::exchange(heard, {}); }
 

@@ -58,8 +58,7 @@ TEST_F(PipelineTest, RetriesShareOneRequestId) {
 TEST_F(PipelineTest, SilenceIsGivenUpAfterTwentySecondsAndTheTokenStaysOutOfTheLog) {
     network.SetParameterData("Token", "12345");
     Answer("LevelHero", {{.delivery = Delivery::Never}});
-    UIHelper::OpenLoadingUI();
-    network.SendLevelHero(1, Listen());
+    network.SendLevelHero(1, Listen(/*playerWaits=*/true));
     Settle();
 
     EXPECT_NEAR(Time::Now(), 20, 0.5);

@@ -14,13 +14,11 @@
 #include "engine/ui/Button.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/config/EnumNames.h"
-#include "framework/popups/PageLoading.h"
 #include "framework/screens/UIHelper.h"
 #include "platform/LinkOpener.h"
 #include "platform/Settings.h"
 #include "player/store/DeviceRecords.h"
 #include "screens/shop/promotion/PopupCoupon.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
 REGISTER_SCREEN(PopupOption, "UI/Popup/PopupOption");
@@ -127,10 +125,8 @@ void PopupOption::AskToDelete() {
 }
 
 void PopupOption::Link(LoginManager::LOGIN_TYPE type) {
-    UIHelper::OpenUI<PageLoading>([this, type](PageLoading& overlay) {
-        overlay.Show(false);
-        LoginManager::Instance().OnSignIn(type, true, LinkCallback());
-    });
+    linking_ = LoadingHold::Cover();
+    LoginManager::Instance().OnSignIn(type, true, LinkCallback());
 }
 
 LoginManager::Callback PopupOption::LinkCallback() {
@@ -138,7 +134,7 @@ LoginManager::Callback PopupOption::LinkCallback() {
 }
 
 void PopupOption::CallbackLink(LOGIN_STATE state) {
-    UIHelper::CloseLoadingUI();
+    linking_.Release();
     if (state == LOGIN_STATE::LINK_FAIL && LoginManager::Instance().IsAnonymous()) {
         MoveGuestAccount();
     } else {
@@ -156,7 +152,6 @@ void PopupOption::MoveGuestAccount() {
         LogOut();
         LoginManager::Instance().OnSignInAgain(false, LinkCallback());
     };
-    PageLoading::OpenForRequest();
     WebNetworkManager::Instance().SendUpdateUserAccount(LoginManager::Instance().LastConnectedUID,
-                                                        ClosingOverlay(this, onReply));
+                                                        ReplyCallback::Waiting(this, onReply));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/LoginManager.h"
+#include "framework/popups/LoadingHold.h"
 #include "framework/screens/UIBase.h"
 
 class CellOptionSlot;
@@ -32,6 +33,9 @@ private:
     /// For a guest whose sign-in turned out to belong to another user.
     void MoveGuestAccount();
     LoginManager::Callback LinkCallback();
+
+    /// Covers the screen while the player signs in to link the account.
+    LoadingHold linking_;
 
     Ref<CellOptionSlot> CellBGM{this, "CellBGM"};
     Ref<CellOptionSlot> CellSFX{this, "CellSFX"};

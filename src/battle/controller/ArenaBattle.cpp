@@ -9,10 +9,11 @@
 #include "battle/units/MainCharacter.h"
 #include "engine/core/Saturate.h"
 #include "framework/LocalizeExtention.h"
+#include "framework/screens/UIHelper.h"
 #include "player/store/PlayerArena.h"
 #include "player/store/RunningBattle.h"
 #include "screens/features/arena/PopupPVPResult.h"
-#include "server/ClosingOverlay.h"
+#include "server/ReplyCallback.h"
 #include "server/endpoints/Handlers.h"
 
 using namespace Config;
@@ -126,9 +127,9 @@ void InGameController::ArenaClear(bool isWin) {
         fighter->LinkStop();
         fighter->AnimationState(TYPE_STATE::IDLE);
     }
-    PageLoading::OpenForRequest();
     const auto showResult = [this, isWin](const Reply& reply) { ShowArenaResult(isWin, reply); };
-    Server().SendUpdateArena(isWin, SecondsFought(), ClosingOverlay(pending_, showResult, [this] { EndArena(); }));
+    Server().SendUpdateArena(isWin, SecondsFought(),
+                             ReplyCallback::Waiting(pending_, showResult, [this] { EndArena(); }));
 }
 
 void InGameController::ShowArenaResult(bool isWin, const Reply& reply) {

@@ -13,12 +13,13 @@
 #include "framework/TimeSystem.h"
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
+#include "framework/screens/UIHelper.h"
 #include "framework/sound/SoundPlayer.h"
 #include "player/UserDataSystem.h"
 #include "screens/features/dungeon/PopupDungeonClear.h"
 #include "screens/features/dungeon/PopupDungeonFloors.h"
 #include "screens/features/mail/PopupMailBox.h"
-#include "server/ClosingOverlay.h"
+#include "server/ReplyCallback.h"
 #include "tables/rows/Define.h"
 
 using namespace Config;
@@ -99,8 +100,8 @@ void SettingMailBox() {
 }
 
 void LoadNewSeason(TYPE_DUNGEON kind) {
-    PageLoading::OpenForRequest();
-    Server().SendGetUserDugeontList(kind, ClosingOverlay(Session(), [] { UIHelper::CloseUI<PopupDungeonFloors>(); }));
+    Server().SendGetUserDugeontList(kind,
+                                    ReplyCallback::Waiting(Session(), [] { UIHelper::CloseUI<PopupDungeonFloors>(); }));
 }
 
 void SettingDungeon() {

@@ -2,7 +2,6 @@
 
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
-#include "framework/screens/UIHelper.h"
 
 REGISTER_SCREEN(PageLoading, "UI/Page/PageLoading");
 
@@ -11,10 +10,6 @@ namespace {
 constexpr float kDimOpacity = 0.45f;
 
 }  // namespace
-
-void PageLoading::OpenForRequest() {
-    UIHelper::OpenUI<PageLoading>([](PageLoading& page) { page.Show(false); });
-}
 
 void PageLoading::Show(bool isRun) {
     ImgBg->SetColor(Color::Black().WithAlpha(isRun ? 1 : kDimOpacity));

@@ -4,12 +4,10 @@
 
 class Image;
 
-/// Covers the screen while the player waits: dimly for a request, wholly for a change of battle.
+/// Covers the screen while the player waits: dimly for a request, wholly for a change of battle. `LoadingHold` opens
+/// and closes it.
 class PageLoading : public Zun::UIBase {
 public:
-    /// Opens it dimly, as nearly every request does.
-    static void OpenForRequest();
-
     using UIBase::Show;
     void Show(bool isRun);
     void Hide() override { HideImmediately(); }

@@ -2,7 +2,6 @@
 
 #include "engine/core/Format.h"
 #include "framework/LocalizeExtention.h"
-#include "framework/popups/PageLoading.h"
 #include "framework/popups/PopupAlert.h"
 #include "framework/popups/PopupToastMessage.h"
 
@@ -14,14 +13,6 @@ void OpenAlert(PopupAlert::ALERT_BUTTON buttons, std::string title, std::string 
 }
 
 }  // namespace
-
-void OpenLoadingUI() {
-    OpenUI<PageLoading>();
-}
-
-void CloseLoadingUI() {
-    CloseUI<PageLoading>();
-}
 
 void Toast(std::string text, float seconds) {
     OpenUI<PopupToastMessage>([=](PopupToastMessage& toast) { toast.SetData("", text, seconds); });

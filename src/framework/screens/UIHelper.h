@@ -22,9 +22,6 @@ T* GetUI() {
     return GameRoot::Instance().UISystem().GetUI<T>();
 }
 
-void OpenLoadingUI();
-void CloseLoadingUI();
-
 /// An animated toast without a title.
 void Toast(std::string text, float seconds = 2);
 /// The same, for a text key.

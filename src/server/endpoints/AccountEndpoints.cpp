@@ -151,8 +151,6 @@ void OnCreatUserAccount(const Reply& reply, const ReplyCallback& accountCallback
 
 void OnUpdateUserAccount(const Reply& reply, const ReplyCallback& callback) {
     if (reply.Result() != RESULT_TYPE::ALREADY_ACCOUNT) return callback(reply);
-    // The overlay would cover the question, and declining it calls nobody who could close the overlay.
-    UIHelper::CloseLoadingUI();
     const Action onConfirm = [=] { callback(reply); };
     UIHelper::OpenUI<PopupGuestLogin>([onConfirm](PopupGuestLogin& popup) { popup.Show(onConfirm); });
 }

@@ -8,7 +8,7 @@
 #include "player/store/PlayerShop.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/shop/summon/PopupShopSummon.h"
-#include "server/ClosingOverlay.h"
+#include "server/ReplyCallback.h"
 #include "server/endpoints/Handlers.h"
 
 using namespace Handlers;
@@ -71,8 +71,7 @@ void RedrawShop() {
 /// Each sapphire summon changes the odds that the shop shows.
 void RefreshSapphireShop() {
     WebNetworkManager& network = WebNetworkManager::Instance();
-    UIHelper::OpenLoadingUI();
-    network.SendGetSapphireSummonData(ClosingOverlay(&network, RedrawShop));
+    network.SendGetSapphireSummonData(ReplyCallback::Waiting(&network, RedrawShop));
 }
 
 /// A hero's first card may bring a timed offer.

@@ -7,12 +7,12 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/controls/BtnIconPrice.h"
 #include "framework/controls/BtnText_1.h"
+#include "framework/screens/UIHelper.h"
 #include "player/store/PlayerArena.h"
 #include "player/store/PlayerGoods.h"
 #include "screens/features/arena/League.h"
 #include "screens/features/arena/PopupArena.h"
 #include "screens/features/arena/PopupPVPRewardInfo.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
 
@@ -70,13 +70,12 @@ void CellDungeonPVP::DrawFreeButton(const std::string& text, bool isInteractable
 }
 
 void CellDungeonPVP::ShowArenaPopup() {
-    PageLoading::OpenForRequest();
     // After a failed match the popup would offer the last opponent, whom the server no longer holds: the whole fight
     // would be played for a result that it refuses.
     const auto onMatched = [](const Reply& reply) {
         if (reply.Succeeded()) UIHelper::OpenUI<PopupArena>();
     };
-    WebNetworkManager::Instance().SendLoadPVPEnemyData(kFirstOpponent, ClosingOverlay(this, onMatched));
+    WebNetworkManager::Instance().SendLoadPVPEnemyData(kFirstOpponent, ReplyCallback::Waiting(this, onMatched));
 }
 
 void CellDungeonPVP::OnClickBtnRefreshRuby() {
@@ -86,6 +85,5 @@ void CellDungeonPVP::OnClickBtnRefreshRuby() {
 }
 
 void CellDungeonPVP::BuyRetryCount() {
-    PageLoading::OpenForRequest();
-    WebNetworkManager::Instance().SendBuyingArenaTryCount(ClosingOverlay(this, [this] { DrawInfo(); }));
+    WebNetworkManager::Instance().SendBuyingArenaTryCount(ReplyCallback::Waiting(this, [this] { DrawInfo(); }));
 }

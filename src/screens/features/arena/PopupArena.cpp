@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/popups/PopupToastMessage.h"
+#include "framework/screens/UIHelper.h"
 #include "player/rules/ContentHelper.h"
 #include "player/store/PlayerArena.h"
 #include "player/store/PlayerGoods.h"
@@ -19,7 +20,6 @@
 #include "screens/main/pages/link/CellSelectLinkSlot.h"
 #include "screens/main/pages/link/PageLinkNew.h"
 #include "screens/main/pages/link/PageLinkNewSkillInfo.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
 
@@ -86,6 +86,6 @@ void PopupArena::OnClickStartBtn() {
 void PopupArena::OnClickRefreshBtn() {
     if (UserData<PlayerGoods>().Ruby.Get() < RematchPrice())
         return UIHelper::Alert(Zun::GetString("common_notice"), Zun::GetString("str_resulttype_33"));
-    PageLoading::OpenForRequest();
-    WebNetworkManager::Instance().SendLoadPVPEnemyData(kAnotherOpponent, ClosingOverlay(this, [this] { SetEnemy(); }));
+    WebNetworkManager::Instance().SendLoadPVPEnemyData(kAnotherOpponent,
+                                                       ReplyCallback::Waiting(this, [this] { SetEnemy(); }));
 }

@@ -16,7 +16,6 @@
 #include "screens/features/dungeon/CellDungeonGoldEXP.h"
 #include "screens/features/dungeon/CellDungeonScrollFloor.h"
 #include "screens/features/dungeon/DungeonLook.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/StageTables.h"
 
@@ -70,9 +69,8 @@ void PopupDungeonFloors::CheckKind() {
     // The last kind's entries must not stay on offer under this kind's name.
     DungeonLook::DrawHeading(_type, *ImgBg, *TextTitle, *TextDesc);
     HideEntries();
-    PageLoading::OpenForRequest();
     const Action draw = [this] { DrawInfo(); };
-    const ReplyCallback callback = ClosingOverlay(this, draw, draw);
+    const ReplyCallback callback = ReplyCallback::Waiting(this, draw, draw);
     if (_type == TYPE_DUNGEON::PVP) return WebNetworkManager::Instance().SendGetArenaInfo(callback);
     WebNetworkManager::Instance().SendGetUserDugeontCountList(_type, callback);
 }

@@ -6,12 +6,12 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "framework/LocalizeExtention.h"
+#include "framework/screens/UIHelper.h"
 #include "framework/sound/SoundPlayer.h"
 #include "player/UserDataPart.h"
 #include "player/records/PlayerBuild.h"
 #include "screens/features/equipment/PopupEquipmentEvolution.h"
 #include "screens/main/pages/equipment/CellEquipment.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
 
@@ -81,9 +81,8 @@ void PopupEquipEnhancement::OnClickEvolution() {
         if (reply.Succeeded()) Zun::PlaySound("effect_reward");
         RedrawWithOpener();
     };
-    PageLoading::OpenForRequest();
     WebNetworkManager::Instance().SendEvolutionEquipment(_selectEquipmentData.idx, _makeCount,
-                                                         ClosingOverlay(this, onReply));
+                                                         ReplyCallback::Waiting(this, onReply));
 }
 
 void PopupEquipEnhancement::OnClickBatchEvolution() {

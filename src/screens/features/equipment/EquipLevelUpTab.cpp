@@ -14,7 +14,6 @@
 #include "screens/features/equipment/PopupEquipEnhancement.h"
 #include "screens/main/pages/equipment/CellEquipment.h"
 #include "screens/main/pages/equipment/CellLevelUpInfo.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/BuffTables.h"
 #include "tables/rows/Define.h"
@@ -80,9 +79,8 @@ void PopupEquipEnhancement::OnClickMount() {
         if (reply.Succeeded() && hero) hero->EquipmentMount(_typeEquipment);
         RedrawWithOpener();
     };
-    PageLoading::OpenForRequest();
     WebNetworkManager::Instance().SendSetEquipmentSlot(_typeEquipment, _selectEquipmentData.idx,
-                                                       ClosingOverlay(this, onReply));
+                                                       ReplyCallback::Waiting(this, onReply));
 }
 
 void PopupEquipEnhancement::OnClickLevelUp() {
@@ -94,7 +92,6 @@ void PopupEquipEnhancement::OnClickLevelUp() {
         }
         RedrawWithOpener();
     };
-    PageLoading::OpenForRequest();
     WebNetworkManager::Instance().SendLevelEquipment(_selectEquipmentData.idx, Config::ONE,
-                                                     ClosingOverlay(this, onReply));
+                                                     ReplyCallback::Waiting(this, onReply));
 }

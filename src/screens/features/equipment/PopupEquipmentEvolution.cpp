@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "framework/CountColor.h"
 #include "framework/LocalizeExtention.h"
-#include "framework/popups/PageLoading.h"
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataPart.h"
 #include "player/records/PlayerBuild.h"
@@ -85,7 +84,6 @@ int PopupEquipmentEvolution::PlanChain(const Zun::EquipmentData& target) {
 }
 
 void PopupEquipmentEvolution::OnClick() {
-    PageLoading::OpenForRequest();
     SendEquipmentEvolution();
 }
 
@@ -94,11 +92,12 @@ void PopupEquipmentEvolution::SendEquipmentEvolution() {
     const Evolution next = _makeQueue.front();
     _makeQueue.pop_front();
     WebNetworkManager::Instance().SendEvolutionEquipment(
-        next.idx, next.count, {this, [this] { SendEquipmentEvolution(); }, [this] { EndChain(); }});
+        next.idx, next.count,
+        ReplyCallback::Waiting(
+            this, [this] { SendEquipmentEvolution(); }, [this] { EndChain(); }));
 }
 
 void PopupEquipmentEvolution::EndChain() {
-    UIHelper::CloseLoadingUI();
     DrawInfo();
     if (_callBackPageEquipmentDrawInfo) _callBackPageEquipmentDrawInfo();
 }

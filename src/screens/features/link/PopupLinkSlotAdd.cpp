@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
+#include "framework/screens/UIHelper.h"
 #include "player/store/PlayerGoods.h"
 #include "player/store/PlayerGrowth.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
 
@@ -59,9 +59,8 @@ void PopupLinkSlotAdd::OnClickAdd() {
 }
 
 void PopupLinkSlotAdd::SendOpenLink() {
-    PageLoading::OpenForRequest();
-    WebNetworkManager::Instance().SendUpdateUserHeroLinkData(_slot,
-                                                             ClosingOverlay(this, [this] { CallbackLinkOpen(); }));
+    WebNetworkManager::Instance().SendUpdateUserHeroLinkData(
+        _slot, ReplyCallback::Waiting(this, [this] { CallbackLinkOpen(); }));
 }
 
 void PopupLinkSlotAdd::CallbackLinkOpen() {

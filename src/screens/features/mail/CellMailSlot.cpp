@@ -5,11 +5,11 @@
 #include "engine/ui/Button.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/cells/CellItem.h"
+#include "framework/screens/UIHelper.h"
 #include "player/store/PlayerGrowth.h"
 #include "player/store/PlayerMessages.h"
 #include "screens/features/mail/GiftBox.h"
 #include "screens/shop/reward/PopupReward.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
 #include "tutorial/ZunTutorialSystem.h"
@@ -71,8 +71,7 @@ void CellMailSlot::ReceivePost() {
         _onDrawInfoCallback();
         PopupReward::Open(*gains);
     };
-    PageLoading::OpenForRequest();
-    WebNetworkManager::Instance().SendReceiveUserPost(_mailData->Index, gains, ClosingOverlay(this, onReply));
+    WebNetworkManager::Instance().SendReceiveUserPost(_mailData->Index, gains, ReplyCallback::Waiting(this, onReply));
 }
 
 void CellMailSlot::DeletePost() {
@@ -80,8 +79,7 @@ void CellMailSlot::DeletePost() {
         if (reply.Succeeded()) UserData<PlayerMessages>().SetDeleteUserPost(*post);
         _onDrawInfoCallback();
     };
-    PageLoading::OpenForRequest();
-    WebNetworkManager::Instance().SendDeleteUserPost(_mailData->Index, ClosingOverlay(this, onReply));
+    WebNetworkManager::Instance().SendDeleteUserPost(_mailData->Index, ReplyCallback::Waiting(this, onReply));
 }
 
 void CellMailSlot::GetRewardBox(int index, int count) {
@@ -98,7 +96,6 @@ void CellMailSlot::OnGetRewardSuccess(int index, int count) {
         _onDrawInfoCallback();
         if (reply.Succeeded()) UIHelper::ToastKey("str_level_giftbox_message1");
     };
-    PageLoading::OpenForRequest();
     WebSyncManager::Instance().FlushALL();
-    WebNetworkManager::Instance().SendUseItems(index, count, ClosingOverlay(this, onReply));
+    WebNetworkManager::Instance().SendUseItems(index, count, ReplyCallback::Waiting(this, onReply));
 }

@@ -10,7 +10,6 @@
 #include "screens/features/mail/CellMailSlot.h"
 #include "screens/features/mail/GiftBox.h"
 #include "screens/main/effects/InGameUIController.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
 REGISTER_SCREEN(PopupMailBox, "UI/Popup/PopupMailBox");
@@ -48,8 +47,7 @@ void PopupMailBox::GetMailBoxInfo(TYPE_TAB type, bool showLoading) {
     _type = type;
     Tabs[Config::ToInt(type)]->SetIsOn(true);
     const auto draw = [this] { DrawInfo(); };
-    if (showLoading) PageLoading::OpenForRequest();
-    WebNetworkManager::Instance().SendGetUserPostList(showLoading ? ClosingOverlay(this, draw)
+    WebNetworkManager::Instance().SendGetUserPostList(showLoading ? ReplyCallback::Waiting(this, draw)
                                                                   : ReplyCallback(this, draw));
 }
 
@@ -86,7 +84,6 @@ void PopupMailBox::QueuePosts(bool isReceive) {
 }
 
 void PopupMailBox::GetAllReceiveUserPost() {
-    PageLoading::OpenForRequest();
     QueuePosts(/*isReceive=*/false);
     ReceiveNextPost();
 }
@@ -103,12 +100,11 @@ void PopupMailBox::ReceiveNextPost() {
         DrawInfo();
         ReceiveNextPost();
     };
-    WebNetworkManager::Instance().SendReceiveUserPost(post->Index, nullptr,
-                                                      {this, onReply, [this] { EndReceiving(); }});
+    WebNetworkManager::Instance().SendReceiveUserPost(
+        post->Index, nullptr, ReplyCallback::Waiting(this, onReply, [this] { EndReceiving(); }));
 }
 
 void PopupMailBox::EndReceiving() {
-    UIHelper::CloseLoadingUI();
     if (!collected_.empty()) Zun::PlaySound("effect_reward");
     for (const ItemInfo& reward : std::exchange(collected_, {})) {
         InGameUIController::Instance().ShowRewardUIEffect({}, reward.Type, reward.Index, reward.Count);
@@ -116,13 +112,12 @@ void PopupMailBox::EndReceiving() {
 }
 
 void PopupMailBox::GetAllDeleteUserPost() {
-    PageLoading::OpenForRequest();
     QueuePosts(/*isReceive=*/true);
     DeleteNextPost();
 }
 
 void PopupMailBox::DeleteNextPost() {
-    if (_pendingUserPostListData.empty()) return UIHelper::CloseLoadingUI();
+    if (_pendingUserPostListData.empty()) return;
     const Post post = _pendingUserPostListData.front();
     _pendingUserPostListData.pop_front();
     const auto onReply = [this, post](const Reply& reply) {
@@ -130,5 +125,5 @@ void PopupMailBox::DeleteNextPost() {
         DrawInfo();
         DeleteNextPost();
     };
-    WebNetworkManager::Instance().SendDeleteUserPost(post->Index, {this, onReply, UIHelper::CloseLoadingUI});
+    WebNetworkManager::Instance().SendDeleteUserPost(post->Index, ReplyCallback::Waiting(this, onReply));
 }

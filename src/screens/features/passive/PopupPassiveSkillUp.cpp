@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "framework/LocalizeExtention.h"
+#include "framework/screens/UIHelper.h"
 #include "framework/sound/SoundPlayer.h"
 #include "player/UserDataPart.h"
 #include "player/badges/RedDotSystem.h"
@@ -14,7 +15,6 @@
 #include "screens/features/passive/CellPassiveList.h"
 #include "screens/features/passive/CellPassiveSkill.h"
 #include "screens/features/passive/PopupPassiveSkillArousalInfo.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/GrowthTables.h"
@@ -107,8 +107,7 @@ void PopupPassiveSkillUp::OnSelectPresetSlot(int presetIdx) {
     if (presetIdx == UserData<PlayerBuild>().ArousalPassivePresetIdx.Get()) return;
     // The tapped toggle is on already, so it is put right even when no answer comes.
     const auto redraw = [this] { DrawEquipArousalPassiveList(); };
-    PageLoading::OpenForRequest();
-    WebNetworkManager::Instance().SendGetArousalPassiveList(presetIdx, ClosingOverlay(this, redraw, redraw));
+    WebNetworkManager::Instance().SendGetArousalPassiveList(presetIdx, ReplyCallback::Waiting(this, redraw, redraw));
 }
 
 void PopupPassiveSkillUp::OnClickSlot(int slotIdx) {
@@ -135,7 +134,6 @@ void PopupPassiveSkillUp::SendUpdate(Request request) {
         if (reply.Succeeded()) Zun::PlaySound("btn_level_up");
         DrawEquipArousalPassiveList();
     };
-    PageLoading::OpenForRequest();
     WebNetworkManager::Instance().SendUpdateArousalPassive(static_cast<int>(request), _selectSlotIdx,
-                                                           ClosingOverlay(this, onReply));
+                                                           ReplyCallback::Waiting(this, onReply));
 }

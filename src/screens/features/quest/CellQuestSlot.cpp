@@ -8,10 +8,10 @@
 #include "engine/ui/Slider.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/cells/CellItem.h"
+#include "framework/screens/UIHelper.h"
 #include "player/badges/RedDotSystem.h"
 #include "player/store/PlayerProgress.h"
 #include "screens/features/quest/QuestLists.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
 #include "tables/rows/QuestTables.h"
@@ -86,17 +86,16 @@ void CellQuestSlot::CountSecond() {
 }
 
 void CellQuestSlot::OnClickReward() {
-    PageLoading::OpenForRequest();
     if (Quest().TaskType != TYPE_QUEST::PLAY_TIME) {
         WebSyncManager::Instance().FlushALL();
         return SendClaim();
     }
     WebNetworkManager::Instance().SendUpdateUserQuestCount(TYPE_QUEST::PLAY_TIME,
                                                            UserData<PlayerProgress>().UserUpdatePlayTime(),
-                                                           {this, [this] { SendClaim(); }, UIHelper::CloseLoadingUI});
+                                                           ReplyCallback::Waiting(this, [this] { SendClaim(); }));
 }
 
 void CellQuestSlot::SendClaim() {
     const auto onReply = [this](const Reply& reply) { _onRewardCallback(reply.Succeeded()); };
-    WebNetworkManager::Instance().SendCompleteUserQuest(_type, Quest().Index, ClosingOverlay(this, onReply));
+    WebNetworkManager::Instance().SendCompleteUserQuest(_type, Quest().Index, ReplyCallback::Waiting(this, onReply));
 }

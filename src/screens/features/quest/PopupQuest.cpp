@@ -13,7 +13,6 @@
 #include "screens/features/quest/CellQuestSlot.h"
 #include "screens/features/quest/QuestLists.h"
 #include "screens/main/effects/InGameUIController.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
 
@@ -64,15 +63,14 @@ void PopupQuest::SetUpCell(CellQuestSlot& cell) {
 }
 
 void PopupQuest::GetQuestInfo(QUEST type) {
-    PageLoading::OpenForRequest();
     WebSyncManager::Instance().FlushALL();
 
-    const ReplyCallback finish = ClosingOverlay(
+    const ReplyCallback finish = ReplyCallback::Waiting(
         this, [this, type] { CallbackQuestInfo(type); }, [this] { DrawTabs(); });
     const auto fetchList = [type, finish] { WebNetworkManager::Instance().SendGetUserQuestList(type, finish); };
-    WebNetworkManager::Instance().SendUpdateUserQuestCount(Config::TYPE_QUEST::PLAY_TIME,
-                                                           UserData<PlayerProgress>().UserUpdatePlayTime(),
-                                                           {this, fetchList, [finish] { finish.GiveUp(); }});
+    WebNetworkManager::Instance().SendUpdateUserQuestCount(
+        Config::TYPE_QUEST::PLAY_TIME, UserData<PlayerProgress>().UserUpdatePlayTime(),
+        ReplyCallback::Waiting(this, fetchList, [finish] { finish.GiveUp(); }));
 }
 
 void PopupQuest::CallbackQuestInfo(QUEST type) {

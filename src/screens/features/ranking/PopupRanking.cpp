@@ -4,11 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "framework/Utility.h"
+#include "framework/screens/UIHelper.h"
 #include "player/store/PlayerDungeons.h"
 #include "player/store/PlayerRankings.h"
 #include "screens/features/ranking/CellRankingSlot.h"
 #include "screens/features/ranking/PopupRankingRewardInfo.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
 REGISTER_SCREEN(PopupRanking, "UI/Popup/PopupRanking");
@@ -53,13 +53,11 @@ void PopupRanking::OnClick(TAB_RANKING tab) {
 }
 
 void PopupRanking::UpdatePlayTime(Action callback) {
-    PageLoading::OpenForRequest();
-    WebNetworkManager::Instance().SendUpdateLogOutData({this, std::move(callback), UIHelper::CloseLoadingUI});
+    WebNetworkManager::Instance().SendUpdateLogOutData(ReplyCallback::Waiting(this, std::move(callback)));
 }
 
 void PopupRanking::GetRankingInfo(TYPE_RANKING type) {
-    PageLoading::OpenForRequest();
-    WebNetworkManager::Instance().SendGetRankingDataList(type, ClosingOverlay(this, [this] { DrawInfo(); }));
+    WebNetworkManager::Instance().SendGetRankingDataList(type, ReplyCallback::Waiting(this, [this] { DrawInfo(); }));
 }
 
 void PopupRanking::RefreshAll() {

@@ -9,6 +9,7 @@
 #include "framework/ConfigAsset.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
+#include "framework/screens/UIHelper.h"
 #include "framework/sound/SoundPlayer.h"
 #include "player/analytics/Milestones.h"
 #include "player/badges/RedDotSystem.h"
@@ -16,7 +17,6 @@
 #include "screens/features/skill/SkillFigures.h"
 #include "screens/main/hud/cells/CellLock.h"
 #include "screens/main/hud/cells/CellSkill.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
 #include "tutorial/ZunTutorialSystem.h"
@@ -113,10 +113,9 @@ void PopupCharacterSkill::OnClickUpGrade() {
         if (reply.Succeeded() && costsSapphires) LogSapphiresSpent(price);
         ClientCallback(reply.Succeeded());
     };
-    PageLoading::OpenForRequest();
     WebSyncManager::Instance().FlushALL();
     WebNetworkManager::Instance().SendLevelHeroSkill(_characterData.idx, static_cast<Config::SKILL_SLOT>(_skillSlot),
-                                                     Config::ONE, ClosingOverlay(this, onReply));
+                                                     Config::ONE, ReplyCallback::Waiting(this, onReply));
 }
 
 void PopupCharacterSkill::ClientCallback(bool raised) {

@@ -7,10 +7,11 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
+#include "framework/popups/LoadingHold.h"
+#include "framework/screens/UIHelper.h"
 #include "player/store/PlayerProgress.h"
 #include "player/store/RunningBattle.h"
 #include "screens/features/stage/MonsterElements.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/StageTables.h"
 
@@ -70,8 +71,9 @@ void CellStageList::OnClick() {
         InGameController::Instance().SelectStageStart();
         if (_callBack) _callBack();
     };
-    PageLoading::OpenForRequest();
-    battle.SendHunter(/*send=*/true, [this, restart] {
-        WebNetworkManager::Instance().SendUpdateHunterStage(_chapter, _stage, ClosingOverlay(this, restart));
+    // The stage's kills are reported first, and the player waits for that too.
+    battle.SendHunter(/*send=*/true, [this, restart, cover = LoadingHold::Cover()] {
+        WebNetworkManager::Instance().SendUpdateHunterStage(_chapter, _stage, ReplyCallback::Waiting(this, restart));
+        cover.Release();
     });
 }

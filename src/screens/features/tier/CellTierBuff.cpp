@@ -10,7 +10,6 @@
 #include "player/UserDataPart.h"
 #include "player/records/PlayerBuild.h"
 #include "screens/features/tier/TierLook.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
 REGISTER_COMPONENT(CellTierBuff);
@@ -50,9 +49,8 @@ void CellTierBuff::DrawText(bool isWon) {
 }
 
 void CellTierBuff::OnTab() {
-    PageLoading::OpenForRequest();
-    WebNetworkManager::Instance().SendUpdateAdvancementOptionLock(_tier,
-                                                                  ClosingOverlay(this, [this] { CallbackLock(); }));
+    WebNetworkManager::Instance().SendUpdateAdvancementOptionLock(
+        _tier, ReplyCallback::Waiting(this, [this] { CallbackLock(); }));
 }
 
 void CellTierBuff::CallbackLock() {

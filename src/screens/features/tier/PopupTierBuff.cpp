@@ -10,13 +10,13 @@
 #include "framework/CountColor.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
+#include "framework/screens/UIHelper.h"
 #include "player/UserDataPart.h"
 #include "player/records/PlayerBuild.h"
 #include "player/store/PlayerGoods.h"
 #include "screens/features/tier/CellTierBuff.h"
 #include "screens/features/tier/PopupTierAbilityWarning.h"
 #include "screens/features/tier/PopupTierOptionInfo.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
 REGISTER_SCREEN(PopupTierBuff, "UI/Popup/PopupTierBuff");
@@ -74,7 +74,6 @@ void PopupTierBuff::CheckDiceCount() {
 }
 
 void PopupTierBuff::ApplyAdvancementBuff(ADVANCEMENT_SLOT slot) {
-    PageLoading::OpenForRequest();
     const Action switchBack = [this, before = UserData<PlayerBuild>().AdvancementSlot] {
         UserData<PlayerBuild>().AdvancementSlot = before;
         DrawPresetTab();
@@ -83,7 +82,7 @@ void PopupTierBuff::ApplyAdvancementBuff(ADVANCEMENT_SLOT slot) {
         refusal ? switchBack() : CallbackAdvancementBuff();
     };
     UserData<PlayerBuild>().AdvancementSlot = slot;
-    WebNetworkManager::Instance().SendGetAdvancementOptionList(slot, ClosingOverlay(this, onReply, switchBack));
+    WebNetworkManager::Instance().SendGetAdvancementOptionList(slot, ReplyCallback::Waiting(this, onReply, switchBack));
 }
 
 void PopupTierBuff::CallbackAdvancementBuff() {
@@ -99,6 +98,5 @@ void PopupTierBuff::OnClickDice() {
 }
 
 void PopupTierBuff::SendOptionChange() {
-    PageLoading::OpenForRequest();
-    WebNetworkManager::Instance().SendUpdateAdvancementOption(ClosingOverlay(this, [this] { DrawInfo(); }));
+    WebNetworkManager::Instance().SendUpdateAdvancementOption(ReplyCallback::Waiting(this, [this] { DrawInfo(); }));
 }

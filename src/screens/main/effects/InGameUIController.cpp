@@ -7,7 +7,6 @@
 #include "engine/render/Image.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Layouts.h"
-#include "framework/popups/PageLoading.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/shop/attendance/PopupAttendance.h"
 #include "tables/rows/Define.h"
@@ -63,9 +62,9 @@ void InGameUIController::BattleLoading(Config::TYPE_BATTLE type, Action action, 
     const Sequence steps = Sequence(GameRoot::Instance().Session()).AppendInterval(kTransitionWaitSeconds);
     const auto rebuild = [action = std::move(action)] { RunIfSet(action); };
     if (type != Config::TYPE_BATTLE::NORMAL) {
-        UIHelper::OpenUI<PageLoading>([](PageLoading& page) { page.Show(true); });
-        steps.AppendCallback(rebuild).AppendInterval(kTransitionWaitSeconds).OnComplete([endAction] {
-            UIHelper::CloseLoadingUI();
+        transitionCover_ = LoadingHold::Cover(LoadingHold::Look::Whole);
+        steps.AppendCallback(rebuild).AppendInterval(kTransitionWaitSeconds).OnComplete([this, endAction] {
+            transitionCover_.Release();
             RunIfSet(endAction);
         });
         return;
@@ -116,7 +115,7 @@ void InGameUIController::ClearUI() {
     ClearPageUI();
 
     // A transition that ends with the game cannot lift its own cover.
-    UIHelper::CloseLoadingUI();
+    transitionCover_.Release();
     ImgStageLoading->SetAlpha(0);
     ImgStageLoading->SetActive(false);
     CharacterHpEffect(false);

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "framework/config/Config.h"
+#include "framework/popups/LoadingHold.h"
 #include "framework/screens/UIHelper.h"
 #include "screens/main/hud/HUDTop.h"
 #include "screens/main/pages/HUDBottom.h"
@@ -86,6 +87,8 @@ private:
 
     Ref<Image> ImgCharacterHpEffect{this, "ImgCharacterHpEffect"};
     Ref<Image> ImgStageLoading{this, "ImgStageLoading"};
+    /// Covers the screen wholly during a change of battle.
+    LoadingHold transitionCover_;
 
     /// The vignette has `_hitOpacity` at the share of hit points `_hitPercent`, and gains `_hitAddPercent` for each
     /// point of a hundred below it.

@@ -1,13 +1,14 @@
 // Keeps the shop in step with purchases and with the summon events.
 
 #include "engine/reactive/Timer.h"
+#include "framework/popups/LoadingHold.h"
+#include "framework/screens/UIHelper.h"
 #include "player/events/ZunEventSystem.h"
 #include "player/rules/ShopHelper.h"
 #include "player/store/PlayerShop.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/shop/summon/PopupShopSummon.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/ShopTables.h"
 
@@ -35,16 +36,14 @@ Routine RefreshAfterPurchase(Zun::ShopData product, Action callbackFinish) {
     }
 
     if (hasBuff) {
-        PageLoading::OpenForRequest();
+        const LoadingHold cover = LoadingHold::Cover();
         co_await Request(&WebNetworkManager::SendGetUserBuffList);
         if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->SyncBuffDatas();
-        UIHelper::CloseLoadingUI();
     }
     if (hasLevelUpPackage) {
-        PageLoading::OpenForRequest();
+        const LoadingHold cover = LoadingHold::Cover();
         co_await Wait::Seconds(kLevelUpListDelay);
         co_await Request(&WebNetworkManager::SendGetLevelUPPackageList);
-        UIHelper::CloseLoadingUI();
     }
     if (product.price_type == Config::ToInt(TYPE_ITEM::GOODS)) {
         InGameUIController::Instance().DrawPageInfo(HUDBottom::TYPE_BOTTOM::SHOP);

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "framework/screens/UIHelper.h"
 #include "player/badges/RedDotObject.h"
 #include "player/badges/RedDotSystem.h"
 #include "player/store/DeviceRecords.h"
@@ -26,7 +27,6 @@
 #include "screens/shop/page/PageShop.h"
 #include "screens/shop/promotion/PopupZunGames.h"
 #include "screens/shop/trade/PopupBurgerqueenEvent.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tutorial/ZunTutorialSystem.h"
 
@@ -105,12 +105,11 @@ void HUDMain::OnClick(CLICK_EVENT type) {
 
 void HUDMain::OpenAttendanceFirst() {
     WithScreen<PopupAttendanceFirst>([](PopupAttendanceFirst& popup) {
-        PageLoading::OpenForRequest();
         const auto onReply = [&popup] {
             if (popup.IsValidDays()) OpenUI<PopupAttendanceFirst>();
         };
         auto& network = WebNetworkManager::Instance();
-        network.SendGetAttendanceFirstInfo(ClosingOverlay(popup, onReply));
+        network.SendGetAttendanceFirstInfo(ReplyCallback::Waiting(popup, onReply));
     });
 }
 

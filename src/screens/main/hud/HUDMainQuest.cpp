@@ -11,7 +11,6 @@
 #include "screens/RewardedAd.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/hud/HUDMain.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
 #include "tables/Tables.h"
@@ -72,12 +71,11 @@ bool HUDMain::IsCurrentCompleteAlwaysQuest() const {
 }
 
 void HUDMain::ClaimAlwaysQuest() {
-    PageLoading::OpenForRequest();
     _questAlwaysInfoByEffect = _questAlwaysInfo;
     WebSyncManager::Instance().FlushALL();
     WebNetworkManager::Instance().SendCompleteUserQuest(
         Config::QUEST::ALWAYS, UserData<PlayerQuests>().GetQuestAlways()->Index,
-        ClosingOverlay(this, [this](const Reply& reply) { CallbackQuestReward(reply); }));
+        ReplyCallback::Waiting(this, [this](const Reply& reply) { CallbackQuestReward(reply); }));
     LogClaim(_questAlwaysInfoByEffect.idx);
 }
 

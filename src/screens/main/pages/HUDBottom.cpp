@@ -4,6 +4,7 @@
 #include "engine/reactive/Timer.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Toggle.h"
+#include "framework/screens/UIHelper.h"
 #include "player/badges/RedDotSystem.h"
 #include "player/store/PlayerArousal.h"
 #include "player/store/PlayerGrowth.h"
@@ -19,7 +20,6 @@
 #include "screens/main/pages/link/PageLinkNew.h"
 #include "screens/main/pages/link/PageLinkNewSkillInfo.h"
 #include "screens/shop/page/PageShop.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tutorial/ZunTutorialSystem.h"
 
@@ -167,12 +167,11 @@ void HUDBottom::RestoreAppliedPreset() {
     const PlayerLinks& user = UserData<PlayerLinks>();
     if (user.LinkPreset == user.SetLinkPreset) return;
 
-    PageLoading::OpenForRequest();
     const auto redraw = [this] {
         HUDPageLink->DrawPresetTab();
         HUDPageLink->DrawInfo(PageLinkNew::kNoSlot);
     };
-    WebNetworkManager::Instance().SendGetUserHeroLinkData(user.LinkPreset, ClosingOverlay(this, redraw));
+    WebNetworkManager::Instance().SendGetUserHeroLinkData(user.LinkPreset, ReplyCallback::Waiting(this, redraw));
 }
 
 void HUDBottom::DrawPage(TYPE_BOTTOM type) {

@@ -9,7 +9,6 @@
 #include "player/store/PlayerProgress.h"
 #include "screens/shop/attendance/CellAttendance.h"
 #include "screens/shop/reward/RowRewards.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
 REGISTER_SCREEN(PopupAttendance, "UI/Popup/PopupAttendance");
@@ -20,9 +19,9 @@ bool PopupAttendance::IsReceieveAble() const {
 }
 
 void PopupAttendance::Show(bool isShowLoading) {
-    if (isShowLoading) PageLoading::OpenForRequest();
     const auto draw = [this] { DrawInfo(); };
-    WebNetworkManager::Instance().SendGetUserAttendanceData(ClosingOverlay(this, draw, draw));
+    WebNetworkManager::Instance().SendGetUserAttendanceData(isShowLoading ? ReplyCallback::Waiting(this, draw, draw)
+                                                                          : ReplyCallback(this, draw, draw));
 }
 
 void PopupAttendance::DrawInfo() {

@@ -14,7 +14,6 @@
 #include "screens/RewardedAd.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/shop/buffs/CellAdd.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
 
@@ -105,8 +104,7 @@ void PopupAdd::OnClickAdd(int slot) {
         if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->SyncBuffDatas();
     };
     RewardedAd::Watch(this, kSlots.at(slot).placement, [this, type = buff->Type, onReply] {
-        PageLoading::OpenForRequest();
-        WebNetworkManager::Instance().SendUpdateBuff(type, ClosingOverlay(this, onReply));
+        WebNetworkManager::Instance().SendUpdateBuff(type, ReplyCallback::Waiting(this, onReply));
         UserData<PlayerQuests>().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, 1, false);
     });
 }

@@ -6,7 +6,6 @@
 #include "framework/UtilityUI.h"
 #include "framework/cells/CellItem.h"
 #include "screens/shop/reward/RowRewards.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
 
@@ -40,7 +39,7 @@ void CellShopLevelupReward::OnClick() {
         if (reply.Succeeded()) RowRewards::Fly({}, rewards);
         if (_callback) _callback();
     };
-    PageLoading::OpenForRequest();
     WebSyncManager::Instance().FlushALL();
-    WebNetworkManager::Instance().SendRewardLevelUPPackage(_data.idx, _data.level, ClosingOverlay(this, onReply));
+    WebNetworkManager::Instance().SendRewardLevelUPPackage(_data.idx, _data.level,
+                                                           ReplyCallback::Waiting(this, onReply));
 }

@@ -15,7 +15,6 @@
 #include "player/store/PlayerGoods.h"
 #include "screens/shop/page/ShopPurchase.h"
 #include "screens/shop/reward/RowRewards.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
 REGISTER_COMPONENT(CellShopPackage);
@@ -113,6 +112,5 @@ void CellShopPackage::BuyWithGoods() {
         }
         CallBack();
     };
-    PageLoading::OpenForRequest();
-    WebNetworkManager::Instance().SendBuyUserShop(ShopInfo.idx, ClosingOverlay(this, onReply));
+    WebNetworkManager::Instance().SendBuyUserShop(ShopInfo.idx, ReplyCallback::Waiting(this, onReply));
 }

@@ -15,7 +15,6 @@
 #include "player/store/PlayerShop.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/shop/page/ShopPurchase.h"
-#include "server/ClosingOverlay.h"
 #include "server/ReplyEvents.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/SkillTables.h"
@@ -158,8 +157,7 @@ void PopupTimingPackage::OnClickPurchase() {
 }
 
 void PopupTimingPackage::GetInfo() {
-    PageLoading::OpenForRequest();
-    WebNetworkManager::Instance().SendGetTimingPackageData(ClosingOverlay(this, [this] {
+    WebNetworkManager::Instance().SendGetTimingPackageData(ReplyCallback::Waiting(this, [this] {
         DrawInfo();
         DrawHudButton(true);
     }));

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "framework/UtilityUI.h"
+#include "framework/screens/UIHelper.h"
 #include "player/badges/RedDotSystem.h"
 #include "player/rules/ShopHelper.h"
 #include "player/store/PlayerGoods.h"
@@ -15,7 +16,6 @@
 #include "screens/shop/packages/CellShopLevelupPackage.h"
 #include "screens/shop/packages/CellShopPackage.h"
 #include "screens/shop/summon/CellShopSummon.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
 REGISTER_COMPONENT(PageShop);
@@ -100,9 +100,8 @@ void PageShop::GetShopInfo(TAB_SHOP type, bool isForce) {
     if (!isForce) PresetTab(type);
     TypeTab = type;
 
-    PageLoading::OpenForRequest();
     const auto draw = [this] { DrawInfo(); };
-    const ReplyCallback callback = ClosingOverlay(this, draw, draw);
+    const ReplyCallback callback = ReplyCallback::Waiting(this, draw, draw);
     if (type == TAB_SHOP::SUMMON) return WebNetworkManager::Instance().SendGetUserSummonDataList(callback);
     WebNetworkManager::Instance().SendGetUserShopDataList(FromCategory(type), callback);
 }

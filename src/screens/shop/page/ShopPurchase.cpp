@@ -1,10 +1,10 @@
 #include "screens/shop/page/ShopPurchase.h"
 
 #include "app/services/InAppPurchaseManager.h"
+#include "framework/screens/UIHelper.h"
 #include "player/analytics/Milestones.h"
 #include "player/store/PlayerQuests.h"
 #include "screens/RewardedAd.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
 std::string ShopPurchase::StorePrice(const Zun::ShopData& row) {
@@ -31,8 +31,7 @@ void ShopPurchase::InApp(Owner owner, const Zun::ShopData& row, Action onSuccess
 void ShopPurchase::ByAd(Owner owner, const Zun::ShopData& row, ZunAnalyticsProp::TYPE_AD placement, Action onReply,
                         Action onSent) {
     const auto onReward = [owner, idx = row.idx, onReply] {
-        PageLoading::OpenForRequest();
-        WebNetworkManager::Instance().SendBuyUserShop(idx, ClosingOverlay(owner, onReply));
+        WebNetworkManager::Instance().SendBuyUserShop(idx, ReplyCallback::Waiting(owner, onReply));
         UserData<PlayerQuests>().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, 1, false);
     };
     RewardedAd::Watch(owner, placement, onReward, onSent);

@@ -5,7 +5,6 @@
 #include "player/store/PlayerShop.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/shop/promotion/CellZunGame.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
 REGISTER_SCREEN(PopupZunGames, "UI/Popup/PopupZunGames");
@@ -42,12 +41,11 @@ void PopupZunGames::OnClickCell(const CellZunGame& cell, const Zun::InsideMarket
     LinkOpener::Current().Open(row.link);
     if (cell.IsReceived) return;
 
-    PageLoading::OpenForRequest();
     const auto onReply = [this, row](const Reply& reply) {
         DrawInfo();
         if (!reply.Succeeded()) return;
         InGameUIController::Instance().ShowRewardUIEffect({}, static_cast<Config::TYPE_ITEM>(row.type), row.idx,
                                                           row.cnt);
     };
-    WebNetworkManager::Instance().SendRewardInsideMarketing(row.order, ClosingOverlay(this, onReply));
+    WebNetworkManager::Instance().SendRewardInsideMarketing(row.order, ReplyCallback::Waiting(this, onReply));
 }

@@ -12,6 +12,7 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/Utility.h"
 #include "framework/UtilityUI.h"
+#include "framework/screens/UIHelper.h"
 #include "player/badges/RedDotSystem.h"
 #include "player/events/EventHelper.h"
 #include "player/rules/ShopHelper.h"
@@ -23,7 +24,6 @@
 #include "screens/shop/summon/SummonButton.h"
 #include "screens/shop/summon/SummonLevelBar.h"
 #include "screens/shop/summon/SummonRules.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/SummonTables.h"
 #include "tutorial/ZunTutorialSystem.h"
@@ -248,8 +248,7 @@ void CellShopSummon::OnClickSummonAd() {
 }
 
 void CellShopSummon::SendSummon(int count, bool isAds) {
-    PageLoading::OpenForRequest();
-    WebNetworkManager::Instance().SendSummonShop(Kind(), count, isAds, ClosingOverlay(this, [this] {
+    WebNetworkManager::Instance().SendSummonShop(Kind(), count, isAds, ReplyCallback::Waiting(this, [this] {
                                                      if (const Action callback = _callback) callback();
                                                  }));
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/UtilHelper.h"
+#include "framework/popups/LoadingHold.h"
 #include "framework/sound/SoundPlayer.h"
 #include "player/badges/RedDotSystem.h"
 #include "player/store/PlayerShop.h"
@@ -12,7 +13,6 @@
 #include "screens/shop/summon/SummonButton.h"
 #include "screens/shop/summon/SummonLevelBar.h"
 #include "screens/shop/summon/SummonRules.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/SummonTables.h"
@@ -107,9 +107,8 @@ void PopupShopSummon::OnClickSummon(int button) {
 
     const int count = TypeSummonCount(button);
     if (button <= SUMMON_2) {
-        PageLoading::OpenForRequest();
         WebNetworkManager::Instance().SendSummonShop(_type, count, false,
-                                                     ClosingOverlay(this, [this] { DrawRedDot(); }));
+                                                     ReplyCallback::Waiting(this, [this] { DrawRedDot(); }));
     } else {
         const int perRequest = SummonRules::MultiCount();
         if (perRequest <= 0 || count < perRequest) return;
@@ -119,25 +118,31 @@ void PopupShopSummon::OnClickSummon(int button) {
 }
 
 void PopupShopSummon::SendChain(int requests) {
-    PageLoading::OpenForRequest();
     _summonNetworkCompletion = false;
     GorvaneHelpers::UtilHelper::AsyncForEach(
-        requests, [this](int, const Action& next) { SendChainStep(next); }, [this] { Callback(); });
+        requests, [this](int step, const Action& next) { SendChainStep(step == 0, next); }, [this] { Callback(); });
 }
 
-void PopupShopSummon::SendChainStep(const Action& next) {
-    Subscription late = Timer::After(this, kLateReplySeconds, PageLoading::OpenForRequest);
+void PopupShopSummon::SendChainStep(bool isFirst, const Action& next) {
+    // Behind the first, the popup shows the summons that have come, so only a late reply covers it.
+    const auto late = std::make_shared<LoadingHold>();
+    Subscription timer = Timer::After(this, kLateReplySeconds, [late] { *late = LoadingHold::Cover(); });
+    auto answered = [late, timer]() mutable {
+        timer.Dispose();
+        late->Release();
+    };
     // A reply that has to reopen the popup calls back again when that closes; `next` acts only the first time.
-    const auto onReply = [late, next]() mutable {
-        late.Dispose();
+    const auto onReply = [answered, next]() mutable {
+        answered();
         next();
     };
-    const auto onGiveUp = [this, late]() mutable {
-        late.Dispose();
+    const auto onGiveUp = [this, answered]() mutable {
+        answered();
         Callback();
     };
-    WebNetworkManager::Instance().SendSummonShop(_type, SummonRules::MultiCount(), false,
-                                                 ClosingOverlay(this, onReply, onGiveUp));
+    WebNetworkManager::Instance().SendSummonShop(
+        _type, SummonRules::MultiCount(), false,
+        isFirst ? ReplyCallback::Waiting(this, onReply, onGiveUp) : ReplyCallback(this, onReply, onGiveUp));
 }
 
 void PopupShopSummon::Callback() {

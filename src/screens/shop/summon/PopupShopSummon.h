@@ -41,7 +41,7 @@ private:
     void OnClickSummon(int button);
     /// The two large summons go out as several multi summons, each sent from the reply to the last.
     void SendChain(int requests);
-    void SendChainStep(const Action& next);
+    void SendChainStep(bool isFirst, const Action& next);
     void Callback();
 
     Ref<ScrollView> ScrollList{this, "ScrollList"};

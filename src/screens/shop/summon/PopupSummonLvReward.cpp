@@ -1,10 +1,10 @@
 #include "screens/shop/summon/PopupSummonLvReward.h"
 
+#include "framework/screens/UIHelper.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/shop/summon/CellSummonLvReward.h"
 #include "screens/shop/summon/PopupSummonLvRewardSelect.h"
 #include "screens/shop/summon/SummonRules.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
 REGISTER_SCREEN(PopupSummonLvReward, "UI/Popup/PopupSummonLvReward");
@@ -31,8 +31,7 @@ void PopupSummonLvReward::OnClickReward(const Zun::SummonLevelData& row) {
 }
 
 void PopupSummonLvReward::Reload() {
-    PageLoading::OpenForRequest();
-    WebNetworkManager::Instance().SendGetUserSummonDataList(ClosingOverlay(this, [this] {
+    WebNetworkManager::Instance().SendGetUserSummonDataList(ReplyCallback::Waiting(this, [this] {
         DrawInfo();
         InGameUIController::Instance().DrawPageInfo(HUDBottom::TYPE_BOTTOM::SHOP);
     }));

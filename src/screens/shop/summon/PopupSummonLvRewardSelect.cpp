@@ -2,9 +2,9 @@
 
 #include "engine/ui/Button.h"
 #include "framework/cells/CellItem.h"
+#include "framework/screens/UIHelper.h"
 #include "screens/shop/reward/PopupReward.h"
 #include "screens/shop/reward/RowRewards.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
 
@@ -57,9 +57,8 @@ void PopupSummonLvRewardSelect::OnClickConfirm() {
 }
 
 void PopupSummonLvRewardSelect::Claim() {
-    PageLoading::OpenForRequest();
     WebSyncManager::Instance().FlushALL();
     WebNetworkManager::Instance().SendSelectSummonShopReward(static_cast<Config::SHOP_SUMMON>(_summonLevelData.type),
                                                              _summonLevelData.level, static_cast<int>(_type),
-                                                             ClosingOverlay(this, [this] { Hide(); }));
+                                                             ReplyCallback::Waiting(this, [this] { Hide(); }));
 }

@@ -5,7 +5,6 @@
 #include "framework/cells/CellItem.h"
 #include "player/store/PlayerShop.h"
 #include "screens/shop/reward/PopupReward.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
 REGISTER_COMPONENT(CellBurgerqueenBonusReward);
@@ -39,10 +38,9 @@ void CellBurgerqueenBonusReward::Claim() {
         gains->empty() ? clickCallback() : PopupReward::Open(*gains, clickCallback);
     };
     const auto reload = [this, showGains] {
-        WebNetworkManager::Instance().SendGetBurgerQueenEventInfo(ClosingOverlay(this, showGains));
+        WebNetworkManager::Instance().SendGetBurgerQueenEventInfo(ReplyCallback::Waiting(this, showGains));
     };
-    PageLoading::OpenForRequest();
     WebNetworkManager::Instance().SendBonusRewardBurgerQueenEvent(TYPE_BURGERQUEEN{InfoBurgerqueenRewardData.type},
                                                                   InfoBurgerqueenRewardData.condition, gains,
-                                                                  {this, reload, UIHelper::CloseLoadingUI});
+                                                                  ReplyCallback::Waiting(this, reload));
 }

@@ -11,6 +11,7 @@
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
 #include "framework/arrangement/DynamicProgressBar.h"
+#include "framework/screens/UIHelper.h"
 #include "framework/sound/SoundPlayer.h"
 #include "player/events/ZunEventSystem.h"
 #include "player/rules/ContentHelper.h"
@@ -19,7 +20,6 @@
 #include "screens/shop/trade/CellBurgerqueenBonusReward.h"
 #include "screens/shop/trade/CellEventReward.h"
 #include "screens/shop/trade/PopupEventInfo.h"
-#include "server/ClosingOverlay.h"
 #include "server/ReplyEvents.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
@@ -180,11 +180,10 @@ void PopupBurgerqueenEvent::ShowPopupDialog(const std::string& key) {
 
 void PopupBurgerqueenEvent::Trade() {
     const auto reload = [this] {
-        WebNetworkManager::Instance().SendGetBurgerQueenEventInfo(ClosingOverlay(this, [this] { OnTraded(); }));
+        WebNetworkManager::Instance().SendGetBurgerQueenEventInfo(ReplyCallback::Waiting(this, [this] { OnTraded(); }));
     };
     wonIndex_ = 0;
-    PageLoading::OpenForRequest();
-    WebNetworkManager::Instance().SendRewardBurgerQueenEvent(typePanel, {this, reload, UIHelper::CloseLoadingUI});
+    WebNetworkManager::Instance().SendRewardBurgerQueenEvent(typePanel, ReplyCallback::Waiting(this, reload));
 }
 
 void PopupBurgerqueenEvent::OnTraded() {

@@ -1,6 +1,5 @@
 #include "screens/main/pages/battle/PageBattle.h"
 
-#include "framework/popups/PageLoading.h"
 #include "framework/screens/UIHelper.h"
 #include "screens/features/dungeon/CellDungeonMain.h"
 #include "server/WebNetworkManager.h"
@@ -24,10 +23,8 @@ void PageBattle::Show() {
 }
 
 void PageBattle::GetInfo() {
-    const auto* overlay = UIHelper::GetUI<PageLoading>();
-    if (!overlay || !overlay->IsShown()) PageLoading::OpenForRequest();
-
-    const ReplyCallback callback{this, [this] { Callback(); }, [this] { FinishRefresh(); }};
+    const ReplyCallback callback = ReplyCallback::Waiting(
+        this, [this] { Callback(); }, [this] { FinishRefresh(); });
     WebNetworkManager& server = WebNetworkManager::Instance();
     _type == TYPE_DUNGEON::PVP ? server.SendGetArenaInfo(callback) : server.SendGetUserDugeontList(_type, callback);
 }
@@ -40,7 +37,6 @@ void PageBattle::Callback() {
 
 void PageBattle::FinishRefresh() {
     _type = TYPE_DUNGEON::NONE;
-    UIHelper::CloseLoadingUI();
     DrawInfo();
 }
 

@@ -13,7 +13,6 @@
 #include "player/UserDataPart.h"
 #include "player/records/PlayerBuild.h"
 #include "screens/main/pages/UpgradeBurst.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
 
@@ -76,11 +75,10 @@ void CellSoulUpgrade::DrawStat(int level) {
 void CellSoulUpgrade::UpGrade() {
     Zun::PlaySound("btn_level_up");
     BtnUpgrade->SetInteractable(false);
-    PageLoading::OpenForRequest();
 
     const auto redraw = [this, levelBefore = RecordOf(_soulData)->Level] {
         DrawInfo();
         if (RecordOf(_soulData)->Level > levelBefore) Burst->Play();
     };
-    WebNetworkManager::Instance().SendLevelSoul(_soulData.idx, ClosingOverlay(this, redraw, redraw));
+    WebNetworkManager::Instance().SendLevelSoul(_soulData.idx, ReplyCallback::Waiting(this, redraw, redraw));
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
+#include "framework/screens/UIHelper.h"
 #include "framework/sound/SoundPlayer.h"
 #include "player/UserDataPart.h"
 #include "player/records/PlayerBuild.h"
@@ -14,7 +15,6 @@
 #include "screens/features/equipment/PopupEvolution.h"
 #include "screens/main/pages/equipment/CellEquipment.h"
 #include "screens/main/pages/equipment/CellSoulUpgrade.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tutorial/ZunTutorialSystem.h"
 
@@ -179,7 +179,6 @@ void PageEquipment::OnClickEvolveAll() {
 void PageEquipment::MakeEquipmentEvolution() {
     if (_makeQueue.empty()) return;
     anyEvolved_ = false;
-    PageLoading::OpenForRequest();
     SendEquipmentEvolution();
 }
 
@@ -187,8 +186,8 @@ void PageEquipment::SendEquipmentEvolution() {
     const Evolution step = _makeQueue.front();
     _makeQueue.pop_front();
     const auto onReply = [this](const Reply& reply) { CallbackEquipmentEvolution(reply); };
-    WebNetworkManager::Instance().SendEvolutionEquipment(step.index, step.count,
-                                                         {this, onReply, [this] { FinishEvolution(); }});
+    WebNetworkManager::Instance().SendEvolutionEquipment(
+        step.index, step.count, ReplyCallback::Waiting(this, onReply, [this] { FinishEvolution(); }));
 }
 
 void PageEquipment::CallbackEquipmentEvolution(const Reply& reply) {
@@ -203,6 +202,5 @@ void PageEquipment::CallbackEquipmentEvolution(const Reply& reply) {
 
 void PageEquipment::FinishEvolution() {
     _makeQueue.clear();
-    UIHelper::CloseLoadingUI();
     CallbackDrawInfo();
 }

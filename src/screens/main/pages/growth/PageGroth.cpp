@@ -5,7 +5,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
-#include "framework/popups/PageLoading.h"
+#include "framework/popups/LoadingHold.h"
 #include "framework/screens/UIHelper.h"
 #include "player/store/PlayerGoods.h"
 #include "screens/main/pages/growth/CellStatUpgrade.h"
@@ -78,10 +78,10 @@ void PageGroth::SettingPointEvent(bool isAble, bool initMaster) {
 void PageGroth::ResyncAfterPause() {
     SettingPointEvent(false, false);
     UpGradeBlock();
-    PageLoading::OpenForRequest();
 
-    const auto resume = [this] {
-        UIHelper::CloseLoadingUI();
+    // The levels settle for a moment after the reply, and the player waits for them too.
+    const auto resume = [this, cover = LoadingHold::Cover()] {
+        cover.Release();
         SettingPointEvent(true, true);
         FinishUpgrade();
     };

@@ -3,13 +3,13 @@
 #include "battle/controller/InGameController.h"
 #include "battle/units/LinkCharacter.h"
 #include "battle/units/MainCharacter.h"
+#include "framework/GameRoot.h"
 #include "framework/sound/SoundPlayer.h"
 #include "player/store/PlayerArousal.h"
 #include "player/store/PlayerGrowth.h"
 #include "player/store/PlayerLinks.h"
 #include "player/store/PlayerQuests.h"
 #include "screens/main/pages/link/LinkRules.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 
 namespace LinkActions {
@@ -30,10 +30,9 @@ void RebuildUnit(int linkSlot) {
     InGameController::Instance().AddLinkCharacter(linkSlot);
 }
 
-/// Opens the overlay, and returns the callback that closes it and runs `onAccepted` unless the server refuses.
+/// The callback of a change that the player waits for: it runs `onAccepted` unless the server refuses.
 ReplyCallback Await(Owner owner, Action onAccepted, Action onAnswered) {
-    PageLoading::OpenForRequest();
-    return ClosingOverlay(std::move(owner), [=](const Reply& reply) {
+    return ReplyCallback::Waiting(std::move(owner), [=](const Reply& reply) {
         if (reply.Succeeded()) {
             onAccepted();
             if (LinkRules::IsEditingAppliedPreset()) UserData<PlayerGrowth>().SetCombatPower();

@@ -8,6 +8,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Toggle.h"
 #include "framework/LocalizeExtention.h"
+#include "framework/screens/UIHelper.h"
 #include "player/UserDataPart.h"
 #include "player/badges/RedDotSystem.h"
 #include "player/records/PlayerBuild.h"
@@ -20,7 +21,6 @@
 #include "screens/main/pages/link/LinkRules.h"
 #include "screens/main/pages/link/PageLinkNewSkillInfo.h"
 #include "screens/main/pages/link/PopupAttribute.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/Define.h"
 #include "tutorial/ZunTutorialSystem.h"
@@ -250,9 +250,8 @@ void PageLinkNew::OnClickAttribute(int type) {
 
 void PageLinkNew::PresetLink(Config::LINK_PRESET preset) {
     if (preset == UserData<PlayerLinks>().SetLinkPreset) return;
-    PageLoading::OpenForRequest();
     WebNetworkManager::Instance().SendGetUserHeroLinkData(
-        preset, ClosingOverlay(
+        preset, ReplyCallback::Waiting(
                     this, [this] { CallbackPresetLink(); }, [this] { DrawPresetTab(); }));
 }
 

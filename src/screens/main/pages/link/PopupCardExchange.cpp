@@ -9,7 +9,6 @@
 #include "screens/main/pages/link/LinkRules.h"
 #include "screens/main/pages/link/SpareCardBar.h"
 #include "screens/shop/reward/PopupReward.h"
-#include "server/ClosingOverlay.h"
 #include "server/WebNetworkManager.h"
 #include "tables/rows/ItemTables.h"
 
@@ -56,7 +55,6 @@ void PopupCardExchange::DrawInfo() {
 }
 
 void PopupCardExchange::OnClickExchangeBtn() {
-    PageLoading::OpenForRequest();
     const auto itemList = std::make_shared<SharedRewards::element_type>();
     const auto onReply = [this, itemList](const Reply& reply) {
         if (!reply.Succeeded()) return;
@@ -64,5 +62,5 @@ void PopupCardExchange::OnClickExchangeBtn() {
         DrawInfo();
     };
     WebNetworkManager::Instance().SendExchange(Config::TYPE_ITEM::CARD_GRADE, CharacterData.grade, CharacterData.idx,
-                                               itemList, ClosingOverlay(this, onReply));
+                                               itemList, ReplyCallback::Waiting(this, onReply));
 }
