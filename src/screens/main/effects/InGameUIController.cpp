@@ -62,9 +62,10 @@ void InGameUIController::BattleLoading(Config::TYPE_BATTLE type, Action action, 
     const Sequence steps = Sequence(GameRoot::Instance().Session()).AppendInterval(kTransitionWaitSeconds);
     const auto rebuild = [action = std::move(action)] { RunIfSet(action); };
     if (type != Config::TYPE_BATTLE::NORMAL) {
-        transitionCover_ = LoadingHold::Cover(LoadingHold::Look::Whole);
-        steps.AppendCallback(rebuild).AppendInterval(kTransitionWaitSeconds).OnComplete([this, endAction] {
-            transitionCover_.Release();
+        const LoadingHold cover = LoadingHold::Cover(LoadingHold::Look::Whole);
+        transitionCover_ = cover;
+        steps.AppendCallback(rebuild).AppendInterval(kTransitionWaitSeconds).OnComplete([cover, endAction] {
+            cover.Release();
             RunIfSet(endAction);
         });
         return;

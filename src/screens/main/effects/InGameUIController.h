@@ -87,7 +87,7 @@ private:
 
     Ref<Image> ImgCharacterHpEffect{this, "ImgCharacterHpEffect"};
     Ref<Image> ImgStageLoading{this, "ImgStageLoading"};
-    /// Covers the screen wholly during a change of battle.
+    /// The cover of the last change of battle, which clearing the game lifts.
     LoadingHold transitionCover_;
 
     /// The vignette has `_hitOpacity` at the share of hit points `_hitPercent`, and gains `_hitAddPercent` for each
