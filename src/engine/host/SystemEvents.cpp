@@ -78,7 +78,7 @@ void Dispatch(Window& window, const SDL_Event& event) {
         case SDL_TEXTINPUT: return input.Post(TextEvent{event.text.text});
         case SDL_TEXTEDITING: return input.Post(CompositionEvent{event.edit.text});
         case SDL_RENDER_DEVICE_RESET: return window.GetRenderer().DropTextures();
-        case SDL_RENDER_TARGETS_RESET: return window.GetRenderer().ForgetScreen();
+        case SDL_RENDER_TARGETS_RESET: return window.GetRenderer().ForgetTargets();
         default: return;
     }
 }

@@ -71,6 +71,8 @@ public:
     void KeepUnchangedBottom(bool keep) { keepsBottom_ = keep; }
     /// For when the graphics device has lost its textures.
     void DropTextures();
+    /// For when it has lost what was drawn into them: the next frame draws its first quads afresh.
+    void ForgetTargets() { kept_.quads.clear(); }
 
     /// How many times quads were handed over, ever.
     int DrawCalls() const { return drawCalls_; }

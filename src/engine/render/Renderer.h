@@ -28,6 +28,11 @@ public:
         batcher_.DropTextures();
         ForgetScreen();
     }
+    /// For when the graphics device has lost what was drawn into its textures, though not the textures themselves.
+    void ForgetTargets() {
+        batcher_.ForgetTargets();
+        ForgetScreen();
+    }
     /// See `Batcher::KeepUnchangedBottom`.
     void KeepUnchangedBottom(bool keep) { batcher_.KeepUnchangedBottom(keep); }
 

@@ -333,6 +333,8 @@ TEST_F(DrawingTest, AnUnchangedBottomIsDrawnOnceThenCopiedAndLooksAsIfDrawnInFul
     EXPECT_THAT(drawMoved(), testing::ElementsAre(4)) << "all in one call, as the layers had not been seen still";
     EXPECT_THAT(drawMoved(), testing::ElementsAre(3, 1, 1)) << "the layers drawn to be kept, their copy, the box";
     EXPECT_THAT(drawMoved(), testing::ElementsAre(1, 1)) << "the copy and the box";
+    renderer.ForgetTargets();
+    EXPECT_THAT(drawMoved(), testing::ElementsAre(3, 1, 1)) << "the layers drawn again, as their pixels were lost";
     lowest.SetColor(kGreen.WithAlpha(0.5f));
     EXPECT_THAT(drawMoved(), testing::ElementsAre(4)) << "what was kept no longer holds";
 }
