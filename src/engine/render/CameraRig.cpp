@@ -11,7 +11,7 @@ constexpr float kAspect = kDesignSize.x / kDesignSize.y;
 constexpr float kFollowSeconds = 0.15f;
 /// The share of the view that several targets may span.
 constexpr float kTargetSpan = 0.7f;
-/// Closer to its targets than this share of the view's half-height, a tenth of a pixel in a window 1920 tall, the
+/// Closer to its targets than this share of the view's half-height, a quarter of a pixel in a window 1920 tall, the
 /// camera comes to rest on them, so that a still scene looks the same from frame to frame.
 constexpr float kRestShare = 2.5e-4f;
 /// In radians a second; unrelated, so that the shake does not run along a line.
