@@ -1,40 +1,39 @@
 #include "battle/units/UnitScreens.h"
 
-#include "framework/screens/UIHelper.h"
-#include "screens/main/effects/InGameUIController.h"
-#include "screens/main/hud/HUDMain.h"
+#include "engine/scene/Scene.h"
 
 namespace UnitScreens {
 
+News& News::Instance() {
+    return Scene::Current().Service<News>();
+}
+
 void ShowLinkSlots() {
-    if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->SettingSkillSlot(HUDMain::TYPE_HUD_SKILL_SLOT::LINK_SLOT);
+    News::Instance().LinkSlotsShown.Emit(true);
 }
 
 void ShowSkillSlots() {
-    auto* hud = UIHelper::GetUI<HUDMain>();
-    if (!hud) return;
-    hud->SettingSkillSlot(HUDMain::TYPE_HUD_SKILL_SLOT::SKILL_SLOT);
-    hud->ActionLink(false, 0);
+    News::Instance().LinkSlotsShown.Emit(false);
 }
 
 void AnnounceLinkHero(int cardIdx) {
-    if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->ActionLink(true, cardIdx);
+    News::Instance().LinkHeroEntered.Emit(cardIdx);
 }
 
 void ResetBossBars() {
-    if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->InitBossHp();
+    News::Instance().BossBarsReset.Emit();
 }
 
 void ShowSoul(const Node& unit) {
-    if (auto* overlay = InGameUIController::GetInGameUIController()) overlay->ShowSoulEffect(unit);
+    News::Instance().SoulReleased.Emit(&unit);
 }
 
 void ShowGoldPickUp(Vec2 takenFrom) {
-    if (auto* overlay = InGameUIController::GetInGameUIController()) overlay->ShowGetGoldEffect(takenFrom);
+    News::Instance().GoldPickedUp.Emit(takenFrom);
 }
 
 void ShowLowHpWarning(bool show) {
-    if (auto* overlay = InGameUIController::GetInGameUIController()) overlay->CharacterHpEffect(show);
+    News::Instance().LowHpWarningShown.Emit(show);
 }
 
 }  // namespace UnitScreens

@@ -2,6 +2,7 @@
 
 #include "battle/controller/InGameController.h"
 #include "battle/units/MainCharacter.h"
+#include "battle/units/UnitScreens.h"
 #include "chat/PopupChatting.h"
 #include "engine/core/Saturate.h"
 #include "engine/render/Image.h"
@@ -41,6 +42,14 @@ InGameUIController& InGameUIController::CreateIn(Node& parent) {
 InGameUIController& InGameUIController::Instance() {
     if (!_instance) Fail("The scene has no in-game overlay");
     return *_instance;
+}
+
+void InGameUIController::OnCreate() {
+    _instance = this;
+    UnitScreens::News& units = UnitScreens::News::Instance();
+    units.SoulReleased.Subscribe(this, [this](const Node* unit) { ShowSoulEffect(*unit); });
+    units.GoldPickedUp.Subscribe(this, [this](Vec2 takenFrom) { ShowGetGoldEffect(takenFrom); });
+    units.LowHpWarningShown.Subscribe(this, [this](bool show) { CharacterHpEffect(show); });
 }
 
 InGameUIController::~InGameUIController() {

@@ -74,7 +74,8 @@ public:
     void ExecuteTutorialWithAttendance();
 
 protected:
-    void OnCreate() override { _instance = this; }
+    /// Shows what the units tell for as long as it lasts.
+    void OnCreate() override;
 
 private:
     void SettingPooling();

@@ -171,6 +171,8 @@ private:
     void FollowBattle();
     void OnFieldReset(const Game::Model::BattleData& data);
     void AddPlayTime(float seconds);
+    /// The link slots in place of the skills while the hero bursts, and the skills again after.
+    void ShowLinkSlots(bool shown);
     void SettingTimer();
     void SecTimer();
     void FeedDropNotices(std::deque<Game::Model::ItemInfo>& reward);

@@ -2,6 +2,7 @@
 
 #include "battle/controller/InGameController.h"
 #include "battle/units/ArenaCharacter.h"
+#include "battle/units/UnitScreens.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Format.h"
 #include "engine/core/Saturate.h"
@@ -128,6 +129,16 @@ void HUDMain::FollowBattle() {
     });
     battle.OnTimeAdded.Subscribe(session_, [this](float seconds) { AddPlayTime(seconds); });
     battle.OnBuffsChanged.Subscribe(session_, [this] { SyncBuffDatas(); });
+
+    UnitScreens::News& units = UnitScreens::News::Instance();
+    units.LinkSlotsShown.Subscribe(session_, [this](bool shown) { ShowLinkSlots(shown); });
+    units.LinkHeroEntered.Subscribe(session_, [this](int cardIdx) { ActionLink(true, cardIdx); });
+    units.BossBarsReset.Subscribe(session_, [this] { InitBossHp(); });
+}
+
+void HUDMain::ShowLinkSlots(bool shown) {
+    SettingSkillSlot(shown ? TYPE_HUD_SKILL_SLOT::LINK_SLOT : TYPE_HUD_SKILL_SLOT::SKILL_SLOT);
+    if (!shown) ActionLink(false, 0);
 }
 
 void HUDMain::OnFieldReset(const BattleData& data) {
