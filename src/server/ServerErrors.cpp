@@ -81,11 +81,11 @@ void ExplainEndOfGame(WebNetworkManager& network, TYPE_STATUS_CODE status) {
 
 }  // namespace
 
-void WebNetworkManager::GetServerBreakingInfo(Callback callback) {
+void AccountRequests::GetServerBreakingInfo(Callback callback) {
     Send(kMaintenance, {}, OnGetServerBreakingInfo, callback, "");
 }
 
-void WebNetworkManager::SendGetBanUserInfo(Callback callback) {
+void AccountRequests::SendGetBanUserInfo(Callback callback) {
     Post(kBan, {}, OnGetBanUserInfo, callback);
 }
 

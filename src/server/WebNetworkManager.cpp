@@ -79,6 +79,16 @@ void WebNetworkManager::Post(const Api::Endpoint& endpoint, std::initializer_lis
     Send(endpoint, values, std::move(handler), callback, QueryParams());
 }
 
+void RequestSender::Post(const Api::Endpoint& endpoint, std::initializer_list<Value> values, OnCallBackDelegate handler,
+                         Callback callback) {
+    WebNetworkManager::Instance().Post(endpoint, values, std::move(handler), callback);
+}
+
+void RequestSender::Send(const Api::Endpoint& endpoint, std::initializer_list<Value> values, OnCallBackDelegate handler,
+                         Callback callback, std::string_view query) {
+    WebNetworkManager::Instance().Send(endpoint, values, std::move(handler), callback, query);
+}
+
 void WebNetworkManager::SendRequest(HttpMethod method, const std::string& path, OnCallBackDelegate handler,
                                     Callback callback, const Value& body) {
     const auto request =

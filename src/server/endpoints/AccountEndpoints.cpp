@@ -12,7 +12,9 @@
 #include "player/store/DeviceRecords.h"
 #include "player/store/PlayerMessages.h"
 #include "player/store/PlayerProgress.h"
+#include "server/WebNetworkManager.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/AccountRequests.h"
 #include "tables/rows/Define.h"
 #include "tutorial/PopupCartoon.h"
 
@@ -163,33 +165,34 @@ void OnUpdateChatBan(const Reply& reply, const ReplyCallback& callback) {
 
 }  // namespace
 
-void WebNetworkManager::SendGetUserAccountInfo(Callback callback) {
+void AccountRequests::SendGetUserAccountInfo(Callback callback) {
     if (UserData<DeviceRecords>().DeviceData.Server.Get() != TYPE_SERVER::NONE) return SendGetUserAccountData(callback);
     Post(Api::Named("GetUserAccountData"), {TYPE_SERVER::KR}, OnGetUserAccountInfo, callback);
 }
 
-void WebNetworkManager::SendGetUserAccountData(Callback callback) {
+void AccountRequests::SendGetUserAccountData(Callback callback) {
     Post(Api::Named("GetUserAccountData"), {LoginManager::Instance().Server}, OnGetUserAccountData, callback);
 }
 
-void WebNetworkManager::SendCreatUserAccount(const std::string& name, Callback callback) {
+void AccountRequests::SendCreatUserAccount(const std::string& name, Callback callback) {
     // The player can try again, so a lost request frees the popup and `callback` goes on waiting.
     const ReplyCallback attempt(
-        this, [callback](const Reply& reply) { OnCreatUserAccount(reply, callback); }, AllowAnotherNickname);
+        &WebNetworkManager::Instance(), [callback](const Reply& reply) { OnCreatUserAccount(reply, callback); },
+        AllowAnotherNickname);
     Post(Api::Named("CreatUserAccount"), {name, LoginManager::Platform, LoginManager::Instance().Server}, PassOn,
          attempt);
 }
 
-void WebNetworkManager::SendUpdateUserAccount(const std::string& newUserId, Callback callback) {
+void AccountRequests::SendUpdateUserAccount(const std::string& newUserId, Callback callback) {
     Post(Api::Named("UpdateUserAccount"), {newUserId, LoginManager::Instance().Server}, OnUpdateUserAccount, callback);
 }
 
-void WebNetworkManager::SendDeleteUserAccount(Callback callback) {
+void AccountRequests::SendDeleteUserAccount(Callback callback) {
     Post(Api::Named("DeleteUserAccount"), {LoginManager::Instance().Server}, PassOn, callback);
 }
 
-void WebNetworkManager::SendUpdateChatBanList(const std::string& banUserName, Config::TYPE_CHAT_BAN type,
-                                              Callback callback) {
+void AccountRequests::SendUpdateChatBanList(const std::string& banUserName, Config::TYPE_CHAT_BAN type,
+                                            Callback callback) {
     if (type == Config::TYPE_CHAT_BAN::UNBAN) UserData<PlayerMessages>().RemoveUserChatBan(banUserName);
     Post(Api::Named("UpdateChatBanList"), {type, banUserName}, OnUpdateChatBan, callback);
 }

@@ -4,6 +4,7 @@
 #include "player/store/PlayerDungeons.h"
 #include "player/store/PlayerRankings.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/ArenaRequests.h"
 
 using namespace Handlers;
 
@@ -173,18 +174,18 @@ void OnSendLoadPVPEnemyData(const Reply& reply, const ReplyCallback& callback) {
 
 }  // namespace
 
-void WebNetworkManager::SendGetArenaInfo(Callback callback) {
+void ArenaRequests::SendGetArenaInfo(Callback callback) {
     Post(Api::Named("GetArenaInfo"), {}, OnGetArenaInfo, callback);
 }
 
-void WebNetworkManager::SendBuyingArenaTryCount(Callback callback) {
+void ArenaRequests::SendBuyingArenaTryCount(Callback callback) {
     Post(Api::Named("ReTryArena"), {kBuyFights}, GetBuyingArenaTryCount, callback);
 }
 
-void WebNetworkManager::SendUpdateArena(bool won, int playSeconds, Callback callback) {
+void ArenaRequests::SendUpdateArena(bool won, int playSeconds, Callback callback) {
     Post(Api::Named("UpdateArena"), {won ? kWon : kLost, playSeconds}, OnUpdateArena, callback);
 }
 
-void WebNetworkManager::SendLoadPVPEnemyData(int retryType, Callback callback) {
+void ArenaRequests::SendLoadPVPEnemyData(int retryType, Callback callback) {
     Post(Api::Named("MatchingArenaOrReTry"), {retryType}, OnSendLoadPVPEnemyData, callback);
 }

@@ -6,6 +6,7 @@
 #include "player/store/PlayerProgress.h"
 #include "server/ReplyEvents.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/AttendanceRequests.h"
 
 using namespace Handlers;
 
@@ -64,22 +65,22 @@ void OnRewardAttendanceFirst(int day, const Reply& reply, const ReplyCallback& c
 
 }  // namespace
 
-void WebNetworkManager::SendUpdateLogOutData(Callback callback) {
+void AttendanceRequests::SendUpdateLogOutData(Callback callback) {
     Post(Api::Named("UpdateLogOutData"), {}, ToastRefusal, callback);
 }
 
-void WebNetworkManager::SendGetUserOffLineData(Callback callback) {
+void AttendanceRequests::SendGetUserOffLineData(Callback callback) {
     Post(Api::Named("GetUserOffLineData"), {}, OnGetUserOffLineData, callback);
 }
 
-void WebNetworkManager::SendGetUserAttendanceData(Callback callback) {
+void AttendanceRequests::SendGetUserAttendanceData(Callback callback) {
     Post(Api::Named("GetUserAttendanceData"), {}, OnGetUserAttendanceData, callback);
 }
 
-void WebNetworkManager::SendGetAttendanceFirstInfo(Callback callback) {
+void AttendanceRequests::SendGetAttendanceFirstInfo(Callback callback) {
     Post(Api::Named("GetAttendanceFirstInfo"), {}, OnGetAttendanceFirstInfo, callback);
 }
 
-void WebNetworkManager::SendRewardAttendanceFirst(int index, Callback callback) {
+void AttendanceRequests::SendRewardAttendanceFirst(int index, Callback callback) {
     Post(Api::Named("RewardAttendanceFirst"), {index}, std::bind_front(OnRewardAttendanceFirst, index), callback);
 }

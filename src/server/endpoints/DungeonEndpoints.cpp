@@ -7,8 +7,10 @@
 #include "player/store/RunningBattle.h"
 #include "screens/features/dungeon/PopupDungeonClear.h"
 #include "screens/features/dungeon/PopupDungeonSkipProgress.h"
+#include "server/WebNetworkManager.h"
 #include "server/endpoints/DungeonRewards.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/BattleRequests.h"
 #include "tables/rows/Define.h"
 
 using namespace Handlers;
@@ -137,16 +139,16 @@ void LogDungeonClear(TYPE_DUNGEON type, const DungeonBattleData& run, bool clear
 
 }  // namespace
 
-void WebNetworkManager::SendGetUserDugeontList(TYPE_DUNGEON type, Callback callback) {
+void BattleRequests::SendGetUserDugeontList(TYPE_DUNGEON type, Callback callback) {
     Post(Api::Named("GetUserDugeontList"), {type}, OnGetUserDugeontList, callback);
 }
 
-void WebNetworkManager::SendGetUserDugeontCountList(TYPE_DUNGEON type, Callback callback) {
+void BattleRequests::SendGetUserDugeontCountList(TYPE_DUNGEON type, Callback callback) {
     Post(Api::Named("GetUserDugeontCountList"), {type}, OnGetUserDugeontCountList, callback);
 }
 
-void WebNetworkManager::SendUpdateDungeonStage(TYPE_DUNGEON type, bool clear, const std::map<int, int>& bonusKills,
-                                               std::uint64_t remainingHp, Callback callback) {
+void BattleRequests::SendUpdateDungeonStage(TYPE_DUNGEON type, bool clear, const std::map<int, int>& bonusKills,
+                                            std::uint64_t remainingHp, Callback callback) {
     const DungeonBattleData& run = UserData<RunningBattle>().DungeonBattleData;
     Value bonusList = Value::List();
     for (const auto& [enemy, kills] : bonusKills) bonusList.Add({{"Index", enemy}, {"Count", kills}});
@@ -157,7 +159,7 @@ void WebNetworkManager::SendUpdateDungeonStage(TYPE_DUNGEON type, bool clear, co
          OnUpdateDungeonStage, callback);
 }
 
-void WebNetworkManager::SendUpdateGoodsDungeon(TYPE_DUNGEON type, int huntCount, bool isAds, Callback callback) {
+void BattleRequests::SendUpdateGoodsDungeon(TYPE_DUNGEON type, int huntCount, bool isAds, Callback callback) {
     DungeonBattleData& run = UserData<RunningBattle>().DungeonBattleData;
     run.DungeonHuntCount = huntCount;
     LogDungeonClear(type, {.DungeonFloor = run.DungeonFloor, .DungeonStage = 0, .DungeonPlayTicket = 1},

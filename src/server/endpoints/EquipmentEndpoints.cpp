@@ -9,6 +9,7 @@
 #include "player/store/PlayerLinks.h"
 #include "player/store/PlayerQuests.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/EquipmentRequests.h"
 
 using namespace Handlers;
 
@@ -134,39 +135,39 @@ void OnUpdateUserHeroLinkData(const Reply& reply, const ReplyCallback& callback)
 
 }  // namespace
 
-void WebNetworkManager::SendGetUserEquipmentData(Callback callback) {
+void EquipmentRequests::SendGetUserEquipmentData(Callback callback) {
     Post(Api::Named("GetUserEquipmentData"), {}, OnGetUserEquipmentData, callback);
 }
 
-void WebNetworkManager::SendSetEquipmentSlot(Config::TYPE_EQUIPMENT type, int index, Callback callback) {
+void EquipmentRequests::SendSetEquipmentSlot(Config::TYPE_EQUIPMENT type, int index, Callback callback) {
     Post(Api::Named("SetEquipmentSlot"), {type, index}, OnSetEquipmentSlot, callback);
 }
 
-void WebNetworkManager::SendLevelEquipment(int index, int count, Callback callback) {
+void EquipmentRequests::SendLevelEquipment(int index, int count, Callback callback) {
     Post(Api::Named("LevelEquipment"), {index, count}, OnLevelEquipment, callback);
 }
 
-void WebNetworkManager::SendEvolutionEquipment(int index, int count, Callback callback) {
+void EquipmentRequests::SendEvolutionEquipment(int index, int count, Callback callback) {
     Post(Api::Named("EvolutionEquipment"), {index, count}, OnEvolutionEquipment, callback);
 }
 
-void WebNetworkManager::SendGetUserSoulData(Callback callback) {
+void EquipmentRequests::SendGetUserSoulData(Callback callback) {
     Post(Api::Named("GetUserSoulData"), {}, OnGetUserSoulData, callback);
 }
 
-void WebNetworkManager::SendLevelSoul(int index, Callback callback) {
+void EquipmentRequests::SendLevelSoul(int index, Callback callback) {
     Post(Api::Named("LevelSoul"), {index}, OnLevelSoul, callback);
 }
 
-void WebNetworkManager::SendGetUserHeroLinkData(Config::LINK_PRESET preset, Callback callback) {
+void EquipmentRequests::SendGetUserHeroLinkData(Config::LINK_PRESET preset, Callback callback) {
     Post(Api::Named("GetUserHeroLinkData"), {preset}, OnGetUserHeroLinkData, callback);
 }
 
-void WebNetworkManager::SendSetLinkHero(Config::LINK_MOUNT type, Config::LINK_SLOT slot, int cardIndex,
+void EquipmentRequests::SendSetLinkHero(Config::LINK_MOUNT type, Config::LINK_SLOT slot, int cardIndex,
                                         Callback callback) {
     Post(Api::Named("SetLinkHero"), {type, slot, cardIndex}, OnSetLinkHero, callback);
 }
 
-void WebNetworkManager::SendUpdateUserHeroLinkData(Config::LINK_SLOT slot, Callback callback) {
+void EquipmentRequests::SendUpdateUserHeroLinkData(Config::LINK_SLOT slot, Callback callback) {
     Post(Api::Named("UpdateUserHeroLinkData"), {slot}, OnUpdateUserHeroLinkData, callback);
 }

@@ -2,7 +2,9 @@
 
 #include "player/store/PlayerBuffs.h"
 #include "player/store/PlayerShop.h"
+#include "server/WebNetworkManager.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/EventRequests.h"
 #include "tables/Tables.h"
 #include "tables/rows/SummonTables.h"
 
@@ -136,10 +138,10 @@ void OnGetSapphireSummonData(const Reply& reply, const ReplyCallback& callback) 
 
 }  // namespace
 
-void WebNetworkManager::SendUserEventList(Callback callback) {
+void EventRequests::SendUserEventList(Callback callback) {
     Post(Api::Named("GetUserEventList"), {}, OnUserEventList, callback);
 }
 
-void WebNetworkManager::SendGetSapphireSummonData(Callback callback) {
+void EventRequests::SendGetSapphireSummonData(Callback callback) {
     Post(Api::Named("GetSapphireSummonData"), {}, OnGetSapphireSummonData, callback);
 }

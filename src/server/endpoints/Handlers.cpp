@@ -4,6 +4,7 @@
 #include "framework/GameRoot.h"
 #include "player/store/PlayerGoods.h"
 #include "player/store/PlayerGrowth.h"
+#include "server/WebNetworkManager.h"
 
 namespace Handlers {
 

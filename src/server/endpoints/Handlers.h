@@ -10,7 +10,8 @@
 #include "framework/api/Endpoints.h"
 #include "framework/config/Config.h"
 #include "player/records/ItemInfo.h"
-#include "server/WebNetworkManager.h"
+#include "server/ReplyCallback.h"
+#include "server/requests/SharedRewards.h"
 
 namespace Handlers {
 

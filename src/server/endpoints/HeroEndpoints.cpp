@@ -6,6 +6,7 @@
 #include "player/store/PlayerGoods.h"
 #include "player/store/PlayerGrowth.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/HeroRequests.h"
 
 using namespace Handlers;
 
@@ -62,7 +63,7 @@ void OnLevelHero(const Reply& reply, const ReplyCallback& callback) {
 
 void OnLevelUpAbility(const Reply& reply, const ReplyCallback& callback) {
     // The page raised the stat ahead of the server, so a refusal has to fetch the true levels.
-    if (!Accepted(reply)) return WebNetworkManager::Instance().SendGetUseAbilityData(callback);
+    if (!Accepted(reply)) return Server<HeroRequests>().SendGetUseAbilityData(callback);
     const Reply ability = reply.Map("Ability");
     const std::optional<StatLevel> stat = ability ? std::optional(ReadStat(ability)) : std::nullopt;
     const std::vector<ItemInfo> totals = ReadItems(reply, "ResultDatas");
@@ -77,30 +78,30 @@ void OnUpdateCombatPower(const Reply& reply, const ReplyCallback& callback) {
 
 }  // namespace
 
-void WebNetworkManager::SendGetUseAbilityData(Callback callback) {
+void HeroRequests::SendGetUseAbilityData(Callback callback) {
     Post(Api::Named("GetUserAbilityData"), {}, OnGetUserAbilityData, callback);
 }
 
-void WebNetworkManager::SendGetUserHeroData(Callback callback) {
+void HeroRequests::SendGetUserHeroData(Callback callback) {
     Post(Api::Named("GetUserHeroData"), {}, OnGetUserHeroData, callback);
 }
 
-void WebNetworkManager::SendGetUserItemData(Callback callback) {
+void HeroRequests::SendGetUserItemData(Callback callback) {
     Post(Api::Named("GetUserItemList"), {}, OnGetUserItemData, callback);
 }
 
-void WebNetworkManager::SendUseItems(int index, int count, Callback callback) {
+void HeroRequests::SendUseItems(int index, int count, Callback callback) {
     Post(Api::Named("UseItems"), {index, count}, ApplyTotalsOrToast, callback);
 }
 
-void WebNetworkManager::SendLevelHero(int count, Callback callback) {
+void HeroRequests::SendLevelHero(int count, Callback callback) {
     Post(Api::Named("LevelHero"), {count}, OnLevelHero, callback);
 }
 
-void WebNetworkManager::SendLevelUpAbility(Config::TYPE_STAT_BASE type, int count, Callback callback) {
+void HeroRequests::SendLevelUpAbility(Config::TYPE_STAT_BASE type, int count, Callback callback) {
     Post(Api::Named("LevelUpAbility"), {Config::ToInt(type) + Config::ONE, count}, OnLevelUpAbility, callback);
 }
 
-void WebNetworkManager::SendUpdateCombatPower(Callback callback) {
+void HeroRequests::SendUpdateCombatPower(Callback callback) {
     Post(Api::Named("UpdateCombatPower"), {UserData<PlayerGrowth>().CombatPower.Get()}, OnUpdateCombatPower, callback);
 }

@@ -6,6 +6,7 @@
 #include "player/store/RunningBattle.h"
 #include "server/ReplyEvents.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/BattleRequests.h"
 
 using namespace Handlers;
 
@@ -48,7 +49,7 @@ void OnUpdateHunterStage(const Reply& reply, const ReplyCallback& callback) {
 
 }  // namespace
 
-void WebNetworkManager::SendHunter(int killCount, Callback callback) {
+void BattleRequests::SendHunter(int killCount, Callback callback) {
     if (killCount == 0) return;
     PlayerProgress& progress = UserData<PlayerProgress>();
     RunningBattle& running = UserData<RunningBattle>();
@@ -57,6 +58,6 @@ void WebNetworkManager::SendHunter(int killCount, Callback callback) {
          callback);
 }
 
-void WebNetworkManager::SendUpdateHunterStage(int chapter, int stage, Callback callback) {
+void BattleRequests::SendUpdateHunterStage(int chapter, int stage, Callback callback) {
     Post(Api::Named("UpdateHunterStage"), {chapter, stage}, OnUpdateHunterStage, callback);
 }

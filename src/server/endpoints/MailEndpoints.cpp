@@ -2,6 +2,7 @@
 
 #include "player/store/PlayerMessages.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/MailRequests.h"
 
 using namespace Handlers;
 
@@ -38,14 +39,14 @@ void OnReceiveUserPost(const SharedRewards& rewardList, const Reply& reply, cons
 
 }  // namespace
 
-void WebNetworkManager::SendGetUserPostList(Callback callback) {
+void MailRequests::SendGetUserPostList(Callback callback) {
     Post(Api::Named("GetUserPostList"), {}, OnGetUserPostList, callback);
 }
 
-void WebNetworkManager::SendReceiveUserPost(int idx, SharedRewards rewardList, Callback callback) {
+void MailRequests::SendReceiveUserPost(int idx, SharedRewards rewardList, Callback callback) {
     Post(Api::Named("ReceiveUserPost"), {idx}, std::bind_front(OnReceiveUserPost, std::move(rewardList)), callback);
 }
 
-void WebNetworkManager::SendDeleteUserPost(int idx, Callback callback) {
+void MailRequests::SendDeleteUserPost(int idx, Callback callback) {
     Post(Api::Named("DeleteUserPost"), {idx}, ToastRefusal, callback);
 }

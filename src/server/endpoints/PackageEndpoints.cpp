@@ -3,7 +3,9 @@
 #include "player/records/UserTimingPackageData.h"
 #include "player/store/PlayerShop.h"
 #include "server/ReplyEvents.h"
+#include "server/WebNetworkManager.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/ShopRequests.h"
 
 using namespace Handlers;
 
@@ -58,22 +60,22 @@ void OnRewardInsideMarketing(int index, const Reply& reply, const ReplyCallback&
 
 }  // namespace
 
-void WebNetworkManager::SendGetTimingPackageData(Callback callback) {
+void ShopRequests::SendGetTimingPackageData(Callback callback) {
     Post(Api::Named("GetTimingPackageData"), {}, OnGetTimingPackageData, callback);
 }
 
-void WebNetworkManager::SendGetLevelUPPackageList(Callback callback) {
+void ShopRequests::SendGetLevelUPPackageList(Callback callback) {
     Post(Api::Named("GetLevelUPPackageList"), {}, OnGetLevelUPPackageList, callback);
 }
 
-void WebNetworkManager::SendRewardLevelUPPackage(int packageIndex, int level, Callback callback) {
+void ShopRequests::SendRewardLevelUPPackage(int packageIndex, int level, Callback callback) {
     Post(Api::Named("RewardLevelUPPackage"), {packageIndex, level}, OnRewardLevelUPPackage, callback);
 }
 
-void WebNetworkManager::SendGetInsideMarketingInfo(Callback callback) {
+void ShopRequests::SendGetInsideMarketingInfo(Callback callback) {
     Post(Api::Named("GetInsideMarketingInfo"), {}, OnGetInsideMarketingInfo, callback);
 }
 
-void WebNetworkManager::SendRewardInsideMarketing(int index, Callback callback) {
+void ShopRequests::SendRewardInsideMarketing(int index, Callback callback) {
     Post(Api::Named("RewardInsideMarketing"), {index}, std::bind_front(OnRewardInsideMarketing, index), callback);
 }

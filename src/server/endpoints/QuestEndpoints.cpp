@@ -4,6 +4,7 @@
 
 #include "player/store/PlayerQuests.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/QuestRequests.h"
 
 using namespace Handlers;
 using Config::QUEST;
@@ -89,16 +90,16 @@ void OnCompleteUserQuest(const Reply& reply, const ReplyCallback& callback) {
 
 }  // namespace
 
-void WebNetworkManager::SendGetUserQuestList(QUEST type, Callback callback) {
+void QuestRequests::SendGetUserQuestList(QUEST type, Callback callback) {
     Post(Api::Named("GetUserQuestList"), {type}, OnGetUserQuestList, callback);
 }
 
-void WebNetworkManager::SendUpdateUserQuestCount(Config::TYPE_QUEST idx, int count, Callback callback) {
+void QuestRequests::SendUpdateUserQuestCount(Config::TYPE_QUEST idx, int count, Callback callback) {
     Post(Api::Named("UpdateUserQuestCount"), {UserData<PlayerQuests>().QuestSeason.Get(), idx, count},
          OnGetUserQuestList, callback);
 }
 
-void WebNetworkManager::SendCompleteUserQuest(QUEST type, int idx, Callback callback) {
+void QuestRequests::SendCompleteUserQuest(QUEST type, int idx, Callback callback) {
     Post(Api::Named("CompleteUserQuest"), {UserData<PlayerQuests>().QuestSeason.Get(), type, idx}, OnCompleteUserQuest,
          callback);
 }

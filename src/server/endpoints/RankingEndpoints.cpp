@@ -5,6 +5,7 @@
 #include "player/store/PlayerProgress.h"
 #include "player/store/PlayerRankings.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/ArenaRequests.h"
 
 using namespace Handlers;
 using Config::TYPE_RANKING;
@@ -92,10 +93,10 @@ void OnGetRankingDataList(const Reply& reply, const ReplyCallback& callback) {
 
 }  // namespace
 
-void WebNetworkManager::SendGetRankingDataList(TYPE_RANKING type, Callback callback) {
+void ArenaRequests::SendGetRankingDataList(TYPE_RANKING type, Callback callback) {
     Post(Api::Named("GetRankingDataList"), {type, LoginManager::Instance().Server}, OnGetRankingDataList, callback);
 }
 
-void WebNetworkManager::SendUpdateUserRankingData(TYPE_RANKING type, int score, Callback callback) {
+void ArenaRequests::SendUpdateUserRankingData(TYPE_RANKING type, int score, Callback callback) {
     Post(Api::Named("UpdateUserRankingData"), {type, score, LoginManager::Instance().Server}, ToastRefusal, callback);
 }

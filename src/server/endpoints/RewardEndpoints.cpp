@@ -4,6 +4,7 @@
 #include "player/store/PlayerBuffs.h"
 #include "player/store/PlayerQuests.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/RewardRequests.h"
 
 using namespace Handlers;
 
@@ -80,28 +81,28 @@ void OnUpdateTutorial(int index, int sequence, const Reply& reply, const ReplyCa
 
 }  // namespace
 
-void WebNetworkManager::SendGetUserBuffList(Callback callback) {
+void RewardRequests::SendGetUserBuffList(Callback callback) {
     Post(Api::Named("GetUserBuffList"), {}, OnGetUserBuffList, callback);
 }
 
-void WebNetworkManager::SendUpdateBuff(Config::TYPE_BUFF type, Callback callback) {
+void RewardRequests::SendUpdateBuff(Config::TYPE_BUFF type, Callback callback) {
     Post(Api::Named("UpdateBuff"), {type}, OnUpdateBuff, callback);
 }
 
-void WebNetworkManager::SendClientReward(Config::TYPE_CLIENT_REWARD type, int chapter, int stage, Callback callback) {
+void RewardRequests::SendClientReward(Config::TYPE_CLIENT_REWARD type, int chapter, int stage, Callback callback) {
     Post(Api::Named("ClientReward"), {type, chapter, stage}, OnClientReward, callback);
 }
 
-void WebNetworkManager::SendSkipAdsUserQuest(Callback callback) {
+void RewardRequests::SendSkipAdsUserQuest(Callback callback) {
     Post(Api::Named("SkipAdsUserQuest"), {}, OnSkipAdsUserQuest, callback);
 }
 
-void WebNetworkManager::SendExchange(Config::TYPE_ITEM type, int index, int value, SharedRewards rewardList,
-                                     Callback callback) {
+void RewardRequests::SendExchange(Config::TYPE_ITEM type, int index, int value, SharedRewards rewardList,
+                                  Callback callback) {
     Post(Api::Named("UpdateUserExchange"), {type, index, value}, std::bind_front(OnExchange, std::move(rewardList)),
          callback);
 }
 
-void WebNetworkManager::SendUpdateTutorial(int index, int sequence, Callback callback) {
+void RewardRequests::SendUpdateTutorial(int index, int sequence, Callback callback) {
     Post(Api::Named("UpdateTutorial"), {index, sequence}, std::bind_front(OnUpdateTutorial, index, sequence), callback);
 }

@@ -3,6 +3,7 @@
 #include "platform/Settings.h"
 #include "player/store/PlayerMessages.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/AccountRequests.h"
 #include "tables/rows/Define.h"
 
 using namespace Handlers;
@@ -29,15 +30,15 @@ void OnNoticeData(const Reply& reply, const ReplyCallback& callback) {
 
 }  // namespace
 
-void WebNetworkManager::SendGetTableList(Callback callback) {
+void AccountRequests::SendGetTableList(Callback callback) {
     Send(Api::Named("GetTableList"), {Zun::Define::Int(Config::TABLE_VERSION)}, OnGetVersionDataList, callback,
          fmt::format("Version={}", Settings::kAppVersion));
 }
 
-void WebNetworkManager::SendExecuteCoupon(const std::string& coupon, Callback callback) {
+void AccountRequests::SendExecuteCoupon(const std::string& coupon, Callback callback) {
     Post(Api::Named("ExecuteCoupon"), {coupon}, OnExecuteCoupon, callback);
 }
 
-void WebNetworkManager::GetNoticeData(Callback callback) {
-    Send(Api::Named("GetNoticeData"), {}, OnNoticeData, callback, QueryParams());
+void AccountRequests::GetNoticeData(Callback callback) {
+    Post(Api::Named("GetNoticeData"), {}, OnNoticeData, callback);
 }

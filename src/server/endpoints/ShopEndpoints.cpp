@@ -4,6 +4,7 @@
 #include "player/badges/RedDotSystem.h"
 #include "player/store/PlayerShop.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/ShopRequests.h"
 #include "tables/Tables.h"
 #include "tables/rows/ShopTables.h"
 
@@ -53,20 +54,20 @@ bool CanForwardPurchases() {
 
 }  // namespace
 
-void WebNetworkManager::SendGetUserShopDataList(Config::SHOP_CATEGORY type, Callback callback) {
+void ShopRequests::SendGetUserShopDataList(Config::SHOP_CATEGORY type, Callback callback) {
     Post(Api::Named("GetUserShopDataList"), {type}, OnGetUserShopDataList, callback);
 }
 
-void WebNetworkManager::SendBuyUserShop(int idx, Callback callback) {
+void ShopRequests::SendBuyUserShop(int idx, Callback callback) {
     PostPurchase(BUY_SHOP_PLATFORM::NOT_INAPP, {{.itemidx = idx}}, callback);
 }
 
-void WebNetworkManager::SendBuyUserShopGoogleInApp(const GoogleSendData& inAppData, Callback callback) {
+void ShopRequests::SendBuyUserShopGoogleInApp(const GoogleSendData& inAppData, Callback callback) {
     if (!CanForwardPurchases()) return callback();
     PostPurchase(BUY_SHOP_PLATFORM::AOS, inAppData, callback);
 }
 
-void WebNetworkManager::SendBuyUserShopAppleInApp(const AppleSendData& inAppData, Callback callback) {
+void ShopRequests::SendBuyUserShopAppleInApp(const AppleSendData& inAppData, Callback callback) {
     if (!CanForwardPurchases()) return callback();
     GoogleSendData purchase{inAppData};
     purchase.signature = inAppData.receipt;
@@ -74,7 +75,7 @@ void WebNetworkManager::SendBuyUserShopAppleInApp(const AppleSendData& inAppData
 }
 
 // Every way of paying uses the keys of the fullest receipt, and leaves empty what it lacks.
-void WebNetworkManager::PostPurchase(BUY_SHOP_PLATFORM platform, const GoogleSendData& purchase, Callback callback) {
+void ShopRequests::PostPurchase(BUY_SHOP_PLATFORM platform, const GoogleSendData& purchase, Callback callback) {
     Post(Api::Named("BuyUserShop"),
          {purchase.itemidx, Zun::GetTable<Zun::Shop>().GetData(purchase.itemidx).category, platform, purchase.orderId,
           purchase.packageName, purchase.productId, purchase.purchaseTime, purchase.purchaseState,

@@ -9,6 +9,7 @@
 #include "player/store/PlayerLinks.h"
 #include "screens/features/tier/PopupTierClear.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/SkillRequests.h"
 
 using namespace Handlers;
 
@@ -116,34 +117,34 @@ int SkillNumber(Config::SKILL_SLOT slot) {
 
 }  // namespace
 
-void WebNetworkManager::SendLevelHeroSkill(int cardIndex, Config::SKILL_SLOT skillSlot, int count, Callback callback) {
+void SkillRequests::SendLevelHeroSkill(int cardIndex, Config::SKILL_SLOT skillSlot, int count, Callback callback) {
     Post(Api::Named("LevelHeroSkill"), {cardIndex, SkillNumber(skillSlot), count}, OnLevelHeroSkill, callback);
 }
 
-void WebNetworkManager::SendSetHeroSkill(int cardIndex, Config::SKILL_SLOT skillSlot, Callback callback) {
+void SkillRequests::SendSetHeroSkill(int cardIndex, Config::SKILL_SLOT skillSlot, Callback callback) {
     Post(Api::Named("SetHeroSkill"), {cardIndex, SkillNumber(skillSlot)}, OnSetHeroSkill, callback);
 }
 
-void WebNetworkManager::SendGetAdvancementOptionList(Config::ADVANCEMENT_SLOT slot, Callback callback) {
+void SkillRequests::SendGetAdvancementOptionList(Config::ADVANCEMENT_SLOT slot, Callback callback) {
     Post(Api::Named("GetAdvancementOptionList"), {slot}, OnGetAdvancementOptionList, callback);
 }
 
-void WebNetworkManager::SendUpdateAdvancementOptionLock(Config::TIER_ADVANCEMENT tier, Callback callback) {
+void SkillRequests::SendUpdateAdvancementOptionLock(Config::TIER_ADVANCEMENT tier, Callback callback) {
     Post(Api::Named("UpdateAdvancementOptionLock"), {tier}, OnUpdateAdvancementOptionLock, callback);
 }
 
-void WebNetworkManager::SendUpdateAdvancementOption(Callback callback) {
+void SkillRequests::SendUpdateAdvancementOption(Callback callback) {
     Post(Api::Named("UpdateAdvancementOption"), {}, OnUpdateAdvancementOption, callback);
 }
 
-void WebNetworkManager::SendUpdateAdvancementDungeon(Callback callback) {
+void SkillRequests::SendUpdateAdvancementDungeon(Callback callback) {
     Post(Api::Named("UpdateAdvancementDungeon"), {}, OnUpdateAdvancementDungeon, callback);
 }
 
-void WebNetworkManager::SendGetArousalPassiveList(int preset, Callback callback) {
+void SkillRequests::SendGetArousalPassiveList(int preset, Callback callback) {
     Post(Api::Named("GetArousalPassiveList"), {preset}, OnGetArousalPassiveList, callback);
 }
 
-void WebNetworkManager::SendUpdateArousalPassive(int type, int slot, Callback callback) {
+void SkillRequests::SendUpdateArousalPassive(int type, int slot, Callback callback) {
     Post(Api::Named("UpdateArousalPassive"), {type, slot + Config::ONE}, OnUpdateArousalPassive, callback);
 }

@@ -9,7 +9,9 @@
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/shop/summon/PopupShopSummon.h"
 #include "server/ReplyCallback.h"
+#include "server/WebNetworkManager.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/ShopRequests.h"
 
 using namespace Handlers;
 using Config::SHOP_SUMMON;
@@ -125,14 +127,14 @@ void OnSummonShop(const Reply& reply, const ReplyCallback& callback) {
 
 }  // namespace
 
-void WebNetworkManager::SendGetUserSummonDataList(Callback callback) {
+void ShopRequests::SendGetUserSummonDataList(Callback callback) {
     Post(Api::Named("GetUserSummonDataList"), {}, OnGetUserSummonDataList, callback);
 }
 
-void WebNetworkManager::SendSummonShop(SHOP_SUMMON type, int count, bool isAds, Callback callback) {
+void ShopRequests::SendSummonShop(SHOP_SUMMON type, int count, bool isAds, Callback callback) {
     Post(Api::Named("SummonShop"), {type, count, isAds}, OnSummonShop, callback);
 }
 
-void WebNetworkManager::SendSelectSummonShopReward(SHOP_SUMMON type, int level, int index, Callback callback) {
+void ShopRequests::SendSelectSummonShopReward(SHOP_SUMMON type, int level, int index, Callback callback) {
     Post(Api::Named("SelectSummonShopReward"), {type, level, index}, ApplyTotalsOrToast, callback);
 }

@@ -5,6 +5,7 @@
 #include "player/store/PlayerShop.h"
 #include "server/ReplyEvents.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/EventRequests.h"
 
 using namespace Handlers;
 using Config::TYPE_BURGERQUEEN;
@@ -61,16 +62,16 @@ void OnBonusRewardBurgerQueenEvent(const SharedRewards& rewardList, const Reply&
 
 }  // namespace
 
-void WebNetworkManager::SendGetBurgerQueenEventInfo(Callback callback) {
+void EventRequests::SendGetBurgerQueenEventInfo(Callback callback) {
     Post(Api::Named("GetBurgerQueenEventInfo"), {}, OnGetBurgerQueenEventInfo, callback);
 }
 
-void WebNetworkManager::SendRewardBurgerQueenEvent(TYPE_BURGERQUEEN type, Callback callback) {
+void EventRequests::SendRewardBurgerQueenEvent(TYPE_BURGERQUEEN type, Callback callback) {
     Post(Api::Named("RewardBurgerQueenEvent"), {type}, std::bind_front(OnRewardBurgerQueenEvent, type), callback);
 }
 
-void WebNetworkManager::SendBonusRewardBurgerQueenEvent(TYPE_BURGERQUEEN type, int index, SharedRewards rewardList,
-                                                        Callback callback) {
+void EventRequests::SendBonusRewardBurgerQueenEvent(TYPE_BURGERQUEEN type, int index, SharedRewards rewardList,
+                                                    Callback callback) {
     Post(Api::Named("BonusRewardBurgerQueenEvent"), {type, index},
          std::bind_front(OnBonusRewardBurgerQueenEvent, std::move(rewardList)), callback);
 }

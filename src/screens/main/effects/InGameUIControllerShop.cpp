@@ -19,11 +19,13 @@ namespace {
 
 constexpr double kLevelUpListDelay = 0.5;
 
-/// Ends when the request has been answered or given up.
-Routine Request(void (WebNetworkManager::*send)(const ReplyCallback&)) {
+/// Ends when the request has been answered or given up. The sender is called on the part that declares it, which is
+/// the object that its pointer expects.
+template <class Part>
+Routine Request(void (Part::*send)(const ReplyCallback&)) {
     Lifetime waiting;
     bool isOver = false;
-    (WebNetworkManager::Instance().*send)(ReplyCallback::Finally(waiting, [&isOver] { isOver = true; }));
+    (Server<Part>().*send)(ReplyCallback::Finally(waiting, [&isOver] { isOver = true; }));
     while (!isOver) co_await Wait::NextFrame();
 }
 
