@@ -10,9 +10,9 @@
 
 /// What a reply tells the screens besides the totals it writes into the player data.
 ///
-/// A reply handler emits at the point of its reply where the screen used to be called, so that each screen reacts in
-/// the same order as before; a screen subscribes for as long as it can show the news. Nothing is replayed: a screen
-/// that is not there when the reply comes does not hear of it.
+/// A reply handler emits at the point of its reply where the screens' part belongs, before its caller hears the reply,
+/// so that what the player sees keeps its order; a screen subscribes for as long as it can show the news. Nothing is
+/// replayed: a screen that is not there when the reply comes does not hear of it.
 struct ReplyEvents {
     /// The scene's one, made on first use.
     static ReplyEvents& Instance();
