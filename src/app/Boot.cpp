@@ -36,7 +36,7 @@
 #include "screens/shop/attendance/PopupAttendanceFirst.h"
 #include "screens/shop/packages/PopupTimingPackage.h"
 #include "screens/shop/reward/PopupReward.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/EquipmentRequests.h"
 #include "tables/Tables.h"
 #include "tutorial/PopupCartoon.h"
 #include "tutorial/ZunTutorialSystem.h"
@@ -163,7 +163,7 @@ void GameRoot::AskToExit() {
 void GameRoot::OnApplicationQuit() {
     if (!IsInit) return;
     // Without a loaded game the preset is a mere default, which would replace the player's own.
-    if (gameLoaded_) WebNetworkManager::Instance().SendGetUserHeroLinkData(UserData().LinkPreset);
+    if (gameLoaded_) Server<EquipmentRequests>().SendGetUserHeroLinkData(UserData().LinkPreset);
     ChatNetworkManager::Instance().SendLeaveChatRoom();
     UserData().SavePlayUserData();
 }

@@ -3,7 +3,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/AccountRequests.h"
 
 REGISTER_COMPONENT(CellUserBan);
 
@@ -17,6 +17,6 @@ void CellUserBan::DrawInfo(const std::string& bannedUserName) {
 }
 
 void CellUserBan::OnClickUnban() {
-    WebNetworkManager::Instance().SendUpdateChatBanList(_bannedUserName, Config::TYPE_CHAT_BAN::UNBAN,
-                                                        ReplyCallback::Waiting(this, onUnbanned));
+    Server<AccountRequests>().SendUpdateChatBanList(_bannedUserName, Config::TYPE_CHAT_BAN::UNBAN,
+                                                    ReplyCallback::Waiting(this, onUnbanned));
 }

@@ -3,7 +3,7 @@
 #include "engine/text/Label.h"
 #include "engine/text/Markup.h"
 #include "engine/ui/Button.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/AccountRequests.h"
 
 REGISTER_SCREEN(PopupBan, "UI/Popup/PopupBan");
 
@@ -23,6 +23,6 @@ void PopupBan::OnClickBan() {
         Hide();
         if (_callback) _callback(name);
     };
-    WebNetworkManager::Instance().SendUpdateChatBanList(_banUserName, Config::TYPE_CHAT_BAN::BAN,
-                                                        ReplyCallback::Waiting(this, onBanned));
+    Server<AccountRequests>().SendUpdateChatBanList(_banUserName, Config::TYPE_CHAT_BAN::BAN,
+                                                    ReplyCallback::Waiting(this, onBanned));
 }

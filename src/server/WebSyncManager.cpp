@@ -1,26 +1,27 @@
 #include "server/WebSyncManager.h"
 
-#include "server/WebNetworkManager.h"
 #include "server/WebSyncComponent.h"
+#include "server/requests/EquipmentRequests.h"
+#include "server/requests/HeroRequests.h"
 
 namespace {
 
 class WebSyncCharacterLevelupObject : public WebSyncObject {
-    void OnFlush() override { WebNetworkManager::Instance().SendLevelHero(SyncCount); }
+    void OnFlush() override { Server<HeroRequests>().SendLevelHero(SyncCount); }
 };
 
 class WebSyncLevelupAbilityGroup : public WebSyncGroup<Config::TYPE_STAT_BASE> {
     void OnFlush(Config::TYPE_STAT_BASE type, int count) override {
-        WebNetworkManager::Instance().SendLevelUpAbility(type, count);
+        Server<HeroRequests>().SendLevelUpAbility(type, count);
     }
 };
 
 class WebSyncEquipLevelupGroup : public WebSyncGroup<int> {
-    void OnFlush(int index, int count) override { WebNetworkManager::Instance().SendLevelEquipment(index, count); }
+    void OnFlush(int index, int count) override { Server<EquipmentRequests>().SendLevelEquipment(index, count); }
 };
 
 class WebSyncCombatPowerObject : public WebSyncObject {
-    void OnFlush() override { WebNetworkManager::Instance().SendUpdateCombatPower(); }
+    void OnFlush() override { Server<HeroRequests>().SendUpdateCombatPower(); }
 };
 
 struct MainSyncConatiner {

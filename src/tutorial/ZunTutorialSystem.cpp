@@ -5,7 +5,7 @@
 #include "framework/screens/UIHelper.h"
 #include "player/store/PlayerProgress.h"
 #include "player/store/PlayerQuests.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/RewardRequests.h"
 #include "tutorial/PopupTutorial.h"
 #include "tutorial/TutorialNavigatorElement.h"
 
@@ -130,8 +130,8 @@ void ZunTutorialSystem::RunTutorial() {
 }
 
 void ZunTutorialSystem::SendUpdateTutorial() {
-    WebNetworkManager::Instance().SendUpdateTutorial(UserData<PlayerProgress>().TutorialIndex.Get(),
-                                                     UserData<PlayerProgress>().TutorialSequence.Get());
+    Server<RewardRequests>().SendUpdateTutorial(UserData<PlayerProgress>().TutorialIndex.Get(),
+                                                UserData<PlayerProgress>().TutorialSequence.Get());
 }
 
 std::vector<TutorialNavigatorElement*> ZunTutorialSystem::GetUpdatedArrowTrakcers() const {

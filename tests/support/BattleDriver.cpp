@@ -3,7 +3,9 @@
 #include "battle/controller/InGameController.h"
 #include "framework/screens/UIHelper.h"
 #include "player/UserDataSystem.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ArenaRequests.h"
+#include "server/requests/BattleRequests.h"
+#include "server/requests/EquipmentRequests.h"
 #include "support/GameHarness.h"
 #include "support/Script.h"
 #include "tables/rows/StageTables.h"
@@ -44,7 +46,7 @@ void Link(GameHarness& game, Arguments& arguments) {
     for (int slot = 0; !arguments.IsEmpty(); ++slot) {
         const int card = arguments.Int();
         game.Grant(Config::TYPE_ITEM::CARD, card, 1);
-        WebNetworkManager::Instance().SendSetLinkHero(Config::LINK_MOUNT::MOUNT, Config::LINK_SLOT{slot}, card);
+        Server<EquipmentRequests>().SendSetLinkHero(Config::LINK_MOUNT::MOUNT, Config::LINK_SLOT{slot}, card);
     }
     game.WaitForRequests();
     game.Restart();
@@ -56,7 +58,7 @@ void Link(GameHarness& game, Arguments& arguments) {
 void EnterDungeon(GameHarness& game, TYPE_DUNGEON kind) {
     UserDataSystem& player = game.Player();
     const bool hasLevelBands = kind == TYPE_DUNGEON::GOLD || kind == TYPE_DUNGEON::EXP;
-    if (!hasLevelBands) WebNetworkManager::Instance().SendGetUserDugeontList(kind);
+    if (!hasLevelBands) Server<BattleRequests>().SendGetUserDugeontList(kind);
     game.WaitForRequests();
     for (const Zun::DungeonData& row : Zun::GetTable<Zun::Dungeon>().DataList()) {
         if (row.idx != Config::ToInt(kind) || (hasLevelBands && row.floor < player.Level.Get())) continue;
@@ -74,8 +76,8 @@ void EnterTrial(GameHarness& game) {
 }
 
 void EnterArena(GameHarness& game, int opponentStats) {
-    WebNetworkManager::Instance().SendGetArenaInfo();
-    WebNetworkManager::Instance().SendLoadPVPEnemyData(kFirstOpponent);
+    Server<ArenaRequests>().SendGetArenaInfo();
+    Server<ArenaRequests>().SendLoadPVPEnemyData(kFirstOpponent);
     game.WaitForRequests();
     for (int stat = 0; opponentStats > 0 && stat < Config::ToInt(Config::TYPE_STAT_BASE::END); ++stat)
         game.Player().EnemyArenaData.SetUserStat(Config::TYPE_STAT_BASE{stat}, opponentStats);

@@ -31,5 +31,5 @@ void PopupDeleteAccount::SendDelete() {
     const auto onReply = [](const Reply& reply) {
         reply.Succeeded() ? InGameController::Instance().LogOut() : WebNetworkManager::OnResultType(reply.Result());
     };
-    WebNetworkManager::Instance().SendDeleteUserAccount({this, onReply});
+    Server<AccountRequests>().SendDeleteUserAccount({this, onReply});
 }

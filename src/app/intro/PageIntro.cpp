@@ -14,7 +14,7 @@
 #include "framework/screens/UIHelper.h"
 #include "platform/Settings.h"
 #include "player/UserDataSystem.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/AccountRequests.h"
 #include "tables/download/DownloadManager.h"
 
 REGISTER_COMPONENT(PageIntro);
@@ -92,7 +92,7 @@ void PageIntro::StartVersionDataList() {
             reply.Data(), WhileAlive(showing_, [this](bool succeeded) { CallbackTableLoad(succeeded); }),
             WhileAlive(showing_, [this](int64_t processed, int64_t length) { SetDataProcessedUI(processed, length); }));
     };
-    WebNetworkManager::Instance().SendGetTableList({showing_, download, [this] { OnLoadFailed(); }});
+    Server<AccountRequests>().SendGetTableList({showing_, download, [this] { OnLoadFailed(); }});
 }
 
 void PageIntro::SetDataProcessedUI(int64_t processed, int64_t length) {

@@ -152,6 +152,6 @@ void PopupOption::MoveGuestAccount() {
         LogOut();
         LoginManager::Instance().OnSignInAgain(false, LinkCallback());
     };
-    WebNetworkManager::Instance().SendUpdateUserAccount(LoginManager::Instance().LastConnectedUID,
-                                                        ReplyCallback::Waiting(this, onReply));
+    Server<AccountRequests>().SendUpdateUserAccount(LoginManager::Instance().LastConnectedUID,
+                                                    ReplyCallback::Waiting(this, onReply));
 }

@@ -5,7 +5,7 @@
 #include "framework/GameRoot.h"
 #include "framework/analytics/ZunAnalyticsProp.h"
 #include "platform/PlatformServices.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ShopRequests.h"
 #include "tables/rows/ShopTables.h"
 
 namespace Zun {
@@ -149,10 +149,10 @@ void InAppPurchaseManager::Forward(const StorePurchase& purchase, int shopIndex,
     const bool sent = Guarded([&] {
         if (Store().GetKind() == StoreSdk::Kind::Apple) {
             const AppleSendData data = Receipts::ReadApple(purchase, *product, shopIndex);
-            WebNetworkManager::Instance().SendBuyUserShopAppleInApp(data, conclusionOf(data));
+            Server<ShopRequests>().SendBuyUserShopAppleInApp(data, conclusionOf(data));
         } else {
             const GoogleSendData data = Receipts::ReadGoogle(purchase, *product, shopIndex);
-            WebNetworkManager::Instance().SendBuyUserShopGoogleInApp(data, conclusionOf(data));
+            Server<ShopRequests>().SendBuyUserShopGoogleInApp(data, conclusionOf(data));
         }
     });
     if (!sent) keepPending();

@@ -15,6 +15,7 @@
 #include "screens/features/arena/PopupPVPResult.h"
 #include "server/ReplyCallback.h"
 #include "server/endpoints/Handlers.h"
+#include "server/requests/ArenaRequests.h"
 
 using namespace Config;
 using namespace ControllerShared;
@@ -128,8 +129,8 @@ void InGameController::ArenaClear(bool isWin) {
         fighter->AnimationState(TYPE_STATE::IDLE);
     }
     const auto showResult = [this, isWin](const Reply& reply) { ShowArenaResult(isWin, reply); };
-    Server().SendUpdateArena(isWin, SecondsFought(),
-                             ReplyCallback::Waiting(pending_, showResult, [this] { EndArena(); }));
+    Server<ArenaRequests>().SendUpdateArena(isWin, SecondsFought(),
+                                            ReplyCallback::Waiting(pending_, showResult, [this] { EndArena(); }));
 }
 
 void InGameController::ShowArenaResult(bool isWin, const Reply& reply) {

@@ -6,13 +6,8 @@
 #include "battle/units/CharacterBase.h"
 #include "framework/screens/UIHelper.h"
 #include "player/store/RunningBattle.h"
-#include "server/WebNetworkManager.h"
 
 namespace ControllerShared {
-
-inline WebNetworkManager& Server() {
-    return WebNetworkManager::Instance();
-}
 
 inline Owner Session() {
     return GameRoot::Instance().Session();

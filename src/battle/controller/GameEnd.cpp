@@ -10,6 +10,7 @@
 #include "player/buffs/ZunBuffSystem.h"
 #include "screens/features/quest/PopupQuest.h"
 #include "screens/main/effects/InGameUIController.h"
+#include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
 
 using namespace ControllerShared;
@@ -48,7 +49,7 @@ void InGameController::ClearGame() {
     WebSyncManager::Instance().FlushALL();
     SendHunter(/*send=*/true);
     root.EndSession();
-    Server().AbandonRequests();
+    WebNetworkManager::Instance().AbandonRequests();
 
     ClearField();
     openingPopupRuns_ = 0;

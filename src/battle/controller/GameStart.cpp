@@ -20,6 +20,11 @@
 #include "screens/features/dungeon/PopupDungeonFloors.h"
 #include "screens/features/mail/PopupMailBox.h"
 #include "server/ReplyCallback.h"
+#include "server/requests/AttendanceRequests.h"
+#include "server/requests/BattleRequests.h"
+#include "server/requests/EventRequests.h"
+#include "server/requests/QuestRequests.h"
+#include "server/requests/RewardRequests.h"
 #include "tables/rows/Define.h"
 
 using namespace Config;
@@ -71,7 +76,7 @@ void SettingSavingMode(InGameController& battle) {
 
 void SettingBuffList(InGameController& battle) {
     const auto refresh = [&battle] {
-        Server().SendGetUserBuffList({Session(), [&battle] { battle.OnBuffsChanged.Emit(); }});
+        Server<RewardRequests>().SendGetUserBuffList({Session(), [&battle] { battle.OnBuffsChanged.Emit(); }});
     };
     OnResume(refresh);
     battle.OnResetDaily.Subscribe(Session(), refresh);
@@ -80,9 +85,9 @@ void SettingBuffList(InGameController& battle) {
 
 void SettingOffline() {
     Timer::After(Session(), ConvertMinuateToSeconds(OFFLINE_TIME_UPDATE_MINUATE),
-                 [] { Server().SendUpdateLogOutData(); });
+                 [] { Server<AttendanceRequests>().SendUpdateLogOutData(); });
     GameRoot::Instance().PauseCallback(Session(), [](bool paused) {
-        paused ? OpeningSequence::SendOfflineInfo() : Server().SendGetUserOffLineData();
+        paused ? OpeningSequence::SendOfflineInfo() : Server<AttendanceRequests>().SendGetUserOffLineData();
     });
 }
 
@@ -90,8 +95,9 @@ void SettingRanking() {
     UserDataSystem& user = UserData();
     user.RankColor.Subscribe(Session(), [&user](Color color) { user.RankColorHex = color.ToHex(); });
     user.RankColor.Set(UtilityUI::GetRankColor(user.GetMyRanking(TYPE_RANKING::STAGE)->Rank));
-    Timer::Every(Session(), PLAY_TIME_QUEST_UPDATE_SECOND,
-                 [&user] { Server().SendUpdateUserQuestCount(TYPE_QUEST::PLAY_TIME, user.UserUpdatePlayTime()); });
+    Timer::Every(Session(), PLAY_TIME_QUEST_UPDATE_SECOND, [&user] {
+        Server<QuestRequests>().SendUpdateUserQuestCount(TYPE_QUEST::PLAY_TIME, user.UserUpdatePlayTime());
+    });
 }
 
 void SettingMailBox() {
@@ -100,8 +106,8 @@ void SettingMailBox() {
 }
 
 void LoadNewSeason(TYPE_DUNGEON kind) {
-    Server().SendGetUserDugeontList(kind,
-                                    ReplyCallback::Waiting(Session(), [] { UIHelper::CloseUI<PopupDungeonFloors>(); }));
+    Server<BattleRequests>().SendGetUserDugeontList(
+        kind, ReplyCallback::Waiting(Session(), [] { UIHelper::CloseUI<PopupDungeonFloors>(); }));
 }
 
 void SettingDungeon() {
@@ -137,7 +143,7 @@ void SettingOption() {
 }
 
 void SettingEvent() {
-    const auto refresh = [] { Server().SendUserEventList(); };
+    const auto refresh = [] { Server<EventRequests>().SendUserEventList(); };
     Timer::Every(Session(), kEventRefreshSeconds, refresh);
     OnResume(refresh);
 }

@@ -16,6 +16,7 @@
 #include "screens/features/dungeon/PopupDungeonClear.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "server/WebSyncManager.h"
+#include "server/requests/BattleRequests.h"
 #include "tables/rows/HeroTables.h"
 #include "tables/rows/StageTables.h"
 
@@ -154,10 +155,10 @@ void InGameController::SendHunter(bool send, Action action) {
         return;
     }
     DeathList.clear();
-    Server().SendHunter(count, ReplyCallback::Finally(Session(), [action = std::move(action)] {
-                            WebSyncManager::Instance().FlushALL();
-                            if (action) action();
-                        }));
+    Server<BattleRequests>().SendHunter(count, ReplyCallback::Finally(Session(), [action = std::move(action)] {
+                                            WebSyncManager::Instance().FlushALL();
+                                            if (action) action();
+                                        }));
 }
 
 void InGameController::ReportKillsThen(Action next) {

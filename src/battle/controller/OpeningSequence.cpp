@@ -7,6 +7,9 @@
 #include "player/store/PlayerRankings.h"
 #include "screens/shop/attendance/PopupAttendance.h"
 #include "screens/shop/attendance/PopupAttendanceFirst.h"
+#include "server/requests/AccountRequests.h"
+#include "server/requests/AttendanceRequests.h"
+#include "server/requests/ShopRequests.h"
 #include "tutorial/ZunTutorialSystem.h"
 
 using namespace ControllerShared;
@@ -24,7 +27,7 @@ void SendAttendanceFirstInfo(const Action& done) {
         }
         done();
     };
-    Server().SendGetAttendanceFirstInfo({Session(), offer, done});
+    Server<AttendanceRequests>().SendGetAttendanceFirstInfo({Session(), offer, done});
 }
 
 void SendAttendanceInfo(const Action& done) {
@@ -36,7 +39,7 @@ void SendAttendanceInfo(const Action& done) {
         }
         done();
     };
-    Server().SendGetUserAttendanceData({Session(), offer, done});
+    Server<AttendanceRequests>().SendGetUserAttendanceData({Session(), offer, done});
 }
 
 void CheckRankingInfo(const Action& done) {
@@ -51,7 +54,7 @@ void CheckRankingInfo(const Action& done) {
 }
 
 void SendTimingPackageInfo(const Action& done) {
-    Server().SendGetTimingPackageData(ReplyCallback::Finally(Session(), done));
+    Server<ShopRequests>().SendGetTimingPackageData(ReplyCallback::Finally(Session(), done));
 }
 
 constexpr std::array kJobs{SendAttendanceFirstInfo, SendAttendanceInfo, SendOfflineInfo,
@@ -83,13 +86,13 @@ void SendOfflineInfo(const Action& done) {
     };
     // The time away is marked as spent only once it has been paid.
     const auto markLogOut = [waitForPopup] {
-        Server().SendUpdateLogOutData(ReplyCallback::Finally(Session(), waitForPopup));
+        Server<AttendanceRequests>().SendUpdateLogOutData(ReplyCallback::Finally(Session(), waitForPopup));
     };
-    Server().SendGetUserOffLineData({Session(), markLogOut, done});
+    Server<AttendanceRequests>().SendGetUserOffLineData({Session(), markLogOut, done});
 }
 
 void SendNoticeInfo(const Action& done) {
-    Server().GetNoticeData(ReplyCallback::Finally(Session(), done));
+    Server<AccountRequests>().GetNoticeData(ReplyCallback::Finally(Session(), done));
 }
 
 }  // namespace OpeningSequence

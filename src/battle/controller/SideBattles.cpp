@@ -8,6 +8,8 @@
 #include "player/store/PlayerGrowth.h"
 #include "player/store/RunningBattle.h"
 #include "screens/features/dungeon/PopupDungeonClear.h"
+#include "server/requests/BattleRequests.h"
+#include "server/requests/SkillRequests.h"
 
 using namespace Config;
 using namespace ControllerShared;
@@ -68,15 +70,15 @@ void InGameController::SendDungeonResult(bool isClear, int huntCount) {
     const TYPE_DUNGEON kind = UserData<RunningBattle>().TypeDungeon;
     const auto backToStage = ReplyCallback::Finally(pending_, [this] { CallBackDungeonClear(); });
     if (kind == TYPE_DUNGEON::GOLD || kind == TYPE_DUNGEON::EXP) {
-        return Server().SendUpdateGoodsDungeon(kind, huntCount, UserData<RunningBattle>().DungeonBattleData.DungeonAD,
-                                               backToStage);
+        return Server<BattleRequests>().SendUpdateGoodsDungeon(
+            kind, huntCount, UserData<RunningBattle>().DungeonBattleData.DungeonAD, backToStage);
     }
     uint64_t remainingHp = 0;
     if (IsDefenseDungeon()) {
         remainingHp = DefenseObject()->CurrentHp;
         Log::Info("CurrentHP : {} / MAX HP : {}", remainingHp, DefenseObject()->Hp);
     }
-    Server().SendUpdateDungeonStage(kind, isClear, DeathBonusList, remainingHp, backToStage);
+    Server<BattleRequests>().SendUpdateDungeonStage(kind, isClear, DeathBonusList, remainingHp, backToStage);
 }
 
 void InGameController::AdvancementStart() {
@@ -92,5 +94,6 @@ void InGameController::AdvancementClear(bool isClear) {
 }
 
 void InGameController::SendAdvancementClear() {
-    Server().SendUpdateAdvancementDungeon(ReplyCallback::Finally(pending_, [this] { CallBackDungeonClear(); }));
+    Server<SkillRequests>().SendUpdateAdvancementDungeon(
+        ReplyCallback::Finally(pending_, [this] { CallBackDungeonClear(); }));
 }

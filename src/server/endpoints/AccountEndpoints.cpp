@@ -29,7 +29,7 @@ void OpenCartoon() {
 
 void AskForNickname(const ReplyCallback& callback) {
     const auto create = [callback](const std::string& name) {
-        WebNetworkManager::Instance().SendCreatUserAccount(name, callback);
+        Server<AccountRequests>().SendCreatUserAccount(name, callback);
     };
     // Clearing the game closes the popup too, and then there is no new hero to introduce.
     UIHelper::OpenUI<PopupGenerateName>([create](PopupGenerateName& popup) { popup.SetCallback(create); },
@@ -137,7 +137,7 @@ void OnGetUserAccountData(const Reply& reply, const ReplyCallback& callback) {
 void OnGetUserAccountInfo(const Reply& reply, const ReplyCallback& callback) {
     if (reply.Result() != RESULT_TYPE::EMPTY_ACCOUNT && !Accepted(reply)) return callback.GiveUp();
     UserData<DeviceRecords>().DeviceData.Server.Set(reply.Succeeded() ? TYPE_SERVER::KR : TYPE_SERVER::GlOBAL);
-    WebNetworkManager::Instance().SendGetUserAccountData(callback);
+    Server<AccountRequests>().SendGetUserAccountData(callback);
 }
 
 void OnCreatUserAccount(const Reply& reply, const ReplyCallback& accountCallback) {
@@ -147,7 +147,7 @@ void OnCreatUserAccount(const Reply& reply, const ReplyCallback& accountCallback
         return WebNetworkManager::OnResultType(reply.Result());
     }
     if (auto* popup = UIHelper::GetUI<PopupGenerateName>()) popup->OnCreateSuccessWord();
-    WebNetworkManager::Instance().SendGetUserAccountData(accountCallback);
+    Server<AccountRequests>().SendGetUserAccountData(accountCallback);
     MyLogNewCharacterData::Log();
 }
 

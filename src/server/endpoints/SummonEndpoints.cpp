@@ -79,8 +79,7 @@ void RefreshSapphireShop() {
 /// A hero's first card may bring a timed offer.
 void LookForOffers() {
     auto* popup = UIHelper::GetUI<PopupShopSummon>();
-    if (std::exchange(popup->ContainFirstRewardCharacter, false))
-        WebNetworkManager::Instance().SendGetTimingPackageData();
+    if (std::exchange(popup->ContainFirstRewardCharacter, false)) Server<ShopRequests>().SendGetTimingPackageData();
 }
 
 void ShowSummoned(const Summoned& summoned, const Action& onClose) {

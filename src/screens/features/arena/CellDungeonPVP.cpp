@@ -13,7 +13,7 @@
 #include "screens/features/arena/League.h"
 #include "screens/features/arena/PopupArena.h"
 #include "screens/features/arena/PopupPVPRewardInfo.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ArenaRequests.h"
 #include "tables/rows/Define.h"
 
 REGISTER_COMPONENT(CellDungeonPVP);
@@ -75,7 +75,7 @@ void CellDungeonPVP::ShowArenaPopup() {
     const auto onMatched = [](const Reply& reply) {
         if (reply.Succeeded()) UIHelper::OpenUI<PopupArena>();
     };
-    WebNetworkManager::Instance().SendLoadPVPEnemyData(kFirstOpponent, ReplyCallback::Waiting(this, onMatched));
+    Server<ArenaRequests>().SendLoadPVPEnemyData(kFirstOpponent, ReplyCallback::Waiting(this, onMatched));
 }
 
 void CellDungeonPVP::OnClickBtnRefreshRuby() {
@@ -85,5 +85,5 @@ void CellDungeonPVP::OnClickBtnRefreshRuby() {
 }
 
 void CellDungeonPVP::BuyRetryCount() {
-    WebNetworkManager::Instance().SendBuyingArenaTryCount(ReplyCallback::Waiting(this, [this] { DrawInfo(); }));
+    Server<ArenaRequests>().SendBuyingArenaTryCount(ReplyCallback::Waiting(this, [this] { DrawInfo(); }));
 }

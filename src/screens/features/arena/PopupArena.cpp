@@ -20,7 +20,7 @@
 #include "screens/main/pages/link/CellSelectLinkSlot.h"
 #include "screens/main/pages/link/PageLinkNew.h"
 #include "screens/main/pages/link/PageLinkNewSkillInfo.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ArenaRequests.h"
 #include "tables/rows/Define.h"
 
 REGISTER_SCREEN(PopupArena, "UI/Popup/PopupArena");
@@ -86,6 +86,6 @@ void PopupArena::OnClickStartBtn() {
 void PopupArena::OnClickRefreshBtn() {
     if (UserData<PlayerGoods>().Ruby.Get() < RematchPrice())
         return UIHelper::Alert(Zun::GetString("common_notice"), Zun::GetString("str_resulttype_33"));
-    WebNetworkManager::Instance().SendLoadPVPEnemyData(kAnotherOpponent,
-                                                       ReplyCallback::Waiting(this, [this] { SetEnemy(); }));
+    Server<ArenaRequests>().SendLoadPVPEnemyData(kAnotherOpponent,
+                                                 ReplyCallback::Waiting(this, [this] { SetEnemy(); }));
 }

@@ -16,7 +16,8 @@
 #include "screens/features/dungeon/CellDungeonGoldEXP.h"
 #include "screens/features/dungeon/CellDungeonScrollFloor.h"
 #include "screens/features/dungeon/DungeonLook.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ArenaRequests.h"
+#include "server/requests/BattleRequests.h"
 #include "tables/rows/StageTables.h"
 
 REGISTER_SCREEN(PopupDungeonFloors, "UI/Popup/PopupDungeonFloors");
@@ -71,8 +72,8 @@ void PopupDungeonFloors::CheckKind() {
     HideEntries();
     const Action draw = [this] { DrawInfo(); };
     const ReplyCallback callback = ReplyCallback::Waiting(this, draw, draw);
-    if (_type == TYPE_DUNGEON::PVP) return WebNetworkManager::Instance().SendGetArenaInfo(callback);
-    WebNetworkManager::Instance().SendGetUserDugeontCountList(_type, callback);
+    if (_type == TYPE_DUNGEON::PVP) return Server<ArenaRequests>().SendGetArenaInfo(callback);
+    Server<BattleRequests>().SendGetUserDugeontCountList(_type, callback);
 }
 
 void PopupDungeonFloors::DrawInfo() {

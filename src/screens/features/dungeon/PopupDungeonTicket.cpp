@@ -17,7 +17,7 @@
 #include "screens/features/dungeon/PopupDungeonSkipProgress.h"
 #include "screens/main/pages/HUDBottom.h"
 #include "screens/main/pages/battle/PageBattle.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/BattleRequests.h"
 #include "tables/Tables.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/StageTables.h"
@@ -123,7 +123,7 @@ std::map<int, int> PopupDungeonTicket::RollBonusKills() const {
 void PopupDungeonTicket::SendSweep(const std::map<int, int>& bonusKills) {
     GameRoot::Instance().UISystem().GetUI<PopupDungeonClear>([this, bonusKills](PopupDungeonClear& result) {
         result.SetIsClear(true);
-        WebNetworkManager::Instance().SendUpdateDungeonStage(
+        Server<BattleRequests>().SendUpdateDungeonStage(
             _type, /*clear=*/true, bonusKills, /*remainingHp=*/0,
             {this, [this] { OnSweepConfirmed(); }, UIHelper::CloseUI<PopupDungeonSkipProgress>});
     });

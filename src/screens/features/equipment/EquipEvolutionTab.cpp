@@ -12,7 +12,7 @@
 #include "player/records/PlayerBuild.h"
 #include "screens/features/equipment/PopupEquipmentEvolution.h"
 #include "screens/main/pages/equipment/CellEquipment.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/EquipmentRequests.h"
 #include "tables/rows/Define.h"
 
 namespace {
@@ -81,8 +81,8 @@ void PopupEquipEnhancement::OnClickEvolution() {
         if (reply.Succeeded()) Zun::PlaySound("effect_reward");
         RedrawWithOpener();
     };
-    WebNetworkManager::Instance().SendEvolutionEquipment(_selectEquipmentData.idx, _makeCount,
-                                                         ReplyCallback::Waiting(this, onReply));
+    Server<EquipmentRequests>().SendEvolutionEquipment(_selectEquipmentData.idx, _makeCount,
+                                                       ReplyCallback::Waiting(this, onReply));
 }
 
 void PopupEquipEnhancement::OnClickBatchEvolution() {

@@ -14,7 +14,7 @@
 #include "screens/features/equipment/PopupEquipEnhancement.h"
 #include "screens/main/pages/equipment/CellEquipment.h"
 #include "screens/main/pages/equipment/CellLevelUpInfo.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/EquipmentRequests.h"
 #include "tables/rows/BuffTables.h"
 #include "tables/rows/Define.h"
 
@@ -79,8 +79,8 @@ void PopupEquipEnhancement::OnClickMount() {
         if (reply.Succeeded() && hero) hero->EquipmentMount(_typeEquipment);
         RedrawWithOpener();
     };
-    WebNetworkManager::Instance().SendSetEquipmentSlot(_typeEquipment, _selectEquipmentData.idx,
-                                                       ReplyCallback::Waiting(this, onReply));
+    Server<EquipmentRequests>().SendSetEquipmentSlot(_typeEquipment, _selectEquipmentData.idx,
+                                                     ReplyCallback::Waiting(this, onReply));
 }
 
 void PopupEquipEnhancement::OnClickLevelUp() {
@@ -92,6 +92,6 @@ void PopupEquipEnhancement::OnClickLevelUp() {
         }
         RedrawWithOpener();
     };
-    WebNetworkManager::Instance().SendLevelEquipment(_selectEquipmentData.idx, Config::ONE,
-                                                     ReplyCallback::Waiting(this, onReply));
+    Server<EquipmentRequests>().SendLevelEquipment(_selectEquipmentData.idx, Config::ONE,
+                                                   ReplyCallback::Waiting(this, onReply));
 }

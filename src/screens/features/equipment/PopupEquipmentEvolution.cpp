@@ -13,7 +13,7 @@
 #include "player/records/PlayerBuild.h"
 #include "screens/main/pages/equipment/CellEquipment.h"
 #include "screens/main/pages/equipment/CellEquipmentEvolution.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/EquipmentRequests.h"
 
 REGISTER_SCREEN(PopupEquipmentEvolution, "UI/Popup/PopupEquipmentEvolution");
 
@@ -91,7 +91,7 @@ void PopupEquipmentEvolution::SendEquipmentEvolution() {
     if (_makeQueue.empty()) return EndChain();
     const Evolution next = _makeQueue.front();
     _makeQueue.pop_front();
-    WebNetworkManager::Instance().SendEvolutionEquipment(
+    Server<EquipmentRequests>().SendEvolutionEquipment(
         next.idx, next.count,
         ReplyCallback::Waiting(
             this, [this] { SendEquipmentEvolution(); }, [this] { EndChain(); }));

@@ -9,7 +9,7 @@
 #include "framework/screens/UIHelper.h"
 #include "player/store/PlayerGoods.h"
 #include "player/store/PlayerGrowth.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/EquipmentRequests.h"
 #include "tables/rows/Define.h"
 
 REGISTER_SCREEN(PopupLinkSlotAdd, "UI/Popup/PopupLinkSlotAdd");
@@ -59,7 +59,7 @@ void PopupLinkSlotAdd::OnClickAdd() {
 }
 
 void PopupLinkSlotAdd::SendOpenLink() {
-    WebNetworkManager::Instance().SendUpdateUserHeroLinkData(
+    Server<EquipmentRequests>().SendUpdateUserHeroLinkData(
         _slot, ReplyCallback::Waiting(this, [this] { CallbackLinkOpen(); }));
 }
 

@@ -10,8 +10,9 @@
 #include "player/store/PlayerMessages.h"
 #include "screens/features/mail/GiftBox.h"
 #include "screens/shop/reward/PopupReward.h"
-#include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
+#include "server/requests/HeroRequests.h"
+#include "server/requests/MailRequests.h"
 #include "tutorial/ZunTutorialSystem.h"
 
 REGISTER_COMPONENT(CellMailSlot);
@@ -71,7 +72,7 @@ void CellMailSlot::ReceivePost() {
         _onDrawInfoCallback();
         PopupReward::Open(*gains);
     };
-    WebNetworkManager::Instance().SendReceiveUserPost(_mailData->Index, gains, ReplyCallback::Waiting(this, onReply));
+    Server<MailRequests>().SendReceiveUserPost(_mailData->Index, gains, ReplyCallback::Waiting(this, onReply));
 }
 
 void CellMailSlot::DeletePost() {
@@ -79,7 +80,7 @@ void CellMailSlot::DeletePost() {
         if (reply.Succeeded()) UserData<PlayerMessages>().SetDeleteUserPost(*post);
         _onDrawInfoCallback();
     };
-    WebNetworkManager::Instance().SendDeleteUserPost(_mailData->Index, ReplyCallback::Waiting(this, onReply));
+    Server<MailRequests>().SendDeleteUserPost(_mailData->Index, ReplyCallback::Waiting(this, onReply));
 }
 
 void CellMailSlot::GetRewardBox(int index, int count) {
@@ -97,5 +98,5 @@ void CellMailSlot::OnGetRewardSuccess(int index, int count) {
         if (reply.Succeeded()) UIHelper::ToastKey("str_level_giftbox_message1");
     };
     WebSyncManager::Instance().FlushALL();
-    WebNetworkManager::Instance().SendUseItems(index, count, ReplyCallback::Waiting(this, onReply));
+    Server<HeroRequests>().SendUseItems(index, count, ReplyCallback::Waiting(this, onReply));
 }

@@ -10,7 +10,7 @@
 #include "screens/features/mail/CellMailSlot.h"
 #include "screens/features/mail/GiftBox.h"
 #include "screens/main/effects/InGameUIController.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/MailRequests.h"
 
 REGISTER_SCREEN(PopupMailBox, "UI/Popup/PopupMailBox");
 
@@ -47,8 +47,8 @@ void PopupMailBox::GetMailBoxInfo(TYPE_TAB type, bool showLoading) {
     _type = type;
     Tabs[Config::ToInt(type)]->SetIsOn(true);
     const auto draw = [this] { DrawInfo(); };
-    WebNetworkManager::Instance().SendGetUserPostList(showLoading ? ReplyCallback::Waiting(this, draw)
-                                                                  : ReplyCallback(this, draw));
+    Server<MailRequests>().SendGetUserPostList(showLoading ? ReplyCallback::Waiting(this, draw)
+                                                           : ReplyCallback(this, draw));
 }
 
 void PopupMailBox::DrawInfo() {
@@ -100,8 +100,8 @@ void PopupMailBox::ReceiveNextPost() {
         DrawInfo();
         ReceiveNextPost();
     };
-    WebNetworkManager::Instance().SendReceiveUserPost(
-        post->Index, nullptr, ReplyCallback::Waiting(this, onReply, [this] { EndReceiving(); }));
+    Server<MailRequests>().SendReceiveUserPost(post->Index, nullptr,
+                                               ReplyCallback::Waiting(this, onReply, [this] { EndReceiving(); }));
 }
 
 void PopupMailBox::EndReceiving() {
@@ -125,5 +125,5 @@ void PopupMailBox::DeleteNextPost() {
         DrawInfo();
         DeleteNextPost();
     };
-    WebNetworkManager::Instance().SendDeleteUserPost(post->Index, ReplyCallback::Waiting(this, onReply));
+    Server<MailRequests>().SendDeleteUserPost(post->Index, ReplyCallback::Waiting(this, onReply));
 }

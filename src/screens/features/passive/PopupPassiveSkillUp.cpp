@@ -15,7 +15,7 @@
 #include "screens/features/passive/CellPassiveList.h"
 #include "screens/features/passive/CellPassiveSkill.h"
 #include "screens/features/passive/PopupPassiveSkillArousalInfo.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/SkillRequests.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/GrowthTables.h"
 #include "tables/rows/HeroTables.h"
@@ -107,7 +107,7 @@ void PopupPassiveSkillUp::OnSelectPresetSlot(int presetIdx) {
     if (presetIdx == UserData<PlayerBuild>().ArousalPassivePresetIdx.Get()) return;
     // The tapped toggle is on already, so it is put right even when no answer comes.
     const auto redraw = [this] { DrawEquipArousalPassiveList(); };
-    WebNetworkManager::Instance().SendGetArousalPassiveList(presetIdx, ReplyCallback::Waiting(this, redraw, redraw));
+    Server<SkillRequests>().SendGetArousalPassiveList(presetIdx, ReplyCallback::Waiting(this, redraw, redraw));
 }
 
 void PopupPassiveSkillUp::OnClickSlot(int slotIdx) {
@@ -134,6 +134,6 @@ void PopupPassiveSkillUp::SendUpdate(Request request) {
         if (reply.Succeeded()) Zun::PlaySound("btn_level_up");
         DrawEquipArousalPassiveList();
     };
-    WebNetworkManager::Instance().SendUpdateArousalPassive(static_cast<int>(request), _selectSlotIdx,
-                                                           ReplyCallback::Waiting(this, onReply));
+    Server<SkillRequests>().SendUpdateArousalPassive(static_cast<int>(request), _selectSlotIdx,
+                                                     ReplyCallback::Waiting(this, onReply));
 }

@@ -12,8 +12,8 @@
 #include "player/badges/RedDotSystem.h"
 #include "player/store/PlayerProgress.h"
 #include "screens/features/quest/QuestLists.h"
-#include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
+#include "server/requests/QuestRequests.h"
 #include "tables/rows/QuestTables.h"
 
 REGISTER_COMPONENT(CellQuestSlot);
@@ -90,12 +90,12 @@ void CellQuestSlot::OnClickReward() {
         WebSyncManager::Instance().FlushALL();
         return SendClaim();
     }
-    WebNetworkManager::Instance().SendUpdateUserQuestCount(TYPE_QUEST::PLAY_TIME,
-                                                           UserData<PlayerProgress>().UserUpdatePlayTime(),
-                                                           ReplyCallback::Waiting(this, [this] { SendClaim(); }));
+    Server<QuestRequests>().SendUpdateUserQuestCount(TYPE_QUEST::PLAY_TIME,
+                                                     UserData<PlayerProgress>().UserUpdatePlayTime(),
+                                                     ReplyCallback::Waiting(this, [this] { SendClaim(); }));
 }
 
 void CellQuestSlot::SendClaim() {
     const auto onReply = [this](const Reply& reply) { _onRewardCallback(reply.Succeeded()); };
-    WebNetworkManager::Instance().SendCompleteUserQuest(_type, Quest().Index, ReplyCallback::Waiting(this, onReply));
+    Server<QuestRequests>().SendCompleteUserQuest(_type, Quest().Index, ReplyCallback::Waiting(this, onReply));
 }

@@ -13,8 +13,8 @@
 #include "screens/features/quest/CellQuestSlot.h"
 #include "screens/features/quest/QuestLists.h"
 #include "screens/main/effects/InGameUIController.h"
-#include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
+#include "server/requests/QuestRequests.h"
 
 REGISTER_SCREEN(PopupQuest, "UI/Popup/PopupQuest");
 
@@ -67,8 +67,8 @@ void PopupQuest::GetQuestInfo(QUEST type) {
 
     const ReplyCallback finish = ReplyCallback::Waiting(
         this, [this, type] { CallbackQuestInfo(type); }, [this] { DrawTabs(); });
-    const auto fetchList = [type, finish] { WebNetworkManager::Instance().SendGetUserQuestList(type, finish); };
-    WebNetworkManager::Instance().SendUpdateUserQuestCount(
+    const auto fetchList = [type, finish] { Server<QuestRequests>().SendGetUserQuestList(type, finish); };
+    Server<QuestRequests>().SendUpdateUserQuestCount(
         Config::TYPE_QUEST::PLAY_TIME, UserData<PlayerProgress>().UserUpdatePlayTime(),
         ReplyCallback::Waiting(this, fetchList, [finish] { finish.GiveUp(); }));
 }

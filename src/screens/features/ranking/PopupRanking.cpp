@@ -9,7 +9,8 @@
 #include "player/store/PlayerRankings.h"
 #include "screens/features/ranking/CellRankingSlot.h"
 #include "screens/features/ranking/PopupRankingRewardInfo.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ArenaRequests.h"
+#include "server/requests/AttendanceRequests.h"
 
 REGISTER_SCREEN(PopupRanking, "UI/Popup/PopupRanking");
 
@@ -53,11 +54,11 @@ void PopupRanking::OnClick(TAB_RANKING tab) {
 }
 
 void PopupRanking::UpdatePlayTime(Action callback) {
-    WebNetworkManager::Instance().SendUpdateLogOutData(ReplyCallback::Waiting(this, std::move(callback)));
+    Server<AttendanceRequests>().SendUpdateLogOutData(ReplyCallback::Waiting(this, std::move(callback)));
 }
 
 void PopupRanking::GetRankingInfo(TYPE_RANKING type) {
-    WebNetworkManager::Instance().SendGetRankingDataList(type, ReplyCallback::Waiting(this, [this] { DrawInfo(); }));
+    Server<ArenaRequests>().SendGetRankingDataList(type, ReplyCallback::Waiting(this, [this] { DrawInfo(); }));
 }
 
 void PopupRanking::RefreshAll() {

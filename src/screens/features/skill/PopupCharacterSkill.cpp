@@ -17,8 +17,8 @@
 #include "screens/features/skill/SkillFigures.h"
 #include "screens/main/hud/cells/CellLock.h"
 #include "screens/main/hud/cells/CellSkill.h"
-#include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
+#include "server/requests/SkillRequests.h"
 #include "tutorial/ZunTutorialSystem.h"
 
 REGISTER_SCREEN(PopupCharacterSkill, "UI/Popup/PopupCharacterSkill");
@@ -114,8 +114,8 @@ void PopupCharacterSkill::OnClickUpGrade() {
         ClientCallback(reply.Succeeded());
     };
     WebSyncManager::Instance().FlushALL();
-    WebNetworkManager::Instance().SendLevelHeroSkill(_characterData.idx, static_cast<Config::SKILL_SLOT>(_skillSlot),
-                                                     Config::ONE, ReplyCallback::Waiting(this, onReply));
+    Server<SkillRequests>().SendLevelHeroSkill(_characterData.idx, static_cast<Config::SKILL_SLOT>(_skillSlot),
+                                               Config::ONE, ReplyCallback::Waiting(this, onReply));
 }
 
 void PopupCharacterSkill::ClientCallback(bool raised) {

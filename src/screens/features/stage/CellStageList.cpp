@@ -12,7 +12,7 @@
 #include "player/store/PlayerProgress.h"
 #include "player/store/RunningBattle.h"
 #include "screens/features/stage/MonsterElements.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/BattleRequests.h"
 #include "tables/rows/StageTables.h"
 
 REGISTER_COMPONENT(CellStageList);
@@ -73,7 +73,7 @@ void CellStageList::OnClick() {
     };
     // The stage's kills are reported first, and the player waits for that too.
     battle.SendHunter(/*send=*/true, [this, restart, cover = LoadingHold::Cover()] {
-        WebNetworkManager::Instance().SendUpdateHunterStage(_chapter, _stage, ReplyCallback::Waiting(this, restart));
+        Server<BattleRequests>().SendUpdateHunterStage(_chapter, _stage, ReplyCallback::Waiting(this, restart));
         cover.Release();
     });
 }

@@ -10,7 +10,7 @@
 #include "player/UserDataPart.h"
 #include "player/records/PlayerBuild.h"
 #include "screens/features/tier/TierLook.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/SkillRequests.h"
 
 REGISTER_COMPONENT(CellTierBuff);
 
@@ -49,8 +49,8 @@ void CellTierBuff::DrawText(bool isWon) {
 }
 
 void CellTierBuff::OnTab() {
-    WebNetworkManager::Instance().SendUpdateAdvancementOptionLock(
-        _tier, ReplyCallback::Waiting(this, [this] { CallbackLock(); }));
+    Server<SkillRequests>().SendUpdateAdvancementOptionLock(_tier,
+                                                            ReplyCallback::Waiting(this, [this] { CallbackLock(); }));
 }
 
 void CellTierBuff::CallbackLock() {

@@ -17,7 +17,7 @@
 #include "screens/features/tier/CellTierBuff.h"
 #include "screens/features/tier/PopupTierAbilityWarning.h"
 #include "screens/features/tier/PopupTierOptionInfo.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/SkillRequests.h"
 
 REGISTER_SCREEN(PopupTierBuff, "UI/Popup/PopupTierBuff");
 
@@ -82,7 +82,7 @@ void PopupTierBuff::ApplyAdvancementBuff(ADVANCEMENT_SLOT slot) {
         refusal ? switchBack() : CallbackAdvancementBuff();
     };
     UserData<PlayerBuild>().AdvancementSlot = slot;
-    WebNetworkManager::Instance().SendGetAdvancementOptionList(slot, ReplyCallback::Waiting(this, onReply, switchBack));
+    Server<SkillRequests>().SendGetAdvancementOptionList(slot, ReplyCallback::Waiting(this, onReply, switchBack));
 }
 
 void PopupTierBuff::CallbackAdvancementBuff() {
@@ -98,5 +98,5 @@ void PopupTierBuff::OnClickDice() {
 }
 
 void PopupTierBuff::SendOptionChange() {
-    WebNetworkManager::Instance().SendUpdateAdvancementOption(ReplyCallback::Waiting(this, [this] { DrawInfo(); }));
+    Server<SkillRequests>().SendUpdateAdvancementOption(ReplyCallback::Waiting(this, [this] { DrawInfo(); }));
 }

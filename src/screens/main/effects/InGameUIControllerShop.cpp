@@ -9,7 +9,9 @@
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/shop/summon/PopupShopSummon.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/EventRequests.h"
+#include "server/requests/RewardRequests.h"
+#include "server/requests/ShopRequests.h"
 #include "tables/rows/ShopTables.h"
 
 using Config::TYPE_EVENT;
@@ -39,13 +41,13 @@ Routine RefreshAfterPurchase(Zun::ShopData product, Action callbackFinish) {
 
     if (hasBuff) {
         const LoadingHold cover = LoadingHold::Cover();
-        co_await Request(&WebNetworkManager::SendGetUserBuffList);
+        co_await Request(&RewardRequests::SendGetUserBuffList);
         if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->SyncBuffDatas();
     }
     if (hasLevelUpPackage) {
         const LoadingHold cover = LoadingHold::Cover();
         co_await Wait::Seconds(kLevelUpListDelay);
-        co_await Request(&WebNetworkManager::SendGetLevelUPPackageList);
+        co_await Request(&ShopRequests::SendGetLevelUPPackageList);
     }
     if (product.price_type == Config::ToInt(TYPE_ITEM::GOODS)) {
         InGameUIController::Instance().DrawPageInfo(HUDBottom::TYPE_BOTTOM::SHOP);
@@ -80,7 +82,7 @@ void InGameUIController::WatchSummonSeason(TYPE_EVENT type, Config::SHOP_SUMMON 
     const auto onFinish = [&root, summon, onReply](EventListData*) {
         std::erase_if(UserData<PlayerShop>().UserShopSummon,
                       [summon](const auto& record) { return record->TypeSummon == summon; });
-        WebNetworkManager::Instance().SendUserEventList({root.Session(), onReply});
+        Server<EventRequests>().SendUserEventList({root.Session(), onReply});
     };
     root.EventSystem().SetEventData(root.Session(), type, nullptr, nullptr, onFinish);
 }

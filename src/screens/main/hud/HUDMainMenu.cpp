@@ -27,7 +27,7 @@
 #include "screens/shop/page/PageShop.h"
 #include "screens/shop/promotion/PopupZunGames.h"
 #include "screens/shop/trade/PopupBurgerqueenEvent.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/AttendanceRequests.h"
 #include "tutorial/ZunTutorialSystem.h"
 
 using UIHelper::OpenUI;
@@ -108,8 +108,7 @@ void HUDMain::OpenAttendanceFirst() {
         const auto onReply = [&popup] {
             if (popup.IsValidDays()) OpenUI<PopupAttendanceFirst>();
         };
-        auto& network = WebNetworkManager::Instance();
-        network.SendGetAttendanceFirstInfo(ReplyCallback::Waiting(popup, onReply));
+        Server<AttendanceRequests>().SendGetAttendanceFirstInfo(ReplyCallback::Waiting(popup, onReply));
     });
 }
 

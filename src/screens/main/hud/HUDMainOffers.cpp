@@ -22,7 +22,7 @@
 #include "screens/RewardedAd.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/hud/HUDMain.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/RewardRequests.h"
 #include "tables/Tables.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/ShopTables.h"
@@ -87,9 +87,9 @@ void HUDMain::RewardAd(TYPE_AD_EVENT type) {
     const auto onReply = [](const Reply& reply) {
         if (reply.Succeeded()) InGameUIController::Instance().ShowRewardGoldUIEffect();
     };
-    WebNetworkManager::Instance().SendClientReward(Config::TYPE_CLIENT_REWARD::GOLD,
-                                                   UserData<PlayerProgress>().BattleChapter.Get(),
-                                                   UserData<PlayerProgress>().BattleStage.Get(), {session_, onReply});
+    Server<RewardRequests>().SendClientReward(Config::TYPE_CLIENT_REWARD::GOLD,
+                                              UserData<PlayerProgress>().BattleChapter.Get(),
+                                              UserData<PlayerProgress>().BattleStage.Get(), {session_, onReply});
 }
 
 void HUDMain::DrawTimingPackageInfo(int packageIndex, bool isForceUpdate) {

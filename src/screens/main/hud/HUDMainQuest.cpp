@@ -11,8 +11,9 @@
 #include "screens/RewardedAd.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/main/hud/HUDMain.h"
-#include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
+#include "server/requests/QuestRequests.h"
+#include "server/requests/RewardRequests.h"
 #include "tables/Tables.h"
 
 namespace {
@@ -73,7 +74,7 @@ bool HUDMain::IsCurrentCompleteAlwaysQuest() const {
 void HUDMain::ClaimAlwaysQuest() {
     _questAlwaysInfoByEffect = _questAlwaysInfo;
     WebSyncManager::Instance().FlushALL();
-    WebNetworkManager::Instance().SendCompleteUserQuest(
+    Server<QuestRequests>().SendCompleteUserQuest(
         Config::QUEST::ALWAYS, UserData<PlayerQuests>().GetQuestAlways()->Index,
         ReplyCallback::Waiting(this, [this](const Reply& reply) { CallbackQuestReward(reply); }));
     LogClaim(_questAlwaysInfoByEffect.idx);
@@ -89,7 +90,7 @@ void HUDMain::CallbackQuestReward(const Reply& reply) {
 
 void HUDMain::WatchAdForQuest() {
     RewardedAd::Watch(session_, ZunAnalyticsProp::TYPE_AD::QUEST_ONLY,
-                      [] { WebNetworkManager::Instance().SendSkipAdsUserQuest(); });
+                      [] { Server<RewardRequests>().SendSkipAdsUserQuest(); });
 }
 
 void HUDMain::RaiseAlwaysQuest(float pageTop) {

@@ -20,7 +20,7 @@
 #include "screens/main/pages/link/PageLinkNew.h"
 #include "screens/main/pages/link/PageLinkNewSkillInfo.h"
 #include "screens/shop/page/PageShop.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/EquipmentRequests.h"
 #include "tutorial/ZunTutorialSystem.h"
 
 REGISTER_SCREEN(HUDBottom, "UI/Page/HUDBottom", true);
@@ -171,7 +171,7 @@ void HUDBottom::RestoreAppliedPreset() {
         HUDPageLink->DrawPresetTab();
         HUDPageLink->DrawInfo(PageLinkNew::kNoSlot);
     };
-    WebNetworkManager::Instance().SendGetUserHeroLinkData(user.LinkPreset, ReplyCallback::Waiting(this, redraw));
+    Server<EquipmentRequests>().SendGetUserHeroLinkData(user.LinkPreset, ReplyCallback::Waiting(this, redraw));
 }
 
 void HUDBottom::DrawPage(TYPE_BOTTOM type) {

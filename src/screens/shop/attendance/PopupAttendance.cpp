@@ -9,7 +9,7 @@
 #include "player/store/PlayerProgress.h"
 #include "screens/shop/attendance/CellAttendance.h"
 #include "screens/shop/reward/RowRewards.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/AttendanceRequests.h"
 
 REGISTER_SCREEN(PopupAttendance, "UI/Popup/PopupAttendance");
 
@@ -20,8 +20,8 @@ bool PopupAttendance::IsReceieveAble() const {
 
 void PopupAttendance::Show(bool isShowLoading) {
     const auto draw = [this] { DrawInfo(); };
-    WebNetworkManager::Instance().SendGetUserAttendanceData(isShowLoading ? ReplyCallback::Waiting(this, draw, draw)
-                                                                          : ReplyCallback(this, draw, draw));
+    Server<AttendanceRequests>().SendGetUserAttendanceData(isShowLoading ? ReplyCallback::Waiting(this, draw, draw)
+                                                                         : ReplyCallback(this, draw, draw));
 }
 
 void PopupAttendance::DrawInfo() {

@@ -4,13 +4,14 @@
 #include "engine/text/Label.h"
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
+#include "framework/config/Config.h"
 #include "player/store/PlayerProgress.h"
 #include "screens/shop/attendance/CellAttendanceFirst.h"
 #include "screens/shop/reward/PopupReward.h"
 #include "screens/shop/reward/RowRewards.h"
 #include "server/ReplyEvents.h"
-#include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
+#include "server/requests/AttendanceRequests.h"
 #include "tables/rows/Define.h"
 
 REGISTER_SCREEN(PopupAttendanceFirst, "UI/Popup/PopupAttendanceFirst");
@@ -79,7 +80,7 @@ void PopupAttendanceFirst::Claim(int day) {
     for (const Zun::RewardSlot& slot : Card().GetData(day).Rewards()) rewards.push_back(RowRewards::ToItem(slot));
     const auto request = [this, day] {
         WebSyncManager::Instance().FlushALL();
-        WebNetworkManager::Instance().SendRewardAttendanceFirst(day, {this, [this] { DrawInfo(); }});
+        Server<AttendanceRequests>().SendRewardAttendanceFirst(day, {this, [this] { DrawInfo(); }});
     };
     PopupReward::Open(std::move(rewards), WhileAlive(GameRoot::Instance().Session(), request));
 }

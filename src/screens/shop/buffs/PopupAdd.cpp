@@ -14,7 +14,7 @@
 #include "screens/RewardedAd.h"
 #include "screens/main/hud/HUDMain.h"
 #include "screens/shop/buffs/CellAdd.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/RewardRequests.h"
 #include "tables/rows/Define.h"
 
 REGISTER_SCREEN(PopupAdd, "UI/Popup/PopupAdd");
@@ -104,7 +104,7 @@ void PopupAdd::OnClickAdd(int slot) {
         if (auto* hud = UIHelper::GetUI<HUDMain>()) hud->SyncBuffDatas();
     };
     RewardedAd::Watch(this, kSlots.at(slot).placement, [this, type = buff->Type, onReply] {
-        WebNetworkManager::Instance().SendUpdateBuff(type, ReplyCallback::Waiting(this, onReply));
+        Server<RewardRequests>().SendUpdateBuff(type, ReplyCallback::Waiting(this, onReply));
         UserData<PlayerQuests>().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, 1, false);
     });
 }

@@ -10,7 +10,7 @@
 #include "player/store/PlayerGoods.h"
 #include "player/store/PlayerShop.h"
 #include "screens/shop/page/ShopPurchase.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ShopRequests.h"
 
 REGISTER_COMPONENT(CellShopGoods);
 
@@ -93,7 +93,7 @@ void CellShopGoods::OnClick() {
         case SHOP_PRICE_DIVISION::INAPP: return ShopPurchase::InApp(this, ShopInfo, redraw);
         case SHOP_PRICE_DIVISION::AD:
             return ShopPurchase::ByAd(this, ShopInfo, isRuby ? SHOP_AD_RUBY : SHOP_AD_SAPPHIRE, redraw);
-        default: return WebNetworkManager::Instance().SendBuyUserShop(ShopInfo.idx, {this, redraw});
+        default: return Server<ShopRequests>().SendBuyUserShop(ShopInfo.idx, {this, redraw});
     }
 }
 

@@ -9,7 +9,7 @@
 #include "framework/UtilityUI.h"
 #include "player/store/PlayerGoods.h"
 #include "player/store/PlayerShop.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ShopRequests.h"
 
 REGISTER_COMPONENT(CellShopMileage);
 
@@ -37,7 +37,7 @@ void CellShopMileage::DrawInfo(std::shared_ptr<UserShopData> record) {
 }
 
 void CellShopMileage::OnClick() {
-    WebNetworkManager::Instance().SendBuyUserShop(ShopInfo.idx, {this, [this] { CallBack(); }});
+    Server<ShopRequests>().SendBuyUserShop(ShopInfo.idx, {this, [this] { CallBack(); }});
 }
 
 void CellShopMileage::CallBack() {

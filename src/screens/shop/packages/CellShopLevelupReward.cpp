@@ -6,8 +6,8 @@
 #include "framework/UtilityUI.h"
 #include "framework/cells/CellItem.h"
 #include "screens/shop/reward/RowRewards.h"
-#include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
+#include "server/requests/ShopRequests.h"
 
 REGISTER_COMPONENT(CellShopLevelupReward);
 
@@ -40,6 +40,5 @@ void CellShopLevelupReward::OnClick() {
         if (_callback) _callback();
     };
     WebSyncManager::Instance().FlushALL();
-    WebNetworkManager::Instance().SendRewardLevelUPPackage(_data.idx, _data.level,
-                                                           ReplyCallback::Waiting(this, onReply));
+    Server<ShopRequests>().SendRewardLevelUPPackage(_data.idx, _data.level, ReplyCallback::Waiting(this, onReply));
 }

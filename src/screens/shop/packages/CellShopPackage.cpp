@@ -15,7 +15,7 @@
 #include "player/store/PlayerGoods.h"
 #include "screens/shop/page/ShopPurchase.h"
 #include "screens/shop/reward/RowRewards.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ShopRequests.h"
 
 REGISTER_COMPONENT(CellShopPackage);
 
@@ -112,5 +112,5 @@ void CellShopPackage::BuyWithGoods() {
         }
         CallBack();
     };
-    WebNetworkManager::Instance().SendBuyUserShop(ShopInfo.idx, ReplyCallback::Waiting(this, onReply));
+    Server<ShopRequests>().SendBuyUserShop(ShopInfo.idx, ReplyCallback::Waiting(this, onReply));
 }

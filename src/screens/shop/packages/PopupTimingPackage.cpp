@@ -16,7 +16,7 @@
 #include "screens/main/hud/HUDMain.h"
 #include "screens/shop/page/ShopPurchase.h"
 #include "server/ReplyEvents.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ShopRequests.h"
 #include "tables/rows/SkillTables.h"
 
 REGISTER_SCREEN(PopupTimingPackage, "UI/Popup/PopupTimingPackage");
@@ -157,7 +157,7 @@ void PopupTimingPackage::OnClickPurchase() {
 }
 
 void PopupTimingPackage::GetInfo() {
-    WebNetworkManager::Instance().SendGetTimingPackageData(ReplyCallback::Waiting(this, [this] {
+    Server<ShopRequests>().SendGetTimingPackageData(ReplyCallback::Waiting(this, [this] {
         DrawInfo();
         DrawHudButton(true);
     }));

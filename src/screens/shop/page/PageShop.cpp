@@ -16,7 +16,7 @@
 #include "screens/shop/packages/CellShopLevelupPackage.h"
 #include "screens/shop/packages/CellShopPackage.h"
 #include "screens/shop/summon/CellShopSummon.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ShopRequests.h"
 
 REGISTER_COMPONENT(PageShop);
 
@@ -82,8 +82,7 @@ void PageShop::OnStart() {
         });
     }
     GameRoot::Instance().PauseCallback(this, [this](bool paused) {
-        if (!paused && IsActiveAndEnabled())
-            WebNetworkManager::Instance().SendGetUserShopDataList(FromCategory(TypeTab));
+        if (!paused && IsActiveAndEnabled()) Server<ShopRequests>().SendGetUserShopDataList(FromCategory(TypeTab));
     });
     // One purchase changes what every other mileage offer can be paid with.
     UserData<PlayerGoods>().Mileage.Changed().Subscribe(this, [this] {
@@ -102,8 +101,8 @@ void PageShop::GetShopInfo(TAB_SHOP type, bool isForce) {
 
     const auto draw = [this] { DrawInfo(); };
     const ReplyCallback callback = ReplyCallback::Waiting(this, draw, draw);
-    if (type == TAB_SHOP::SUMMON) return WebNetworkManager::Instance().SendGetUserSummonDataList(callback);
-    WebNetworkManager::Instance().SendGetUserShopDataList(FromCategory(type), callback);
+    if (type == TAB_SHOP::SUMMON) return Server<ShopRequests>().SendGetUserSummonDataList(callback);
+    Server<ShopRequests>().SendGetUserShopDataList(FromCategory(type), callback);
 }
 
 void PageShop::DrawInfo() {

@@ -5,7 +5,7 @@
 #include "player/analytics/Milestones.h"
 #include "player/store/PlayerQuests.h"
 #include "screens/RewardedAd.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ShopRequests.h"
 
 std::string ShopPurchase::StorePrice(const Zun::ShopData& row) {
     const StoreProduct* product = GameRoot::Instance().InAppManager().GetProduct(row.billcode_aos);
@@ -31,7 +31,7 @@ void ShopPurchase::InApp(Owner owner, const Zun::ShopData& row, Action onSuccess
 void ShopPurchase::ByAd(Owner owner, const Zun::ShopData& row, ZunAnalyticsProp::TYPE_AD placement, Action onReply,
                         Action onSent) {
     const auto onReward = [owner, idx = row.idx, onReply] {
-        WebNetworkManager::Instance().SendBuyUserShop(idx, ReplyCallback::Waiting(owner, onReply));
+        Server<ShopRequests>().SendBuyUserShop(idx, ReplyCallback::Waiting(owner, onReply));
         UserData<PlayerQuests>().AddQuestCount(Config::TYPE_QUEST::AD_VIEW, 1, false);
     };
     RewardedAd::Watch(owner, placement, onReward, onSent);

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "framework/screens/UIHelper.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/AccountRequests.h"
 
 REGISTER_SCREEN(PopupCoupon, "UI/Popup/PopupCoupon");
 
@@ -24,7 +24,7 @@ void PopupCoupon::Hide() {
 
 void PopupCoupon::OnClickConfirm() {
     if (InputCoupon->Text().empty()) return;
-    WebNetworkManager::Instance().SendExecuteCoupon(InputCoupon->Text(), {this, [this] { OnRedeemed(); }});
+    Server<AccountRequests>().SendExecuteCoupon(InputCoupon->Text(), {this, [this] { OnRedeemed(); }});
     InputCoupon->SetText("");
 }
 

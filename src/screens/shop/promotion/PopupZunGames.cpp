@@ -5,7 +5,7 @@
 #include "player/store/PlayerShop.h"
 #include "screens/main/effects/InGameUIController.h"
 #include "screens/shop/promotion/CellZunGame.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ShopRequests.h"
 
 REGISTER_SCREEN(PopupZunGames, "UI/Popup/PopupZunGames");
 
@@ -21,7 +21,7 @@ bool IsRewarded(const Zun::InsideMarketingData& row) {
 }  // namespace
 
 void PopupZunGames::GetInfo() {
-    WebNetworkManager::Instance().SendGetInsideMarketingInfo({this, [this] { DrawInfo(); }});
+    Server<ShopRequests>().SendGetInsideMarketingInfo({this, [this] { DrawInfo(); }});
 }
 
 void PopupZunGames::DrawInfo() {
@@ -47,5 +47,5 @@ void PopupZunGames::OnClickCell(const CellZunGame& cell, const Zun::InsideMarket
         InGameUIController::Instance().ShowRewardUIEffect({}, static_cast<Config::TYPE_ITEM>(row.type), row.idx,
                                                           row.cnt);
     };
-    WebNetworkManager::Instance().SendRewardInsideMarketing(row.order, ReplyCallback::Waiting(this, onReply));
+    Server<ShopRequests>().SendRewardInsideMarketing(row.order, ReplyCallback::Waiting(this, onReply));
 }

@@ -24,7 +24,7 @@
 #include "screens/shop/summon/SummonButton.h"
 #include "screens/shop/summon/SummonLevelBar.h"
 #include "screens/shop/summon/SummonRules.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ShopRequests.h"
 #include "tables/rows/SummonTables.h"
 #include "tutorial/ZunTutorialSystem.h"
 
@@ -248,9 +248,9 @@ void CellShopSummon::OnClickSummonAd() {
 }
 
 void CellShopSummon::SendSummon(int count, bool isAds) {
-    WebNetworkManager::Instance().SendSummonShop(Kind(), count, isAds, ReplyCallback::Waiting(this, [this] {
-                                                     if (const Action callback = _callback) callback();
-                                                 }));
+    Server<ShopRequests>().SendSummonShop(Kind(), count, isAds, ReplyCallback::Waiting(this, [this] {
+                                              if (const Action callback = _callback) callback();
+                                          }));
 }
 
 void CellShopSummon::OnClickSummonInfo() {

@@ -13,7 +13,7 @@
 #include "screens/shop/summon/SummonButton.h"
 #include "screens/shop/summon/SummonLevelBar.h"
 #include "screens/shop/summon/SummonRules.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ShopRequests.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/SummonTables.h"
 
@@ -107,8 +107,8 @@ void PopupShopSummon::OnClickSummon(int button) {
 
     const int count = TypeSummonCount(button);
     if (button <= SUMMON_2) {
-        WebNetworkManager::Instance().SendSummonShop(_type, count, false,
-                                                     ReplyCallback::Waiting(this, [this] { DrawRedDot(); }));
+        Server<ShopRequests>().SendSummonShop(_type, count, false,
+                                              ReplyCallback::Waiting(this, [this] { DrawRedDot(); }));
     } else {
         const int perRequest = SummonRules::MultiCount();
         if (perRequest <= 0 || count < perRequest) return;
@@ -140,7 +140,7 @@ void PopupShopSummon::SendChainStep(bool isFirst, const Action& next) {
         answered();
         Callback();
     };
-    WebNetworkManager::Instance().SendSummonShop(
+    Server<ShopRequests>().SendSummonShop(
         _type, SummonRules::MultiCount(), false,
         isFirst ? ReplyCallback::Waiting(this, onReply, onGiveUp) : ReplyCallback(this, onReply, onGiveUp));
 }

@@ -5,7 +5,7 @@
 #include "screens/shop/summon/CellSummonLvReward.h"
 #include "screens/shop/summon/PopupSummonLvRewardSelect.h"
 #include "screens/shop/summon/SummonRules.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ShopRequests.h"
 
 REGISTER_SCREEN(PopupSummonLvReward, "UI/Popup/PopupSummonLvReward");
 
@@ -31,7 +31,7 @@ void PopupSummonLvReward::OnClickReward(const Zun::SummonLevelData& row) {
 }
 
 void PopupSummonLvReward::Reload() {
-    WebNetworkManager::Instance().SendGetUserSummonDataList(ReplyCallback::Waiting(this, [this] {
+    Server<ShopRequests>().SendGetUserSummonDataList(ReplyCallback::Waiting(this, [this] {
         DrawInfo();
         InGameUIController::Instance().DrawPageInfo(HUDBottom::TYPE_BOTTOM::SHOP);
     }));

@@ -5,8 +5,8 @@
 #include "framework/screens/UIHelper.h"
 #include "screens/shop/reward/PopupReward.h"
 #include "screens/shop/reward/RowRewards.h"
-#include "server/WebNetworkManager.h"
 #include "server/WebSyncManager.h"
+#include "server/requests/ShopRequests.h"
 
 REGISTER_SCREEN(PopupSummonLvRewardSelect, "UI/Popup/PopupSummonLvRewardSelect");
 
@@ -58,7 +58,7 @@ void PopupSummonLvRewardSelect::OnClickConfirm() {
 
 void PopupSummonLvRewardSelect::Claim() {
     WebSyncManager::Instance().FlushALL();
-    WebNetworkManager::Instance().SendSelectSummonShopReward(static_cast<Config::SHOP_SUMMON>(_summonLevelData.type),
-                                                             _summonLevelData.level, static_cast<int>(_type),
-                                                             ReplyCallback::Waiting(this, [this] { Hide(); }));
+    Server<ShopRequests>().SendSelectSummonShopReward(static_cast<Config::SHOP_SUMMON>(_summonLevelData.type),
+                                                      _summonLevelData.level, static_cast<int>(_type),
+                                                      ReplyCallback::Waiting(this, [this] { Hide(); }));
 }

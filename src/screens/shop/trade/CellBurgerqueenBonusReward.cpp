@@ -5,7 +5,7 @@
 #include "framework/cells/CellItem.h"
 #include "player/store/PlayerShop.h"
 #include "screens/shop/reward/PopupReward.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/EventRequests.h"
 
 REGISTER_COMPONENT(CellBurgerqueenBonusReward);
 
@@ -38,9 +38,9 @@ void CellBurgerqueenBonusReward::Claim() {
         gains->empty() ? clickCallback() : PopupReward::Open(*gains, clickCallback);
     };
     const auto reload = [this, showGains] {
-        WebNetworkManager::Instance().SendGetBurgerQueenEventInfo(ReplyCallback::Waiting(this, showGains));
+        Server<EventRequests>().SendGetBurgerQueenEventInfo(ReplyCallback::Waiting(this, showGains));
     };
-    WebNetworkManager::Instance().SendBonusRewardBurgerQueenEvent(TYPE_BURGERQUEEN{InfoBurgerqueenRewardData.type},
-                                                                  InfoBurgerqueenRewardData.condition, gains,
-                                                                  ReplyCallback::Waiting(this, reload));
+    Server<EventRequests>().SendBonusRewardBurgerQueenEvent(TYPE_BURGERQUEEN{InfoBurgerqueenRewardData.type},
+                                                            InfoBurgerqueenRewardData.condition, gains,
+                                                            ReplyCallback::Waiting(this, reload));
 }

@@ -21,7 +21,7 @@
 #include "screens/shop/trade/CellEventReward.h"
 #include "screens/shop/trade/PopupEventInfo.h"
 #include "server/ReplyEvents.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/EventRequests.h"
 #include "tables/rows/Define.h"
 
 REGISTER_SCREEN(PopupBurgerqueenEvent, "UI/Popup/PopupBurgerqueenEvent");
@@ -180,10 +180,10 @@ void PopupBurgerqueenEvent::ShowPopupDialog(const std::string& key) {
 
 void PopupBurgerqueenEvent::Trade() {
     const auto reload = [this] {
-        WebNetworkManager::Instance().SendGetBurgerQueenEventInfo(ReplyCallback::Waiting(this, [this] { OnTraded(); }));
+        Server<EventRequests>().SendGetBurgerQueenEventInfo(ReplyCallback::Waiting(this, [this] { OnTraded(); }));
     };
     wonIndex_ = 0;
-    WebNetworkManager::Instance().SendRewardBurgerQueenEvent(typePanel, ReplyCallback::Waiting(this, reload));
+    Server<EventRequests>().SendRewardBurgerQueenEvent(typePanel, ReplyCallback::Waiting(this, reload));
 }
 
 void PopupBurgerqueenEvent::OnTraded() {

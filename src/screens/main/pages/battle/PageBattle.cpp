@@ -2,7 +2,8 @@
 
 #include "framework/screens/UIHelper.h"
 #include "screens/features/dungeon/CellDungeonMain.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/ArenaRequests.h"
+#include "server/requests/BattleRequests.h"
 
 REGISTER_COMPONENT(PageBattle);
 
@@ -25,8 +26,8 @@ void PageBattle::Show() {
 void PageBattle::GetInfo() {
     const ReplyCallback callback = ReplyCallback::Waiting(
         this, [this] { Callback(); }, [this] { FinishRefresh(); });
-    WebNetworkManager& server = WebNetworkManager::Instance();
-    _type == TYPE_DUNGEON::PVP ? server.SendGetArenaInfo(callback) : server.SendGetUserDugeontList(_type, callback);
+    if (_type == TYPE_DUNGEON::PVP) return Server<ArenaRequests>().SendGetArenaInfo(callback);
+    Server<BattleRequests>().SendGetUserDugeontList(_type, callback);
 }
 
 void PageBattle::Callback() {

@@ -13,7 +13,7 @@
 #include "player/UserDataPart.h"
 #include "player/records/PlayerBuild.h"
 #include "screens/main/pages/UpgradeBurst.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/EquipmentRequests.h"
 #include "tables/rows/Define.h"
 
 REGISTER_COMPONENT(CellSoulUpgrade);
@@ -80,5 +80,5 @@ void CellSoulUpgrade::UpGrade() {
         DrawInfo();
         if (RecordOf(_soulData)->Level > levelBefore) Burst->Play();
     };
-    WebNetworkManager::Instance().SendLevelSoul(_soulData.idx, ReplyCallback::Waiting(this, redraw, redraw));
+    Server<EquipmentRequests>().SendLevelSoul(_soulData.idx, ReplyCallback::Waiting(this, redraw, redraw));
 }

@@ -15,7 +15,7 @@
 #include "screens/features/equipment/PopupEvolution.h"
 #include "screens/main/pages/equipment/CellEquipment.h"
 #include "screens/main/pages/equipment/CellSoulUpgrade.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/EquipmentRequests.h"
 #include "tutorial/ZunTutorialSystem.h"
 
 REGISTER_COMPONENT(PageEquipment);
@@ -186,7 +186,7 @@ void PageEquipment::SendEquipmentEvolution() {
     const Evolution step = _makeQueue.front();
     _makeQueue.pop_front();
     const auto onReply = [this](const Reply& reply) { CallbackEquipmentEvolution(reply); };
-    WebNetworkManager::Instance().SendEvolutionEquipment(
+    Server<EquipmentRequests>().SendEvolutionEquipment(
         step.index, step.count, ReplyCallback::Waiting(this, onReply, [this] { FinishEvolution(); }));
 }
 

@@ -20,7 +20,7 @@
 #include "screens/main/pages/PageText.h"
 #include "screens/main/pages/UpgradeBurst.h"
 #include "screens/main/pages/growth/PageGroth.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/HeroRequests.h"
 #include "tables/rows/Define.h"
 #include "tutorial/ZunTutorialSystem.h"
 
@@ -196,7 +196,7 @@ void CellStatUpgrade::SendUpGrade() {
         if (session_.IsAlive()) TakeBack({sent.levels, goldOwed()});
         page_->FinishUpgrade();
     };
-    WebNetworkManager::Instance().SendLevelUpAbility(_typeState, sent.levels, {this, onReply, onGiveUp});
+    Server<HeroRequests>().SendLevelUpAbility(_typeState, sent.levels, {this, onReply, onGiveUp});
 }
 
 void CellStatUpgrade::CallbackUpGrade() {

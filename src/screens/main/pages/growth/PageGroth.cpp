@@ -9,7 +9,7 @@
 #include "framework/screens/UIHelper.h"
 #include "player/store/PlayerGoods.h"
 #include "screens/main/pages/growth/CellStatUpgrade.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/HeroRequests.h"
 
 REGISTER_COMPONENT(PageGroth);
 
@@ -85,6 +85,6 @@ void PageGroth::ResyncAfterPause() {
         SettingPointEvent(true, true);
         FinishUpgrade();
     };
-    WebNetworkManager::Instance().SendGetUseAbilityData(
+    Server<HeroRequests>().SendGetUseAbilityData(
         {this, [this, resume] { Timer::After(this, kResyncSettleSeconds, resume); }, resume});
 }

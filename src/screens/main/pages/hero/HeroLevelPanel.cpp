@@ -18,7 +18,7 @@
 #include "screens/features/hero/PopupCharacterLevelInfo.h"
 #include "screens/main/pages/PageText.h"
 #include "screens/main/pages/UpgradeBurst.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/HeroRequests.h"
 #include "tables/rows/Define.h"
 
 REGISTER_COMPONENT(HeroLevelPanel);
@@ -104,7 +104,7 @@ void HeroLevelPanel::OnClickLevelUpMax() {
 void HeroLevelPanel::OnClickLevelUp() {
     BtnLevelUp->SetInteractable(false);
     const auto onReply = [this, count = _levelUpCnt](const Reply& reply) { ClientCallback(reply, count); };
-    WebNetworkManager::Instance().SendLevelHero(_levelUpCnt, {this, onReply, [this] { DrawInfo(); }});
+    Server<HeroRequests>().SendLevelHero(_levelUpCnt, {this, onReply, [this] { DrawInfo(); }});
 }
 
 void HeroLevelPanel::ClientCallback(const Reply& reply, int levelupCnt) {

@@ -10,7 +10,8 @@
 #include "player/store/PlayerLinks.h"
 #include "player/store/PlayerQuests.h"
 #include "screens/main/pages/link/LinkRules.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/EquipmentRequests.h"
+#include "server/requests/SkillRequests.h"
 
 namespace LinkActions {
 namespace {
@@ -47,8 +48,8 @@ void ChangeSlot(Owner owner, Config::LINK_MOUNT change, int characterIdx, int li
         UserData<PlayerLinks>().SetLink();
         RebuildUnit(linkSlot);
     };
-    WebNetworkManager::Instance().SendSetLinkHero(change, static_cast<Config::LINK_SLOT>(linkSlot), characterIdx,
-                                                  Await(std::move(owner), reachBattle, std::move(onAnswered)));
+    Server<EquipmentRequests>().SendSetLinkHero(change, static_cast<Config::LINK_SLOT>(linkSlot), characterIdx,
+                                                Await(std::move(owner), reachBattle, std::move(onAnswered)));
 }
 
 }  // namespace
@@ -74,16 +75,16 @@ void LevelUpSkill(Owner owner, int characterIdx, int skillSlot, Action onAnswere
         UserData<PlayerArousal>().BuyingStatCheckOfArousalPassiveSlot();
         UserData<PlayerArousal>().CheckArousalPassiveOpenPossibleState();
     };
-    WebNetworkManager::Instance().SendLevelHeroSkill(characterIdx, static_cast<Config::SKILL_SLOT>(skillSlot), 1,
-                                                     Await(std::move(owner), reachBattle, std::move(onAnswered)));
+    Server<SkillRequests>().SendLevelHeroSkill(characterIdx, static_cast<Config::SKILL_SLOT>(skillSlot), 1,
+                                               Await(std::move(owner), reachBattle, std::move(onAnswered)));
 }
 
 void ChooseLinkSkill(Owner owner, int characterIdx, int skillSlot, Action onAnswered) {
     const auto reachBattle = [characterIdx] {
         if (LinkCharacter* unit = FindUnit(characterIdx)) unit->SyncLinkSkill();
     };
-    WebNetworkManager::Instance().SendSetHeroSkill(characterIdx, static_cast<Config::SKILL_SLOT>(skillSlot),
-                                                   Await(std::move(owner), reachBattle, std::move(onAnswered)));
+    Server<SkillRequests>().SendSetHeroSkill(characterIdx, static_cast<Config::SKILL_SLOT>(skillSlot),
+                                             Await(std::move(owner), reachBattle, std::move(onAnswered)));
 }
 
 void ApplyEditedPreset() {

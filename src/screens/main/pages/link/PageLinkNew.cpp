@@ -21,7 +21,7 @@
 #include "screens/main/pages/link/LinkRules.h"
 #include "screens/main/pages/link/PageLinkNewSkillInfo.h"
 #include "screens/main/pages/link/PopupAttribute.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/EquipmentRequests.h"
 #include "tables/rows/Define.h"
 #include "tutorial/ZunTutorialSystem.h"
 
@@ -250,7 +250,7 @@ void PageLinkNew::OnClickAttribute(int type) {
 
 void PageLinkNew::PresetLink(Config::LINK_PRESET preset) {
     if (preset == UserData<PlayerLinks>().SetLinkPreset) return;
-    WebNetworkManager::Instance().SendGetUserHeroLinkData(
+    Server<EquipmentRequests>().SendGetUserHeroLinkData(
         preset, ReplyCallback::Waiting(
                     this, [this] { CallbackPresetLink(); }, [this] { DrawPresetTab(); }));
 }
@@ -282,8 +282,8 @@ Routine PageLinkNew::IsLink() {
         DrawApplyButton();
     };
     if (!session.IsAlive()) co_return giveUp();
-    WebNetworkManager::Instance().SendGetUserHeroLinkData(UserData<PlayerLinks>().SetLinkPreset,
-                                                          {this, [this] { CallbackApply(); }, giveUp});
+    Server<EquipmentRequests>().SendGetUserHeroLinkData(UserData<PlayerLinks>().SetLinkPreset,
+                                                        {this, [this] { CallbackApply(); }, giveUp});
 }
 
 void PageLinkNew::CallbackApply() {

@@ -9,7 +9,7 @@
 #include "screens/main/pages/link/LinkRules.h"
 #include "screens/main/pages/link/SpareCardBar.h"
 #include "screens/shop/reward/PopupReward.h"
-#include "server/WebNetworkManager.h"
+#include "server/requests/RewardRequests.h"
 #include "tables/rows/ItemTables.h"
 
 REGISTER_SCREEN(PopupCardExchange, "UI/Popup/PopupCardExchange");
@@ -61,6 +61,6 @@ void PopupCardExchange::OnClickExchangeBtn() {
         PopupReward::Open(*itemList);
         DrawInfo();
     };
-    WebNetworkManager::Instance().SendExchange(Config::TYPE_ITEM::CARD_GRADE, CharacterData.grade, CharacterData.idx,
-                                               itemList, ReplyCallback::Waiting(this, onReply));
+    Server<RewardRequests>().SendExchange(Config::TYPE_ITEM::CARD_GRADE, CharacterData.grade, CharacterData.idx,
+                                          itemList, ReplyCallback::Waiting(this, onReply));
 }
