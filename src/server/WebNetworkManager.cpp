@@ -56,6 +56,8 @@ struct WebNetworkManager::Request {
     /// Held from the queueing until the request ends, when the player waits for it.
     LoadingHold cover;
     bool abandoned = false;
+    /// The path of a request that carries the player's query parameters, which are read again as it leaves.
+    std::string playerPath;
 };
 
 WebNetworkManager::WebNetworkManager()
@@ -67,16 +69,26 @@ void WebNetworkManager::OnCreate() {
 
 void WebNetworkManager::Send(const Api::Endpoint& endpoint, std::initializer_list<Value> values,
                              OnCallBackDelegate handler, Callback callback, std::string_view query) {
-    if (values.size() != endpoint.request.size())
-        Fail("{} takes {} values, not {}", endpoint.Name(), endpoint.request.size(), values.size());
-    const HttpMethod method = endpoint.method == Api::Method::Post ? HttpMethod::Post : HttpMethod::Get;
-    SendRequest(method, fmt::format("{}?{}", endpoint.path, query), std::move(handler), callback,
-                method == HttpMethod::Post ? BodyOf(endpoint, values) : Value());
+    Queue(MakeRequest(endpoint, values, std::move(handler), callback, query));
 }
 
 void WebNetworkManager::Post(const Api::Endpoint& endpoint, std::initializer_list<Value> values,
                              OnCallBackDelegate handler, Callback callback) {
-    Send(endpoint, values, std::move(handler), callback, QueryParams());
+    const auto request = MakeRequest(endpoint, values, std::move(handler), callback, QueryParams());
+    request->playerPath = endpoint.path;
+    Queue(request);
+}
+
+std::shared_ptr<WebNetworkManager::Request> WebNetworkManager::MakeRequest(const Api::Endpoint& endpoint,
+                                                                           std::initializer_list<Value> values,
+                                                                           OnCallBackDelegate handler,
+                                                                           Callback callback, std::string_view query) {
+    if (values.size() != endpoint.request.size())
+        Fail("{} takes {} values, not {}", endpoint.Name(), endpoint.request.size(), values.size());
+    const HttpMethod method = endpoint.method == Api::Method::Post ? HttpMethod::Post : HttpMethod::Get;
+    const Value body = method == HttpMethod::Post ? BodyOf(endpoint, values) : Value();
+    return std::make_shared<Request>(Request{MakeHttpRequest(method, fmt::format("{}?{}", endpoint.path, query), body),
+                                             std::move(handler), callback});
 }
 
 void RequestSender::Post(const Api::Endpoint& endpoint, std::initializer_list<Value> values, OnCallBackDelegate handler,
@@ -91,9 +103,11 @@ void RequestSender::Send(const Api::Endpoint& endpoint, std::initializer_list<Va
 
 void WebNetworkManager::SendRequest(HttpMethod method, const std::string& path, OnCallBackDelegate handler,
                                     Callback callback, const Value& body) {
-    const auto request =
-        std::make_shared<Request>(Request{MakeHttpRequest(method, path, body), std::move(handler), callback});
-    if (callback.PlayerWaits()) request->cover = LoadingHold::Cover();
+    Queue(std::make_shared<Request>(Request{MakeHttpRequest(method, path, body), std::move(handler), callback}));
+}
+
+void WebNetworkManager::Queue(const std::shared_ptr<Request>& request) {
+    if (request->callback.PlayerWaits()) request->cover = LoadingHold::Cover();
     requests_.push_back(request);
     if (IsApplicationQuit) {
         Routine::Start(this, Exchange(request));
@@ -112,6 +126,10 @@ void WebNetworkManager::AbandonRequests() {
 }
 
 Routine WebNetworkManager::Exchange(std::shared_ptr<Request> request) {
+    // A request that waited its turn behind a sign-in goes with the token that the sign-in brought, which the server
+    // would otherwise take for another device's.
+    if (!request->playerPath.empty() && !request->abandoned)
+        request->http.url = Settings::Current().ServerUrl() + fmt::format("{}?{}", request->playerPath, QueryParams());
     HttpResponse response;
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         co_await HttpClient::Current().Fetch(request->http, response);

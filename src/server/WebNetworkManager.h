@@ -88,6 +88,9 @@ private:
     void Post(const Api::Endpoint& endpoint, std::initializer_list<Value> values, OnCallBackDelegate handler,
               Callback callback);
 
+    std::shared_ptr<Request> MakeRequest(const Api::Endpoint& endpoint, std::initializer_list<Value> values,
+                                         OnCallBackDelegate handler, Callback callback, std::string_view query);
+    void Queue(const std::shared_ptr<Request>& request);
     Routine Exchange(std::shared_ptr<Request> request);
     void Conclude(const Request& request, const HttpResponse& response);
     void EndGame(TYPE_STATUS_CODE status);

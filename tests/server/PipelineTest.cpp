@@ -30,6 +30,18 @@ TEST_F(PipelineTest, TheWireFormIsExact) {
         "/v0/user/LevelHero?&Version=1.0%20%26&Platform&TableVersion=3&UserIDX=7&Token=-5&Country=ko_KR&Server=1");
 }
 
+TEST_F(PipelineTest, ARequestThatWaitedBehindASignInCarriesTheTokenThatItBrought) {
+    Answer("DeleteUserPost", {Success(), Success()});
+    network.SendDeleteUserPost(1);
+    network.SendDeleteUserPost(2);
+    // As the reply of a sign-in does, while the second request still waits its turn.
+    network.SetQueryParameters("1.0", "", 3, 7, 99, Config::TYPE_SERVER::KR);
+    Settle();
+
+    EXPECT_EQ(server.Requests().at(0).target, "/v0/user/DeleteUserPost?");
+    EXPECT_THAT(server.Requests().at(1).target, HasSubstr("&UserIDX=7&Token=99"));
+}
+
 TEST_F(PipelineTest, RequestsGoOneAtATimeAndThoseFromACallbackGoLast) {
     Answer("DeleteUserPost", {Success()});
     network.SendDeleteUserPost(1, {&network, [&] {
