@@ -2,7 +2,10 @@
 
 #include <SDL_render.h>
 
+#include "engine/render/HeldInterface.h"
 #include "engine/render/QuadCut.h"
+#include "engine/render/ScrollingGround.h"
+#include "engine/render/Squares.h"
 
 namespace {
 
@@ -111,6 +114,15 @@ private:
         return std::nullopt;
     }
 
+public:
+    /// The pixels that they paint, each a rectangle.
+    std::vector<Rect> Painted() const {
+        std::vector<Rect> painted;
+        for (const Area& area : areas_) painted.push_back(area.painted);
+        return painted;
+    }
+
+private:
     std::vector<Area> areas_;
 };
 
@@ -163,12 +175,34 @@ Batcher::~Batcher() {
 void Batcher::DropTextures() {
     if (kept_.texture) SDL_DestroyTexture(kept_.texture);
     kept_ = {};
+    if (ground_) ground_->Drop();
+    if (interface_) interface_->Drop();
+}
+
+void Batcher::ForgetTargets() {
+    kept_.quads.clear();
+    if (ground_) ground_->Forget();
+    if (interface_) interface_->Forget();
+}
+
+void Batcher::BeginInterface() {
+    interfaceBegins_ = std::min(interfaceBegins_, quads_.size());
 }
 
 Vertex* Batcher::AddQuad(SDL_Texture* texture, BlendMode blend, Cover cover) {
     quads_.push_back({{texture, blend, clip_}, {}, cover});
     vertices_.resize(vertices_.size() + kCorners);
     return &vertices_.back() - (kCorners - 1);
+}
+
+void Batcher::BeginGround(Vec2 scroll) {
+    groundComesFirst_ = quads_.empty();
+    inGround_ = true;
+    scroll_ = scroll;
+}
+
+void Batcher::EndGround() {
+    if (std::exchange(inGround_, false)) groundEnds_ = groundComesFirst_ ? quads_.size() : 0;
 }
 
 void Batcher::SetClip(const Rect& pixels) {
@@ -183,10 +217,18 @@ bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
     const Rect window{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
     const bool windowChanged = std::exchange(window_, window) != window;
 
+    EndGround();
     for (size_t quad = 0; quad < quads_.size(); ++quad)
         quads_[quad].reach = ToWholePixels(BoundsOf(&vertices_[quad * kCorners])).Intersection(quads_[quad].kind.clip);
+    std::vector<GroundQuad> ground = WholeGround();
     std::vector<int> shown = FindShown();
-    TakeBackground(shown, background);
+    const int first = shown.empty() ? 0 : shown.front();
+    size_t groundFirst = 0;
+    // A ground under a plain first quad shows only from the quad after it.
+    if (TakeBackground(shown, background) && std::cmp_less(first, ground.size())) {
+        groundFirst = static_cast<size_t>(first) + 1;
+        ground.erase(ground.begin(), ground.begin() + static_cast<ptrdiff_t>(groundFirst));
+    }
     std::vector<Drawn> drawn;
     drawn.reserve(shown.size());
     for (const int quad : shown) {
@@ -198,7 +240,7 @@ bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
         if (windowChanged) DropTextures();
         // The kept pixels may have come from pictures that have changed since.
         if (texturesChanged) kept_.quads.clear();
-        DrawShown(shown, drawn, background);
+        DrawShown(shown, drawn, background, std::move(ground), groundFirst);
         lastFrame_ = std::move(drawn);
         lastBackground_ = background;
     }
@@ -209,12 +251,21 @@ bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
 void Batcher::Discard() {
     quads_.clear();
     vertices_.clear();
+    groundEnds_ = 0;
+    inGround_ = false;
+    groundComesFirst_ = false;
+    interfaceBegins_ = std::numeric_limits<size_t>::max();
 }
 
 std::vector<int> Batcher::FindShown() {
     std::vector<int> shown;
     Occluders occluders;
+    belowTheRest_ = window_;
     for (size_t index = quads_.size(); index-- > 0;) {
+        if (index + 1 == groundEnds_) {
+            belowTheRest_ = occluders.Uncovered(window_);
+            overTheGround_ = occluders.Painted();
+        }
         Quad& quad = quads_[index];
         if (quad.reach.IsEmpty() || occluders.Hides(quad.reach)) continue;
         // An upright quad that opaque ones hide along a side loses that side, unless it may become the background.
@@ -239,10 +290,95 @@ bool Batcher::PaintsWindowPlainly(size_t quad) const {
            PaintedBy(BoundsOf(corners).Intersection(quads_[quad].kind.clip)).Encloses(window_);
 }
 
-void Batcher::TakeBackground(std::vector<int>& shown, Pixel& background) const {
-    if (shown.empty() || !PaintsWindowPlainly(shown.front())) return;
+bool Batcher::TakeBackground(std::vector<int>& shown, Pixel& background) const {
+    if (shown.empty() || !PaintsWindowPlainly(shown.front())) return false;
     background = vertices_[static_cast<size_t>(shown.front()) * kCorners].color;
     shown.erase(shown.begin());
+    return true;
+}
+
+std::vector<GroundQuad> Batcher::WholeGround() const {
+    if (groundEnds_ == 0) return {};
+    const Rect& clip = quads_.front().kind.clip;
+    std::vector<GroundQuad> ground;
+    ground.reserve(groundEnds_);
+    for (size_t index = 0; index < groundEnds_; ++index) {
+        const Quad& quad = quads_[index];
+        if (quad.kind.clip != clip) return {};
+        const Vertex* corners = &vertices_[index * kCorners];
+        GroundQuad& placed = ground.emplace_back(GroundQuad{
+            quad.kind.texture, quad.kind.blend, {corners[0], corners[1], corners[2], corners[3]}, quad.reach});
+        for (Vertex& corner : placed.corners) corner.position = corner.position - scroll_;
+        placed.reach = {placed.reach.min - scroll_, placed.reach.max - scroll_};
+    }
+    return ground;
+}
+
+size_t Batcher::DrawGround(std::vector<GroundQuad> ground, size_t first, std::span<const int> shown, Pixel background) {
+    if (!keepsBottom_ || ground.empty()) return 0;
+    // The shown quads of the ground's first `count`, and what they reach together.
+    const auto firstShown = [&](size_t count) {
+        return shown.first(
+            static_cast<size_t>(std::find_if(shown.begin(), shown.end(),
+                                             [&](int index) { return std::cmp_greater_equal(index, first + count); }) -
+                                shown.begin()));
+    };
+    const auto worth = [&](size_t count) {
+        double area = 0;
+        for (const int index : firstShown(count)) area += quads_[index].reach.Width() * quads_[index].reach.Height();
+        return area > kLeastWindowsKept * window_.Width() * window_.Height();
+    };
+    const Rect view = quads_.front().kind.clip;
+    const auto paint = [&](std::span<const GroundQuad> quads, const Rect& within) {
+        PaintGround(quads, within.Intersection(view), background);
+    };
+    if (!ground_) ground_ = std::make_unique<ScrollingGround>(renderer_);
+    const size_t held = ground_->Follow({std::move(ground), scroll_, background, view}, window_.max, worth, paint);
+    if (held == 0) return 0;
+    const std::span<const int> copied = firstShown(held);
+    Rect reach = quads_[copied.front()].reach;
+    for (const int index : copied) reach = reach.Including(quads_[index].reach.min).Including(quads_[index].reach.max);
+    Clear(background);
+    Lay(ground_->Texture(), GroundShown(reach.Intersection(belowTheRest_)));
+    return copied.size();
+}
+
+std::vector<Rect> Batcher::GroundShown(const Rect& reach) const {
+    Squares shown(window_.max);
+    shown.MarkWhere(reach, [&](const Rect& square) {
+        const Rect seen = square.Intersection(reach);
+        return std::none_of(overTheGround_.begin(), overTheGround_.end(),
+                            [&](const Rect& painted) { return painted.Encloses(seen); });
+    });
+    std::vector<Rect> boxes = shown.Boxes();
+    for (Rect& box : boxes) box = box.Intersection(reach);
+    return boxes;
+}
+
+void Batcher::PaintGround(std::span<const GroundQuad> ground, const Rect& within, Pixel background) {
+    const SDL_Rect box{Nearest(within.min.x), Nearest(within.min.y), Nearest(within.Width()), Nearest(within.Height())};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderFillRect(renderer_, &box);
+    const Rect reached{within.min - scroll_, within.max - scroll_};
+    std::vector<const GroundQuad*> painted;
+    for (const GroundQuad& quad : ground) {
+        if (!quad.reach.Intersection(reached).IsEmpty()) painted.push_back(&quad);
+    }
+    // A call for each run of one texture and blending, so that the quads keep their order.
+    std::vector<Vertex> run;
+    for (size_t index = 0; index < painted.size(); ++index) {
+        const GroundQuad& quad = *painted[index];
+        for (const Vertex& corner : quad.corners) run.push_back({corner.position + scroll_, corner.color, corner.uv});
+        if (textureLowering_ != 0) Lower(&run[run.size() - kCorners], textureLowering_);
+        const GroundQuad* next = index + 1 < painted.size() ? painted[index + 1] : nullptr;
+        if (!next || next->texture != quad.texture || next->blend != quad.blend ||
+            run.size() == kQuadsPerCall * kCorners) {
+            Send(quad.texture, quad.blend, within, run);
+            run.clear();
+        }
+    }
 }
 
 std::vector<Batcher::Call> Batcher::Group(std::span<const int> quads) const {
@@ -257,19 +393,51 @@ std::vector<Batcher::Call> Batcher::Group(std::span<const int> quads) const {
     return calls;
 }
 
-void Batcher::DrawShown(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) {
+void Batcher::DrawShown(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background,
+                        std::vector<GroundQuad> ground, size_t groundFirst) {
+    size_t bottom = DrawGround(std::move(ground), groundFirst, shown, background);
+    if (bottom == 0) bottom = DrawKeptBottom(shown, drawn, background);
+    const std::vector<Band> bands = HoldInterface(shown, drawn, bottom);
+    const auto inBand = [&](Band band) {
+        std::vector<int> quads;
+        for (size_t place = bottom; place < shown.size(); ++place) {
+            if ((bands.empty() ? Band::Under : bands[place]) == band) quads.push_back(shown[place]);
+        }
+        return quads;
+    };
+    std::vector<Vertex> scratch;
+    for (const Call& call : Group(inBand(Band::Under))) Draw(call, scratch);
+    if (bands.empty()) return;
+    Lay(interface_->Texture(), interface_->Boxes());
+    for (const Call& call : Group(inBand(Band::Over))) Draw(call, scratch);
+}
+
+size_t Batcher::DrawKeptBottom(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) {
     size_t kept = KeptQuads(drawn, background);
     if (kept == 0) {
         kept = UnchangedQuads(shown, drawn, background);
         if (kept > 0 && !Keep(shown.first(kept), drawn, background)) kept = 0;
     }
-    if (kept > 0) {
-        DrawKept();
-    } else {
-        Clear(background);
-    }
-    std::vector<Vertex> scratch;
-    for (const Call& call : Group(shown.subspan(kept))) Draw(call, scratch);
+    Clear(kept > 0 ? kept_.background : background);
+    if (kept > 0) Lay(kept_.texture, std::array{kept_.reach});
+    return kept;
+}
+
+std::vector<Band> Batcher::HoldInterface(std::span<const int> shown, const std::vector<Drawn>& drawn, size_t first) {
+    const auto interface = std::find_if(shown.begin() + static_cast<ptrdiff_t>(first), shown.end(),
+                                        [&](int index) { return std::cmp_greater_equal(index, interfaceBegins_); });
+    if (!keepsBottom_ || interface == shown.end()) return {};
+    std::vector<Rect> reaches;
+    reaches.reserve(shown.size());
+    for (const int index : shown) reaches.push_back(quads_[index].reach);
+    if (!interface_) interface_ = std::make_unique<HeldInterface>(renderer_);
+    const auto paint = [&](std::span<const size_t> places, const Rect& within) {
+        std::vector<int> quads;
+        for (const size_t place : places) quads.push_back(shown[place]);
+        std::vector<Vertex> scratch;
+        for (const Call& call : Group(quads)) Draw(call, scratch, textureLowering_, within);
+    };
+    return interface_->Follow(drawn, reaches, static_cast<size_t>(interface - shown.begin()), window_.max, paint);
 }
 
 size_t Batcher::KeptQuads(const std::vector<Drawn>& drawn, Pixel background) const {
@@ -316,22 +484,23 @@ bool Batcher::Keep(std::span<const int> quads, const std::vector<Drawn>& drawn, 
     return true;
 }
 
-void Batcher::DrawKept() {
-    // Each pixel copied costs a software rasteriser about as much as a pixel of a layer that blends, so only what the
-    // kept quads reach is copied; their background is cleared to, which is far cheaper.
-    Clear(kept_.background);
-    const Rect& box = kept_.reach;
+void Batcher::Lay(SDL_Texture* texture, std::span<const Rect> boxes) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
     const auto corner = [size = window_.max](Vec2 at) {
         return Vertex{at, Pixel{255, 255, 255, 255}, {at.x / size.x, at.y / size.y}};
     };
-    const std::array<Vertex, kCorners> corners{corner(box.min), corner({box.max.x, box.min.y}), corner(box.max),
-                                               corner({box.min.x, box.max.y})};
+    std::vector<Vertex> corners;
+    for (const Rect& box : boxes) {
+        for (const Vec2 at : {box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}})
+            corners.push_back(corner(at));
+    }
     const Vertex& first = corners.front();
-    SDL_RenderGeometryRaw(renderer_, kept_.texture, &first.position.x, sizeof(Vertex),
+    const int count = static_cast<int>(corners.size());
+    SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
-                          kCorners, indices_.data(), 6, sizeof(int));
+                          count, indices_.data(), count / kCorners * 6, sizeof(int));
     ++drawCalls_;
-    OnDrawCall.Emit({kept_.texture, corners});
+    OnDrawCall.Emit({texture, corners, window_});
 }
 
 Batcher::Call* Batcher::CallToJoin(std::vector<Call>& calls, const Quad& quad) const {
@@ -352,7 +521,7 @@ void Batcher::Clear(Pixel background) {
     SDL_RenderClear(renderer_);
 }
 
-void Batcher::Draw(const Call& call, std::vector<Vertex>& scratch, float lowerBy) {
+void Batcher::Draw(const Call& call, std::vector<Vertex>& scratch, float lowerBy, const Rect& within) {
     scratch.clear();
     for (const int quad : call.quads) {
         const auto first = vertices_.begin() + static_cast<ptrdiff_t>(quad) * kCorners;
@@ -361,17 +530,22 @@ void Batcher::Draw(const Call& call, std::vector<Vertex>& scratch, float lowerBy
     if (lowerBy != 0) {
         for (size_t quad = 0; quad < scratch.size(); quad += kCorners) Lower(&scratch[quad], lowerBy);
     }
-    const int left = Nearest(call.kind.clip.min.x);
-    const int top = Nearest(call.kind.clip.min.y);
-    const SDL_Rect clip{left, top, Nearest(call.kind.clip.max.x) - left, Nearest(call.kind.clip.max.y) - top};
-    SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_SetTextureBlendMode(call.kind.texture,
-                            call.kind.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    const Vertex& first = scratch.front();
-    const int count = static_cast<int>(scratch.size());
-    SDL_RenderGeometryRaw(renderer_, call.kind.texture, &first.position.x, sizeof(Vertex),
+    // SDL takes an empty clip for none.
+    if (const Rect clip = call.kind.clip.Intersection(within); !clip.IsEmpty())
+        Send(call.kind.texture, call.kind.blend, clip, scratch);
+}
+
+void Batcher::Send(SDL_Texture* texture, BlendMode blend, const Rect& clip, std::span<const Vertex> quads) {
+    const int left = Nearest(clip.min.x);
+    const int top = Nearest(clip.min.y);
+    const SDL_Rect box{left, top, Nearest(clip.max.x) - left, Nearest(clip.max.y) - top};
+    SDL_RenderSetClipRect(renderer_, &box);
+    SDL_SetTextureBlendMode(texture, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const Vertex& first = quads.front();
+    const int count = static_cast<int>(quads.size());
+    SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
                           count, indices_.data(), count / kCorners * 6, sizeof(int));
     ++drawCalls_;
-    OnDrawCall.Emit({call.kind.texture, scratch});
+    OnDrawCall.Emit({texture, quads, clip});
 }

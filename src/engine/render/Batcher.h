@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <limits>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -11,6 +13,10 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+class ScrollingGround;
+class HeldInterface;
+enum class Band : uint8_t;
+struct GroundQuad;
 
 struct Vertex {
     /// In window pixels, y down.
@@ -21,10 +27,29 @@ struct Vertex {
     friend bool operator==(const Vertex&, const Vertex&) = default;
 };
 
+/// What a quad is drawn with.
+struct QuadKind {
+    SDL_Texture* texture;
+    BlendMode blend;
+    Rect clip;
+
+    friend bool operator==(const QuadKind&, const QuadKind&) = default;
+};
+
+/// A quad as it was drawn, to tell whether the next frame draws the same.
+struct DrawnQuad {
+    QuadKind kind;
+    std::array<Vertex, 4> corners;
+
+    friend bool operator==(const DrawnQuad&, const DrawnQuad&) = default;
+};
+
 /// The quads of one draw call.
 struct Batch {
     SDL_Texture* texture;
     std::span<const Vertex> vertices;
+    /// The pixels that it may draw in, whole.
+    Rect clip;
 };
 
 /// What a quad does to what lies under it.
@@ -58,6 +83,12 @@ public:
 
     /// Later quads show only inside `pixels`, which is taken to whole pixels as the device clips.
     void SetClip(const Rect& pixels);
+    /// The quads added from now to `EndGround` are the world's ground, which moves only with the camera: `scroll`, in
+    /// whole pixels, is where the camera puts the world's origin. A ground is kept only when it comes first.
+    void BeginGround(Vec2 scroll);
+    void EndGround();
+    /// The quads added from now on are the interface's, which stays put while the world moves beneath it.
+    void BeginInterface();
     /// The clip in effect, in whole pixels.
     const Rect& Clip() const { return clip_; }
     /// Clears the window to `background` and draws what was gathered, unless `keepIfSame` and it would look just as
@@ -72,7 +103,7 @@ public:
     /// For when the graphics device has lost its textures.
     void DropTextures();
     /// For when it has lost what was drawn into them: the next frame draws its first quads afresh.
-    void ForgetTargets() { kept_.quads.clear(); }
+    void ForgetTargets();
 
     /// How many times quads were handed over, ever.
     int DrawCalls() const { return drawCalls_; }
@@ -81,14 +112,9 @@ public:
 
 private:
     static constexpr int kQuadsPerCall = 4096;
+    static constexpr Rect kEverywhere{{-1e9f, -1e9f}, {1e9f, 1e9f}};
 
-    struct Kind {
-        SDL_Texture* texture;
-        BlendMode blend;
-        Rect clip;
-
-        friend bool operator==(const Kind&, const Kind&) = default;
-    };
+    using Kind = QuadKind;
     struct Quad {
         Kind kind;
         /// The whole pixels it may touch: its bounds within its clip.
@@ -101,34 +127,48 @@ private:
         /// What its quads reach, together.
         Rect reach;
     };
-    /// A quad as it was drawn, to tell whether the next frame draws the same.
-    struct Drawn {
-        Kind kind;
-        std::array<Vertex, 4> corners;
-
-        friend bool operator==(const Drawn&, const Drawn&) = default;
-    };
+    using Drawn = DrawnQuad;
 
     /// The quads that show, in order: not wholly outside their clip nor under opaque quads drawn later. What those
-    /// hide of a side of an upright quad is cut off.
+    /// hide of a side of an upright quad is cut off. Also finds what the quads after the ground leave of the window.
     std::vector<int> FindShown();
+    /// The ground's quads, whole, when the first quads of the frame are a ground under one clip; else none.
+    std::vector<GroundQuad> WholeGround() const;
+    /// Brings the scrolling ground to the frame's `ground`, which starts at quad `first`, and copies what it holds
+    /// into the window. Returns how many of the `shown` quads that stands for: none, having drawn nothing, when the
+    /// frame is to draw its ground itself.
+    size_t DrawGround(std::vector<GroundQuad> ground, size_t first, std::span<const int> shown, Pixel background);
+    /// The boxes of `reach` that the quads after the ground leave to be seen.
+    std::vector<Rect> GroundShown(const Rect& reach) const;
+    /// Draws `ground` over `background` within `within`, into the texture being drawn into.
+    void PaintGround(std::span<const GroundQuad> ground, const Rect& within, Pixel background);
+    /// Draws the first quads from the kept texture when they are as it holds them, and clears to the background.
+    /// Returns how many of the `shown` quads that stands for.
+    size_t DrawKeptBottom(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background);
+    /// The bands of the `shown` quads from place `first` on, about the held interface; none when it holds nothing.
+    std::vector<Band> HoldInterface(std::span<const int> shown, const std::vector<Drawn>& drawn, size_t first);
+    /// Lays `boxes` of `texture`, the size of the window, over the same pixels of the window, blending as the
+    /// texture does.
+    void Lay(SDL_Texture* texture, std::span<const Rect> boxes);
     bool PaintsWindowPlainly(size_t quad) const;
     /// Takes a first quad that paints the whole window in one colour as the colour to clear it to.
-    void TakeBackground(std::vector<int>& shown, Pixel& background) const;
+    /// Returns whether it did.
+    bool TakeBackground(std::vector<int>& shown, Pixel& background) const;
     std::vector<Call> Group(std::span<const int> quads) const;
-    void DrawShown(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background);
+    void DrawShown(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background,
+                   std::vector<GroundQuad> ground, size_t groundFirst);
     /// How many of the first quads the kept texture holds, when they are those of `drawn` and more follow; else 0.
     size_t KeptQuads(const std::vector<Drawn>& drawn, Pixel background) const;
     /// How many of the first quads are as they were in the last frame, when they are worth keeping; else 0.
     size_t UnchangedQuads(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) const;
     /// Draws the first quads into the kept texture. Returns false when the device has no texture to draw into.
     bool Keep(std::span<const int> quads, const std::vector<Drawn>& drawn, Pixel background);
-    void DrawKept();
     /// The call that `quad` may join: the latest of its kind, with nothing after it that the quad overlaps.
     Call* CallToJoin(std::vector<Call>& calls, const Quad& quad) const;
     void Clear(Pixel background);
-    /// `lowerBy` moves the quads down, in pixels.
-    void Draw(const Call& call, std::vector<Vertex>& scratch, float lowerBy = 0);
+    /// `lowerBy` moves the quads down, in pixels; they show only `within` their clip.
+    void Draw(const Call& call, std::vector<Vertex>& scratch, float lowerBy = 0, const Rect& within = kEverywhere);
+    void Send(SDL_Texture* texture, BlendMode blend, const Rect& clip, std::span<const Vertex> quads);
 
     SDL_Renderer* renderer_;
     Rect clip_;
@@ -151,6 +191,19 @@ private:
     };
     Kept kept_;
     bool keepsBottom_ = true;
+
+    /// The quads of the ground, from the first of the frame, while it is being gathered and once it has been.
+    size_t groundEnds_ = 0;
+    bool inGround_ = false;
+    bool groundComesFirst_ = false;
+    Vec2 scroll_;
+    /// What the quads after the ground leave of the window, in whole pixels.
+    Rect belowTheRest_;
+    /// What the opaque quads after the ground paint, each a rectangle of whole pixels.
+    std::vector<Rect> overTheGround_;
+    std::unique_ptr<ScrollingGround> ground_;
+    size_t interfaceBegins_ = std::numeric_limits<size_t>::max();
+    std::unique_ptr<HeldInterface> interface_;
     /// How far quads are moved down as they are drawn into a texture, to be rasterised there as in the window.
     float textureLowering_ = 0;
 };

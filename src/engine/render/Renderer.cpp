@@ -49,9 +49,17 @@ bool Renderer::DrawFrame(bool onScreen) {
 
 void Renderer::DrawItems(Painter& painter, const Transform& toPixels) {
     const std::array cameras{&Camera::World(), &Camera::Ui()};
-    const std::array views{toPixels * cameras[0]->ToScreen(), toPixels * cameras[1]->ToScreen()};
+    std::array views{toPixels * cameras[0]->ToScreen(), toPixels * cameras[1]->ToScreen()};
+    // The world moves by whole pixels, so that its ground can be moved as pixels are.
+    views[0].origin = {std::round(views[0].origin.x), std::round(views[0].origin.y)};
+    bool inGround = false;
     for (const auto& [graphic, state] : items_) {
         if (!(cameras[state.key.ui]->cullingMask & MaskOf(state.key.layer)) || state.clip.IsEmpty()) continue;
+        if (const bool ground = !state.key.ui && state.key.layer <= SortingLayer::Ground; ground != inGround) {
+            inGround = ground;
+            ground ? batcher_.BeginGround(views[0].origin) : batcher_.EndGround();
+        }
+        if (state.key.ui) batcher_.BeginInterface();
         painter.SetView(views[state.key.ui], toPixels.Apply(state.clip));
         painter.Begin(state.toWorld, state.alpha, state.grey || graphic->GetPaint().form == SpriteForm::Grey);
         Guarded([&, graphic = graphic] { graphic->Draw(painter); });

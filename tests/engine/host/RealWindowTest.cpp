@@ -7,6 +7,7 @@
 #include "engine/host/LeakExemption.h"
 #include "engine/host/MainLoop.h"
 #include "engine/host/SystemEvents.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Label.h"
@@ -122,6 +123,47 @@ TEST_F(RealWindowTest, AKeptBottomLooksInTheWindowsRendererAsIfDrawnInFull) {
         renderer.DrawFrame();
         renderer.KeepUnchangedBottom(true);
         EXPECT_TRUE(kept.pixels == renderer.ReadPixels().pixels) << "frame " << frame;
+    }
+}
+
+// The ground is moved in a texture drawn the other way up, and the interface laid over from another.
+TEST_F(RealWindowTest, AMovedGroundAndAHeldInterfaceLookInTheWindowsRendererAsIfDrawnInFull) {
+    const auto addLayer = [&](Node& parent, Color color, Vec2 at, Vec2 size) -> Image& {
+        Node& node = parent.AddChild("Layer");
+        node.SetAnchoredPosition(at);
+        node.SetSize(size);
+        auto& image = node.AddComponent<Image>();
+        image.SetColor(color);
+        return image;
+    };
+    addLayer(Root(), Color::Rgb(0x3050A0, 0.6f), {}, {5000, 5000}).SetSortingLayer(SortingLayer::Ground);
+    for (int tile = 0; tile < 12; ++tile) {
+        addLayer(Root(), Color::Rgb(0xA03050, 0.5f), {tile % 4 * 250.f - 375, tile / 4 * 303.f - 400}, {101, 202})
+            .SetSortingLayer(SortingLayer::Ground);
+    }
+    Image& figure = addLayer(Root(), Color::Rgb(0xFFFFFF), {}, {30, 30});
+    for (const float alpha : {0.5f, 0.4f, 0.3f}) addLayer(Ui(), Color::Rgb(0x50A030, alpha), {0, -200}, {400, 202});
+    Image& changing = addLayer(Ui(), Color::Rgb(0xFF8000), {0, -200}, {60, 60});
+    Renderer& renderer = window_.GetRenderer();
+    Step();
+    for (int frame = 0; frame < 24; ++frame) {
+        Camera::World().position += Vec2{frame % 3 * 3.5f, frame % 2 * -5.f};
+        figure.GetNode().SetAnchoredPosition(Camera::World().position + Vec2{8.f * frame, 0});
+        changing.SetColor(Color::Rgb(0xFF8000, 0.2f + 0.1f * static_cast<float>(frame % 5)));
+        renderer.DrawFrame();
+        const Bitmap shown = renderer.ReadPixels();
+        renderer.KeepUnchangedBottom(false);
+        renderer.DrawFrame();
+        renderer.KeepUnchangedBottom(true);
+        const Bitmap inFull = renderer.ReadPixels();
+        int most = 0;
+        for (size_t pixel = 0; pixel < shown.pixels.size(); ++pixel) {
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+                most = std::max(most, std::abs(static_cast<int>(shown.pixels[pixel].*channel) -
+                                               static_cast<int>(inFull.pixels[pixel].*channel)));
+            }
+        }
+        EXPECT_LE(most, 2) << "frame " << frame;
     }
 }
 

@@ -71,6 +71,42 @@ protected:
         return ScreenToWindow(Vec2{1.f * frame.width, 1.f * frame.height}).Apply(screen);
     }
 
+    /// Draws a frame, and returns how many windows of pixels its calls shaded: each quad within the call's clip.
+    double WindowsShaded() {
+        Renderer& renderer = GetWindow().GetRenderer();
+        double pixels = 0;
+        const Lifetime recording;
+        renderer.GetBatcher().OnDrawCall.Subscribe(recording, [&](const Batch& batch) {
+            for (size_t quad = 0; quad < batch.vertices.size(); quad += 4) {
+                const Rect shaded = BoundsOf({batch.vertices.begin() + static_cast<ptrdiff_t>(quad),
+                                              batch.vertices.begin() + static_cast<ptrdiff_t>(quad) + 4})
+                                        .Intersection(batch.clip);
+                if (!shaded.IsEmpty()) pixels += shaded.Width() * shaded.Height();
+            }
+        });
+        renderer.DrawFrame();
+        const Bitmap frame = renderer.ReadPixels();
+        return pixels / (frame.width * frame.height);
+    }
+
+    /// Draws a frame, then the same frame in full, and returns the largest difference of a channel between the two.
+    int DifferenceFromInFull() {
+        Renderer& renderer = GetWindow().GetRenderer();
+        const Bitmap frame = renderer.ReadPixels();
+        renderer.KeepUnchangedBottom(false);
+        renderer.DrawFrame();
+        renderer.KeepUnchangedBottom(true);
+        const Bitmap inFull = renderer.ReadPixels();
+        int most = 0;
+        for (size_t pixel = 0; pixel < frame.pixels.size(); ++pixel) {
+            const Pixel a = frame.pixels[pixel];
+            const Pixel b = inFull.pixels[pixel];
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+                most = std::max(most, std::abs(static_cast<int>(a.*channel) - static_cast<int>(b.*channel)));
+        }
+        return most;
+    }
+
     std::unique_ptr<SpriteSource> LoadSvg(std::string_view svg) {
         Files::WriteAtomically(DataPath() / "test.svg", svg);
         return SpriteSource::Load("test", DataPath() / "test.svg");
@@ -337,6 +373,75 @@ TEST_F(DrawingTest, AnUnchangedBottomIsDrawnOnceThenCopiedAndLooksAsIfDrawnInFul
     EXPECT_THAT(drawMoved(), testing::ElementsAre(3, 1, 1)) << "the layers drawn again, as their pixels were lost";
     lowest.SetColor(kGreen.WithAlpha(0.5f));
     EXPECT_THAT(drawMoved(), testing::ElementsAre(4)) << "what was kept no longer holds";
+}
+
+TEST_F(DrawingTest, AGroundThatTheCameraMovesOverIsMovedAsPixelsAndLooksAsIfDrawnInFull) {
+    const LeakExemption graphicsDriver;
+    // Layers of ground that blend, larger than the screen, with tiles whose edges show where it has moved to.
+    const auto addGround = [&](Color color, Vec2 position, Vec2 size) {
+        AddBox(Root(), color, position, size).SetSortingLayer(SortingLayer::Ground);
+    };
+    addGround(kRed.WithAlpha(0.5f), {}, {4000, 4000});
+    addGround(kBlue.WithAlpha(0.5f), {100, 50}, {3000, 3000});
+    for (int tile = 0; tile < 30; ++tile)
+        addGround(kGreen.WithAlpha(0.6f), {tile % 6 * 230.f - 600, tile / 6 * 310.f - 700}, {90, 130});
+    Image& figure = AddBox(Root(), kRed, {}, {40, 40});
+    const auto step = [&](Vec2 by) {
+        Camera::World().position += by;
+        figure.GetNode().SetAnchoredPosition(Camera::World().position +
+                                             Vec2{10, 0} * static_cast<float>(Time::Frame()));
+        Step();
+        const double shaded = WindowsShaded();
+        return shaded;
+    };
+
+    EXPECT_GT(step({}), 2) << "the ground in full, as it had not been seen still";
+    EXPECT_EQ(DifferenceFromInFull(), 0);
+    EXPECT_GT(step({}), 3) << "the ground drawn into its texture, then copied";
+    EXPECT_EQ(DifferenceFromInFull(), 0);
+    // Steps of the camera of whole pixels and of parts of one, along each axis and both.
+    for (const Vec2 by : {Vec2{6, 0}, Vec2{0, -7}, Vec2{13.5f, 9.25f}, Vec2{-41, 3}}) {
+        EXPECT_LT(step(by), 1.2) << "the strips uncovered, the copy, the figure";
+        EXPECT_EQ(DifferenceFromInFull(), 0) << by.x << ", " << by.y;
+    }
+    GetWindow().GetRenderer().ForgetTargets();
+    EXPECT_GT(step({5, 5}), 2) << "the ground drawn in full, as its pixels were lost";
+    EXPECT_EQ(DifferenceFromInFull(), 0);
+}
+
+TEST_F(DrawingTest, AnInterfaceThatStaysIsLaidOverWhatChangesAndLooksAsIfDrawnInFull) {
+    const LeakExemption graphicsDriver;
+    Image& figure = AddBox(Root(), kGreen, {}, {300, 300});
+    // Panels that blend over the moving figure; a box that changes every frame on one, and an icon over that box.
+    for (const Color color : {kBlue.WithAlpha(0.5f), kGreen.WithAlpha(0.3f), kRed.WithAlpha(0.2f)})
+        AddBox(Ui(), color, {0, 0}, {500, 500});
+    AddBox(Ui(), kRed.WithAlpha(0.4f), {0, 300}, {600, 200}).SetBlend(BlendMode::Additive);
+    Image& changing = AddBox(Ui(), kRed, {-100, -100}, {120, 120});
+    AddBox(Ui(), kGreen.WithAlpha(0.7f), {-100, -100}, {60, 60});
+    Image& other = AddBox(Ui(), kBlue.WithAlpha(0.8f), {150, -450}, {200, 100});
+    const auto step = [&] {
+        const auto frame = static_cast<float>(Time::Frame());
+        figure.GetNode().SetAnchoredPosition({std::sin(frame) * 100, 0});
+        changing.SetColor(kRed.WithAlpha(0.3f + 0.05f * static_cast<float>(Time::Frame() % 10)));
+        Step();
+        const double shaded = WindowsShaded();
+        return shaded;
+    };
+
+    const double inFull = step();
+    // Most of the interface is laid over from its texture once it has stayed a while.
+    double shaded = inFull;
+    for (int frame = 0; frame < 20; ++frame) {
+        shaded = step();
+        EXPECT_LE(DifferenceFromInFull(), 2) << "frame " << frame;
+    }
+    EXPECT_LT(shaded, inFull - 0.2);
+    // A panel that goes is painted out of the texture.
+    other.GetNode().SetActive(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        step();
+        EXPECT_LE(DifferenceFromInFull(), 2) << "after the panel went, frame " << frame;
+    }
 }
 
 TEST_F(DrawingTest, AnSvgEmbedsATintedIconAtAnySize) {

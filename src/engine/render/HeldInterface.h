@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Batcher.h"
+
+/// Where a quad of the interface is drawn, in the order of the three.
+enum class Band : uint8_t {
+    /// Among the quads drawn before what is held is laid over them.
+    Under,
+    /// From the held texture.
+    Held,
+    /// After it.
+    Over,
+};
+
+/// The interface's quads that stay as they were while the world moves under them, drawn once into a clear texture
+/// and laid over each later frame from it. The quads that change are drawn under what is held, or over it where
+/// they are drawn over some of it, so that no two quads that overlap come out in another order, and no pixel
+/// changes. The texture holds colour already weighted by its cover, so that laying it over blends as the quads
+/// would have, one after another.
+class HeldInterface {
+public:
+    /// Draws the frame's quads at these places of its order, in turn, into the texture being drawn into, only
+    /// within `within`.
+    using Painting = std::function<void(std::span<const size_t> places, const Rect& within)>;
+
+    explicit HeldInterface(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~HeldInterface();
+    HeldInterface(const HeldInterface&) = delete;
+    HeldInterface& operator=(const HeldInterface&) = delete;
+
+    /// Sorts the frame's quads `drawn`, which reach the whole pixels `reaches`, into bands from place `first` on.
+    /// The quads held before are held, while they are all still drawn and nothing that changes comes between them
+    /// and what they are drawn over; else those that have been drawn just so for a while are, when they are worth
+    /// a texture, which is brought up to them. Returns each quad's band; none, for a frame that holds nothing.
+    std::vector<Band> Follow(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches, size_t first, Vec2 size,
+                             const Painting& paint);
+    SDL_Texture* Texture() const { return texture_; }
+    /// The window pixels to lay over, whole: the texture is clear around them.
+    const std::vector<Rect>& Boxes() const { return boxes_; }
+
+    /// For when the graphics device has lost what was drawn into its textures.
+    void Forget() { held_.clear(); }
+    /// For when it has lost its textures.
+    void Drop();
+
+private:
+    struct HashDrawn {
+        size_t operator()(const DrawnQuad& quad) const;
+    };
+    /// For each quad drawn, how many frames running it has been drawn just so.
+    using Ages = std::unordered_map<DrawnQuad, int, HashDrawn>;
+    struct HeldQuad {
+        DrawnQuad quad;
+        Rect reach;
+    };
+
+    void Age(std::span<const DrawnQuad> drawn);
+    /// The bands with the quads held now, or none when some of them are gone or something that changes comes under
+    /// one of them.
+    std::vector<Band> WithHeld(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches, size_t first,
+                               Vec2 size) const;
+    /// The bands with the quads that have been drawn just so for a while held, where that keeps the order.
+    std::vector<Band> WithSteady(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches, size_t first,
+                                 Vec2 size) const;
+    bool MakeTexture(Vec2 size);
+    /// Brings the texture from what it holds to `now`, the quads at `places` of the frame: only where they differ,
+    /// when that is little.
+    void Repaint(const std::vector<HeldQuad>& now, std::span<const size_t> places, Vec2 size,
+                 const Painting& paint) const;
+    /// Boxes round what differs between what is held and `now`; none when all is to be painted, as when the
+    /// quads held in both are in another order.
+    std::optional<std::vector<Rect>> Changed(const std::vector<HeldQuad>& now, Vec2 size) const;
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    /// A device that cannot draw into a texture, or blend one so, draws the interface every frame.
+    bool unable_ = false;
+    std::vector<HeldQuad> held_;
+    std::vector<Rect> boxes_;
+    Ages ages_;
+};

@@ -1,0 +1,158 @@
+#include "engine/render/ScrollingGround.h"
+
+#include <SDL_render.h>
+
+#include "engine/render/QuadCut.h"
+
+namespace {
+
+/// How far apart the corners of one quad may lie in two frames and still be taken for the same: the rounding of a
+/// pixel's position, far finer than the 256th of a pixel to which a rasteriser places corners.
+constexpr float kSamePlace = 1.f / 1024;
+
+bool IsWhole(Vec2 step) {
+    return std::abs(step.x - std::round(step.x)) < kSamePlace && std::abs(step.y - std::round(step.y)) < kSamePlace;
+}
+
+/// How far apart the texture coordinates of one corner may lie and still be taken for the same: what cutting a quad
+/// at two places and then at a third leaves of rounding, a small fraction of a texel.
+constexpr float kSameTexel = 1.f / (1 << 20);
+
+bool Near(Vec2 a, Vec2 b, float by) {
+    return std::abs(a.x - b.x) <= by && std::abs(a.y - b.y) <= by;
+}
+
+/// Whether two quads draw the same pixels `within` a box. A quad that the edge of a view had cut is cut again to the
+/// box, so that one cut at the edge of an earlier view compares with one cut at the edge of a later.
+bool Same(const GroundQuad& a, const GroundQuad& b, const Rect& within) {
+    if (a.texture != b.texture || a.blend != b.blend) return false;
+    std::array<Vertex, 4> one = a.corners;
+    std::array<Vertex, 4> other = b.corners;
+    if (QuadCut::IsUpright(one.data()) && QuadCut::IsUpright(other.data())) {
+        for (auto* corners : {&one, &other})
+            QuadCut::CutTo(corners->data(), within.min.x, within.min.y, within.max.x, within.max.y, &Vertex::uv);
+    }
+    for (size_t corner = 0; corner < one.size(); ++corner) {
+        if (one[corner].color != other[corner].color || !Near(one[corner].uv, other[corner].uv, kSameTexel) ||
+            !Near(one[corner].position, other[corner].position, kSamePlace))
+            return false;
+    }
+    return true;
+}
+
+Rect Moved(const Rect& box, Vec2 by) {
+    return {box.min + by, box.max + by};
+}
+
+SDL_Rect ToSdl(const Rect& box) {
+    return {static_cast<int>(std::lround(box.min.x)), static_cast<int>(std::lround(box.min.y)),
+            static_cast<int>(std::lround(box.Width())), static_cast<int>(std::lround(box.Height()))};
+}
+
+/// What of `window` lies outside `kept`, which holds one of its corners: a band across it and one beside `kept`.
+std::vector<Rect> Outside(const Rect& window, const Rect& kept) {
+    std::vector<Rect> strips;
+    if (kept.min.y > window.min.y) strips.push_back({window.min, {window.max.x, kept.min.y}});
+    if (kept.max.y < window.max.y) strips.push_back({{window.min.x, kept.max.y}, window.max});
+    if (kept.min.x > window.min.x) strips.push_back({{window.min.x, kept.min.y}, {kept.min.x, kept.max.y}});
+    if (kept.max.x < window.max.x) strips.push_back({{kept.max.x, kept.min.y}, {window.max.x, kept.max.y}});
+    return strips;
+}
+
+}  // namespace
+
+ScrollingGround::~ScrollingGround() {
+    Drop();
+}
+
+void ScrollingGround::Drop() {
+    for (SDL_Texture*& texture : textures_) {
+        if (texture) SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    held_.reset();
+}
+
+size_t ScrollingGround::Follow(GroundFrame now, Vec2 size, const Worth& worth, const Painting& paint) {
+    size_t held = 0;
+    if (held_) {
+        held = Following(*held_, now, /*wholly=*/true);
+        const std::span<const GroundQuad> quads(now.quads.data(), held);
+        if (held > 0 && !(worth(held) && Scroll(held_->scroll, quads, now.scroll, size, paint))) held = 0;
+    } else if (last_) {
+        held = Following(*last_, now, /*wholly=*/false);
+        const std::span<const GroundQuad> quads(now.quads.data(), held);
+        if (held > 0 && !(worth(held) && MakeTextures(size) && Repaint(quads, size, paint))) held = 0;
+    }
+    if (held > 0) {
+        now.quads.resize(held);
+        held_ = std::move(now);
+        last_.reset();
+    } else {
+        last_ = std::move(now);
+        held_.reset();
+    }
+    return held;
+}
+
+size_t ScrollingGround::Following(const GroundFrame& before, const GroundFrame& now, bool wholly) {
+    if (before.background != now.background || before.view != now.view || !IsWhole(now.scroll - before.scroll))
+        return 0;
+    const Rect both = Moved(before.view, -before.scroll).Intersection(Moved(now.view, -now.scroll));
+    if (both.IsEmpty()) return 0;
+    // Each pixel that both frames show must be drawn by the same quads, in the same order. Quads seen only now are
+    // painted afresh.
+    const auto seenInBoth = [&](const GroundQuad& quad) { return !quad.reach.Intersection(both).IsEmpty(); };
+    auto earlier = before.quads.begin();
+    size_t count = 0;
+    for (; count < now.quads.size(); ++count) {
+        if (!seenInBoth(now.quads[count])) continue;
+        earlier = std::find_if(earlier, before.quads.end(), seenInBoth);
+        if (earlier == before.quads.end() || !Same(*earlier, now.quads[count], both)) {
+            break;
+        }
+        ++earlier;
+    }
+    if (wholly && std::any_of(earlier, before.quads.end(), seenInBoth)) return 0;
+    return count;
+}
+
+bool ScrollingGround::MakeTextures(Vec2 size) {
+    if (unable_) return false;
+    if (textures_.front()) return true;
+    for (SDL_Texture*& texture : textures_) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    static_cast<int>(size.x), static_cast<int>(size.y));
+        if (!texture) {
+            unable_ = true;
+            Drop();
+            return false;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    }
+    return true;
+}
+
+bool ScrollingGround::Scroll(Vec2 from, std::span<const GroundQuad> now, Vec2 to, Vec2 size, const Painting& paint) {
+    const Vec2 step{std::round(to.x - from.x), std::round(to.y - from.y)};
+    if (step == Vec2{}) return true;
+    if (SDL_SetRenderTarget(renderer_, textures_.back()) != 0) return false;
+    const Rect window{{0, 0}, size};
+    const Rect kept = window.Intersection(Moved(window, step));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect source = ToSdl(Moved(kept, -step));
+    const SDL_Rect target = ToSdl(kept);
+    SDL_RenderCopy(renderer_, textures_.front(), &source, &target);
+    for (const Rect& strip : Outside(window, kept)) paint(now, strip);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    std::swap(textures_.front(), textures_.back());
+    return true;
+}
+
+bool ScrollingGround::Repaint(std::span<const GroundQuad> now, Vec2 size, const Painting& paint) {
+    if (SDL_SetRenderTarget(renderer_, textures_.front()) != 0) return false;
+    paint(now, {{0, 0}, size});
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return true;
+}
