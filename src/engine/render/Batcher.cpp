@@ -239,7 +239,7 @@ bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
     if (!(same && keepIfSame)) {
         if (windowChanged) DropTextures();
         // The kept pixels may have come from pictures that have changed since.
-        if (texturesChanged) kept_.quads.clear();
+        if (texturesChanged) ForgetTargets();
         DrawShown(shown, drawn, background, std::move(ground), groundFirst);
         lastFrame_ = std::move(drawn);
         lastBackground_ = background;
@@ -356,6 +356,8 @@ std::vector<Rect> Batcher::GroundShown(const Rect& reach) const {
 }
 
 void Batcher::PaintGround(std::span<const GroundQuad> ground, const Rect& within, Pixel background) {
+    // SDL takes an empty clip for none.
+    if (within.IsEmpty()) return;
     const SDL_Rect box{Nearest(within.min.x), Nearest(within.min.y), Nearest(within.Width()), Nearest(within.Height())};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

@@ -142,10 +142,11 @@ std::vector<Band> HeldInterface::Follow(std::span<const DrawnQuad> drawn, std::s
 void HeldInterface::Repaint(const std::vector<HeldQuad>& now, std::span<const size_t> places, Vec2 size,
                             const Painting& paint) const {
     const std::vector<Rect> boxes = Changed(now, size).value_or(std::vector<Rect>{{{0, 0}, size}});
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     for (const Rect& box : boxes) {
+        // Painting the box before leaves its clip in place.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         const SDL_Rect clear{static_cast<int>(box.min.x), static_cast<int>(box.min.y), static_cast<int>(box.Width()),
                              static_cast<int>(box.Height())};
         SDL_RenderFillRect(renderer_, &clear);

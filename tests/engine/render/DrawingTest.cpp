@@ -418,7 +418,9 @@ TEST_F(DrawingTest, AnInterfaceThatStaysIsLaidOverWhatChangesAndLooksAsIfDrawnIn
     AddBox(Ui(), kRed.WithAlpha(0.4f), {0, 300}, {600, 200}).SetBlend(BlendMode::Additive);
     Image& changing = AddBox(Ui(), kRed, {-100, -100}, {120, 120});
     AddBox(Ui(), kGreen.WithAlpha(0.7f), {-100, -100}, {60, 60});
-    Image& other = AddBox(Ui(), kBlue.WithAlpha(0.8f), {150, -450}, {200, 100});
+    // Two more on the panels, apart.
+    Image& other = AddBox(Ui(), kBlue.WithAlpha(0.8f), {150, 180}, {150, 60});
+    Image& another = AddBox(Ui(), kRed.WithAlpha(0.8f), {-160, 200}, {100, 40});
     const auto step = [&] {
         const auto frame = static_cast<float>(Time::Frame());
         figure.GetNode().SetAnchoredPosition({std::sin(frame) * 100, 0});
@@ -436,11 +438,12 @@ TEST_F(DrawingTest, AnInterfaceThatStaysIsLaidOverWhatChangesAndLooksAsIfDrawnIn
         EXPECT_LE(DifferenceFromInFull(), 2) << "frame " << frame;
     }
     EXPECT_LT(shaded, inFull - 0.2);
-    // A panel that goes is painted out of the texture.
+    // Panels that go are painted out of the texture, each in a box of its own.
     other.GetNode().SetActive(false);
+    another.GetNode().SetActive(false);
     for (int frame = 0; frame < 3; ++frame) {
         step();
-        EXPECT_LE(DifferenceFromInFull(), 2) << "after the panel went, frame " << frame;
+        EXPECT_LE(DifferenceFromInFull(), 2) << "after the panels went, frame " << frame;
     }
 }
 
