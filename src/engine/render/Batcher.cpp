@@ -329,8 +329,8 @@ size_t Batcher::DrawGround(std::vector<GroundQuad> ground, size_t first, std::sp
         return area > kLeastWindowsKept * window_.Width() * window_.Height();
     };
     const Rect view = quads_.front().kind.clip;
-    const auto paint = [&](std::span<const GroundQuad> quads, const Rect& within) {
-        PaintGround(quads, within.Intersection(view), background);
+    const auto paint = [&](std::span<const GroundQuad> quads, const Rect& within, Vec2 shift) {
+        PaintGround(quads, within.Intersection(view), shift, background);
     };
     if (!ground_) ground_ = std::make_unique<ScrollingGround>(renderer_);
     const size_t held = ground_->Follow({std::move(ground), scroll_, background, view}, window_.max, worth, paint);
@@ -339,7 +339,11 @@ size_t Batcher::DrawGround(std::vector<GroundQuad> ground, size_t first, std::sp
     Rect reach = quads_[copied.front()].reach;
     for (const int index : copied) reach = reach.Including(quads_[index].reach.min).Including(quads_[index].reach.max);
     Clear(background);
-    Lay(ground_->Texture(), GroundShown(reach.Intersection(belowTheRest_)));
+    std::vector<GroundPiece> pieces;
+    for (const Rect& box : GroundShown(reach.Intersection(belowTheRest_))) {
+        for (const GroundPiece& piece : ground_->Pieces(box)) pieces.push_back(piece);
+    }
+    Lay(ground_->Texture(), pieces);
     return copied.size();
 }
 
@@ -355,10 +359,11 @@ std::vector<Rect> Batcher::GroundShown(const Rect& reach) const {
     return boxes;
 }
 
-void Batcher::PaintGround(std::span<const GroundQuad> ground, const Rect& within, Pixel background) {
+void Batcher::PaintGround(std::span<const GroundQuad> ground, const Rect& within, Vec2 shift, Pixel background) {
     // SDL takes an empty clip for none.
     if (within.IsEmpty()) return;
-    const SDL_Rect box{Nearest(within.min.x), Nearest(within.min.y), Nearest(within.Width()), Nearest(within.Height())};
+    const Rect target{within.min + shift, within.max + shift};
+    const SDL_Rect box{Nearest(target.min.x), Nearest(target.min.y), Nearest(target.Width()), Nearest(target.Height())};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
@@ -372,12 +377,13 @@ void Batcher::PaintGround(std::span<const GroundQuad> ground, const Rect& within
     std::vector<Vertex> run;
     for (size_t index = 0; index < painted.size(); ++index) {
         const GroundQuad& quad = *painted[index];
-        for (const Vertex& corner : quad.corners) run.push_back({corner.position + scroll_, corner.color, corner.uv});
+        for (const Vertex& corner : quad.corners)
+            run.push_back({corner.position + scroll_ + shift, corner.color, corner.uv});
         if (textureLowering_ != 0) Lower(&run[run.size() - kCorners], textureLowering_);
         const GroundQuad* next = index + 1 < painted.size() ? painted[index + 1] : nullptr;
         if (!next || next->texture != quad.texture || next->blend != quad.blend ||
             run.size() == kQuadsPerCall * kCorners) {
-            Send(quad.texture, quad.blend, within, run);
+            Send(quad.texture, quad.blend, target, run);
             run.clear();
         }
     }
@@ -487,14 +493,18 @@ bool Batcher::Keep(std::span<const int> quads, const std::vector<Drawn>& drawn, 
 }
 
 void Batcher::Lay(SDL_Texture* texture, std::span<const Rect> boxes) {
+    std::vector<GroundPiece> pieces;
+    for (const Rect& box : boxes) pieces.push_back({box, {}});
+    Lay(texture, pieces);
+}
+
+void Batcher::Lay(SDL_Texture* texture, std::span<const GroundPiece> pieces) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    const auto corner = [size = window_.max](Vec2 at) {
-        return Vertex{at, Pixel{255, 255, 255, 255}, {at.x / size.x, at.y / size.y}};
-    };
     std::vector<Vertex> corners;
-    for (const Rect& box : boxes) {
+    for (const auto& [box, shift] : pieces) {
         for (const Vec2 at : {box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}})
-            corners.push_back(corner(at));
+            corners.push_back(
+                {at, Pixel{255, 255, 255, 255}, {(at.x + shift.x) / window_.max.x, (at.y + shift.y) / window_.max.y}});
     }
     const Vertex& first = corners.front();
     const int count = static_cast<int>(corners.size());

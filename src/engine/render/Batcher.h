@@ -17,6 +17,7 @@ class ScrollingGround;
 class HeldInterface;
 enum class Band : uint8_t;
 struct GroundQuad;
+struct GroundPiece;
 
 struct Vertex {
     /// In window pixels, y down.
@@ -140,8 +141,9 @@ private:
     size_t DrawGround(std::vector<GroundQuad> ground, size_t first, std::span<const int> shown, Pixel background);
     /// The boxes of `reach` that the quads after the ground leave to be seen.
     std::vector<Rect> GroundShown(const Rect& reach) const;
-    /// Draws `ground` over `background` within `within`, into the texture being drawn into.
-    void PaintGround(std::span<const GroundQuad> ground, const Rect& within, Pixel background);
+    /// Draws `ground` over `background` within `within`, into the texture being drawn into, each pixel moved by
+    /// `shift`.
+    void PaintGround(std::span<const GroundQuad> ground, const Rect& within, Vec2 shift, Pixel background);
     /// Draws the first quads from the kept texture when they are as it holds them, and clears to the background.
     /// Returns how many of the `shown` quads that stands for.
     size_t DrawKeptBottom(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background);
@@ -150,6 +152,8 @@ private:
     /// Lays `boxes` of `texture`, the size of the window, over the same pixels of the window, blending as the
     /// texture does.
     void Lay(SDL_Texture* texture, std::span<const Rect> boxes);
+    /// Lays each piece's box of the window from as far on in `texture`.
+    void Lay(SDL_Texture* texture, std::span<const GroundPiece> pieces);
     bool PaintsWindowPlainly(size_t quad) const;
     /// Takes a first quad that paints the whole window in one colour as the colour to clear it to.
     /// Returns whether it did.

@@ -44,9 +44,17 @@ Rect Moved(const Rect& box, Vec2 by) {
     return {box.min + by, box.max + by};
 }
 
-SDL_Rect ToSdl(const Rect& box) {
-    return {static_cast<int>(std::lround(box.min.x)), static_cast<int>(std::lround(box.min.y)),
-            static_cast<int>(std::lround(box.Width())), static_cast<int>(std::lround(box.Height()))};
+float Wrapped(float value, float side) {
+    const float wrapped = std::fmod(value, side);
+    return wrapped < 0 ? wrapped + side : wrapped;
+}
+
+/// A span from `from` to `to` of one axis of the window, in the texture that holds the window from `offset` on, round
+/// the texture's `side`: up to two spans, each with how far on the texture holds it.
+std::vector<std::pair<std::pair<float, float>, float>> Spans(float from, float to, float offset, float side) {
+    if (from + offset >= side) return {{{from, to}, offset - side}};
+    if (to + offset <= side) return {{{from, to}, offset}};
+    return {{{from, side - offset}, offset}, {{side - offset, to}, offset - side}};
 }
 
 /// What of `window` lies outside `kept`, which holds one of its corners: a band across it and one beside `kept`.
@@ -66,10 +74,8 @@ ScrollingGround::~ScrollingGround() {
 }
 
 void ScrollingGround::Drop() {
-    for (SDL_Texture*& texture : textures_) {
-        if (texture) SDL_DestroyTexture(texture);
-        texture = nullptr;
-    }
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
     held_.reset();
 }
 
@@ -78,11 +84,11 @@ size_t ScrollingGround::Follow(GroundFrame now, Vec2 size, const Worth& worth, c
     if (held_) {
         held = Following(*held_, now, /*wholly=*/true);
         const std::span<const GroundQuad> quads(now.quads.data(), held);
-        if (held > 0 && !(worth(held) && Scroll(held_->scroll, quads, now.scroll, size, paint))) held = 0;
+        if (held > 0 && !(worth(held) && Scroll(held_->scroll, quads, now.scroll, paint))) held = 0;
     } else if (last_) {
         held = Following(*last_, now, /*wholly=*/false);
         const std::span<const GroundQuad> quads(now.quads.data(), held);
-        if (held > 0 && !(worth(held) && MakeTextures(size) && Repaint(quads, size, paint))) held = 0;
+        if (held > 0 && !(worth(held) && MakeTexture(size) && Repaint(quads, paint))) held = 0;
     }
     if (held > 0) {
         now.quads.resize(held);
@@ -117,42 +123,48 @@ size_t ScrollingGround::Following(const GroundFrame& before, const GroundFrame& 
     return count;
 }
 
-bool ScrollingGround::MakeTextures(Vec2 size) {
+bool ScrollingGround::MakeTexture(Vec2 size) {
     if (unable_) return false;
-    if (textures_.front()) return true;
-    for (SDL_Texture*& texture : textures_) {
-        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    static_cast<int>(size.x), static_cast<int>(size.y));
-        if (!texture) {
-            unable_ = true;
-            Drop();
-            return false;
-        }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    if (texture_) return true;
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!texture_) {
+        unable_ = true;
+        return false;
     }
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    size_ = size;
     return true;
 }
 
-bool ScrollingGround::Scroll(Vec2 from, std::span<const GroundQuad> now, Vec2 to, Vec2 size, const Painting& paint) {
+bool ScrollingGround::Scroll(Vec2 from, std::span<const GroundQuad> now, Vec2 to, const Painting& paint) {
     const Vec2 step{std::round(to.x - from.x), std::round(to.y - from.y)};
     if (step == Vec2{}) return true;
-    if (SDL_SetRenderTarget(renderer_, textures_.back()) != 0) return false;
-    const Rect window{{0, 0}, size};
-    const Rect kept = window.Intersection(Moved(window, step));
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    const SDL_Rect source = ToSdl(Moved(kept, -step));
-    const SDL_Rect target = ToSdl(kept);
-    SDL_RenderCopy(renderer_, textures_.front(), &source, &target);
-    for (const Rect& strip : Outside(window, kept)) paint(now, strip);
+    if (SDL_SetRenderTarget(renderer_, texture_) != 0) return false;
+    // What the window showed at a pixel, it now shows `step` further on.
+    offset_ = {Wrapped(offset_.x - step.x, size_.x), Wrapped(offset_.y - step.y, size_.y)};
+    const Rect window{{0, 0}, size_};
+    for (const Rect& strip : Outside(window, window.Intersection(Moved(window, step)))) {
+        for (const GroundPiece& piece : Pieces(strip)) paint(now, piece.window, piece.shift);
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
-    std::swap(textures_.front(), textures_.back());
     return true;
 }
 
-bool ScrollingGround::Repaint(std::span<const GroundQuad> now, Vec2 size, const Painting& paint) {
-    if (SDL_SetRenderTarget(renderer_, textures_.front()) != 0) return false;
-    paint(now, {{0, 0}, size});
+bool ScrollingGround::Repaint(std::span<const GroundQuad> now, const Painting& paint) {
+    if (SDL_SetRenderTarget(renderer_, texture_) != 0) return false;
+    offset_ = {};
+    paint(now, {{0, 0}, size_}, {});
     SDL_SetRenderTarget(renderer_, nullptr);
     return true;
+}
+
+std::vector<GroundPiece> ScrollingGround::Pieces(const Rect& window) const {
+    std::vector<GroundPiece> pieces;
+    for (const auto& [across, x] : Spans(window.min.x, window.max.x, offset_.x, size_.x)) {
+        for (const auto& [down, y] : Spans(window.min.y, window.max.y, offset_.y, size_.y))
+            pieces.push_back({{{across.first, down.first}, {across.second, down.second}}, {x, y}});
+    }
+    return pieces;
 }

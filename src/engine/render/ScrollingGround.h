@@ -27,15 +27,21 @@ struct GroundFrame {
     Rect view;
 };
 
-/// The first quads of the world's ground, drawn into a texture the size of the window and moved with the camera. When
-/// the camera steps by whole pixels over a ground whose first quads stay as they were, the texture is moved by as
-/// much, and only the strips that the step uncovers are drawn: a software rasteriser then copies the ground rather
-/// than blending its layers again.
+/// A box of the window, and how far its pixels lie from it in the texture.
+struct GroundPiece {
+    Rect window;
+    Vec2 shift;
+};
+
+/// The first quads of the world's ground, drawn into a texture the size of the window and moved with the camera. The
+/// texture is a ring in both directions: when the camera steps by whole pixels over a ground whose first quads stay
+/// as they were, the window's place in it moves by as much, and only the strips that the step uncovers are drawn
+/// over those that it leaves. A software rasteriser then copies the ground rather than blending its layers again.
 class ScrollingGround {
 public:
     /// Draws `quads` into the texture being drawn into, over their background, and only within `within`, in window
-    /// pixels.
-    using Painting = std::function<void(std::span<const GroundQuad> quads, const Rect& within)>;
+    /// pixels, each pixel moved by `shift`.
+    using Painting = std::function<void(std::span<const GroundQuad> quads, const Rect& within, Vec2 shift)>;
     /// Whether the first quads of the frame's ground, so many, are worth holding.
     using Worth = std::function<bool(size_t quads)>;
 
@@ -49,7 +55,9 @@ public:
     /// such quads it holds none: a ground that changes gains nothing from being kept.
     size_t Follow(GroundFrame now, Vec2 size, const Worth& worth, const Painting& paint);
     /// What the window shows of the quads held.
-    SDL_Texture* Texture() const { return textures_.front(); }
+    SDL_Texture* Texture() const { return texture_; }
+    /// Where the texture holds `window`, a box of the window's pixels: in up to four pieces.
+    std::vector<GroundPiece> Pieces(const Rect& window) const;
 
     /// For when the graphics device has lost what was drawn into its textures.
     void Forget() { held_.reset(); }
@@ -60,14 +68,17 @@ private:
     /// How many of the first quads of `now` are those of `before`, moved by whole pixels, wherever both are seen.
     /// With `wholly`, none unless all that is seen of `before` is among them.
     static size_t Following(const GroundFrame& before, const GroundFrame& now, bool wholly);
-    bool MakeTextures(Vec2 size);
-    /// Moves the texture's pixels from where `from` had them to where `now` has them, and paints what that uncovers.
-    bool Scroll(Vec2 from, std::span<const GroundQuad> now, Vec2 to, Vec2 size, const Painting& paint);
-    bool Repaint(std::span<const GroundQuad> now, Vec2 size, const Painting& paint);
+    bool MakeTexture(Vec2 size);
+    /// Moves the window's place in the texture from where the camera at `from` had it to where the camera at `to`
+    /// has it, and paints what that uncovers.
+    bool Scroll(Vec2 from, std::span<const GroundQuad> now, Vec2 to, const Painting& paint);
+    bool Repaint(std::span<const GroundQuad> now, const Painting& paint);
 
     SDL_Renderer* renderer_;
-    /// The one shown, and the one that the next step moves it into.
-    std::array<SDL_Texture*, 2> textures_{};
+    SDL_Texture* texture_ = nullptr;
+    Vec2 size_;
+    /// Where in the texture the window's first pixel lies.
+    Vec2 offset_;
     /// A device that cannot draw into a texture draws the ground every frame.
     bool unable_ = false;
     /// The quads that the texture holds.
