@@ -113,6 +113,17 @@ Window& Harness::GetWindow() {
     return *window_;
 }
 
+int LargestDifference(const Bitmap& one, const Bitmap& other) {
+    int largest = 0;
+    for (size_t pixel = 0; pixel < one.pixels.size(); ++pixel) {
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+            largest = std::max(largest, std::abs(static_cast<int>(one.pixels[pixel].*channel) -
+                                                 static_cast<int>(other.pixels[pixel].*channel)));
+        }
+    }
+    return largest;
+}
+
 Bitmap Harness::Capture() {
     const LeakExemption graphicsDriver;
     Bitmap frame = GetWindow().Capture();

@@ -500,19 +500,22 @@ void Batcher::Lay(SDL_Texture* texture, std::span<const Rect> boxes) {
 
 void Batcher::Lay(SDL_Texture* texture, std::span<const GroundPiece> pieces) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    std::vector<Vertex> corners;
-    for (const auto& [box, shift] : pieces) {
-        for (const Vec2 at : {box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}})
-            corners.push_back(
-                {at, Pixel{255, 255, 255, 255}, {(at.x + shift.x) / window_.max.x, (at.y + shift.y) / window_.max.y}});
+    for (size_t start = 0; start < pieces.size(); start += kQuadsPerCall) {
+        std::vector<Vertex> corners;
+        for (const auto& [box, shift] : pieces.subspan(start, std::min<size_t>(kQuadsPerCall, pieces.size() - start))) {
+            for (const Vec2 at : {box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}})
+                corners.push_back({at,
+                                   Pixel{255, 255, 255, 255},
+                                   {(at.x + shift.x) / window_.max.x, (at.y + shift.y) / window_.max.y}});
+        }
+        const Vertex& first = corners.front();
+        const int count = static_cast<int>(corners.size());
+        SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                              sizeof(Vertex), count, indices_.data(), count / kCorners * 6, sizeof(int));
+        ++drawCalls_;
+        OnDrawCall.Emit({texture, corners, window_});
     }
-    const Vertex& first = corners.front();
-    const int count = static_cast<int>(corners.size());
-    SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
-                          count, indices_.data(), count / kCorners * 6, sizeof(int));
-    ++drawCalls_;
-    OnDrawCall.Emit({texture, corners, window_});
 }
 
 Batcher::Call* Batcher::CallToJoin(std::vector<Call>& calls, const Quad& quad) const {

@@ -13,6 +13,8 @@ namespace {
 constexpr int kSteadyFrames = 12;
 /// A change to what is held repaints it in so many boxes at most, each one or two draw calls; more join into one.
 constexpr size_t kMostRepainted = 6;
+/// Past so many boxes, which take long to join, a change repaints all that is held.
+constexpr size_t kMostBoxesJoined = 48;
 /// Past this share of the window, a change repaints all that is held.
 constexpr double kMostRepaintedShare = 0.5;
 
@@ -26,13 +28,12 @@ bool Overlap(const Rect& a, const Rect& b) {
 template <class Holds>
 std::vector<Band> Sort(std::span<const Rect> reaches, size_t first, Vec2 size, Holds holds, bool strictly) {
     std::vector<Band> bands(reaches.size(), Band::Under);
-    // A square more or less of what is held only moves a quad over it that could have gone under.
+    // A square more or less of what is held or over it only moves a quad further up than it had to go.
     Squares held(size);
-    std::vector<Rect> over;
+    Squares over(size);
     for (size_t place = first; place < reaches.size(); ++place) {
         const Rect& reach = reaches[place];
-        const bool afterOver =
-            std::any_of(over.begin(), over.end(), [&](const Rect& earlier) { return Overlap(earlier, reach); });
+        const bool afterOver = over.AnyMarked(reach);
         const bool toHold = holds(place);
         if (toHold && !afterOver) {
             bands[place] = Band::Held;
@@ -42,7 +43,7 @@ std::vector<Band> Sort(std::span<const Rect> reaches, size_t first, Vec2 size, H
         if (toHold && strictly) return {};
         if (afterOver || held.AnyMarked(reach)) {
             bands[place] = Band::Over;
-            over.push_back(reach);
+            over.Mark(reach);
         }
     }
     return bands;
@@ -178,6 +179,7 @@ std::optional<std::vector<Rect>> HeldInterface::Changed(const std::vector<HeldQu
     };
     if (common(held_, now) != common(now, held_)) return std::nullopt;
     std::vector<Rect> boxes = BoxesRound(differ, size);
+    if (boxes.size() > kMostBoxesJoined) return std::nullopt;
     while (boxes.size() > kMostRepainted) JoinClosest(boxes);
     if (AreaOf(boxes) > size.x * size.y * kMostRepaintedShare) return std::nullopt;
     return boxes;
@@ -208,7 +210,11 @@ void HeldInterface::Age(std::span<const DrawnQuad> drawn) {
 
 std::vector<Band> HeldInterface::WithSteady(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches,
                                             size_t first, Vec2 size) const {
-    const auto isSteady = [&](size_t place) { return ages_.at(drawn[place]) >= kSteadyFrames; };
+    // Light added to what lies under a quad is cut off where a pixel is full, which a texture of its own cannot
+    // know, so it is never held.
+    const auto isSteady = [&](size_t place) {
+        return drawn[place].kind.blend != BlendMode::Additive && ages_.at(drawn[place]) >= kSteadyFrames;
+    };
     return Sort(reaches, first, size, isSteady, /*strictly=*/false);
 }
 

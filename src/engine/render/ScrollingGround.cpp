@@ -84,7 +84,7 @@ size_t ScrollingGround::Follow(GroundFrame now, Vec2 size, const Worth& worth, c
     if (held_) {
         held = Following(*held_, now, /*wholly=*/true);
         const std::span<const GroundQuad> quads(now.quads.data(), held);
-        if (held > 0 && !(worth(held) && Scroll(held_->scroll, quads, now.scroll, paint))) held = 0;
+        if (held > 0 && !(worth(held) && Scroll(held_->scroll, quads, now, paint))) held = 0;
     } else if (last_) {
         held = Following(*last_, now, /*wholly=*/false);
         const std::span<const GroundQuad> quads(now.quads.data(), held);
@@ -138,15 +138,16 @@ bool ScrollingGround::MakeTexture(Vec2 size) {
     return true;
 }
 
-bool ScrollingGround::Scroll(Vec2 from, std::span<const GroundQuad> now, Vec2 to, const Painting& paint) {
-    const Vec2 step{std::round(to.x - from.x), std::round(to.y - from.y)};
+bool ScrollingGround::Scroll(Vec2 from, std::span<const GroundQuad> quads, const GroundFrame& now,
+                             const Painting& paint) {
+    const Vec2 step{std::round(now.scroll.x - from.x), std::round(now.scroll.y - from.y)};
     if (step == Vec2{}) return true;
     if (SDL_SetRenderTarget(renderer_, texture_) != 0) return false;
     // What the window showed at a pixel, it now shows `step` further on.
     offset_ = {Wrapped(offset_.x - step.x, size_.x), Wrapped(offset_.y - step.y, size_.y)};
-    const Rect window{{0, 0}, size_};
-    for (const Rect& strip : Outside(window, window.Intersection(Moved(window, step)))) {
-        for (const GroundPiece& piece : Pieces(strip)) paint(now, piece.window, piece.shift);
+    // The texture holds only what the view shows.
+    for (const Rect& strip : Outside(now.view, now.view.Intersection(Moved(now.view, step)))) {
+        for (const GroundPiece& piece : Pieces(strip)) paint(quads, piece.window, piece.shift);
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     return true;

@@ -69,9 +69,9 @@ private:
     /// With `wholly`, none unless all that is seen of `before` is among them.
     static size_t Following(const GroundFrame& before, const GroundFrame& now, bool wholly);
     bool MakeTexture(Vec2 size);
-    /// Moves the window's place in the texture from where the camera at `from` had it to where the camera at `to`
-    /// has it, and paints what that uncovers.
-    bool Scroll(Vec2 from, std::span<const GroundQuad> now, Vec2 to, const Painting& paint);
+    /// Moves the window's place in the texture from where the camera at `from` had it to where it is `now`, and
+    /// paints what that uncovers of the view with `quads`.
+    bool Scroll(Vec2 from, std::span<const GroundQuad> quads, const GroundFrame& now, const Painting& paint);
     bool Repaint(std::span<const GroundQuad> now, const Painting& paint);
 
     SDL_Renderer* renderer_;

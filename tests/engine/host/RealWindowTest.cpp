@@ -136,7 +136,9 @@ TEST_F(RealWindowTest, AMovedGroundAndAHeldInterfaceLookInTheWindowsRendererAsIf
         image.SetColor(color);
         return image;
     };
-    addLayer(Root(), Color::Rgb(0x3050A0, 0.6f), {}, {5000, 5000}).SetSortingLayer(SortingLayer::Ground);
+    // Enough of it, beside the bands that the window leaves round the screen, to be worth holding.
+    for (const Color color : {Color::Rgb(0x3050A0, 0.6f), Color::Rgb(0x30A050, 0.4f), Color::Rgb(0xA0A030, 0.3f)})
+        addLayer(Root(), color, {}, {5000, 5000}).SetSortingLayer(SortingLayer::Ground);
     for (int tile = 0; tile < 12; ++tile) {
         addLayer(Root(), Color::Rgb(0xA03050, 0.5f), {tile % 4 * 250.f - 375, tile / 4 * 303.f - 400}, {101, 202})
             .SetSortingLayer(SortingLayer::Ground);
@@ -155,15 +157,7 @@ TEST_F(RealWindowTest, AMovedGroundAndAHeldInterfaceLookInTheWindowsRendererAsIf
         renderer.KeepUnchangedBottom(false);
         renderer.DrawFrame();
         renderer.KeepUnchangedBottom(true);
-        const Bitmap inFull = renderer.ReadPixels();
-        int most = 0;
-        for (size_t pixel = 0; pixel < shown.pixels.size(); ++pixel) {
-            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
-                most = std::max(most, std::abs(static_cast<int>(shown.pixels[pixel].*channel) -
-                                               static_cast<int>(inFull.pixels[pixel].*channel)));
-            }
-        }
-        EXPECT_LE(most, 2) << "frame " << frame;
+        EXPECT_LE(LargestDifference(shown, renderer.ReadPixels()), 2) << "frame " << frame;
     }
 }
 

@@ -96,15 +96,7 @@ protected:
         renderer.KeepUnchangedBottom(false);
         renderer.DrawFrame();
         renderer.KeepUnchangedBottom(true);
-        const Bitmap inFull = renderer.ReadPixels();
-        int most = 0;
-        for (size_t pixel = 0; pixel < frame.pixels.size(); ++pixel) {
-            const Pixel a = frame.pixels[pixel];
-            const Pixel b = inFull.pixels[pixel];
-            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
-                most = std::max(most, std::abs(static_cast<int>(a.*channel) - static_cast<int>(b.*channel)));
-        }
-        return most;
+        return LargestDifference(frame, renderer.ReadPixels());
     }
 
     std::unique_ptr<SpriteSource> LoadSvg(std::string_view svg) {
@@ -391,22 +383,26 @@ TEST_F(DrawingTest, AGroundThatTheCameraMovesOverIsMovedAsPixelsAndLooksAsIfDraw
         figure.GetNode().SetAnchoredPosition(Camera::World().position +
                                              Vec2{10, 0} * static_cast<float>(Time::Frame()));
         Step();
-        const double shaded = WindowsShaded();
-        return shaded;
+        return WindowsShaded();
     };
 
-    EXPECT_GT(step({}), 2) << "the ground in full, as it had not been seen still";
-    EXPECT_EQ(DifferenceFromInFull(), 0);
-    EXPECT_GT(step({}), 3) << "the ground drawn into its texture, then copied";
-    EXPECT_EQ(DifferenceFromInFull(), 0);
-    // Steps of the camera of whole pixels and of parts of one, along each axis and both.
-    for (const Vec2 by : {Vec2{6, 0}, Vec2{0, -7}, Vec2{13.5f, 9.25f}, Vec2{-41, 3}}) {
-        EXPECT_LT(step(by), 1.2) << "the strips uncovered, the copy, the figure";
-        EXPECT_EQ(DifferenceFromInFull(), 0) << by.x << ", " << by.y;
+    // The screen fills a window of its shape, and leaves bands beside or above it in one of another shape.
+    for (const WindowSize size : {WindowSize{360, 640}, WindowSize{400, 640}, WindowSize{360, 700}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        SetWindowSize(size);
+        const double inFull = step({});
+        EXPECT_EQ(DifferenceFromInFull(), 0);
+        EXPECT_GT(step({}), inFull + 0.5) << "the ground drawn into its texture, then copied";
+        EXPECT_EQ(DifferenceFromInFull(), 0);
+        // Steps of the camera of whole pixels and of parts of one, along each axis and both.
+        for (const Vec2 by : {Vec2{6, 0}, Vec2{0, -7}, Vec2{13.5f, 9.25f}, Vec2{-41, 3}}) {
+            EXPECT_LT(step(by), inFull / 1.7) << "the strips uncovered, the copy, the figure";
+            EXPECT_EQ(DifferenceFromInFull(), 0) << by.x << ", " << by.y;
+        }
+        GetWindow().GetRenderer().ForgetTargets();
+        EXPECT_NEAR(step({5, 5}), inFull, 0.1) << "the ground drawn in full, as its pixels were lost";
+        EXPECT_EQ(DifferenceFromInFull(), 0);
     }
-    GetWindow().GetRenderer().ForgetTargets();
-    EXPECT_GT(step({5, 5}), 2) << "the ground drawn in full, as its pixels were lost";
-    EXPECT_EQ(DifferenceFromInFull(), 0);
 }
 
 TEST_F(DrawingTest, AnInterfaceThatStaysIsLaidOverWhatChangesAndLooksAsIfDrawnInFull) {
@@ -416,6 +412,9 @@ TEST_F(DrawingTest, AnInterfaceThatStaysIsLaidOverWhatChangesAndLooksAsIfDrawnIn
     for (const Color color : {kBlue.WithAlpha(0.5f), kGreen.WithAlpha(0.3f), kRed.WithAlpha(0.2f)})
         AddBox(Ui(), color, {0, 0}, {500, 500});
     AddBox(Ui(), kRed.WithAlpha(0.4f), {0, 300}, {600, 200}).SetBlend(BlendMode::Additive);
+    // Light added to the figure past what a pixel holds, under a shade.
+    AddBox(Ui(), kGreen, {0, 40}, {100, 100}).SetBlend(BlendMode::Additive);
+    AddBox(Ui(), Color::Rgb(0x000000, 0.5f), {0, 40}, {100, 100});
     Image& changing = AddBox(Ui(), kRed, {-100, -100}, {120, 120});
     AddBox(Ui(), kGreen.WithAlpha(0.7f), {-100, -100}, {60, 60});
     // Two more on the panels, apart.
