@@ -8,9 +8,10 @@
 
 namespace {
 
-/// How many frames running a quad must have been drawn just so to be held: what changes now and then, such as a
-/// counter or a label that follows a figure, is left to be drawn each frame rather than held and drawn again.
-constexpr int kSteadyFrames = 12;
+/// How many frames running (half a second) a quad must have been drawn just so to be held: what changes now and
+/// then, such as a counter or a label that follows a figure, is left to be drawn each frame rather than held and
+/// drawn again.
+constexpr int kSteadyFrames = 30;
 /// A change to what is held repaints it in so many boxes at most, each one or two draw calls; more join into one.
 constexpr size_t kMostRepainted = 6;
 /// Past so many boxes, which take long to join, a change repaints all that is held.

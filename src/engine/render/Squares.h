@@ -10,7 +10,7 @@
 class Squares {
 public:
     /// Fine enough to leave out most of what is not marked, coarse enough for a few boxes.
-    static constexpr int kSide = 16;
+    static constexpr int kSide = 8;
 
     explicit Squares(Vec2 size);
 

@@ -432,7 +432,7 @@ TEST_F(DrawingTest, AnInterfaceThatStaysIsLaidOverWhatChangesAndLooksAsIfDrawnIn
     const double inFull = step();
     // Most of the interface is laid over from its texture once it has stayed a while.
     double shaded = inFull;
-    for (int frame = 0; frame < 20; ++frame) {
+    for (int frame = 0; frame < 40; ++frame) {
         shaded = step();
         EXPECT_LE(DifferenceFromInFull(), 2) << "frame " << frame;
     }
