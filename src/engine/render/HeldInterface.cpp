@@ -2,6 +2,8 @@
 
 #include <SDL_render.h>
 
+#include <bit>
+
 #include <limits>
 
 #include "engine/render/Squares.h"
@@ -94,8 +96,9 @@ size_t HeldInterface::HashDrawn::operator()(const DrawnQuad& quad) const {
     size_t hash = std::hash<const void*>()(quad.kind.texture) ^ static_cast<size_t>(quad.kind.blend);
     const auto mix = [&](size_t value) { hash = hash * kPrime ^ value; };
     for (const Vertex& corner : quad.corners) {
+        // Both zeros are equal, so they hash alike.
         for (const float value : {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y})
-            mix(std::hash<float>()(value));
+            mix(value == 0 ? 0 : std::bit_cast<uint32_t>(value));
         mix(static_cast<size_t>(corner.color.r) << 24 | corner.color.g << 16 | corner.color.b << 8 | corner.color.a);
     }
     return hash;
@@ -200,13 +203,14 @@ std::vector<Band> HeldInterface::WithHeld(std::span<const DrawnQuad> drawn, std:
 }
 
 void HeldInterface::Age(std::span<const DrawnQuad> drawn) {
-    Ages ages;
-    ages.reserve(drawn.size());
+    ++frame_;
     for (const DrawnQuad& quad : drawn) {
-        const auto before = ages_.find(quad);
-        ages.emplace(quad, before == ages_.end() ? 1 : before->second + 1);
+        Seen& seen = ages_.try_emplace(quad, Seen{0, 0}).first->second;
+        if (seen.frame == frame_) continue;
+        seen.age = seen.frame + 1 == frame_ ? seen.age + 1 : 1;
+        seen.frame = frame_;
     }
-    ages_ = std::move(ages);
+    std::erase_if(ages_, [&](const auto& entry) { return entry.second.frame != frame_; });
 }
 
 std::vector<Band> HeldInterface::WithSteady(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches,
@@ -214,7 +218,7 @@ std::vector<Band> HeldInterface::WithSteady(std::span<const DrawnQuad> drawn, st
     // Light added to what lies under a quad is cut off where a pixel is full, which a texture of its own cannot
     // know, so it is never held.
     const auto isSteady = [&](size_t place) {
-        return drawn[place].kind.blend != BlendMode::Additive && ages_.at(drawn[place]) >= kSteadyFrames;
+        return drawn[place].kind.blend != BlendMode::Additive && ages_.at(drawn[place]).age >= kSteadyFrames;
     };
     return Sort(reaches, first, size, isSteady, /*strictly=*/false);
 }

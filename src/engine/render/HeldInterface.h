@@ -53,8 +53,12 @@ private:
     struct HashDrawn {
         size_t operator()(const DrawnQuad& quad) const;
     };
-    /// For each quad drawn, how many frames running it has been drawn just so.
-    using Ages = std::unordered_map<DrawnQuad, int, HashDrawn>;
+    /// How many frames running a quad has been drawn just so, to the last frame that drew it.
+    struct Seen {
+        int age;
+        int64_t frame;
+    };
+    using Ages = std::unordered_map<DrawnQuad, Seen, HashDrawn>;
     struct HeldQuad {
         DrawnQuad quad;
         Rect reach;
@@ -84,4 +88,6 @@ private:
     std::vector<HeldQuad> held_;
     std::vector<Rect> boxes_;
     Ages ages_;
+    /// How many frames have been sorted.
+    int64_t frame_ = 0;
 };
