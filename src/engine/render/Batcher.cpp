@@ -323,11 +323,7 @@ size_t Batcher::DrawGround(std::vector<GroundQuad> ground, size_t first, std::sp
                                              [&](int index) { return std::cmp_greater_equal(index, first + count); }) -
                                 shown.begin()));
     };
-    const auto worth = [&](size_t count) {
-        double area = 0;
-        for (const int index : firstShown(count)) area += quads_[index].reach.Width() * quads_[index].reach.Height();
-        return area > kLeastWindowsKept * window_.Width() * window_.Height();
-    };
+    const auto worth = [&](size_t count) { return CoverMoreThanKept(firstShown(count)); };
     const Rect view = quads_.front().kind.clip;
     const auto paint = [&](std::span<const GroundQuad> quads, const Rect& within, Vec2 shift) {
         PaintGround(quads, within.Intersection(view), shift, background);
@@ -336,11 +332,9 @@ size_t Batcher::DrawGround(std::vector<GroundQuad> ground, size_t first, std::sp
     const size_t held = ground_->Follow({std::move(ground), scroll_, background, view}, window_.max, worth, paint);
     if (held == 0) return 0;
     const std::span<const int> copied = firstShown(held);
-    Rect reach = quads_[copied.front()].reach;
-    for (const int index : copied) reach = reach.Including(quads_[index].reach.min).Including(quads_[index].reach.max);
     Clear(background);
     std::vector<GroundPiece> pieces;
-    for (const Rect& box : GroundShown(reach.Intersection(belowTheRest_))) {
+    for (const Rect& box : GroundShown(ReachOf(copied).Intersection(belowTheRest_))) {
         for (const GroundPiece& piece : ground_->Pieces(box)) pieces.push_back(piece);
     }
     Lay(ground_->Texture(), pieces);
@@ -462,9 +456,19 @@ size_t Batcher::UnchangedQuads(std::span<const int> shown, const std::vector<Dra
         std::mismatch(drawn.begin(), drawn.end(), lastFrame_.begin(), lastFrame_.end()).first - drawn.begin());
     // A frame that is all as it was gains nothing from a copy of most of it.
     if (count == drawn.size()) return 0;
+    return CoverMoreThanKept(shown.first(count)) ? count : 0;
+}
+
+bool Batcher::CoverMoreThanKept(std::span<const int> quads) const {
     double area = 0;
-    for (const int quad : shown.first(count)) area += quads_[quad].reach.Width() * quads_[quad].reach.Height();
-    return area > kLeastWindowsKept * window_.Width() * window_.Height() ? count : 0;
+    for (const int quad : quads) area += quads_[quad].reach.Width() * quads_[quad].reach.Height();
+    return area > kLeastWindowsKept * window_.Width() * window_.Height();
+}
+
+Rect Batcher::ReachOf(std::span<const int> quads) const {
+    Rect reach = quads_[quads.front()].reach;
+    for (const int quad : quads) reach = reach.Including(quads_[quad].reach.min).Including(quads_[quad].reach.max);
+    return reach;
 }
 
 bool Batcher::Keep(std::span<const int> quads, const std::vector<Drawn>& drawn, Pixel background) {
@@ -486,9 +490,7 @@ bool Batcher::Keep(std::span<const int> quads, const std::vector<Drawn>& drawn, 
     SDL_SetRenderTarget(renderer_, nullptr);
     kept_.quads.assign(drawn.begin(), drawn.begin() + static_cast<ptrdiff_t>(quads.size()));
     kept_.background = background;
-    kept_.reach = quads_[quads.front()].reach;
-    for (const int quad : quads)
-        kept_.reach = kept_.reach.Including(quads_[quad].reach.min).Including(quads_[quad].reach.max);
+    kept_.reach = ReachOf(quads);
     return true;
 }
 

@@ -165,6 +165,10 @@ private:
     size_t KeptQuads(const std::vector<Drawn>& drawn, Pixel background) const;
     /// How many of the first quads are as they were in the last frame, when they are worth keeping; else 0.
     size_t UnchangedQuads(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) const;
+    /// Whether `quads` together cover more than is worth drawing once into a texture and copying.
+    bool CoverMoreThanKept(std::span<const int> quads) const;
+    /// The whole pixels that `quads`, at least one, reach together.
+    Rect ReachOf(std::span<const int> quads) const;
     /// Draws the first quads into the kept texture. Returns false when the device has no texture to draw into.
     bool Keep(std::span<const int> quads, const std::vector<Drawn>& drawn, Pixel background);
     /// The call that `quad` may join: the latest of its kind, with nothing after it that the quad overlaps.
