@@ -92,6 +92,8 @@ void Window::Open(const WindowOptions& options) {
         Fail("There is no display to open the window on");
 
     const WindowSize size = options.size.height > 0 ? options.size : SizeForDesktop();
+    // Nothing here is drawn in depth: a depth buffer would only be cleared and carried along with every frame.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) Fail("Cannot open the window: {}", SDL_GetError());
