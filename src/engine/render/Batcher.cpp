@@ -284,10 +284,12 @@ std::vector<int> Batcher::FindShown() {
     return shown;
 }
 
+Rect Batcher::PaintedArea(size_t quad) const {
+    return PaintedBy(BoundsOf(&vertices_[quad * kCorners]).Intersection(quads_[quad].kind.clip));
+}
+
 bool Batcher::PaintsWindowPlainly(size_t quad) const {
-    const Vertex* corners = &vertices_[quad * kCorners];
-    return quads_[quad].cover == Cover::Plainly &&
-           PaintedBy(BoundsOf(corners).Intersection(quads_[quad].kind.clip)).Encloses(window_);
+    return quads_[quad].cover == Cover::Plainly && PaintedArea(quad).Encloses(window_);
 }
 
 bool Batcher::TakeBackground(std::vector<int>& shown, Pixel& background) const {
@@ -332,9 +334,11 @@ size_t Batcher::DrawGround(std::vector<GroundQuad> ground, size_t first, std::sp
     const size_t held = ground_->Follow({std::move(ground), scroll_, background, view}, window_.max, worth, paint);
     if (held == 0) return 0;
     const std::span<const int> copied = firstShown(held);
-    Clear(background);
+    const Rect reach = ReachOf(copied);
+    // A ground all over the window leaves nothing to clear: it lays each pixel, or an opaque quad after it paints it.
+    if (!reach.Encloses(window_)) Clear(background);
     std::vector<GroundPiece> pieces;
-    for (const Rect& box : GroundShown(ReachOf(copied).Intersection(belowTheRest_))) {
+    for (const Rect& box : GroundShown(reach.Intersection(belowTheRest_))) {
         for (const GroundPiece& piece : ground_->Pieces(box)) pieces.push_back(piece);
     }
     Lay(ground_->Texture(), pieces);
@@ -410,7 +414,7 @@ void Batcher::DrawShown(std::span<const int> shown, const std::vector<Drawn>& dr
     std::vector<Vertex> scratch;
     for (const Call& call : Group(inBand(Band::Under))) Draw(call, scratch);
     if (bands.empty()) return;
-    Lay(interface_->Texture(), interface_->Boxes());
+    interface_->LayOver([&](SDL_Texture* texture, std::span<const Rect> boxes) { Lay(texture, boxes); });
     for (const Call& call : Group(inBand(Band::Over))) Draw(call, scratch);
 }
 
@@ -430,8 +434,14 @@ std::vector<Band> Batcher::HoldInterface(std::span<const int> shown, const std::
                                         [&](int index) { return std::cmp_greater_equal(index, interfaceBegins_); });
     if (!keepsBottom_ || interface == shown.end()) return {};
     std::vector<Rect> reaches;
+    std::vector<Rect> opaque;
     reaches.reserve(shown.size());
-    for (const int index : shown) reaches.push_back(quads_[index].reach);
+    opaque.reserve(shown.size());
+    for (const int index : shown) {
+        const Quad& quad = quads_[index];
+        reaches.push_back(quad.reach);
+        opaque.push_back(quad.cover == Cover::Partly ? Rect{} : PaintedArea(static_cast<size_t>(index)));
+    }
     if (!interface_) interface_ = std::make_unique<HeldInterface>(renderer_);
     const auto paint = [&](std::span<const size_t> places, const Rect& within) {
         std::vector<int> quads;
@@ -439,7 +449,8 @@ std::vector<Band> Batcher::HoldInterface(std::span<const int> shown, const std::
         std::vector<Vertex> scratch;
         for (const Call& call : Group(quads)) Draw(call, scratch, textureLowering_, within);
     };
-    return interface_->Follow(drawn, reaches, static_cast<size_t>(interface - shown.begin()), window_.max, paint);
+    return interface_->Follow(drawn, reaches, opaque, static_cast<size_t>(interface - shown.begin()), window_.max,
+                              paint);
 }
 
 size_t Batcher::KeptQuads(const std::vector<Drawn>& drawn, Pixel background) const {

@@ -154,6 +154,8 @@ private:
     void Lay(SDL_Texture* texture, std::span<const Rect> boxes);
     /// Lays each piece's box of the window from as far on in `texture`.
     void Lay(SDL_Texture* texture, std::span<const GroundPiece> pieces);
+    /// The whole pixels that an opaque quad certainly paints, within its clip.
+    Rect PaintedArea(size_t quad) const;
     bool PaintsWindowPlainly(size_t quad) const;
     /// Takes a first quad that paints the whole window in one colour as the colour to clear it to.
     /// Returns whether it did.

@@ -21,6 +21,12 @@ constexpr size_t kMostBoxesJoined = 48;
 /// Past this share of the window, a change repaints all that is held.
 constexpr double kMostRepaintedShare = 0.5;
 
+/// Blends colour that is already weighted by its cover.
+SDL_BlendMode Weighted() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     return !a.Intersection(b).IsEmpty();
 }
@@ -114,25 +120,26 @@ void HeldInterface::Drop() {
     held_.clear();
 }
 
-std::vector<Band> HeldInterface::Follow(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches, size_t first,
-                                        Vec2 size, const Painting& paint) {
+std::vector<Band> HeldInterface::Follow(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches,
+                                        std::span<const Rect> opaque, size_t first, Vec2 size, const Painting& paint) {
     Age(drawn.subspan(first));
     if (std::vector<Band> bands = WithHeld(drawn, reaches, first, size); !bands.empty()) return bands;
     std::vector<Band> bands = WithSteady(drawn, reaches, first, size);
     std::vector<HeldQuad> now;
     std::vector<Rect> nowReaches;
+    std::vector<Rect> nowOpaque;
     std::vector<size_t> places;
     double spared = 0;
     for (size_t place = first; place < bands.size(); ++place) {
         if (bands[place] != Band::Held) continue;
         now.push_back({drawn[place], reaches[place]});
         nowReaches.push_back(reaches[place]);
+        nowOpaque.push_back(opaque[place]);
         places.push_back(place);
         spared += AreaOf(reaches[place]);
     }
-    std::vector<Rect> boxes = BoxesRound(nowReaches, size);
     // Laying a pixel over costs about what drawing one does.
-    if (places.empty() || spared <= AreaOf(boxes) || !MakeTexture(size) ||
+    if (places.empty() || spared <= AreaOf(BoxesRound(nowReaches, size)) || !MakeTexture(size) ||
         SDL_SetRenderTarget(renderer_, texture_) != 0) {
         held_.clear();
         return {};
@@ -140,8 +147,28 @@ std::vector<Band> HeldInterface::Follow(std::span<const DrawnQuad> drawn, std::s
     Repaint(now, places, size, paint);
     SDL_SetRenderTarget(renderer_, nullptr);
     held_ = std::move(now);
-    boxes_ = std::move(boxes);
+    Split(nowReaches, nowOpaque, size);
     return bands;
+}
+
+void HeldInterface::Split(std::span<const Rect> reaches, std::span<const Rect> opaque, Vec2 size) {
+    // A quad held over an opaque one blends into it and leaves it opaque: none that adds light is held.
+    Squares wholly(size);
+    for (const Rect& painted : opaque) {
+        if (!painted.IsEmpty()) wholly.MarkWhere(painted, [&](const Rect& square) { return painted.Encloses(square); });
+    }
+    Squares partly(size);
+    for (const Rect& reach : reaches)
+        partly.MarkWhere(reach, [&](const Rect& square) { return !wholly.AnyMarked(square); });
+    boxes_ = partly.Boxes();
+    opaqueBoxes_ = wholly.Boxes();
+}
+
+void HeldInterface::LayOver(const std::function<void(SDL_Texture* texture, std::span<const Rect> boxes)>& lay) const {
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    lay(texture_, opaqueBoxes_);
+    SDL_SetTextureBlendMode(texture_, Weighted());
+    lay(texture_, boxes_);
 }
 
 void HeldInterface::Repaint(const std::vector<HeldQuad>& now, std::span<const size_t> places, Vec2 size,
@@ -228,10 +255,7 @@ bool HeldInterface::MakeTexture(Vec2 size) {
     if (texture_) return true;
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                  static_cast<int>(size.x), static_cast<int>(size.y));
-    const SDL_BlendMode weighted =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    if (!texture_ || SDL_SetTextureBlendMode(texture_, weighted) != 0 ||
+    if (!texture_ || SDL_SetTextureBlendMode(texture_, Weighted()) != 0 ||
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest) != 0) {
         unable_ = true;
         Drop();

@@ -37,12 +37,13 @@ public:
     /// Sorts the frame's quads `drawn`, which reach the whole pixels `reaches`, into bands from place `first` on.
     /// The quads held before are held, while they are all still drawn and nothing that changes comes between them
     /// and what they are drawn over; else those that have been drawn just so for a while are, when they are worth
-    /// a texture, which is brought up to them. Returns each quad's band; none, for a frame that holds nothing.
-    std::vector<Band> Follow(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches, size_t first, Vec2 size,
-                             const Painting& paint);
-    SDL_Texture* Texture() const { return texture_; }
-    /// The window pixels to lay over, whole: the texture is clear around them.
-    const std::vector<Rect>& Boxes() const { return boxes_; }
+    /// a texture, which is brought up to them. `opaque` is what each quad paints over wholly, in whole pixels: none
+    /// when it lets some of what lies under it show. Returns each quad's band; none, for a frame that holds nothing.
+    std::vector<Band> Follow(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches,
+                             std::span<const Rect> opaque, size_t first, Vec2 size, const Painting& paint);
+    /// Lays what is held over the window with `lay`, which copies these boxes of the texture to the same pixels of
+    /// the window as the texture blends: where it is opaque all over, without blending, which costs less.
+    void LayOver(const std::function<void(SDL_Texture* texture, std::span<const Rect> boxes)>& lay) const;
 
     /// For when the graphics device has lost what was drawn into its textures.
     void Forget() { held_.clear(); }
@@ -72,6 +73,8 @@ private:
     /// The bands with the quads that have been drawn just so for a while held, where that keeps the order.
     std::vector<Band> WithSteady(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches, size_t first,
                                  Vec2 size) const;
+    /// Puts the held squares into `boxes_` and `opaqueBoxes_`.
+    void Split(std::span<const Rect> reaches, std::span<const Rect> opaque, Vec2 size);
     bool MakeTexture(Vec2 size);
     /// Brings the texture from what it holds to `now`, the quads at `places` of the frame: only where they differ,
     /// when that is little.
@@ -86,7 +89,10 @@ private:
     /// A device that cannot draw into a texture, or blend one so, draws the interface every frame.
     bool unable_ = false;
     std::vector<HeldQuad> held_;
+    /// The window pixels to lay over, whole, where the texture lets some of the window show: it is clear round them
+    /// and `opaqueBoxes_`.
     std::vector<Rect> boxes_;
+    std::vector<Rect> opaqueBoxes_;
     Ages ages_;
     /// How many frames have been sorted.
     int64_t frame_ = 0;

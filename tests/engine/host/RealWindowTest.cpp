@@ -145,10 +145,13 @@ TEST_F(RealWindowTest, AMovedGroundAndAHeldInterfaceLookInTheWindowsRendererAsIf
     }
     Image& figure = addLayer(Root(), Color::Rgb(0xFFFFFF), {}, {30, 30});
     for (const float alpha : {0.5f, 0.4f, 0.3f}) addLayer(Ui(), Color::Rgb(0x50A030, alpha), {0, -200}, {400, 202});
+    // An opaque bar, laid without blending, its sides between the squares that are laid so.
+    addLayer(Ui(), Color::Rgb(0x2060C0), {-150.3f, 150.6f}, {200.5f, 80.25f});
     Image& changing = addLayer(Ui(), Color::Rgb(0xFF8000), {0, -200}, {60, 60});
     Renderer& renderer = window_.GetRenderer();
     Step();
-    for (int frame = 0; frame < 24; ++frame) {
+    // Long enough for the interface to be held.
+    for (int frame = 0; frame < 40; ++frame) {
         Camera::World().position += Vec2{frame % 3 * 3.5f, frame % 2 * -5.f};
         figure.GetNode().SetAnchoredPosition(Camera::World().position + Vec2{8.f * frame, 0});
         changing.SetColor(Color::Rgb(0xFF8000, 0.2f + 0.1f * static_cast<float>(frame % 5)));

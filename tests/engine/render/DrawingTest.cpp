@@ -1,3 +1,5 @@
+#include <SDL_render.h>
+
 #include "engine/animation/Skeleton.h"
 #include "engine/host/LeakExemption.h"
 #include "engine/render/Camera.h"
@@ -71,8 +73,13 @@ protected:
         return ScreenToWindow(Vec2{1.f * frame.width, 1.f * frame.height}).Apply(screen);
     }
 
-    /// Draws a frame, and returns how many windows of pixels its calls shaded: each quad within the call's clip.
+    /// Draws a frame, and returns how many windows of pixels its calls shaded: each quad within the call's clip. The
+    /// window is first filled with a colour that nothing here draws, so that a pixel which the frame leaves as it
+    /// was shows as a difference from the frame drawn in full.
     double WindowsShaded() {
+        SDL_Renderer* device = GetWindow().Device();
+        SDL_SetRenderDrawColor(device, 255, 0, 255, 255);
+        SDL_RenderClear(device);
         Renderer& renderer = GetWindow().GetRenderer();
         double pixels = 0;
         const Lifetime recording;
@@ -417,6 +424,10 @@ TEST_F(DrawingTest, AnInterfaceThatStaysIsLaidOverWhatChangesAndLooksAsIfDrawnIn
     AddBox(Ui(), Color::Rgb(0x000000, 0.5f), {0, 40}, {100, 100});
     Image& changing = AddBox(Ui(), kRed, {-100, -100}, {120, 120});
     AddBox(Ui(), kGreen.WithAlpha(0.7f), {-100, -100}, {60, 60});
+    // An opaque bar over the figure, its sides between squares, that a label blends over and a changing box crosses.
+    AddBox(Ui(), kBlue, {-10.3f, -250.7f}, {290.5f, 61.25f});
+    AddBox(Ui(), kRed.WithAlpha(0.5f), {40, -250}, {100, 30});
+    Image& crossing = AddBox(Ui(), kGreen, {-150, -250}, {30, 90});
     // Two more on the panels, apart.
     Image& other = AddBox(Ui(), kBlue.WithAlpha(0.8f), {150, 180}, {150, 60});
     Image& another = AddBox(Ui(), kRed.WithAlpha(0.8f), {-160, 200}, {100, 40});
@@ -424,6 +435,7 @@ TEST_F(DrawingTest, AnInterfaceThatStaysIsLaidOverWhatChangesAndLooksAsIfDrawnIn
         const auto frame = static_cast<float>(Time::Frame());
         figure.GetNode().SetAnchoredPosition({std::sin(frame) * 100, 0});
         changing.SetColor(kRed.WithAlpha(0.3f + 0.05f * static_cast<float>(Time::Frame() % 10)));
+        crossing.SetColor(kGreen.WithAlpha(0.5f + 0.05f * static_cast<float>(Time::Frame() % 10)));
         Step();
         const double shaded = WindowsShaded();
         return shaded;
