@@ -335,8 +335,9 @@ size_t Batcher::DrawGround(std::vector<GroundQuad> ground, size_t first, std::sp
     if (held == 0) return 0;
     const std::span<const int> copied = firstShown(held);
     const Rect reach = ReachOf(copied);
-    // A ground all over the window leaves nothing to clear: it lays each pixel, or an opaque quad after it paints it.
-    if (!reach.Encloses(window_)) Clear(background);
+    // A ground under all that the rest leaves of the window needs nothing cleared: each pixel is laid from it, or an
+    // opaque quad after it paints the pixel.
+    if (!reach.Encloses(belowTheRest_)) Clear(background);
     std::vector<GroundPiece> pieces;
     for (const Rect& box : GroundShown(reach.Intersection(belowTheRest_))) {
         for (const GroundPiece& piece : ground_->Pieces(box)) pieces.push_back(piece);

@@ -385,6 +385,8 @@ TEST_F(DrawingTest, AGroundThatTheCameraMovesOverIsMovedAsPixelsAndLooksAsIfDraw
     for (int tile = 0; tile < 30; ++tile)
         addGround(kGreen.WithAlpha(0.6f), {tile % 6 * 230.f - 600, tile / 6 * 310.f - 700}, {90, 130});
     Image& figure = AddBox(Root(), kRed, {}, {40, 40});
+    // An opaque bar across the bottom, which the ground need not be laid or cleared under.
+    AddBox(Ui(), kBlue, {0, -560}, {2000, 200});
     const auto step = [&](Vec2 by) {
         Camera::World().position += by;
         figure.GetNode().SetAnchoredPosition(Camera::World().position +
