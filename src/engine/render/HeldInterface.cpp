@@ -138,8 +138,9 @@ std::vector<Band> HeldInterface::Follow(std::span<const DrawnQuad> drawn, std::s
         places.push_back(place);
         spared += AreaOf(reaches[place]);
     }
+    Boxes boxes = Split(nowReaches, nowOpaque, size);
     // Laying a pixel over costs about what drawing one does.
-    if (places.empty() || spared <= AreaOf(BoxesRound(nowReaches, size)) || !MakeTexture(size) ||
+    if (places.empty() || spared <= AreaOf(boxes.blended) + AreaOf(boxes.opaque) || !MakeTexture(size) ||
         SDL_SetRenderTarget(renderer_, texture_) != 0) {
         held_.clear();
         return {};
@@ -147,12 +148,12 @@ std::vector<Band> HeldInterface::Follow(std::span<const DrawnQuad> drawn, std::s
     Repaint(now, places, size, paint);
     SDL_SetRenderTarget(renderer_, nullptr);
     held_ = std::move(now);
-    Split(nowReaches, nowOpaque, size);
+    boxes_ = std::move(boxes);
     return bands;
 }
 
-void HeldInterface::Split(std::span<const Rect> reaches, std::span<const Rect> opaque, Vec2 size) {
-    // A quad held over an opaque one blends into it and leaves it opaque: none that adds light is held.
+HeldInterface::Boxes HeldInterface::Split(std::span<const Rect> reaches, std::span<const Rect> opaque, Vec2 size) {
+    // A quad drawn over an opaque pixel leaves it opaque.
     Squares wholly(size);
     for (const Rect& painted : opaque) {
         if (!painted.IsEmpty()) wholly.MarkWhere(painted, [&](const Rect& square) { return painted.Encloses(square); });
@@ -160,15 +161,14 @@ void HeldInterface::Split(std::span<const Rect> reaches, std::span<const Rect> o
     Squares partly(size);
     for (const Rect& reach : reaches)
         partly.MarkWhere(reach, [&](const Rect& square) { return !wholly.AnyMarked(square); });
-    boxes_ = partly.Boxes();
-    opaqueBoxes_ = wholly.Boxes();
+    return {partly.Boxes(), wholly.Boxes()};
 }
 
 void HeldInterface::LayOver(const std::function<void(SDL_Texture* texture, std::span<const Rect> boxes)>& lay) const {
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    lay(texture_, opaqueBoxes_);
+    lay(texture_, boxes_.opaque);
     SDL_SetTextureBlendMode(texture_, Weighted());
-    lay(texture_, boxes_);
+    lay(texture_, boxes_.blended);
 }
 
 void HeldInterface::Repaint(const std::vector<HeldQuad>& now, std::span<const size_t> places, Vec2 size,

@@ -73,8 +73,15 @@ private:
     /// The bands with the quads that have been drawn just so for a while held, where that keeps the order.
     std::vector<Band> WithSteady(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches, size_t first,
                                  Vec2 size) const;
-    /// Puts the held squares into `boxes_` and `opaqueBoxes_`.
-    void Split(std::span<const Rect> reaches, std::span<const Rect> opaque, Vec2 size);
+    /// Boxes of whole squares round what is held, to be laid over the same pixels of the window.
+    struct Boxes {
+        /// Where the texture may let the window show through, laid blending.
+        std::vector<Rect> blended;
+        /// Wholly inside an opaque quad, laid as they are.
+        std::vector<Rect> opaque;
+    };
+    /// The boxes round the `reaches` of quads to be held, which paint `opaque` over wholly.
+    static Boxes Split(std::span<const Rect> reaches, std::span<const Rect> opaque, Vec2 size);
     bool MakeTexture(Vec2 size);
     /// Brings the texture from what it holds to `now`, the quads at `places` of the frame: only where they differ,
     /// when that is little.
@@ -89,10 +96,8 @@ private:
     /// A device that cannot draw into a texture, or blend one so, draws the interface every frame.
     bool unable_ = false;
     std::vector<HeldQuad> held_;
-    /// The window pixels to lay over, whole, where the texture lets some of the window show: it is clear round them
-    /// and `opaqueBoxes_`.
-    std::vector<Rect> boxes_;
-    std::vector<Rect> opaqueBoxes_;
+    /// The texture is clear round them.
+    Boxes boxes_;
     Ages ages_;
     /// How many frames have been sorted.
     int64_t frame_ = 0;

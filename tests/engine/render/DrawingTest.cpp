@@ -96,6 +96,27 @@ protected:
         return pixels / (frame.width * frame.height);
     }
 
+    /// Draws a frame, and returns how many windows of pixels its calls copied from textures without blending.
+    double WindowsLaidUnblended() {
+        Renderer& renderer = GetWindow().GetRenderer();
+        double pixels = 0;
+        const Lifetime recording;
+        renderer.GetBatcher().OnDrawCall.Subscribe(recording, [&](const Batch& batch) {
+            SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+            if (!batch.texture || SDL_GetTextureBlendMode(batch.texture, &blend) != 0 || blend != SDL_BLENDMODE_NONE)
+                return;
+            for (size_t quad = 0; quad < batch.vertices.size(); quad += 4) {
+                const Rect laid = BoundsOf({batch.vertices.begin() + static_cast<ptrdiff_t>(quad),
+                                            batch.vertices.begin() + static_cast<ptrdiff_t>(quad) + 4})
+                                      .Intersection(batch.clip);
+                if (!laid.IsEmpty()) pixels += laid.Width() * laid.Height();
+            }
+        });
+        renderer.DrawFrame();
+        const Bitmap frame = renderer.ReadPixels();
+        return pixels / (frame.width * frame.height);
+    }
+
     /// Draws a frame, then the same frame in full, and returns the largest difference of a channel between the two.
     int DifferenceFromInFull() {
         Renderer& renderer = GetWindow().GetRenderer();
@@ -427,9 +448,9 @@ TEST_F(DrawingTest, AnInterfaceThatStaysIsLaidOverWhatChangesAndLooksAsIfDrawnIn
     Image& changing = AddBox(Ui(), kRed, {-100, -100}, {120, 120});
     AddBox(Ui(), kGreen.WithAlpha(0.7f), {-100, -100}, {60, 60});
     // An opaque bar over the figure, its sides between squares, that a label blends over and a changing box crosses.
-    AddBox(Ui(), kBlue, {-10.3f, -250.7f}, {290.5f, 61.25f});
-    AddBox(Ui(), kRed.WithAlpha(0.5f), {40, -250}, {100, 30});
-    Image& crossing = AddBox(Ui(), kGreen, {-150, -250}, {30, 90});
+    AddBox(Ui(), kBlue, {-10.3f, 130.7f}, {290.5f, 61.25f});
+    AddBox(Ui(), kRed.WithAlpha(0.5f), {40, 130}, {100, 30});
+    Image& crossing = AddBox(Ui(), kGreen, {-150, 130}, {30, 90});
     // Two more on the panels, apart.
     Image& other = AddBox(Ui(), kBlue.WithAlpha(0.8f), {150, 180}, {150, 60});
     Image& another = AddBox(Ui(), kRed.WithAlpha(0.8f), {-160, 200}, {100, 40});
@@ -451,6 +472,9 @@ TEST_F(DrawingTest, AnInterfaceThatStaysIsLaidOverWhatChangesAndLooksAsIfDrawnIn
         EXPECT_LE(DifferenceFromInFull(), 2) << "frame " << frame;
     }
     EXPECT_LT(shaded, inFull - 0.2);
+    // The bar, bar the squares along its sides, is laid from the texture without blending.
+    const Rect bar = InWindow({{-155.55f, 100.075f}, {134.95f, 161.325f}});
+    EXPECT_GT(WindowsLaidUnblended(), 0.5 * bar.Width() * bar.Height() / (Capture().width * Capture().height));
     // Panels that go are painted out of the texture, each in a box of its own.
     other.GetNode().SetActive(false);
     another.GetNode().SetActive(false);
