@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <csignal>
 #include <thread>
 
@@ -17,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "support/HarnessTest.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
@@ -27,26 +26,6 @@ constexpr const char* kControls = R"(
   <Input name="Input"/>
   <ScrollView name="List" height="400"><Column><Node height="2000"/></Column></ScrollView>
 </Column>)";
-
-/// An X server of the test's own, which the process uses for as long as it lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay() : output_(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1024x768x24 2>/dev/null", "r")) {
-        int number = 0;
-        if (!output_ || std::fscanf(output_, "%d %d", &server_, &number) != 2) Fail("Cannot start Xvfb");
-        setenv("DISPLAY", fmt::format(":{}", number).c_str(), true);
-        setenv("SDL_VIDEODRIVER", "x11", true);
-        setenv("SDL_AUDIODRIVER", "dummy", true);
-    }
-    ~VirtualDisplay() {
-        kill(server_, SIGTERM);
-        pclose(output_);
-    }
-
-private:
-    FILE* output_;
-    int server_ = 0;
-};
 
 class RealWindowTest : public EngineTest {
 protected:
