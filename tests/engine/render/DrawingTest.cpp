@@ -80,36 +80,29 @@ protected:
         SDL_Renderer* device = GetWindow().Device();
         SDL_SetRenderDrawColor(device, 255, 0, 255, 255);
         SDL_RenderClear(device);
+        return WindowsShadedBy([](const Batch&) { return true; });
+    }
+
+    /// Draws a frame, and returns how many windows of pixels its calls copied from textures without blending.
+    double WindowsLaidUnblended() {
+        return WindowsShadedBy([](const Batch& batch) {
+            SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+            return batch.texture && SDL_GetTextureBlendMode(batch.texture, &blend) == 0 && blend == SDL_BLENDMODE_NONE;
+        });
+    }
+
+    /// Draws a frame, and returns how many windows of pixels the calls that `counts` shaded.
+    double WindowsShadedBy(const std::function<bool(const Batch&)>& counts) {
         Renderer& renderer = GetWindow().GetRenderer();
         double pixels = 0;
         const Lifetime recording;
         renderer.GetBatcher().OnDrawCall.Subscribe(recording, [&](const Batch& batch) {
+            if (!counts(batch)) return;
             for (size_t quad = 0; quad < batch.vertices.size(); quad += 4) {
                 const Rect shaded = BoundsOf({batch.vertices.begin() + static_cast<ptrdiff_t>(quad),
                                               batch.vertices.begin() + static_cast<ptrdiff_t>(quad) + 4})
                                         .Intersection(batch.clip);
                 if (!shaded.IsEmpty()) pixels += shaded.Width() * shaded.Height();
-            }
-        });
-        renderer.DrawFrame();
-        const Bitmap frame = renderer.ReadPixels();
-        return pixels / (frame.width * frame.height);
-    }
-
-    /// Draws a frame, and returns how many windows of pixels its calls copied from textures without blending.
-    double WindowsLaidUnblended() {
-        Renderer& renderer = GetWindow().GetRenderer();
-        double pixels = 0;
-        const Lifetime recording;
-        renderer.GetBatcher().OnDrawCall.Subscribe(recording, [&](const Batch& batch) {
-            SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-            if (!batch.texture || SDL_GetTextureBlendMode(batch.texture, &blend) != 0 || blend != SDL_BLENDMODE_NONE)
-                return;
-            for (size_t quad = 0; quad < batch.vertices.size(); quad += 4) {
-                const Rect laid = BoundsOf({batch.vertices.begin() + static_cast<ptrdiff_t>(quad),
-                                            batch.vertices.begin() + static_cast<ptrdiff_t>(quad) + 4})
-                                      .Intersection(batch.clip);
-                if (!laid.IsEmpty()) pixels += laid.Width() * laid.Height();
             }
         });
         renderer.DrawFrame();
