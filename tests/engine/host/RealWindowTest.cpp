@@ -1,3 +1,5 @@
+#include <SDL_render.h>
+
 #include <csignal>
 #include <thread>
 
@@ -128,6 +130,16 @@ TEST_F(RealWindowTest, AMovedGroundAndAHeldInterfaceLookInTheWindowsRendererAsIf
     addLayer(Ui(), Color::Rgb(0x2060C0), {-150.3f, 150.6f}, {200.5f, 80.25f});
     Image& changing = addLayer(Ui(), Color::Rgb(0xFF8000), {0, -200}, {60, 60});
     Renderer& renderer = window_.GetRenderer();
+    // The held interface is laid over from a texture of colour weighted by its cover.
+    const SDL_BlendMode weighted =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    int laidOver = 0;
+    const Lifetime recording;
+    renderer.GetBatcher().OnDrawCall.Subscribe(recording, [&](const Batch& batch) {
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        if (batch.texture && SDL_GetTextureBlendMode(batch.texture, &blend) == 0 && blend == weighted) ++laidOver;
+    });
     Step();
     // Long enough for the interface to be held.
     for (int frame = 0; frame < 40; ++frame) {
@@ -141,6 +153,7 @@ TEST_F(RealWindowTest, AMovedGroundAndAHeldInterfaceLookInTheWindowsRendererAsIf
         renderer.KeepUnchangedBottom(true);
         EXPECT_LE(LargestDifference(shown, renderer.ReadPixels()), 2) << "frame " << frame;
     }
+    EXPECT_GT(laidOver, 0) << "the interface was never held";
 }
 
 TEST_F(RealWindowTest, ATerminationSignalEndsTheLoopAndAnnouncesTheQuit) {
