@@ -33,16 +33,6 @@ struct Visit {
     Touch touch;
 };
 
-int PixelsApart(const Bitmap& one, const Bitmap& other, int byMoreThan) {
-    int count = 0;
-    for (size_t pixel = 0; pixel < one.pixels.size(); ++pixel) {
-        const Pixel& a = one.pixels[pixel];
-        const Pixel& b = other.pixels[pixel];
-        if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > byMoreThan) ++count;
-    }
-    return count;
-}
-
 /// The pages and popups in a window on the display, with the renderer that a player's window gets. The display comes
 /// first, so that it outlasts the window.
 class HeldDrawingTest : protected VirtualDisplay, public GameTest {

@@ -22,6 +22,11 @@ constexpr double kDragRestSeconds = 0.3;
          centre.y, cover ? cover->Describe() : "nothing");
 }
 
+/// The largest difference of one colour channel between two pixels.
+int Difference(const Pixel& one, const Pixel& other) {
+    return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+}
+
 }  // namespace
 
 Harness::Harness(std::filesystem::path dataFolder) : keptData_(std::move(dataFolder)) {
@@ -115,13 +120,16 @@ Window& Harness::GetWindow() {
 
 int LargestDifference(const Bitmap& one, const Bitmap& other) {
     int largest = 0;
-    for (size_t pixel = 0; pixel < one.pixels.size(); ++pixel) {
-        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
-            largest = std::max(largest, std::abs(static_cast<int>(one.pixels[pixel].*channel) -
-                                                 static_cast<int>(other.pixels[pixel].*channel)));
-        }
-    }
+    for (size_t pixel = 0; pixel < one.pixels.size(); ++pixel)
+        largest = std::max(largest, Difference(one.pixels[pixel], other.pixels[pixel]));
     return largest;
+}
+
+int PixelsApart(const Bitmap& one, const Bitmap& other, int byMoreThan) {
+    int count = 0;
+    for (size_t pixel = 0; pixel < one.pixels.size(); ++pixel)
+        count += Difference(one.pixels[pixel], other.pixels[pixel]) > byMoreThan;
+    return count;
 }
 
 Bitmap Harness::Capture() {

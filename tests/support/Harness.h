@@ -17,6 +17,8 @@ class Script;
 
 /// The largest difference of one colour channel between two frames of the same size.
 int LargestDifference(const Bitmap& one, const Bitmap& other);
+/// How many pixels of two frames of the same size differ in some colour channel by more than `byMoreThan`.
+int PixelsApart(const Bitmap& one, const Bitmap& other, int byMoreThan);
 
 /// A scene without a window, on a virtual clock, with a seed and a fresh data folder, and the means to play it as a
 /// person would. Whatever does not hold is thrown, an unexpected logged error included. Paths are `NodeQuery`'s.
