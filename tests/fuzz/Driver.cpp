@@ -11,9 +11,16 @@
 #include "engine/core/Random.h"
 #include "fuzz/Fuzz.h"
 
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
+// The compiler ships the sanitizers' header whether or not this build links their runtime, so ask the compiler.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
 #define GORVANE_SANITIZED 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define GORVANE_SANITIZED 1
+#endif
+#ifdef GORVANE_SANITIZED
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 namespace {
