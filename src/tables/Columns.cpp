@@ -46,7 +46,18 @@ std::string ToText(const Value& cell) {
     return cell.IsInteger() ? cell.ToJson() : FormatValue(cell.AsDouble());
 }
 
+ColumnCensus* census = nullptr;
+
 }  // namespace
+
+ColumnCensus::ColumnCensus() {
+    if (census) Fail("Only one column census at a time");
+    census = this;
+}
+
+ColumnCensus::~ColumnCensus() {
+    census = nullptr;
+}
 
 void Column::Set(const Value& cell) const {
     if (int_) *int_ = ToInt(cell);
@@ -62,6 +73,7 @@ ColumnReader::ColumnReader(std::string_view names) {
 void ColumnReader::Read(const Value& row, Presence presence, std::initializer_list<Column> columns) const {
     const std::string* name = names_.data();
     for (const Column& column : columns) {
+        if (census) census->names_.insert(*name);
         const Value* cell = row.Find(*name);
         if (!cell && presence == Presence::Required) Fail("the column \"{}\" is missing", *name);
         try {

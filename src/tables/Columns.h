@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,22 @@ public:
 
 private:
     std::vector<std::string> names_;
+};
+
+/// While one lives, notes the name of every column that a row looks for, found or not: so the tests hold each table
+/// file to the columns that its rows read, and an unread or misspelt column fails by name. One at a time.
+class ColumnCensus {
+public:
+    ColumnCensus();
+    ~ColumnCensus();
+    ColumnCensus(const ColumnCensus&) = delete;
+    ColumnCensus& operator=(const ColumnCensus&) = delete;
+
+    const std::set<std::string>& Names() const { return names_; }
+
+private:
+    friend class ColumnReader;
+    std::set<std::string> names_;
 };
 
 }  // namespace Zun

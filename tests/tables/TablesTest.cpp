@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/core/Assets.h"
 #include "engine/core/Value.h"
+#include "tables/Columns.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/HeroTables.h"
 #include "tables/rows/ItemTables.h"
@@ -109,6 +113,37 @@ TEST(Tables, ShippedRowsLoadAfreshForEachGame) {
 
     Tables::Release();
     EXPECT_ANY_THROW(Tables::Instance());
+}
+
+/// The columns that any row of a table file has.
+std::set<std::string> ColumnsOf(const Value& rows) {
+    std::set<std::string> columns;
+    for (const Value& row : rows.Items()) {
+        if (!row.IsMap()) continue;
+        for (const Value::Member& member : row.Members()) columns.insert(member.key);
+    }
+    return columns;
+}
+
+// A column of a file that no row reads would be lost in silence, and a column that rows read but no file has is
+// misspelt on one side or the other.
+TEST(Tables, EachShippedFileHasTheColumnsThatItsRowsReadAndNoOthers) {
+    Tables& tables = Tables::Create();
+    for (const Tables::Entry& entry : tables.Entries()) {
+        const std::string file = fmt::format("tables/{}.json", entry.name);
+        if (!Assets::Find(file)) continue;
+        const Value rows = Value::FromJson(Assets::Read(file));
+        ColumnCensus census;
+        entry.table->Overlay(rows);
+        const std::set<std::string> inFile = ColumnsOf(rows);
+        for (const std::string& column : inFile) {
+            EXPECT_TRUE(census.Names().contains(column)) << file << ": no row reads the column \"" << column << '"';
+        }
+        for (const std::string& column : census.Names()) {
+            EXPECT_TRUE(inFile.contains(column)) << file << ": its rows read \"" << column << "\", which it lacks";
+        }
+    }
+    Tables::Release();
 }
 
 }  // namespace
