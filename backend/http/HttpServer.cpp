@@ -98,8 +98,9 @@ private:
     asio::steady_timer timer_;
 };
 
-/// The open connections. When they reach the cap, the one that has waited longest for a request makes room, or else
-/// the WebSocket connection that has been open longest without its service knowing who it is.
+/// The open connections. When they reach the cap, the request that began longest ago makes room, whatever it is still
+/// waiting for (its header, its body or its answer to leave), or else the WebSocket connection that has been open
+/// longest without its service knowing who it is.
 class Connections {
 public:
     /// Held by an open connection for its life.
@@ -148,9 +149,9 @@ public:
 
     bool Full() const { return open_ >= cap_; }
     bool WebSocketsFull() const { return webSockets_ >= cap_ / kWebSocketShareDivisor; }
-    /// Drops a connection that waits for a request, or else a WebSocket one that is not yet settled, longest first;
-    /// returns false when there is none.
-    bool MakeRoom() { return GiveWay(waiting_) || GiveWay(unsettled_); }
+    /// Drops an HTTP connection, or else a WebSocket one that is not yet settled, longest first; returns false when
+    /// there is none.
+    bool MakeRoom() { return GiveWay(requests_) || GiveWay(unsettled_); }
     /// Drops the WebSocket connection that has been unsettled longest; returns false when there is none.
     bool MakeRoomForWebSocket() { return GiveWay(unsettled_); }
     /// Calls `onRoom` when a connection closes, once after each call to this.
@@ -158,8 +159,8 @@ public:
     /// Calls `onRoom` no more.
     void Forget() { awaitingRoom_ = false; }
 
-    /// For a connection that waits for a request; `close` must leave the place.
-    Place StartWaiting(std::function<void()> close) { return {waiting_, std::move(close)}; }
+    /// For an HTTP connection from the moment its request began; `close` must leave the place.
+    Place StartRequest(std::function<void()> close) { return {requests_, std::move(close)}; }
     /// For a WebSocket connection until its service settles it; `close` must leave the place.
     Place StartUnsettled(std::function<void()> close) { return {unsettled_, std::move(close)}; }
 
@@ -183,7 +184,7 @@ private:
     std::size_t open_ = 0;
     std::size_t webSockets_ = 0;
     bool awaitingRoom_ = false;
-    std::list<std::function<void()>> waiting_;
+    std::list<std::function<void()>> requests_;
     std::list<std::function<void()>> unsettled_;
 };
 
@@ -271,25 +272,27 @@ public:
         Error ignored;
         socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
     }
-    void Start() { ReadHeader(); }
+    void Start() {
+        BeginRequest();
+        ReadHeader();
+    }
 
     void Close() {
-        StopWaiting();
+        request_.Leave();
         Error ignored;
         socket_.close(ignored);
     }
 
 private:
-    void StartWaiting() {
-        if (waiting_.Empty()) waiting_ = connections_.StartWaiting([this] { Close(); });
+    /// Each request goes to the back of the line, however long the connection has been open.
+    void BeginRequest() {
+        request_ = connections_.StartRequest([this] { Close(); });
     }
-
-    void StopWaiting() { waiting_.Leave(); }
 
     /// A kept-alive connection may stay quiet for longer than a request may take to arrive once it has begun.
     void AwaitNextRequest() {
+        BeginRequest();
         if (buffer_.size() > 0) return ReadHeader();
-        StartWaiting();
         deadline_.Set(limits_.idle, shared_from_this(), &HttpConnection::Close);
         socket_.async_wait(Socket::wait_read, [self = shared_from_this()](Error error) {
             if (!error) self->ReadHeader();
@@ -297,13 +300,11 @@ private:
     }
 
     void ReadHeader() {
-        StartWaiting();
         deadline_.Set(limits_.header, shared_from_this(), &HttpConnection::Close);
         parser_.emplace().body_limit(HttpServer::kMaxBodySize);
         parser_->header_limit(HttpServer::kMaxHeaderSize);
         // Reading the header on its own is what makes the parser check the announced length.
         http::async_read_header(socket_, buffer_, *parser_, [self = shared_from_this()](Error error, std::size_t) {
-            self->StopWaiting();
             if (error || self->parser_->is_done()) return self->OnRead(error);
             self->deadline_.Set(self->limits_.header, self, &HttpConnection::Close);
             http::async_read(self->socket_, self->buffer_, *self->parser_,
@@ -332,6 +333,7 @@ private:
     void Upgrade(const Message& message, WebSocketService& service) {
         if (connections_.WebSocketsFull() && !connections_.MakeRoomForWebSocket())
             return Write({HttpResponse::kUnavailable}, false);
+        request_.Leave();
         slot_->BecomeWebSocket();
         // The new connection takes the place of this one, which goes once this returns.
         std::make_shared<WebSocketConnection>(std::move(socket_), service, std::move(slot_), connections_, limits_)
@@ -380,7 +382,7 @@ private:
     const HttpLimits& limits_;
     std::unique_ptr<Connections::Slot> slot_;
     Deadline deadline_;
-    Connections::Place waiting_;
+    Connections::Place request_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> response_;

@@ -19,7 +19,8 @@ struct HttpLimits {
     /// How long a kept-alive connection may wait for its next request.
     std::chrono::milliseconds idle = std::chrono::seconds(60);
     /// The most connections open at once, WebSocket ones included; fewer when the process may not open that many
-    /// files. When they are all open, a new one takes the place of the one that has waited longest for a request.
+    /// files. When they are all open, a new one takes the place of the request that began longest ago, at whatever
+    /// point that request is.
     std::size_t connections = 512;
 };
 

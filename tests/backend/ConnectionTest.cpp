@@ -64,6 +64,26 @@ TEST_F(ConnectionTest, HalfSentRequestsNeitherStayOpenNorCrowdOutPlayers) {
     EXPECT_EQ(server->Log(), "");
 }
 
+TEST_F(ConnectionTest, RequestsWhoseBodiesTrickleGiveWayToTheGame) {
+    // More than the server's connections: each sends its header whole and then its body a byte at a time.
+    constexpr int kTrickling = 515;
+    constexpr int kFair = 80;
+    const std::string target = fmt::format("/v0/user/GetUserItemList?&UserIDX={}&Token={}", player.id, player.token);
+    std::vector<std::unique_ptr<HttpConnection>> trickling;
+    for (int i = 0; i < kTrickling; ++i) {
+        trickling.push_back(std::make_unique<HttpConnection>(Port(), 10s));
+        trickling.back()->Send(
+            fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000\r\n\r\n\x81", target));
+    }
+    std::this_thread::sleep_for(300ms);
+    for (const auto& connection : trickling) connection->Send("\x81");
+
+    const std::string body = Value{{"UserIDX", player.id}}.ToMessagePack();
+    int closed = 0;
+    for (int i = 0; i < kFair; ++i) closed += HttpConnection(Port(), 2s).Request("POST", target, body).status != 200;
+    EXPECT_EQ(closed, 0) << "fair requests closed of " << kFair << " beside " << kTrickling << " trickling ones";
+}
+
 TEST_F(ConnectionTest, AKeptAliveConnectionOutlivesTheHeaderDeadline) {
     HttpConnection kept(Port());
     ASSERT_EQ(kept.Request("GET", kClock).status, 200);
