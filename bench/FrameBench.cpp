@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include "BareFrame.h"
 #include "Measuring.h"
 #include "engine/host/Window.h"
@@ -102,7 +104,7 @@ void BattleInWindow(benchmark::State& state) {
     }
     SDL_RendererInfo renderer;
     SDL_GetRendererInfo(window.Device(), &renderer);
-    std::printf("The window draws with SDL's %s renderer\n", renderer.name);
+    std::fprintf(stderr, "The window draws with SDL's %s renderer\n", renderer.name);
     const BareFrame bare(window);
     const auto presenting = [&](const std::function<void()>& draw) {
         return ProcessMilliseconds([&] {

@@ -110,7 +110,7 @@ void FirstOpenings(benchmark::State& state) {
     std::string slowest;
     for (auto time = times.begin(); time != std::next(times.begin(), 5); ++time)
         slowest += fmt::format(" {} {:.0f} ms;", time->second, time->first);
-    std::printf("Slowest to open:%s\n", slowest.c_str());
+    std::fprintf(stderr, "Slowest to open:%s\n", slowest.c_str());
     state.counters["screens"] = times.size();
     ReportAtMost(state, "slowest_ms", times.begin()->first, 50);
 }
