@@ -65,6 +65,20 @@ TEST_F(AccountTest, ChangingTheLanguageReloadsTheGameInEach) {
     }
 }
 
+TEST_F(AccountTest, AGameReloadedInAnotherLanguageStartsWithTheMenuFolded) {
+    SignIn();
+    Tap("ImgMenuOn");
+    Wait(0.5);
+    Tap("BtnOption");
+    Wait(0.5);
+    Tap("BtnLanguages");
+    Wait(0.5);
+    Tap("ToggleLanguage8");
+    SignIn();
+    EXPECT_TRUE(IsVisible("ImgMenuOn"));
+    EXPECT_FALSE(IsVisible("HUDMain/BtnQuest"));
+}
+
 TEST_F(AccountTest, LinkingGoogleTakesThePlaceOfTheGamesService) {
     SignIn();
     OpenOptions();

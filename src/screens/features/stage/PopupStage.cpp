@@ -13,6 +13,7 @@
 #include "player/store/PlayerProgress.h"
 #include "screens/features/stage/CellStageList.h"
 #include "tables/rows/StageTables.h"
+#include "tutorial/TutorialNavigatorElement.h"
 #include "tutorial/ZunTutorialSystem.h"
 
 REGISTER_SCREEN(PopupStage, "UI/Popup/PopupStage");
@@ -42,7 +43,8 @@ void PopupStage::SettingTutorial() {
     constexpr auto kTarget = TYPE_NAVIGATOR::POPUP_STAGE_BUTTON;
     auto& tutorial = GameRoot::Instance().TutorialSystem();
     Button& button = _cellItemList[0].GetButton();
-    tutorial.BindWithTutorialElement(kTarget, _cellItemList[0].GetNode(), button.PointerClick());
+    // The arrow points at the row's button, since the middle of a row has nothing to tap.
+    tutorial.BindWithTutorialElement(kTarget, button.GetNode(), button.PointerClick());
     tutorial.SetArrowTracker(
         kTarget, [&button] { return button.ActiveInHierarchy(); }, &ScrollList->GetNode());
 }
@@ -52,6 +54,19 @@ void PopupStage::Show() {
     _selectChapter = player.BattleChapter.Get();
     _selectStage = player.BattleStage.Get();
     DrawInfo();
+    if (!IsGuideOnFirstRow() && _selectStage >= 1 && _selectStage <= _cellItemList.Count())
+        ScrollList->ScrollTo(_cellItemList[_selectStage - 1].GetNode());
+}
+
+/// Whether the guide leads through the stage button to the first row: the popup opens before the guide moves on to
+/// the row, so the button counts too.
+bool PopupStage::IsGuideOnFirstRow() {
+    const ZunTutorialSystem& tutorial = GameRoot::Instance().TutorialSystem();
+    const auto& trackers = tutorial.CurrentArrowTrackers;
+    return std::ranges::any_of(
+        std::array{TYPE_NAVIGATOR::MAIN_BUTTON_STAGE, TYPE_NAVIGATOR::POPUP_STAGE_BUTTON}, [&](TYPE_NAVIGATOR type) {
+            return std::ranges::find(trackers, tutorial.GetTutorialElement(type)) != trackers.end();
+        });
 }
 
 void PopupStage::DrawInfo() {

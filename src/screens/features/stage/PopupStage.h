@@ -11,7 +11,7 @@ class ScrollView;
 /// Browses the chapters, and moves the battle to any stage that has been reached.
 class PopupStage : public Zun::UIBase {
 public:
-    /// Starts at the chapter being played.
+    /// Starts at the stage being played, unless the guide points at the first row.
     void Show() override;
 
 protected:
@@ -19,6 +19,7 @@ protected:
 
 private:
     void SettingTutorial();
+    static bool IsGuideOnFirstRow();
     void DrawInfo();
     void DrawChapter();
     void OnClick(bool isRight);

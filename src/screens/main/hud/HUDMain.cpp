@@ -48,6 +48,7 @@ void HUDMain::OnShowBefore() {
     if (session_.IsAlive()) return;
     session_ = GameRoot::Instance().Session();
     boss_.Renew();
+    FoldMenu();
 
     SyncData();
     FollowBattle();

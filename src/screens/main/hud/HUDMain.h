@@ -178,6 +178,7 @@ private:
     void FeedDropNotices(std::deque<Game::Model::ItemInfo>& reward);
 
     void DrawStageTitle();
+    void DrawNewStage();
     void DrawKillBar(int kills);
     void DrawDefenseBar(float share);
     void OnBattleTimer(float seconds);
@@ -200,6 +201,7 @@ private:
 
     void BindButtons();
     void SettingMenu();
+    void FoldMenu();
     void SettingInsideMatkering();
     void SettingAttendance();
     void SettingMailBox();

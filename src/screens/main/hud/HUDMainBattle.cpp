@@ -102,8 +102,8 @@ void HUDMain::SyncBars() {
     };
     // Without the replay: a timer that ran out in an earlier game must not end a battle of this one.
     running.BattleTimer.Changed().Subscribe(session_, [this](float seconds) { OnBattleTimer(seconds); });
-    progress.BattleChapter.Subscribe(session_, [this] { DrawStageTitle(); });
-    progress.BattleStage.Subscribe(session_, [this] { DrawStageTitle(); });
+    progress.BattleChapter.Subscribe(session_, [this] { DrawNewStage(); });
+    progress.BattleStage.Subscribe(session_, [this] { DrawNewStage(); });
     running.UIBattleBarCurrent.Subscribe(session_, [this](int kills) { DrawKillBar(kills); });
     running.UIBattleBarBossCurrent.Subscribe(session_, [this](float per) { SettingBossHp(per); });
     running.UIBattleBarDefenseCurrent.Subscribe(session_, [this](float share) { DrawDefenseBar(share); });
@@ -156,6 +156,13 @@ void HUDMain::AddPlayTime(float seconds) {
 void HUDMain::DrawStageTitle() {
     TextTitleStage->SetText(Format(GetString("common_stage_info"), UserData<PlayerProgress>().BattleChapter.Get(),
                                    UserData<PlayerProgress>().BattleStage.Get()));
+}
+
+/// The stage moves on with the clear's reply, while the bar of the one cleared would stay full until the next is set
+/// up: the bar empties along with the title, so that the top never calls the next stage done.
+void HUDMain::DrawNewStage() {
+    DrawStageTitle();
+    DrawKillBar(0);
 }
 
 void HUDMain::DrawKillBar(int kills) {

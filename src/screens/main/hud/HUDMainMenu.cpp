@@ -36,6 +36,9 @@ namespace {
 
 using Badge = RedDotSystem::TYPE_NOTI;
 
+/// The menu animator's state in which only the menu button shows.
+constexpr std::string_view kMenuFolded = "Folded";
+
 /// Hands the screen to `use`, without opening it, once it has loaded; not after the game has been cleared.
 template <class Screen, class Use>
 void WithScreen(Use use) {
@@ -154,6 +157,11 @@ void HUDMain::SettingMenu() {
     addBadge(Badge::MAILBOX_OK_REWARD, *BtnMail);
     addBadge(Badge::QUEST_OK_REWARD, *BtnQuest);
     addBadge(Badge::INSIDEMARKETING_OK_REWARD, *BtnGame);
+}
+
+/// The HUD outlives a game, so a menu left open when the last one was cleared would greet the next.
+void HUDMain::FoldMenu() {
+    AnimMenu->Play(kMenuFolded);
 }
 
 void HUDMain::SettingInsideMatkering() {
