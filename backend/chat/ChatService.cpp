@@ -152,8 +152,10 @@ void ChatService::Say(WebSocketPeer& peer, Guest& guest, const Packet& event) {
     std::deque<Value>& history = historyByRoom_[guest.room];
     history.push_back(line);
     if (history.size() > kHistoryLines) history.pop_front();
+    // A flood of lines may outrun a listener; the listener then misses some of them rather than the room.
+    const std::string frame = Packet::Event(kMessage, {line}).Encode();
     for (const auto& [listener, other] : guests_) {
-        if (other.room == guest.room) Answer(*listener, kMessage, line);
+        if (other.room == guest.room) listener->Offer(frame);
     }
 }
 

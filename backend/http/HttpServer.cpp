@@ -214,11 +214,8 @@ public:
         });
     }
 
-    void Send(std::string text) override {
-        if (outbox_.size() >= kMaxQueuedFrames) return Close();
-        outbox_.push_back(std::move(text));
-        if (outbox_.size() == 1) Write();
-    }
+    void Send(std::string text) override { Queue({std::move(text), false}); }
+    void Offer(std::string text) override { Queue({std::move(text), true}); }
 
     void Close() override {
         Settle();
@@ -229,6 +226,26 @@ public:
     void Settle() override { unsettled_.Leave(); }
 
 private:
+    struct Frame {
+        std::string text;
+        bool mayMiss = false;
+    };
+
+    void Queue(Frame frame) {
+        if (outbox_.size() >= kMaxQueuedFrames && !MissOne()) return Close();
+        outbox_.push_back(std::move(frame));
+        if (outbox_.size() == 1) Write();
+    }
+
+    /// Drops the oldest frame that the peer may miss, past the one being written; false when there is none.
+    bool MissOne() {
+        const auto missed =
+            std::find_if(std::next(outbox_.begin()), outbox_.end(), [](const Frame& frame) { return frame.mayMiss; });
+        if (missed == outbox_.end()) return false;
+        outbox_.erase(missed);
+        return true;
+    }
+
     void Read() {
         stream_.async_read(inbox_, [self = shared_from_this()](Error error, std::size_t) { self->OnRead(error); });
     }
@@ -245,7 +262,7 @@ private:
     }
 
     void Write() {
-        stream_.async_write(asio::buffer(outbox_.front()), [self = shared_from_this()](Error error, std::size_t) {
+        stream_.async_write(asio::buffer(outbox_.front().text), [self = shared_from_this()](Error error, std::size_t) {
             if (error) return self->Close();
             self->outbox_.pop_front();
             if (!self->outbox_.empty()) self->Write();
@@ -257,7 +274,7 @@ private:
     std::unique_ptr<Connections::Slot> slot_;
     Connections::Place unsettled_;
     beast::flat_buffer inbox_;
-    std::deque<std::string> outbox_;
+    std::deque<Frame> outbox_;
 };
 
 class HttpConnection final : public std::enable_shared_from_this<HttpConnection> {

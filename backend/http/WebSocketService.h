@@ -11,8 +11,11 @@ class WebSocketPeer {
 public:
     virtual ~WebSocketPeer() = default;
 
-    /// Queues a text frame. A peer that has stopped reading is dropped.
+    /// Queues a text frame that the peer must get. A peer that has stopped reading is dropped.
     virtual void Send(std::string text) = 0;
+    /// Queues a text frame that the peer may miss: when it falls behind, the oldest of these that it has not yet been
+    /// sent make room, and the peer stays.
+    virtual void Offer(std::string text) = 0;
     /// Drops the connection; `OnClose` follows later, never from inside this call.
     virtual void Close() = 0;
     /// Says that the service knows who the peer is. Until then, a peer gives way to a new connection when the

@@ -110,11 +110,13 @@ TEST_F(ChatClientTest, AFailedConnectCountsAsADisconnect) {
     Join();
 }
 
-/// The local server with four players, whom the scripts in peers/ speak for.
+/// The local server with players, four unless a test asks for more, whom the scripts in peers/ speak for.
 class ChatServerTest : public testing::Test {
 protected:
-    ChatServerTest() {
-        for (const char* name : {"Ann", "Bob", "Cat", "Dan"}) {
+    explicit ChatServerTest(const std::vector<std::string>& names = {"Ann", "Bob", "Cat", "Dan"},
+                            std::optional<int> descriptorLimit = std::nullopt)
+        : server_({.dataFolder = folder_.Path(), .descriptorLimit = descriptorLimit}) {
+        for (const std::string& name : names) {
             ApiPlayer& player = players_.emplace_back(server_.Port(), name);
             player.SignUp();
             const Value ranking =
@@ -145,7 +147,7 @@ protected:
 
 private:
     TemporaryFolder folder_;
-    ServerProcess server_{{.dataFolder = folder_.Path()}};
+    ServerProcess server_;
     std::deque<ApiPlayer> players_;
     Value accounts_ = Value::List();
 };
@@ -182,6 +184,25 @@ TEST_F(ChatServerTest, ConnectionsThatNeverSignInOrRepeatAnAccountLeaveRoomForPl
     EXPECT_EQ(found["sameAccountOpen"].AsString(), "1/10");
     EXPECT_TRUE(found["newestOpen"].AsBool());
     EXPECT_TRUE(found["fairStillOpen"].AsBool());
+}
+
+/// More players than one account may send lines at once.
+class ChatCrowdTest : public ChatServerTest {
+protected:
+    static std::vector<std::string> Crowd(int count) {
+        std::vector<std::string> names;
+        for (int i = 1; i <= count; ++i) names.push_back(fmt::format("Crowd{}", i));
+        return names;
+    }
+
+    ChatCrowdTest() : ChatServerTest(Crowd(18)) {}
+};
+
+TEST_F(ChatCrowdTest, AFloodedRoomKeepsEveryListener) {
+    const Value found = Figures("flood.js");
+    SCOPED_TRACE(found.ToJson());
+    EXPECT_EQ(found["listenersDropped"].AsString(), "0/18");
+    EXPECT_EQ(found["heardAfter"].AsString(), "18/18");
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ void ReadAsTheGame(std::string_view frame) {
 class Peer : public Backend::WebSocketPeer {
 public:
     void Send(std::string text) override { sent.push_back(std::move(text)); }
+    void Offer(std::string text) override { sent.push_back(std::move(text)); }
     void Close() override { closed = true; }
     void Settle() override {}
 
