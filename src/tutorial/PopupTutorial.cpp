@@ -85,12 +85,18 @@ void PopupTutorial::CatchTouches(bool catches) {
 void PopupTutorial::LateUpdate() {
     ObjArrow->SetActive(typed_ && ObjTouchCatcher->ActiveSelf());
     const std::vector<TutorialNavigatorElement*>& elements = Tutorial().CurrentArrowTrackers;
-    if (_arrowIndicators.Count() != std::ssize(elements)) _arrowIndicators.Resize(static_cast<int>(elements.size()));
+    if (_arrowIndicators.Count() != std::ssize(elements)) {
+        _arrowIndicators.Resize(static_cast<int>(elements.size()));
+        targetMarks_.Resize(static_cast<int>(elements.size()));
+    }
     if (elements.empty() && !ObjSpeechBubble->ActiveSelf()) return;
 
     StayOnTop();
     ClearPlace beneath = ClearPlace::Beneath(GetNode());
-    for (int i = 0; i < _arrowIndicators.Count(); ++i) UpdateArrow(_arrowIndicators[i], *elements[i], beneath);
+    for (int i = 0; i < _arrowIndicators.Count(); ++i) {
+        UpdateArrow(_arrowIndicators[i], *elements[i], beneath);
+        MarkTarget(targetMarks_[i], _arrowIndicators[i], *elements[i]);
+    }
     if (!ObjSpeechBubble->ActiveSelf()) return;
     for (int i = 0; i < _arrowIndicators.Count(); ++i) {
         if (!_arrowIndicators[i].ActiveSelf()) continue;
@@ -159,6 +165,14 @@ void PopupTutorial::UpdateArrow(ArrowIndicator& arrow, const TutorialNavigatorEl
     if (arrow.ActiveSelf()) return;
     arrow.SetActive(true);
     UpdatePopup();
+}
+
+void PopupTutorial::MarkTarget(Watched& mark, const ArrowIndicator& arrow, const TutorialNavigatorElement& element) {
+    mark.SetActive(arrow.ActiveSelf() && element.IsInsideViewport());
+    if (!mark.ActiveSelf()) return;
+    const Rect target = element.Target->WorldRect();
+    mark.GetNode().SetSize(target.Size());
+    mark.GetNode().SetWorldPosition(target.Center());
 }
 
 void PopupTutorial::PointBeside(ArrowIndicator& arrow, const Node& target, ClearPlace place) {

@@ -37,6 +37,7 @@ private:
     void PlaceSpeech(const ClearPlace& place);
 
     void UpdateArrow(ArrowIndicator& arrow, const TutorialNavigatorElement& element, const ClearPlace& beneath);
+    void MarkTarget(Watched& mark, const ArrowIndicator& arrow, const TutorialNavigatorElement& element);
     /// Stands the arrow on the side of its target where it covers least of what the player reads.
     void PointBeside(ArrowIndicator& arrow, const Node& target, ClearPlace place);
     void UpdatePopup();
@@ -51,6 +52,8 @@ private:
     Ref<Node> ObjTouchCatcher{this, "ObjTouchCatcher"};
     Ref<Node> ObjSpeechPlace{this, "ObjSpeechPlace"};
     Zun::CellList<ArrowIndicator> _arrowIndicators{this, "ObjArrowIndicator"};
+    /// One for each arrow, over its target while the arrow shows.
+    Zun::CellList<Watched> targetMarks_{this, "ObjTargetMark"};
     bool stepRunning_ = false;
     bool typed_ = false;
     SteadyPlace speechPlace_;

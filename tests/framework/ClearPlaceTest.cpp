@@ -38,6 +38,21 @@ TEST_F(ClearPlaceTest, WhatTheMessageCoversCountsOnceAndOffTheScreenCountsMore) 
     EXPECT_GT(place.Covered(offScreen), 10 * 100 * 100);
 }
 
+TEST_F(ClearPlaceTest, WhatThePlayerWatchesWeighsFarMoreThanAPlainTextAndCountsWhole) {
+    Show(R"(<Node>
+              <Node name="Counts" class="Watched" size="340 90" y="-100">
+                <Label name="Gold" literal="1,675" size="160 40" x="80"/>
+              </Node>
+              <Label name="Title" literal="1,675" size="160 40" x="80" y="-400"/>
+            </Node>)" +
+         std::string(kMessage));
+    const ClearPlace place = Place();
+    EXPECT_GT(place.Covered(At("Gold").WorldRect()), 10 * place.Covered(At("Title").WorldRect()));
+    const Rect counts = At("Counts").WorldRect();
+    const Rect besideTheText{counts.min, {counts.Center().x - 10, counts.max.y}};
+    EXPECT_GT(place.Covered(besideTheText), 10 * Area("Gold"));
+}
+
 TEST_F(ClearPlaceTest, ATextIsKeptClearHoweverLargeButALargeControlIsNot) {
     std::string table;
     for (int row = 0; row < 12; ++row) table += "Lv. 101 - 175  :  160,000 gold\n";

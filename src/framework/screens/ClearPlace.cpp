@@ -10,6 +10,7 @@
 #include "framework/screens/UIBase.h"
 
 REGISTER_COMPONENT(KeepClear);
+REGISTER_COMPONENT(Watched);
 
 namespace {
 
@@ -37,7 +38,7 @@ std::optional<Rect> TextBox(const Node& node) {
 
 /// A control or a marked node, unless it is so large that it is a panel or a list rather than one thing to tap.
 bool IsTapped(const Node& node, const Rect& box) {
-    return (node.GetComponent<Pressable>() || node.GetComponent<KeepClear>()) &&
+    return (node.GetComponent<Pressable>() || node.GetComponent<KeepClear>() || node.GetComponent<Watched>()) &&
            Area(box) <= kLargestShare * Area(kScreenRect);
 }
 
@@ -68,10 +69,11 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
         const Rect box = node.WorldRect().Intersection(surface.state.clip);
         if (box.IsEmpty()) continue;
         if (IsBackdrop(surface, box)) break;
+        const float weight = node.GetComponentInParent<Watched>() ? kWatchedWeight : 1;
         if (const std::optional<Rect> text = TextBox(node)) {
-            place.kept_.push_back({&node, text->Intersection(surface.state.clip)});
+            place.kept_.push_back({&node, text->Intersection(surface.state.clip), weight});
         } else if (IsTapped(node, box)) {
-            place.kept_.push_back({&node, box});
+            place.kept_.push_back({&node, box, weight});
         }
     }
     return place;
@@ -94,7 +96,7 @@ float ClearPlace::Covered(const Rect& box) const {
     for (float y = box.min.y + kSampleStep / 2; y < box.max.y; y += kSampleStep) {
         for (float x = box.min.x + kSampleStep / 2; x < box.max.x; x += kSampleStep) {
             const Vec2 point{x, y};
-            float weight = kScreenRect.Contains(point) ? 0 : kFirstWeight;
+            float weight = kScreenRect.Contains(point) ? 0 : kWatchedWeight;
             for (const Kept* kept : near) {
                 if (kept->box.Contains(point)) weight = std::max(weight, kept->weight);
             }

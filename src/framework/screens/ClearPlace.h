@@ -8,16 +8,21 @@
 /// A node that floating messages keep clear of, as they keep clear of texts and controls: the guide's pointer, say.
 class KeepClear : public Component {};
 
+/// What the player keeps an eye on, with all that lies inside it: the top bar's counts, the guide's words and arrows,
+/// the button the guide points at. Floating messages keep clear of it far sooner than of a mere label or button.
+class Watched : public Component {};
+
 /// Where a floating message (a toast, the guide's speech or its pointer) may stand without covering what the player
 /// reads or taps on the screens beneath it.
 class ClearPlace {
 public:
-    /// What is shown beneath the screen of `message` and read or tapped there: texts, controls and `KeepClear` nodes,
-    /// down to the first backdrop that covers the whole screen, since what lies under it is dimmed or hidden.
+    /// What is shown beneath the screen of `message` and read or tapped there: texts, controls, `KeepClear` and
+    /// `Watched` nodes, down to the first backdrop that covers the whole screen, since what lies under it is dimmed or
+    /// hidden.
     static ClearPlace Beneath(const Node& message);
 
-    /// Keeps clear of `box` too, before all else: it may cover a text or a button sooner than this.
-    void Add(const Rect& box) { kept_.push_back({nullptr, box, kFirstWeight}); }
+    /// Keeps clear of `box` too, as of what is watched: it may cover a text or a button sooner than this.
+    void Add(const Rect& box) { kept_.push_back({nullptr, box, kWatchedWeight}); }
     /// Stops keeping clear of `node`, of what lies inside it and of what holds it: the target of a pointer, say.
     void Forget(const Node& node);
 
@@ -32,8 +37,9 @@ public:
     static Rect BoxAt(Vec2 centre, Vec2 size) { return {centre - size / 2, centre + size / 2}; }
 
 private:
-    /// How much more it matters to stay on the screen and clear of what was added than clear of one text.
-    static constexpr float kFirstWeight = 16;
+    /// How much more it matters to stay on the screen, and clear of what is watched or was added, than clear of a
+    /// text or a button.
+    static constexpr float kWatchedWeight = 16;
 
     struct Kept {
         const Node* node;
