@@ -13,6 +13,6 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(Text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fontconfig)
-pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc)
+pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)

@@ -48,6 +48,11 @@ protected:
         return who.Post("GetUserItemList", Value{{"UserIDX", who.id}}.ToMessagePack()).status;
     }
 
+    /// Accounts are made no faster than people could, so a test makes fewer than twenty.
+    RESULT_TYPE CreateAccount(const std::string& userId, const std::string& name) {
+        return Try("CreatUserAccount", {{"UserID", userId}, {"Server", 2}, {"Name", name}});
+    }
+
     HttpConnection::Response Get(std::string_view target) {
         return HttpConnection(server->Port()).Request("GET", target);
     }
@@ -379,6 +384,37 @@ TEST_F(SafetyTest, NicknamesAreChecked) {
         const std::string userId = result == SUCCESS || result == ALREADY_ACCOUNT ? "new" : "tries " + name;
         EXPECT_EQ(Try("CreatUserAccount", {{"UserID", userId}, {"Server", 2}, {"Name", name}}), result) << name;
     }
+}
+
+TEST_F(SafetyTest, NamesThatLookLikeOthersAreRefused) {
+    for (const char* name : {"Tester", "Bob", "Sam"}) ASSERT_EQ(CreateAccount(name, name), SUCCESS) << name;
+
+    const std::vector<std::pair<std::string, RESULT_TYPE>> lookalikes{
+        {"\u0422\u0435ster", SPECIAL_CHARACTERS},  // Cyrillic Te and ie among Latin letters
+        {"\u0392ob", SPECIAL_CHARACTERS},          // Greek Beta
+        {"\u0412\u041E\u0412", DUPLICATION_NAME},  // all Cyrillic, reads "BOB"
+        {"\u0392\u03BF\u03B2", DUPLICATION_NAME},  // all Greek
+        {"B0b", DUPLICATION_NAME},
+        {"Sarn", DUPLICATION_NAME},
+        {"Bo\u0323b", DUPLICATION_NAME},
+        {"\u3014SYSTEM\u3015", SPECIAL_CHARACTERS},
+        {"\u3010Block\u3011", SPECIAL_CHARACTERS},
+        {"Tester\u2800", SPECIAL_CHARACTERS},
+        {"\u2800", SPECIAL_CHARACTERS},
+        {"\u2764\uFE0F\u2764\uFE0F", SPECIAL_CHARACTERS},
+        {"\u30FB_\u30FB", SPECIAL_CHARACTERS},
+    };
+    for (const auto& [name, result] : lookalikes) EXPECT_EQ(CreateAccount("tries " + name, name), result) << name;
+}
+
+TEST_F(SafetyTest, TheNamesOfEveryLanguageOfTheGamePass) {
+    // A player of each of the game's languages, and names that differ only in what makes another word there.
+    for (const char* name :
+         {"Knight77", "\uAE40\uBBFC\uC900", "\uAE40\uBBFC\uC8FC", "\u3055\u304F\u3089\u685C", "\u30AB\u30A4",
+          "\u30AC\u30A4", "\u3086\u304DYuki", "\u5F35\u5049\u9F8D", "\u5F20\u4F1F\u9F99",
+          "\u0E2A\u0E21\u0E0A\u0E32\u0E22", "\u0E1B\u0E48\u0E32", "\u0E1B\u0E49\u0E32", "\u00CD\u00F1igo",
+          "H\u00E9l\u00E8ne", "J\u00FCrgen 2", "Ken\u592A\u90CE"})
+        EXPECT_EQ(CreateAccount(std::string("fair ") + name, name), SUCCESS) << name;
 }
 
 TEST_F(SafetyTest, NamesStoredUnderAnOlderFoldingAreComparedAfresh) {

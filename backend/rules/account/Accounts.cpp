@@ -53,9 +53,12 @@ bool IsAllowedInName(char32_t character) {
            std::u32string_view(U" _-").find(character) != std::string::npos;
 }
 
+/// A name must show a letter or a digit, and may mix scripts only as people write them, so that no name passes for
+/// another by borrowing the look-alike letters of another alphabet.
 bool HasAllowedCharacters(const std::string& name) {
     const std::u32string characters = Unicode::Decode(name);
-    return std::ranges::all_of(characters, IsAllowedInName) && std::ranges::any_of(characters, Unicode::IsVisible) &&
+    return std::ranges::all_of(characters, IsAllowedInName) &&
+           std::ranges::any_of(characters, Unicode::IsVisibleLetterOrDigit) && Unicode::IsUsualMixOfScripts(name) &&
            !ChatProtocol::IsReservedSender(name);
 }
 

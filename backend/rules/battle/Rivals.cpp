@@ -5,7 +5,7 @@
 #include "backend/store/Store.h"
 #include "battle/formulas/BattleRelated.h"
 #include "engine/core/Saturate.h"
-#include "engine/core/Strings.h"
+#include "engine/core/Unicode.h"
 #include "tables/rows/HeroTables.h"
 #include "tables/rows/RankingTables.h"
 #include "tables/rows/StageTables.h"
@@ -88,7 +88,8 @@ void SwapLinkHeroes(Build& build, Random& random) {
 }  // namespace
 
 bool IsRivalName(std::string_view name) {
-    return std::ranges::any_of(kNames, [&](const char* rival) { return Strings::EqualsIgnoreCase(rival, name); });
+    const std::string folded = Unicode::FoldLookalikes(name);
+    return std::ranges::any_of(kNames, [&](const char* rival) { return Unicode::FoldLookalikes(rival) == folded; });
 }
 
 std::vector<Account> RivalsAt(const Call& call, Moment moment) {

@@ -25,16 +25,27 @@ std::string TruncateUtf16(std::string_view text, int units);
 std::string FoldCase(std::string_view text);
 std::string ToLower(std::string_view text);
 /// The form in which texts that a reader cannot tell apart are equal: full-width and compatibility forms become the
-/// plain ones, case is folded, invisible format characters go, and so does the white space at the ends. Names are
-/// compared in this form.
+/// plain ones, case is folded, invisible format characters go, and so does the white space at the ends; each
+/// character becomes the one that it is taken for ("Β" of Greek and "В" of Cyrillic fold as "b", "rn" as "m", "0" as
+/// "o"), and marks over and under Latin, Greek and Cyrillic letters go. Names are compared in this form. The form is
+/// for comparing only: it is not meant to be shown.
 std::string FoldLookalikes(std::string_view text);
 
 bool IsWhiteSpace(char32_t codePoint);
+/// Opening and closing punctuation of a pair: brackets, parentheses, braces and their kin.
+bool IsOpeningBracket(char32_t codePoint);
+bool IsClosingBracket(char32_t codePoint);
 /// Format and other default-ignorable characters (direction overrides, zero-width ones, fillers), control characters,
-/// private-use, unassigned and non-characters: what shows nothing, or nothing that every reader agrees on. Variation
-/// selectors are not among them.
+/// private-use, unassigned and non-characters, and the blank braille pattern: what shows nothing, or nothing that every
+/// reader agrees on. Variation selectors are not among them.
 bool IsHiddenOrUnassigned(char32_t codePoint);
 /// A letter, digit, punctuation mark or symbol that shows something on its own.
 bool IsVisible(char32_t codePoint);
+/// A letter or digit that shows something on its own.
+bool IsVisibleLetterOrDigit(char32_t codePoint);
+/// Whether the letters of `text` are of one script, or of scripts that are written together: Chinese, Japanese and
+/// Korean with each other and with Latin, or Latin with one other script whose letters do not pass for Latin ones
+/// (so not Cyrillic, Greek or Cherokee). Digits, punctuation, symbols and marks go with any script.
+bool IsUsualMixOfScripts(std::string_view text);
 
 }  // namespace Unicode

@@ -8,8 +8,22 @@
 
 namespace ChatProtocol {
 
+namespace {
+
+/// Any pair of brackets, "〔" "〕" or "【" "】" as well as "[" "]", frames a word as the server's own.
+std::string WithSquareBrackets(std::string_view text) {
+    std::u32string characters = Unicode::Decode(text);
+    for (char32_t& character : characters) {
+        if (Unicode::IsOpeningBracket(character)) character = U'[';
+        if (Unicode::IsClosingBracket(character)) character = U']';
+    }
+    return Unicode::Encode(characters);
+}
+
+}  // namespace
+
 bool IsReservedSender(std::string_view name) {
-    const std::string folded = Unicode::FoldLookalikes(name);
+    const std::string folded = Unicode::FoldLookalikes(WithSquareBrackets(name));
     const std::array reserved{kBlockSender, kSystemSender};
     return std::ranges::any_of(reserved, [&](const char* sender) { return folded == Unicode::FoldLookalikes(sender); });
 }

@@ -20,7 +20,7 @@ constexpr int kLongestMessage = 500;
 constexpr int kLongestName = 32;
 
 /// Whether `name` would pass for one of the server's sender names: names are compared after
-/// `Unicode::FoldLookalikes`.
+/// `Unicode::FoldLookalikes`, with any brackets taken for square ones.
 bool IsReservedSender(std::string_view name);
 
 }  // namespace ChatProtocol

@@ -58,6 +58,37 @@ TEST(Unicode, CountsUtf16AndSurvivesBadBytes) {
     }
 }
 
+TEST(Unicode, FoldsNamesThatReadAlikeAndNoOthers) {
+    const std::tuple<const char*, const char*, bool> pairs[] = {
+        {" Ada\t", "ada", true},
+        {"\uFF21\uFF24\uFF21", "ada", true},
+        {"Ad\u200Ba", "ada", true},
+        {"Tom", "TOM", true},
+        {"Ian", "IAN", true},
+        {"rn", "m", true},
+        {"\u0412\u041E\u0412", "bob", true},
+        {"\u0442\u0435ster", "Tester", true},
+        {"\u0392\u03BF\u03B2", "Bob", true},
+        {"Bo\u0323b", "Bob", true},
+        {"J\u00FCrgen", "Jurgen", true},
+        {"Ada", "Adam", false},
+        {"\u30AB\u30A4", "\u30AC\u30A4", false},
+        {"\u0E1B\u0E48\u0E32", "\u0E1B\u0E49\u0E32", false},
+        {"\uAE40\uBBFC\uC900", "\uAE40\uBBFC\uC8FC", false},
+    };
+    for (const auto& [one, other, alike] : pairs)
+        EXPECT_EQ(Unicode::FoldLookalikes(one) == Unicode::FoldLookalikes(other), alike) << one << " " << other;
+}
+
+TEST(Unicode, TellsTheMixesOfScriptsThatPeopleWrite) {
+    for (const char* usual :
+         {"Knight77", "\uAE40\uBBFC\uC900", "\u3086\u304DYuki\u685C", "\uC6A9\uC0AC \u30BF\u30ED\u30A6",
+          "\u0E2A\u0E21\u0E0A\u0E32\u0E22x", "\u0416\u0435\u043D\u044F", "\u30FC\u30FC", "\u2764\uFE0F7"})
+        EXPECT_TRUE(Unicode::IsUsualMixOfScripts(usual)) << usual;
+    for (const char* unusual : {"\u0422\u0435ster", "\u0392ob", "\u0416\u03B1", "\u0E2A\u0E21\u0627"})
+        EXPECT_FALSE(Unicode::IsUsualMixOfScripts(unusual)) << unusual;
+}
+
 TEST(Strings, SplitsParsesAndEscapes) {
     EXPECT_EQ(Strings::Split(",a,", ','), (std::vector<std::string>{"", "a", ""}));
     EXPECT_EQ(Strings::ToInt(" +12 "), 12);
