@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <fstream>
+
+#include "backend/store/WriteAheadLog.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace Backend {
@@ -14,6 +19,24 @@ bool IsDamage(int code) {
 void Check(int code) {
     if (IsDamage(code)) throw DamagedDatabase(sqlite3_errstr(code));
     if (code != SQLITE_OK) Fail("Database error: {}", sqlite3_errstr(code));
+}
+
+/// The page size that the file's header gives, or 0 when the file has none yet.
+std::size_t PageSizeOf(const std::filesystem::path& file) {
+    constexpr std::size_t kPageSizeAt = 16;
+    // Pages of 64 KiB do not fit the field, which holds 1 for them.
+    constexpr std::size_t kLargestPage = 65536;
+    std::array<char, kPageSizeAt + 2> header{};
+    if (!std::ifstream(file, std::ios::binary).read(header.data(), header.size())) return 0;
+    const std::size_t size =
+        (static_cast<std::uint8_t>(header[kPageSizeAt]) << 8) | static_cast<std::uint8_t>(header[kPageSizeAt + 1]);
+    return size == 1 ? kLargestPage : size;
+}
+
+void CheckLog(const std::filesystem::path& file) {
+    const std::optional<std::string> log = Files::Read(file.string() + "-wal");
+    if (!log) return;
+    if (const auto damage = FindLogDamage(*log, PageSizeOf(file))) throw DamagedLog(*damage);
 }
 
 }  // namespace
@@ -50,6 +73,7 @@ std::string Statement::Bytes(int column) const {
 }
 
 Database::Database(const std::filesystem::path& file) {
+    CheckLog(file);
     int code = sqlite3_open(file.c_str(), &connection_);
     if (code == SQLITE_OK)
         code =

@@ -18,6 +18,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A write-ahead log that SQLite would read only in part, dropping changes that were committed.
+class DamagedLog : public DamagedDatabase {
+public:
+    using DamagedDatabase::DamagedDatabase;
+};
+
 /// One use of a prepared statement. Every operation fails when SQLite reports an error.
 class Statement {
 public:
@@ -41,7 +47,8 @@ private:
 };
 
 /// An SQLite file in write-ahead mode: what was committed survives the death of the process.
-/// Every operation throws `DamagedDatabase` when it finds the file damaged.
+/// Every operation throws `DamagedDatabase` when it finds the file damaged; opening throws `DamagedLog` when its log
+/// is damaged, before SQLite reads the log and drops what follows the damage.
 class Database {
 public:
     explicit Database(const std::filesystem::path& file);

@@ -47,6 +47,15 @@ std::string RowDigest(std::string_view userId, std::int64_t token, std::string_v
         (folder / kWorldFile).string(), problem, kWorldFile);
 }
 
+[[noreturn]] void RefuseDamagedLog(const std::filesystem::path& folder, std::string_view problem) {
+    const std::string log = (folder / kWorldFile).string() + "-wal";
+    Fail(
+        "The store's log {} is damaged ({}), so the server will not serve it: opening it would drop those changes "
+        "without a word. Stop the server, then put back a copy of {} with its -wal file saved before the damage, or "
+        "move {} out of the folder to go back to the store as it was before the changes that its log holds.",
+        log, problem, kWorldFile, log);
+}
+
 std::string SelectAccounts(std::string_view condition) {
     return "SELECT id, user_id, region, name, token, state FROM accounts WHERE " + std::string(condition);
 }
@@ -75,6 +84,8 @@ Store::Store(const std::filesystem::path& folder, Moment now) try
     Statement world = database_.Prepare("SELECT founded FROM world");
     if (world.Step()) founded_ = world.Integer(0);
     RefoldNames();
+} catch (const DamagedLog& damage) {
+    RefuseDamagedLog(folder, damage.what());
 } catch (const DamagedDatabase& damage) {
     RefuseDamaged(folder, damage.what());
 }

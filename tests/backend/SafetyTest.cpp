@@ -299,6 +299,76 @@ TEST_F(SafetyTest, ADamagedStoreIsRefusedWithWhatToDo) {
     EXPECT_EQ(ApiPlayer(port, "Ada").SignIn()["Name"], Value("Ada"));
 }
 
+TEST_F(SafetyTest, ALogDamagedAfterAKillIsRefusedAndOneThatAKillCutShortIsNot) {
+    constexpr int kReports = 30;
+    const std::uint64_t startingGold = Held("Gold");
+    for (int report = 0; report < kReports; ++report) Do("Hunter", Kills(1, 1, 1));
+    const std::uint64_t gold = Held("Gold");
+    const std::uint64_t goldPerReport = (gold - startingGold) / kReports;
+    const int port = server->Port();
+    server->Kill();
+    server.reset();
+
+    const std::filesystem::path store = folder.Path() / "world.db";
+    const std::filesystem::path log = folder.Path() / "world.db-wal";
+    const std::string intactStore = Files::Read(store).value();
+    const std::string intactLog = Files::Read(log).value();
+    const std::size_t frameBytes =
+        24 + ((static_cast<unsigned char>(intactLog.at(10)) << 8) | static_cast<unsigned char>(intactLog.at(11)));
+    const std::size_t frames = (intactLog.size() - 32) / frameBytes;
+    ASSERT_GT(frames, 20U) << "the reports are in the log";
+    const auto flipped = [&](std::size_t at) {
+        std::string bytes = intactLog;
+        bytes.at(at) ^= 0x10;
+        return bytes;
+    };
+    // What a start makes of the store and the log: the refusal, or how much of the player's play it lost.
+    const auto start = [&](std::string_view logBytes) -> std::string {
+        Files::WriteAtomically(store, intactStore);
+        Files::WriteAtomically(log, logBytes);
+        try {
+            server.emplace(Options(port));
+        } catch (const std::runtime_error& refusal) {
+            return refusal.what();
+        }
+        ApiPlayer returning(port, "Ada");
+        const Value account = returning.Call("GetUserAccountData", returning.Identity());
+        server->Kill();
+        server.reset();
+        if (ResultOf(account) != SUCCESS) return "started without the account";
+        const std::uint64_t lost = (gold - account["Gold"].AsUInt64()) / goldPerReport;
+        return fmt::format("started with {} of {} reports lost", lost, kReports);
+    };
+
+    const std::size_t early = 32 + frameBytes * (frames / 4);
+    const struct {
+        const char* where;
+        std::string bytes;
+    } damages[] = {
+        {"an early frame's page", flipped(early + 24 + frameBytes / 2)},
+        {"an early frame's page number", flipped(early + 3)},
+        {"an early frame's salt", flipped(early + 9)},
+        {"the log's header", flipped(17)},
+    };
+    for (const auto& [where, bytes] : damages)
+        EXPECT_THAT(start(bytes), testing::AllOf(HasSubstr("world.db-wal is damaged"), HasSubstr("put back a copy")))
+            << where;
+
+    // A kill in the middle of a write leaves the frame that it was writing cut short, or whole but unfinished. The
+    // last write was a sign-in's, so no report is lost with it.
+    const std::string lastFrame = intactLog.substr(intactLog.size() - frameBytes);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } fair[] = {
+        {"the log as it was", intactLog},
+        {"half a frame more", intactLog + lastFrame.substr(0, frameBytes / 2)},
+        {"a frame more that never committed", intactLog + lastFrame},
+        {"a last frame written in part", flipped(intactLog.size() - frameBytes / 2)},
+    };
+    for (const auto& [what, bytes] : fair) EXPECT_THAT(start(bytes), HasSubstr("with 0 of")) << what;
+}
+
 TEST_F(SafetyTest, AStartRemovesTheDraftsThatAStoppedWriteLeft) {
     const std::filesystem::path stale = folder.Path() / ".0123456789abcdef.tmp";
     const std::filesystem::path fresh = folder.Path() / ".fedcba9876543210.tmp";
