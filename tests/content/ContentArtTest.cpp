@@ -7,6 +7,7 @@
 
 #include "Content.h"
 #include "engine/core/Assets.h"
+#include "engine/render/SpriteSource.h"
 #include "framework/config/Config.h"
 
 using namespace Content;
@@ -80,6 +81,44 @@ TEST(ContentArt, EverySkillHasItsPictures) {
         ExpectSprite("projectile/" + row["projectile"].AsString());
         ExpectAnimations(row["effect"].AsString(), {row["effect_ani"].AsString()});
     });
+}
+
+/// The share of a line across the picture, just inside the margin that frames every picture, that is neither clear
+/// nor solid.
+double TranslucentShareOfEdge(const Bitmap& picture, bool vertical, bool far) {
+    constexpr int kInset = 6;
+    constexpr int kClear = 26;
+    constexpr int kSolid = 230;
+    const int length = vertical ? picture.height : picture.width;
+    const int across = (vertical ? picture.width : picture.height) - 1;
+    const int line = far ? across - kInset : kInset;
+    int translucent = 0;
+    for (int along = 0; along < length; ++along) {
+        const int alpha = vertical ? picture.At(line, along).a : picture.At(along, line).a;
+        translucent += alpha > kClear && alpha < kSolid;
+    }
+    return static_cast<double>(translucent) / length;
+}
+
+TEST(ContentArt, NoEffectIsATranslucentPanelWithStraightSides) {
+    // A glow fades out before its edge, and a solid shape meets its box only where it is curved or at a tip; a
+    // see-through fill that runs along its box is what the battle shows as a box laid over it.
+    constexpr double kMostOfAnEdge = 0.25;
+    for (const std::string& file : Assets::List("art/parts", ".svg")) {
+        const std::string folder = file.substr(0, file.rfind('/'));
+        const std::set<std::string> others{"hit", "link", "buff", "portal", "summon"};
+        const bool isEffect =
+            folder.starts_with("art/parts/fx_") || others.contains(folder.substr(folder.rfind('/') + 1));
+        if (!isEffect) continue;
+        const auto source = SpriteSource::Load(file, *Assets::Find(file));
+        const Bitmap picture = source->Rasterise(static_cast<int>(source->size.x), static_cast<int>(source->size.y));
+        for (const bool vertical : {true, false}) {
+            for (const bool far : {false, true}) {
+                EXPECT_LT(TranslucentShareOfEdge(picture, vertical, far), kMostOfAnEdge)
+                    << file << (vertical ? (far ? " right" : " left") : (far ? " bottom" : " top"));
+            }
+        }
+    }
 }
 
 TEST(ContentArt, EveryBattleHasItsMap) {

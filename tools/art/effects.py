@@ -41,6 +41,12 @@ def sigil(e):
             + group(flat(oval(*polar(136, a), 6), WHITE) for a in range(0, 360, 30)))
 
 
+def beam(main, light, width=60, height=300):
+    """A column of light standing on the origin, soft on every side: a hard edge reads as a box laid over the battle."""
+    return group(glow(0, -height / 2, width * share, color, alpha, height=height * 0.57)
+                 for share, color, alpha in ((1, main, 0.8), (0.6, light, 0.9), (0.27, WHITE, 1)))
+
+
 def spire(e):
     """What the element raises from the ground, standing on the origin."""
     if e is FIRE:
@@ -115,9 +121,7 @@ def _rain(stage, e):
 def _pillar(stage, e):
     clip = stage.clip("pillar", 0.8)
     _pop(clip, stage.add(sigil(e), parent="floor"), 0, 0.8, (0.8, 1.5), turn=(0, 120))
-    beam = group(fade(f"M{-w} -300 L{w} -300 L{w} 0 Q0 {w * 0.6} {-w} 0Z", color, color, 0, alpha)
-                 for w, color, alpha in ((56, e.main, 0.7), (38, e.light, 0.8), (18, WHITE, 1)))
-    _pop(clip, stage.add(beam), 0.02, 0.6, (2.2, 2.2), wide=(2.6, 1.2))
+    _pop(clip, stage.add(beam(e.main, e.light)), 0.02, 0.6, (2.2, 2.2), wide=(2.6, 1.2))
     for x, y, start, size in ((-100, -10, 0.12, 0.8), (100, -10, 0.16, 0.8), (0, 20, 0.04, 1.4)):
         _sprout(stage, clip, e, x, y, start, size)
     for i, x in enumerate((-120, 70, -40, 130, 20, -90)):
@@ -148,8 +152,7 @@ def _link(stage):
     for name, sizes, rise in (("link_effect_on", (1.2, 0.4), (0, 300)), ("link_effect_off", (0.4, 1.2), (260, 0))):
         clip = stage.clip(name, 0.45)
         _pop(clip, stage.add(sigil(WATER), parent="floor"), 0, 0.45, (0.7, 1), turn=(0, 140))
-        _pop(clip, stage.add(fade("M-80 -400 L80 -400 L80 0 Q0 50 -80 0Z", ICE, WHITE, 0, 0.9)), 0, 0.45, (1, 1),
-             wide=sizes)
+        _pop(clip, stage.add(beam(ICE, WHITE, 84, 400)), 0, 0.45, (1, 1), wide=sizes)
         for i, x in enumerate((-90, 50, -30, 100, 10)):
             _pop(clip, stage.add(sparkle(0, 0, 24), x, -20), i * 0.03, 0.32, (1, 0.5), y=rise)
 
