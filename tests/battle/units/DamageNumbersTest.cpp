@@ -3,7 +3,11 @@
 
 #include "FieldTest.h"
 #include "battle/objects/BattleObjectPool.h"
+#include "battle/objects/CharacterObject.h"
 #include "battle/objects/DamageObject.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphic.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Label.h"
 
@@ -122,6 +126,32 @@ TEST_F(DamageNumbersTest, ANumberStartsWhereItAlwaysDidOnceTheOthersHaveGone) {
     const auto shown = std::ranges::find_if(numbers, [](const auto& object) { return object && object->IsInUse(); });
     ASSERT_NE(shown, numbers.end());
     EXPECT_EQ((*shown)->GetNode().LocalPosition(), (Vec2{0, -2}));
+}
+
+/// The places in the drawing order of the graphics at or below the nodes of that name.
+std::vector<size_t> PlacesInDrawing(std::string_view name) {
+    std::vector<DrawItem> items;
+    DrawList::CollectGraphics(Scene::Current().Root(), items);
+    std::vector<size_t> places;
+    for (size_t index = 0; index < items.size(); ++index) {
+        for (const Node* node = &items[index].graphic->GetNode(); node; node = node->Parent()) {
+            if (node->Name() != name) continue;
+            places.push_back(index);
+            break;
+        }
+    }
+    return places;
+}
+
+TEST_F(DamageNumbersTest, AUnitsWordsAreDrawnOverTheNumbers) {
+    Hero().ObjCharacter->ShowDialogue("common_ok");
+    WaitFor("TextTalking");
+    Strike(false);
+    Step();
+    const std::vector<size_t> numbers = PlacesInDrawing("Figure");
+    const std::vector<size_t> words = PlacesInDrawing("SpTalkingText");
+    ASSERT_FALSE(numbers.empty() || words.empty());
+    EXPECT_LT(std::ranges::max(numbers), std::ranges::min(words));
 }
 
 }  // namespace
