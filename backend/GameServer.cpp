@@ -114,6 +114,7 @@ HttpResponse GameServer::Dispatch(const Endpoint& endpoint, const HttpRequest& r
     Transaction transaction = store_.Begin();
     Call call = NewCall(body, &endpoint.description);
     if (const auto status = Admit(endpoint, request, call)) return {ToInt(*status)};
+    if (call.account.id != 0 && whenPlayerRequests_) whenPlayerRequests_(call.account.id);
 
     const std::string replayKey = ReplayKey(request, call, body);
     if (auto earlier = store_.FindReply(replayKey)) return {HttpResponse::kOk, std::move(*earlier)};

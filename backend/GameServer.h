@@ -23,6 +23,8 @@ public:
     /// The player whom a user index and token sign in, as the chat shows them; none when the token is not that of
     /// the player's latest sign-in, or the player is banned.
     std::optional<Speaker> FindSpeaker(int userIdx, int token);
+    /// `observer` hears the account of each request that its token signs in.
+    void WhenPlayerRequests(std::function<void(int accountId)> observer) { whenPlayerRequests_ = std::move(observer); }
 
 private:
     HttpResponse Get(const HttpRequest& request);
@@ -42,6 +44,7 @@ private:
     TableFiles tableFiles_;
     Random random_;
     Pace newAccounts_;
+    std::function<void(int accountId)> whenPlayerRequests_;
 };
 
 }  // namespace Backend

@@ -44,6 +44,7 @@ void Serve(const Options& options) {
                              options.settingsFile.empty() ? options.dataFolder / "settings.json" : options.settingsFile,
                              http.Address());
     Backend::ChatService chat([&game](int userIdx, int token) { return game.FindSpeaker(userIdx, token); });
+    game.WhenPlayerRequests([&chat](int accountId) { chat.NoteRequest(accountId); });
     if (options.seed) game.Seed(*options.seed);
     Backend::TestControls controls(game, clock ? &*clock : nullptr);
     http.Serve(SocketIo::kPath, chat);

@@ -78,6 +78,17 @@ void ChatService::Heartbeat() {
     }
 }
 
+void ChatService::NoteRequest(int userIdx) {
+    const Clock::time_point now = Clock::now();
+    lastRequest_[userIdx] = now;
+    if (const auto peer = peerOf_.find(userIdx); peer != peerOf_.end()) peer->second->Settle(now);
+}
+
+ChatService::Clock::time_point ChatService::LastRequestOf(int userIdx) const {
+    const auto found = lastRequest_.find(userIdx);
+    return found == lastRequest_.end() ? Clock::time_point{} : found->second;
+}
+
 void ChatService::OnOpen(WebSocketPeer& peer, const HttpRequest& request) {
     if (request.Query("EIO") != "4") return peer.Close();
     guests_.try_emplace(&peer);
@@ -111,14 +122,30 @@ void ChatService::Connect(WebSocketPeer& peer, Guest& guest, const Value& auth) 
     if (!allowances_[credentials->first].Take()) return Refuse(peer, "Too many connections; try again in a moment");
     DropOthersOf(credentials->first, peer);
     guest.credentials = {credentials->first, credentials->second};
-    peer.Settle();
+    peerOf_[credentials->first] = &peer;
+    // Connecting is not playing: a peer that connects again and again keeps the place its player's requests gave it.
+    peer.Settle(LastRequestOf(credentials->first));
     peer.Send(Packet{Kind::Connect, {{"sid", Random::SecureHex(kIdBytes)}}}.Encode());
 }
 
 void ChatService::DropOthersOf(int userIdx, const WebSocketPeer& newest) {
-    for (auto& [peer, guest] : guests_) {
-        if (peer != &newest && guest.credentials && guest.credentials->userIdx == userIdx) Drop(*peer, guest);
-    }
+    const auto other = peerOf_.find(userIdx);
+    if (other == peerOf_.end() || other->second == &newest) return;
+    WebSocketPeer& peer = *other->second;
+    Drop(peer, guests_.at(&peer));
+}
+
+void ChatService::OnClose(WebSocketPeer& peer) {
+    const auto found = guests_.find(&peer);
+    if (found == guests_.end()) return;
+    Forget(peer, found->second);
+    guests_.erase(found);
+}
+
+void ChatService::Forget(const WebSocketPeer& peer, const Guest& guest) {
+    if (!guest.credentials) return;
+    const auto own = peerOf_.find(guest.credentials->userIdx);
+    if (own != peerOf_.end() && own->second == &peer) peerOf_.erase(own);
 }
 
 void ChatService::OnEvent(WebSocketPeer& peer, Guest& guest, const Packet& event) {
@@ -161,6 +188,7 @@ void ChatService::Say(WebSocketPeer& peer, Guest& guest, const Packet& event) {
 
 /// Whatever else the peer has sent is ignored until it is gone.
 void ChatService::Drop(WebSocketPeer& peer, Guest& guest) {
+    Forget(peer, guest);
     guest = {};
     peer.Close();
 }

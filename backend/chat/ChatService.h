@@ -18,7 +18,9 @@ namespace Backend {
 /// packet, and its lines go out under that player's name and rank. Each account may connect and send a burst of
 /// events, and after that a few a second; a connection beyond that is refused, and a peer that sends more is dropped.
 /// An account holds one connection: a new one ends the one before, which may be a dead one that the heartbeat has
-/// not yet found, so that nobody holds the server's connections with a single account.
+/// not yet found, so that nobody holds the server's connections with a single account. When the chat's connections
+/// are all taken, the peer of the player who has gone longest without a request of the game gives way to a new one,
+/// so that accounts that only hold a connection cannot keep out the players who play.
 class ChatService : public WebSocketService {
 public:
     static constexpr int kPingSeconds = 25;
@@ -33,10 +35,12 @@ public:
 
     /// Call it every `kPingSeconds`: pings every peer, and drops those that left the last ping unanswered.
     void Heartbeat();
+    /// Call it on each request of the game that the player's token signs: it shows that the player is there.
+    void NoteRequest(int userIdx);
 
     void OnOpen(WebSocketPeer& peer, const HttpRequest& request) override;
     void OnMessage(WebSocketPeer& peer, const std::string& text) override;
-    void OnClose(WebSocketPeer& peer) override { guests_.erase(&peer); }
+    void OnClose(WebSocketPeer& peer) override;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -62,13 +66,20 @@ private:
 
     void Connect(WebSocketPeer& peer, Guest& guest, const Value& auth);
     void DropOthersOf(int userIdx, const WebSocketPeer& newest);
+    /// When the account's player last sent a request; long ago when never.
+    Clock::time_point LastRequestOf(int userIdx) const;
     void OnEvent(WebSocketPeer& peer, Guest& guest, const SocketIo::Packet& event);
     Value Join(Guest& guest, const Value& room);
     void Say(WebSocketPeer& peer, Guest& guest, const SocketIo::Packet& event);
     void Drop(WebSocketPeer& peer, Guest& guest);
+    /// Takes the peer out of `peerOf_`, if it is there.
+    void Forget(const WebSocketPeer& peer, const Guest& guest);
 
     FindSpeaker findSpeaker_;
     std::map<WebSocketPeer*, Guest> guests_;
+    /// The signed-in peer of each account that has one.
+    std::map<int, WebSocketPeer*> peerOf_;
+    std::map<int, Clock::time_point> lastRequest_;
     /// By user index, so that a new connection starts with what the last one left.
     std::map<int, Allowance> allowances_;
     std::map<std::string, std::deque<Value>> historyByRoom_;

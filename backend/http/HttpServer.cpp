@@ -16,7 +16,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
-#include <list>
+#include <map>
 #include <optional>
 
 #include "backend/http/WebSocketService.h"
@@ -100,7 +100,8 @@ private:
 
 /// The open connections. When they reach the cap, the request that began longest ago makes room, whatever it is still
 /// waiting for (its header, its body or its answer to leave), or else the WebSocket connection that has been open
-/// longest without its service knowing who it is.
+/// longest without its service knowing who it is. When the WebSocket connections reach their share, such a one makes
+/// room for a new one, or else the settled one whose player was seen longest ago.
 class Connections {
 public:
     /// Held by an open connection for its life.
@@ -120,13 +121,16 @@ public:
         bool isWebSocket_ = false;
     };
 
-    /// A place in one of the lines of connections that give way to new ones; it closes the connection when its turn
-    /// comes. An empty place is in no line.
+    /// Connections that give way to new ones, earliest first, each with what closes it; among equal times, the first
+    /// to enter goes first.
+    using Line = std::multimap<Clock::time_point, std::function<void()>>;
+
+    /// A place in one of the lines; it closes the connection when its turn comes. An empty place is in no line.
     class Place {
     public:
         Place() = default;
-        Place(std::list<std::function<void()>>& line, std::function<void()> close)
-            : line_(&line), entry_(line.insert(line.end(), std::move(close))) {}
+        Place(Line& line, Clock::time_point time, std::function<void()> close)
+            : line_(&line), entry_(line.emplace(time, std::move(close))) {}
         ~Place() { Leave(); }
         Place(Place&& other) noexcept : line_(std::exchange(other.line_, nullptr)), entry_(other.entry_) {}
         Place& operator=(Place&& other) noexcept {
@@ -141,8 +145,8 @@ public:
         }
 
     private:
-        std::list<std::function<void()>>* line_ = nullptr;
-        std::list<std::function<void()>>::iterator entry_;
+        Line* line_ = nullptr;
+        Line::iterator entry_;
     };
 
     Connections(std::size_t cap, std::function<void()> onRoom) : cap_(cap), onRoom_(std::move(onRoom)) {}
@@ -152,23 +156,29 @@ public:
     /// Drops an HTTP connection, or else a WebSocket one that is not yet settled, longest first; returns false when
     /// there is none.
     bool MakeRoom() { return GiveWay(requests_) || GiveWay(unsettled_); }
-    /// Drops the WebSocket connection that has been unsettled longest; returns false when there is none.
-    bool MakeRoomForWebSocket() { return GiveWay(unsettled_); }
+    /// Drops the WebSocket connection that has been unsettled longest, or else the settled one whose player was seen
+    /// longest ago; returns false when there is none.
+    bool MakeRoomForWebSocket() { return GiveWay(unsettled_) || GiveWay(settled_); }
     /// Calls `onRoom` when a connection closes, once after each call to this.
     void WaitForRoom() { awaitingRoom_ = true; }
     /// Calls `onRoom` no more.
     void Forget() { awaitingRoom_ = false; }
 
     /// For an HTTP connection from the moment its request began; `close` must leave the place.
-    Place StartRequest(std::function<void()> close) { return {requests_, std::move(close)}; }
+    Place StartRequest(std::function<void()> close) { return {requests_, Clock::now(), std::move(close)}; }
     /// For a WebSocket connection until its service settles it; `close` must leave the place.
-    Place StartUnsettled(std::function<void()> close) { return {unsettled_, std::move(close)}; }
+    Place StartUnsettled(std::function<void()> close) { return {unsettled_, Clock::now(), std::move(close)}; }
+    /// For a WebSocket connection whose service knows who it is and when its player was last seen; `close` must leave
+    /// the place.
+    Place StartSettled(Clock::time_point seen, std::function<void()> close) {
+        return {settled_, seen, std::move(close)};
+    }
 
 private:
-    static bool GiveWay(std::list<std::function<void()>>& line) {
+    static bool GiveWay(Line& line) {
         if (line.empty()) return false;
         // Closing it takes it out of the line, and the call with it.
-        const std::function<void()> close = line.front();
+        const std::function<void()> close = line.begin()->second;
         close();
         return true;
     }
@@ -184,8 +194,9 @@ private:
     std::size_t open_ = 0;
     std::size_t webSockets_ = 0;
     bool awaitingRoom_ = false;
-    std::list<std::function<void()>> requests_;
-    std::list<std::function<void()>> unsettled_;
+    Line requests_;
+    Line unsettled_;
+    Line settled_;
 };
 
 class WebSocketConnection final : public WebSocketPeer, public std::enable_shared_from_this<WebSocketConnection> {
@@ -195,7 +206,8 @@ public:
         : stream_(std::move(socket)),
           service_(service),
           slot_(std::move(slot)),
-          unsettled_(connections.StartUnsettled([this] { Close(); })) {
+          connections_(connections),
+          place_(connections.StartUnsettled([this] { Close(); })) {
         stream_.read_message_max(HttpServer::kMaxBodySize);
         // The service's own heartbeat decides when a quiet peer has gone.
         beast::websocket::stream_base::timeout timeouts =
@@ -218,12 +230,14 @@ public:
     void Offer(std::string text) override { Queue({std::move(text), true}); }
 
     void Close() override {
-        Settle();
+        place_.Leave();
         Error ignored;
         stream_.next_layer().close(ignored);
     }
 
-    void Settle() override { unsettled_.Leave(); }
+    void Settle(Clock::time_point seen) override {
+        place_ = connections_.StartSettled(seen, [this] { Close(); });
+    }
 
 private:
     struct Frame {
@@ -272,7 +286,8 @@ private:
     beast::websocket::stream<Socket, false> stream_;
     WebSocketService& service_;
     std::unique_ptr<Connections::Slot> slot_;
-    Connections::Place unsettled_;
+    Connections& connections_;
+    Connections::Place place_;
     beast::flat_buffer inbox_;
     std::deque<Frame> outbox_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace Backend {
@@ -18,9 +19,11 @@ public:
     virtual void Offer(std::string text) = 0;
     /// Drops the connection; `OnClose` follows later, never from inside this call.
     virtual void Close() = 0;
-    /// Says that the service knows who the peer is. Until then, a peer gives way to a new connection when the
-    /// connections are all taken, so that peers who never say who they are cannot keep the players out.
-    virtual void Settle() = 0;
+    /// Says that the service knows who the peer is, and when its player was last seen; call it again each time the
+    /// player shows up. When the WebSocket connections are all taken, a new one takes the place of the peer that has
+    /// gone longest without being settled, or else of the settled one whose player was seen longest ago, so that
+    /// neither peers who never say who they are nor players who only hold a connection can keep the others out.
+    virtual void Settle(std::chrono::steady_clock::time_point seen) = 0;
 };
 
 /// Speaks a protocol over the WebSocket connections made to one path (see `HttpServer::Serve`).

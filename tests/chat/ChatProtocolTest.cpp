@@ -133,6 +133,15 @@ protected:
         return fmt::format("{} {} '{}'", NodeCommand(script), server_.Address(), accounts_.ToJson());
     }
 
+    /// Names for so many players.
+    static std::vector<std::string> Crowd(int count) {
+        std::vector<std::string> names;
+        for (int i = 1; i <= count; ++i) names.push_back(fmt::format("Crowd{}", i));
+        return names;
+    }
+
+    ApiPlayer& Player(std::size_t index) { return players_.at(index); }
+
     /// The one JSON line that `script` prints of what got through; an empty map when it failed.
     Value Figures(std::string_view script) const {
         FILE* peers = ::popen(Command(script).c_str(), "r");
@@ -184,17 +193,12 @@ TEST_F(ChatServerTest, ConnectionsThatNeverSignInOrRepeatAnAccountLeaveRoomForPl
     EXPECT_EQ(found["sameAccountOpen"].AsString(), "1/10");
     EXPECT_TRUE(found["newestOpen"].AsBool());
     EXPECT_TRUE(found["fairStillOpen"].AsBool());
+    EXPECT_TRUE(found["fairOutlastsStrangers"].AsBool());
 }
 
 /// More players than one account may send lines at once.
 class ChatCrowdTest : public ChatServerTest {
 protected:
-    static std::vector<std::string> Crowd(int count) {
-        std::vector<std::string> names;
-        for (int i = 1; i <= count; ++i) names.push_back(fmt::format("Crowd{}", i));
-        return names;
-    }
-
     ChatCrowdTest() : ChatServerTest(Crowd(18)) {}
 };
 
@@ -203,6 +207,33 @@ TEST_F(ChatCrowdTest, AFloodedRoomKeepsEveryListener) {
     SCOPED_TRACE(found.ToJson());
     EXPECT_EQ(found["listenersDropped"].AsString(), "0/18");
     EXPECT_EQ(found["heardAfter"].AsString(), "18/18");
+}
+
+/// Just enough accounts to fill the chat's connections of a server that may open few files, and four more.
+class ChatIdlersTest : public ChatServerTest {
+protected:
+    static constexpr int kDescriptors = 64;
+    static constexpr int kIdlers = 16;
+    static constexpr int kPlayers = 4;
+
+    ChatIdlersTest() : ChatServerTest(Crowd(kIdlers + kPlayers), kDescriptors) {}
+};
+
+TEST_F(ChatIdlersTest, PlayersWhoPlayTakeThePlacesOfSignedInPeersWhoDoNot) {
+    // As the game does in the battle: a request every few moments.
+    constexpr int kRounds = 200;
+    const std::jthread playing([this](const std::stop_token& stop) {
+        for (int round = 0; round < kRounds && !stop.stop_requested(); ++round) {
+            for (int i = kIdlers; i < kIdlers + kPlayers; ++i)
+                Player(i).Post("GetUserItemList", Value{{"UserIDX", Player(i).id}}.ToMessagePack());
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    const Value found = Figures("idlers.js");
+    SCOPED_TRACE(found.ToJson());
+    EXPECT_EQ(found["idlersIn"].AsInt(), kIdlers);
+    EXPECT_EQ(found["playersRefused"].AsString(), "0/4");
+    EXPECT_EQ(found["playersStillIn"].AsString(), "4/4");
 }
 
 }  // namespace

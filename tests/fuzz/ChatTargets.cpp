@@ -55,7 +55,7 @@ public:
     void Send(std::string text) override { sent.push_back(std::move(text)); }
     void Offer(std::string text) override { sent.push_back(std::move(text)); }
     void Close() override { closed = true; }
-    void Settle() override {}
+    void Settle(std::chrono::steady_clock::time_point) override {}
 
     std::vector<std::string> sent;
     bool closed = false;

@@ -47,6 +47,12 @@ async function main() {
     figures.sameAccountOpen = `${copies.filter(socket => socket.connected).length}/${sameAccount}`;
     figures.newestOpen = copies[sameAccount - 1].connected;
     figures.fairStillOpen = player.connected;
+
+    // A signed-in player outlasts any number of connections that never sign in.
+    const more = Array.from({length: strangers}, stranger);
+    await sleep(1);
+    figures.fairOutlastsStrangers = player.connected;
+    held.concat(more).forEach(socket => socket.terminate());
     console.log(JSON.stringify(figures));
     process.exit(0);
 }
