@@ -143,14 +143,28 @@ std::vector<size_t> PlacesInDrawing(std::string_view name) {
     return places;
 }
 
-TEST_F(DamageNumbersTest, AUnitsWordsAreDrawnOverTheNumbers) {
+TEST_F(DamageNumbersTest, NumbersAreDrawnOverSkillEffectsAndUnderAUnitsWords) {
+    Hero().SkillDatas[0] = {.idx = 1,
+                            .atk_type = 1,
+                            .range = 100,
+                            .atk_range = 150,
+                            .angle = 360,
+                            .hit_count = 1,
+                            .effect = "fx_fire",
+                            .effect_ani = "pillar",
+                            .layer = 1};
     Hero().ObjCharacter->ShowDialogue("common_ok");
     WaitFor("TextTalking");
+    Hero().TargetCharacter = pile_[0]->CurrentLife();
+    Hero().SendAttack(State::SKILL_1);
+    WaitFor("SkeltoneSpine0");
     Strike(false);
     Step();
+    const std::vector<size_t> effects = PlacesInDrawing("SkeltoneSpine0");
     const std::vector<size_t> numbers = PlacesInDrawing("Figure");
     const std::vector<size_t> words = PlacesInDrawing("SpTalkingText");
-    ASSERT_FALSE(numbers.empty() || words.empty());
+    ASSERT_FALSE(effects.empty() || numbers.empty() || words.empty());
+    EXPECT_LT(std::ranges::max(effects), std::ranges::min(numbers));
     EXPECT_LT(std::ranges::max(numbers), std::ranges::min(words));
 }
 
