@@ -1,5 +1,10 @@
 # Plays the real game in a window on a virtual display with real clicks: the part that first-battle.sh and
-# start-frames.sh share. Source it from a script that runs under xvfb-run with a 540x960 screen.
+# start-frames.sh share. Source it from a script that runs under xvfb-run with a screen at least the window's size,
+# which `size` names (540x960 unless set before).
+
+size=${size:-540x960}
+width=${size%x*}
+height=${size#*x}
 
 folder=$(mktemp -d)
 log=$folder/log
@@ -11,7 +16,7 @@ start_game() {
     local game=$1
     shift
     : >"$log"
-    env LC_ALL=C.UTF-8 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" "$game" --data-dir "$folder/data" --size 540x960 \
+    env LC_ALL=C.UTF-8 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" "$game" --data-dir "$folder/data" --size "$size" \
         &>"$log" &
     pid=$!
     until_logged 'The first frame is drawn'
@@ -34,9 +39,11 @@ fail() {
     exit 1
 }
 
-# Takes design units from the centre of the screen, y up, as gorvane-drive's `tree` prints them.
+# Takes design units from the centre of the screen, y up, as gorvane-drive's `tree` prints them. The window is 720
+# design units wide.
 tap() {
-    xdotool mousemove $((270 + $1 * 3 / 4)) $((480 - $2 * 3 / 4)) sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 sleep 0.2
+    xdotool mousemove $((width / 2 + $1 * width / 720)) $((height / 2 - $2 * width / 720)) \
+        sleep 0.1 mousedown 1 sleep 0.1 mouseup 1 sleep 0.2
 }
 
 # until_logged TEXT [COMMAND...] repeats the command until the game has logged the text.

@@ -12,6 +12,7 @@
 #include "engine/host/Window.h"
 #include "engine/net/HttpClient.h"
 #include "engine/reactive/Timer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -48,6 +49,8 @@ Clock::duration ThreadCpuTime() {
 /// Steps the scene by the time that has really passed, no more often than the target frame rate.
 class FramePacer {
 public:
+    explicit FramePacer(Window& window) : window_(window) {}
+
     void Step() {
         const int rate = std::max(Application::Current().targetFrameRate, 1);
         const double now = SecondsSinceBoot();
@@ -64,10 +67,11 @@ private:
         using Milliseconds = std::chrono::duration<double, std::milli>;
         const double milliseconds = Milliseconds(took).count();
         if (!longFrame_ || milliseconds <= *longFrame_) return;
-        Log::Info("A frame took {:.0f} ms, {:.0f} ms of it on the main thread", milliseconds,
-                  Milliseconds(cpu).count());
+        Log::Info("A frame took {:.0f} ms, {:.0f} ms of it on the main thread, in {} draw calls", milliseconds,
+                  Milliseconds(cpu).count(), window_.GetRenderer().DrawCallsOfLastFrame());
     }
 
+    Window& window_;
     double last_ = SecondsSinceBoot();
     Clock::time_point due_ = Clock::now();
     const std::optional<double> longFrame_ = LongFrameMilliseconds();
@@ -92,7 +96,7 @@ void RunMainLoop(Window& window) {
         if (window.IsVisible() && Time::Frame() % std::max(application.renderFrameInterval, 1) == 0) window.Present();
     });
     Timer::EndOfFrame(running, [] { Log::Info("The first frame is drawn"); });
-    FramePacer pacer;
+    FramePacer pacer(window);
     while (!application.QuitRequested()) {
         PumpSystemEvents(window);
         pacer.Step();
