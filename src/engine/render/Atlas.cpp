@@ -1,8 +1,11 @@
 #include "engine/render/Atlas.h"
 
 #include <SDL_render.h>
+#include <SDL_video.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -10,8 +13,8 @@
 namespace {
 
 constexpr int kShelfStep = 8;
-constexpr size_t kUsualPagesOfUsualSide = 5;
-constexpr size_t kFewestUsualPages = 2;
+/// Pages made ahead of need. One lets the next frame add its pictures at once, and memory holds only that page more.
+constexpr size_t kPagesAhead = 1;
 /// The pixel density of a window 540 wide, for which the usual side is made.
 constexpr float kUsualDensity = 0.75f;
 /// Pages grow in steps of this many pixels.
@@ -20,15 +23,32 @@ constexpr int kPageSideStep = 256;
 constexpr int kLargestPageSide = 8192;
 /// Filtering reads this far beyond a pixel.
 constexpr int kFilterReach = 1;
+/// A bitmap takes this many pixels more each way in the atlas, for its repeated edge.
+constexpr int kPadding = 2 * kFilterReach;
 /// Lets pictures that are no longer shown fill this many pages more than those in use needed, before those are moved.
 constexpr size_t kSparePages = 1;
 /// A few milliseconds of rasterising. Pictures are moved only in frames that have not yet rasterised that much, so
 /// that a move spreads over frames rather than stalling one, and waits while a screen opens.
 constexpr int kRasterisedPixelsPerFrame = 256 * 256;
 
+/// Hands what the frame has sent to the driver, so that a driver that rasterises on threads of its own starts on it
+/// while this thread goes on to other work.
+void LetDriverStart(SDL_Renderer* renderer) {
+    SDL_RenderFlush(renderer);
+    SDL_RendererInfo device;
+    if (SDL_GetRendererInfo(renderer, &device) != 0 || std::string_view(device.name).rfind("opengl", 0) != 0) return;
+    using Flush = void (*)();
+    if (const auto flush = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"))) flush();
+}
+
+/// Shelves come in steps of a few pixels of height, so that bitmaps of about the same height share one.
+int ShelfHeight(int height) {
+    return (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+}
+
 /// Repeats the outermost pixels once all round, so that filtering never reads a neighbour.
 Bitmap Padded(const Bitmap& bitmap) {
-    Bitmap padded(bitmap.width + 2, bitmap.height + 2);
+    Bitmap padded(bitmap.width + kPadding, bitmap.height + kPadding);
     for (int y = 0; y < padded.height; ++y) {
         const Pixel* row = &bitmap.At(0, std::clamp(y - 1, 0, bitmap.height - 1));
         padded.At(0, y) = row[0];
@@ -139,7 +159,11 @@ const AtlasRegion* Atlas::Find(AtlasKey key) {
     if (const auto found = regions_.find(key); found != regions_.end()) return &found->second;
     const auto left = oldRegions_.find(key);
     if (left == oldRegions_.end()) return nullptr;
-    if (rasterisedPixels_ < kRasterisedPixelsPerFrame) return nullptr;
+    if (rasterisedPixels_ < kRasterisedPixelsPerFrame) {
+        const Vec2 size = left->second.box.Size();
+        if (HasRoomFor(static_cast<int>(size.x) + kPadding, static_cast<int>(size.y) + kPadding)) return nullptr;
+        moveWaitsForPage_ = true;
+    }
     oldPagesDrawn_ = true;
     return &left->second;
 }
@@ -188,11 +212,6 @@ void Atlas::SetDensity(float density) {
     pageSide_ = std::max(kUsualPageSide, std::min({stepped, deviceSide, kLargestPageSide}));
 }
 
-size_t Atlas::UsualPages() const {
-    const double share = static_cast<double>(kUsualPageSide) * kUsualPageSide / (double{1} * pageSide_ * pageSide_);
-    return std::max(kFewestUsualPages, static_cast<size_t>(std::ceil(kUsualPagesOfUsualSide * share)));
-}
-
 void Atlas::Trim() {
     rasterisedPixels_ = 0;
     if (!oldPages_.empty()) {
@@ -221,9 +240,9 @@ void Atlas::StartMoving() {
 
 void Atlas::LetOldPagesGo() {
     if (oldPages_.empty()) return;
-    // Making a page takes the driver longer than a frame has, so the usual few are kept for reuse.
+    // Making a page takes the driver longer than a frame has, so one is kept as the page made ahead.
     for (SDL_Texture* texture : oldPages_) {
-        if (pages_.size() + reserved_.size() < UsualPages())
+        if (reserved_.size() < kPagesAhead)
             reserved_.push_back(texture);
         else
             SDL_DestroyTexture(texture);
@@ -231,12 +250,19 @@ void Atlas::LetOldPagesGo() {
     oldPages_.clear();
     oldRegions_.clear();
     oldPagesDrawn_ = false;
+    moveWaitsForPage_ = false;
     ++generation_;
 }
 
 void Atlas::ReservePage() {
-    // The pages of a move come back when it ends.
-    if (pages_.empty() || !oldPages_.empty() || pages_.size() + reserved_.size() >= UsualPages()) return;
+    if (reserved_.size() >= kPagesAhead) return;
+    // A move makes no page beyond those it needs: its old pages come back when it ends.
+    const bool moving = !oldPages_.empty();
+    if (moving ? !moveWaitsForPage_ : pages_.empty()) return;
+    moveWaitsForPage_ = false;
+    // Making a large page takes the driver about as long as drawing a frame: the two go on side by side.
+    LetDriverStart(renderer_);
+    Log::Info("Making an atlas page of {} pixels ahead of need", pageSide_);
     reserved_.push_back(CreateTexture());
     // Drivers put off the work until the first upload.
     const SDL_Rect corner{0, 0, 1, 1};
@@ -244,12 +270,24 @@ void Atlas::ReservePage() {
     SDL_UpdateTexture(reserved_.back(), &corner, &clear, sizeof clear);
 }
 
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-    const int rounded = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+Atlas::Shelf* Atlas::SnugShelf(int width, int height) {
+    const int rounded = ShelfHeight(height);
     for (Shelf& shelf : shelves_) {
         const bool snug = shelf.height >= height && shelf.height <= rounded + rounded / 3;
-        if (snug && shelf.used + width <= pageSide_) return shelf;
+        if (snug && shelf.used + width <= pageSide_) return &shelf;
     }
+    return nullptr;
+}
+
+bool Atlas::HasRoomFor(int width, int height) {
+    const int rounded = ShelfHeight(height);
+    return SnugShelf(width, height) || !reserved_.empty() ||
+           std::ranges::any_of(pages_, [&](const Page& page) { return page.used + rounded <= pageSide_; });
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+    if (Shelf* snug = SnugShelf(width, height)) return *snug;
+    const int rounded = ShelfHeight(height);
     Page& page = PageFor(rounded);
     shelves_.push_back({page.texture, page.used, rounded, 0});
     page.used += rounded;
@@ -260,7 +298,11 @@ Atlas::Page& Atlas::PageFor(int height) {
     for (Page& page : pages_) {
         if (page.used + height <= pageSide_) return page;
     }
-    if (reserved_.empty()) reserved_.push_back(CreateTexture());
+    if (reserved_.empty()) {
+        ++pagesMadeInFrames_;
+        Log::Info("Making an atlas page of {} pixels for the frame", pageSide_);
+        reserved_.push_back(CreateTexture());
+    }
     pages_.push_back({reserved_.back(), 0});
     reserved_.pop_back();
     return pages_.back();

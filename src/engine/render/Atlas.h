@@ -67,9 +67,16 @@ public:
     /// those that are still shown to fresh pages, a few in each frame, and then lets the old pages go. So a frame draws
     /// from few pages, in few calls. Call it between frames.
     void Trim();
-    /// A driver can take several frames' time to make a page, so the usual few are made ahead of need, one to a call,
-    /// while the title page shows. Call it between frames.
+    /// A driver can take longer than a frame has to make a page, so one page is kept made ahead of need beyond those
+    /// in use, made as soon as the last was taken: a frame that adds pictures finds it ready, and the pages held come
+    /// to those in use and one. A move takes its fresh pages from there too, and waits for the next rather than making
+    /// one in a frame. Call it once a frame has been sent, before it is presented: the page is made while the driver
+    /// draws the frame.
     void ReservePage();
+    /// The pages held: in use, made ahead, and those that pictures are moving from.
+    size_t PagesHeld() const { return pages_.size() + reserved_.size() + oldPages_.size(); }
+    /// How many times a frame had to make a page for the pictures it added, because none was made ahead.
+    int PagesMadeInFrames() const { return pagesMadeInFrames_; }
     /// Changes with each `Clear`, and in each frame of a move, for those who keep regions from one frame to the next.
     int Generation() const { return generation_; }
 
@@ -91,11 +98,13 @@ private:
 
     using Regions = std::unordered_map<AtlasKey, AtlasRegion, Hash>;
 
+    /// A shelf that a bitmap of that padded size fits on as it is; none when it needs a new shelf.
+    Shelf* SnugShelf(int width, int height);
     Shelf& ShelfFor(int width, int height);
     Page& PageFor(int height);
     SDL_Texture* CreateTexture() const;
-    /// How many pages to keep made, whatever their size: about as much memory as five of the usual side.
-    size_t UsualPages() const;
+    /// Whether a bitmap of that padded size fits on the pages in use or on one made ahead, without making one.
+    bool HasRoomFor(int width, int height);
     void StartMoving();
     void LetOldPagesGo();
 
@@ -110,6 +119,9 @@ private:
     Regions oldRegions_;
     /// Whether the frame being drawn has drawn from an old page.
     bool oldPagesDrawn_ = false;
+    /// Whether the move waits for a page to be made ahead.
+    bool moveWaitsForPage_ = false;
+    int pagesMadeInFrames_ = 0;
     int rasterisedPixels_ = 0;
     int generation_ = 0;
     /// How many pages the pictures in use filled after the last `Clear` or move; zero until a frame has been drawn.

@@ -26,7 +26,6 @@ bool Renderer::DrawFrame(bool onScreen) {
     const Transform toPixels = ScreenToWindow({static_cast<float>(width), static_cast<float>(height)});
     if (std::exchange(density_, toPixels.xAxis.x) != toPixels.xAxis.x) atlas_.SetDensity(density_);
     atlas_.Trim();
-    atlas_.ReservePage();
 
     const int callsBefore = batcher_.DrawCalls();
     Painter painter(atlas_, batcher_, density_);
@@ -44,6 +43,8 @@ bool Renderer::DrawFrame(bool onScreen) {
     const bool drawn = batcher_.Submit(kLetterbox, texturesChanged, onScreen && screenHoldsLastFrame_);
     if (drawn) screenHoldsLastFrame_ = onScreen;
     drawCalls_ = batcher_.DrawCalls() - callsBefore;
+    // Before the next frame's trim, so that a move starting then finds a page made ahead.
+    atlas_.ReservePage();
     return drawn;
 }
 
