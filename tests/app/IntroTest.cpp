@@ -63,9 +63,10 @@ TEST_F(IntroTest, ASecondStartLoadsTheSameAccountInOrder) {
 }
 
 // Each of them is large: built in one frame together, they held that frame up for a tenth of a second, and even one
-// built in a frame of its own went over the frame's budget. So each part is built a piece a frame (its file, each of
-// its root's children, its root), started in the frame after its last piece, and followed by the next part.
-TEST_F(IntroTest, TheMainScreensPartsAreBuiltAPieceAFrameAndStartedInTheirOrder) {
+// built in a frame of its own went over the frame's budget. Built a piece a frame (its file, each of its root's
+// children, its root), they kept the battle waiting for thirty frames. So each frame builds pieces for a few
+// milliseconds; each part is started in the frame after its last piece, and followed by the next part.
+TEST_F(IntroTest, TheMainScreensPartsAreBuiltOverAFewFramesAndStartedInTheirOrder) {
     SignIn();
     Restart();
     Tap("BtnTabToStart");
@@ -77,9 +78,15 @@ TEST_F(IntroTest, TheMainScreensPartsAreBuiltAPieceAFrameAndStartedInTheirOrder)
         for (; !started() && frames < kMostFrames; ++frames) Step();
         return frames;
     };
-    const auto frameEach = [](std::string_view layout) { return Layouts::Build(layout)->ChildCount() + 3; };
-    EXPECT_EQ(framesUntil([&] { return screens.GetUI<HUDBottom>() != nullptr; }), frameEach("HUDBottom"));
-    EXPECT_EQ(framesUntil([&] { return screens.GetUI<HUDMain>() != nullptr; }), frameEach("HUDMain"));
+    // A frame a piece, and one to start it: small pieces share frames, so the two parts take fewer.
+    const auto framePerPiece = [](std::string_view layout) { return Layouts::Build(layout)->ChildCount() + 3; };
+    const int bottom = framesUntil([&] { return screens.GetUI<HUDBottom>() != nullptr; });
+    EXPECT_EQ(screens.GetUI<HUDMain>(), nullptr) << "the main screen came before the bottom menu";
+    const int main = framesUntil([&] { return screens.GetUI<HUDMain>() != nullptr; });
+    // Each is built in one frame at least, and started in a later one.
+    EXPECT_GE(bottom, 2);
+    EXPECT_GE(main, 2);
+    EXPECT_LT(bottom + main, framePerPiece("HUDBottom") + framePerPiece("HUDMain"));
 }
 
 // The bottom pages are set up over the first frames after the menu starts; a tab used before then finds its page whole.

@@ -145,7 +145,7 @@ TEST_F(UISystemTest, EveryRegisteredScreenIsBuiltWithoutAnError) {
         SCOPED_TRACE(screen.className);
         Screens().PreLoadUI(*screen.type);
         Step();
-        // A HUD screen is built a piece a frame, and started in the frame after its last piece.
+        // A HUD screen is built over a few frames, and started in the frame after its last piece.
         for (int frame = 0; screen.attribute.Hud && frame < kMostHudFrames && !Screens().GetUI(*screen.type); ++frame)
             Step();
         EXPECT_NE(Screens().GetUI(*screen.type), nullptr);

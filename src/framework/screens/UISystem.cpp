@@ -1,5 +1,7 @@
 #include "framework/screens/UISystem.h"
 
+#include <chrono>
+
 #include "engine/reactive/Timer.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Layouts.h"
@@ -11,6 +13,9 @@ namespace {
 constexpr int kPopupOrderStep = 100;
 /// Closing a popup can open another; this ends a close-all whose popups keep coming back.
 constexpr int kMostCloses = 100;
+/// A frame builds the pieces of a HUD screen until it has spent this long on them, so that small pieces share a frame
+/// and the main screen comes as soon as it can without holding a frame up.
+constexpr std::chrono::milliseconds kHudBuildingPerFrame(8);
 
 }  // namespace
 
@@ -52,8 +57,11 @@ void UISystem::FinishNextHud() {
 }
 
 void UISystem::BuildNextHudPiece(const std::shared_ptr<Layouts::Builder>& builder) {
+    const auto start = std::chrono::steady_clock::now();
     bool more = false;
-    Guarded([&] { more = builder->Step(); });
+    do {
+        Guarded([&] { more = builder->Step(); });
+    } while (more && std::chrono::steady_clock::now() - start < kHudBuildingPerFrame);
     if (more) {
         Timer::WithNextLoads(this, [this, builder] { BuildNextHudPiece(builder); });
         return;

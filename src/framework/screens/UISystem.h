@@ -120,8 +120,8 @@ private:
     UIBase* AddInactive(const ScreenRegistry::Entry& entry, std::unique_ptr<Node> built);
     /// Makes a built screen known, sets it active as its load asked and runs the callbacks waiting for it.
     void Install(const ScreenRegistry::Entry& entry, UIBase& screen);
-    /// Builds the first of the waiting HUD screens, a piece a frame; the frame after the last piece starts it, and
-    /// the frame after that begins the next.
+    /// Builds the first of the waiting HUD screens, as many pieces to a frame as fit in a few milliseconds; the frame
+    /// after the last piece starts it, and the frame after that begins the next.
     void FinishNextHud();
     void BuildNextHudPiece(const std::shared_ptr<Layouts::Builder>& builder);
     void Open(UIBase& screen, const Loaded<UIBase>& OnLoad, Action OnClose);
