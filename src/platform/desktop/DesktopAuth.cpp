@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,6 +18,23 @@ AuthUser ReadProfile(const Value& saved) {
     return profile;
 }
 
+Value WriteProfiles(const std::vector<AuthUser>& profiles) {
+    Value list = Value::List();
+    for (const AuthUser& profile : profiles)
+        list.Add({{"uid", profile.uid}, {"providers", Value::ListOf(profile.providerIds)}});
+    return list;
+}
+
+/// What tells profiles that were changed, by a damage or a hand, from those that were written: a file that is valid
+/// JSON can still name an id that leads to nobody's account.
+std::string DigestOf(const std::vector<AuthUser>& profiles, const std::string& currentUid) {
+    return Sha256Hex(Value{{"current", currentUid}, {"profiles", WriteProfiles(profiles)}}.ToJson());
+}
+
+std::filesystem::path SetAsidePath(const std::filesystem::path& file) {
+    return file.string() + ".damaged";
+}
+
 }  // namespace
 
 AuthUser* DesktopAuth::State::Current() {
@@ -29,45 +47,97 @@ void DesktopAuth::State::EnterNewProfile(std::vector<std::string> providerIds) {
     profiles.push_back({.uid = currentUid, .providerIds = std::move(providerIds)});
 }
 
+void DesktopAuth::State::Keep(const State& other) {
+    for (const AuthUser& profile : other.profiles)
+        if (std::ranges::find(profiles, profile.uid, &AuthUser::uid) == profiles.end()) profiles.push_back(profile);
+    if (!Current()) currentUid = other.currentUid;
+}
+
+bool DesktopAuth::State::HoldsAllOf(const State& other) const {
+    return std::ranges::all_of(other.profiles, [&](const AuthUser& profile) {
+        return std::ranges::find(profiles, profile.uid, &AuthUser::uid) != profiles.end();
+    });
+}
+
 DesktopAuth::DesktopAuth(std::filesystem::path file) : file_(std::move(file)), copy_(file_.string() + ".good") {
+    const Loaded saved = LoadOrSetAside(file_);
+    const Loaded copy = LoadOrSetAside(copy_);
+    state_ = Reconcile(saved, copy);
+    if (saved.state == state_ && copy.state == state_) return;
+    if (state_.profiles.empty() && !saved.damaged && !copy.damaged) return;
+    // What could not be written now is written with the next change.
+    Guarded([&] { Save(state_); });
+}
+
+DesktopAuth::Loaded DesktopAuth::LoadOrSetAside(const std::filesystem::path& file) {
     try {
-        state_ = Load(file_);
-        return;
+        return {.state = Load(file)};
     } catch (const std::runtime_error&) {
-        // It holds the only key to the player's account, so it is kept for repair. The reason might quote an id.
+        // It may hold the only key to the player's account, so it is kept for repair. The reason might quote an id.
         std::error_code ignored;
-        std::filesystem::rename(file_, file_.string() + ".damaged", ignored);
-    }
-    try {
-        state_ = Load(copy_);
-        Save(state_);
-        Log::Warning("{} was unreadable and is set aside; the profiles are back from the copy {}", file_.string(),
-                     copy_.string());
-    } catch (const std::runtime_error&) {
-        state_ = {};
-        Log::Warning("{} was unreadable and is set aside, and it has no good copy; the profiles start again",
-                     file_.string());
+        std::filesystem::rename(file, SetAsidePath(file), ignored);
+        return {.damaged = true};
     }
 }
 
-DesktopAuth::State DesktopAuth::Load(const std::filesystem::path& file) {
-    State state;
+DesktopAuth::State DesktopAuth::Reconcile(const Loaded& saved, const Loaded& copy) const {
+    const auto whatBecame = [](const Loaded& loaded) {
+        return loaded.damaged ? "was unreadable and is set aside as .damaged" : "was missing";
+    };
+    if (saved.state && copy.state) {
+        if (*saved.state == *copy.state) return *saved.state;
+        State both = *saved.state;
+        both.Keep(*copy.state);
+        Log::Warning(
+            "{} differed from its copy {}; the profiles of both are kept, and the file's choice of who is "
+            "signed in",
+            file_.string(), copy_.string());
+        return both;
+    }
+    if (saved.state) {
+        if (copy.damaged)
+            Log::Warning("The copy {} {}; it is written again from {}", copy_.string(), whatBecame(copy),
+                         file_.string());
+        return *saved.state;
+    }
+    if (copy.state) {
+        Log::Warning("{} {}; the profiles are back from the copy {}", file_.string(), whatBecame(saved),
+                     copy_.string());
+        return *copy.state;
+    }
+    if (saved.damaged || copy.damaged)
+        Log::Warning("{} {}, and its copy {}; the profiles start again", file_.string(), whatBecame(saved),
+                     whatBecame(copy));
+    return {};
+}
+
+std::optional<DesktopAuth::State> DesktopAuth::Load(const std::filesystem::path& file) {
     const std::optional<std::string> text = Files::Read(file);
-    if (!text) return state;
+    if (!text) return std::nullopt;
+    State state;
     const Value saved = Value::FromJson(*text);
     for (const Value& profile : saved["profiles"].Items()) state.profiles.push_back(ReadProfile(profile));
     state.currentUid = saved["current"].AsString();
+    // Files written before they had digests are trusted.
+    if (const Value* digest = saved.Find("digest");
+        digest && digest->AsString() != DigestOf(state.profiles, state.currentUid))
+        Fail("The profiles are not as they were written");
     return state;
 }
 
 void DesktopAuth::Save(const State& state) const {
-    Value profiles = Value::List();
-    for (const AuthUser& profile : state.profiles)
-        profiles.Add({{"uid", profile.uid}, {"providers", Value::ListOf(profile.providerIds)}});
-    const std::string text = Value{{"current", state.currentUid}, {"profiles", profiles}}.ToJson(2);
+    const std::string text = Value{{"current", state.currentUid},
+                                   {"profiles", WriteProfiles(state.profiles)},
+                                   {"digest", DigestOf(state.profiles, state.currentUid)}}
+                                 .ToJson(2);
     Files::WriteAtomically(file_, text, Files::Access::OwnerOnly);
     // The file itself is what counts; a copy that cannot be written only leaves the one before it.
-    Guarded([&] { Files::WriteAtomically(copy_, text, Files::Access::OwnerOnly); });
+    Guarded([&] {
+        if (const Loaded copy = LoadOrSetAside(copy_); copy.state && !state.HoldsAllOf(*copy.state))
+            return Log::Warning("The copy {} holds a profile that {} lacks, so it is kept as it is", copy_.string(),
+                                file_.string());
+        Files::WriteAtomically(copy_, text, Files::Access::OwnerOnly);
+    });
 }
 
 void DesktopAuth::Commit(State next, const Done& done) {
