@@ -88,8 +88,12 @@ void SwapLinkHeroes(Build& build, Random& random) {
 }  // namespace
 
 bool IsRivalName(std::string_view name) {
-    const std::string folded = Unicode::FoldLookalikes(name);
-    return std::ranges::any_of(kNames, [&](const char* rival) { return Unicode::FoldLookalikes(rival) == folded; });
+    static const std::vector<std::string> folded = [] {
+        std::vector<std::string> names;
+        for (const char* rival : kNames) names.push_back(Unicode::FoldLookalikes(rival));
+        return names;
+    }();
+    return std::ranges::find(folded, Unicode::FoldLookalikes(name)) != folded.end();
 }
 
 std::vector<Account> RivalsAt(const Call& call, Moment moment) {

@@ -23,9 +23,9 @@ std::string WithSquareBrackets(std::string_view text) {
 }  // namespace
 
 bool IsReservedSender(std::string_view name) {
-    const std::string folded = Unicode::FoldLookalikes(WithSquareBrackets(name));
-    const std::array reserved{kBlockSender, kSystemSender};
-    return std::ranges::any_of(reserved, [&](const char* sender) { return folded == Unicode::FoldLookalikes(sender); });
+    // Every line of the chat is checked, so the server's own names are folded once.
+    static const std::array reserved{Unicode::FoldLookalikes(kBlockSender), Unicode::FoldLookalikes(kSystemSender)};
+    return std::ranges::find(reserved, Unicode::FoldLookalikes(WithSquareBrackets(name))) != reserved.end();
 }
 
 }  // namespace ChatProtocol
