@@ -354,6 +354,14 @@ TEST_F(SafetyTest, ALogDamagedAfterAKillIsRefusedAndOneThatAKillCutShortIsNot) {
         EXPECT_THAT(start(bytes), testing::AllOf(HasSubstr("world.db-wal is damaged"), HasSubstr("put back a copy")))
             << where;
 
+    // The other way out that the refusal gives: without its log, the store is served as it was before the log's
+    // changes.
+    Files::WriteAtomically(store, intactStore);
+    std::filesystem::remove(log);
+    server.emplace(Options(port));
+    server->Kill();
+    server.reset();
+
     // A kill in the middle of a write leaves the frame that it was writing cut short, or whole but unfinished. The
     // last write was a sign-in's, so no report is lost with it.
     const std::string lastFrame = intactLog.substr(intactLog.size() - frameBytes);
@@ -367,6 +375,25 @@ TEST_F(SafetyTest, ALogDamagedAfterAKillIsRefusedAndOneThatAKillCutShortIsNot) {
         {"a last frame written in part", flipped(intactLog.size() - frameBytes / 2)},
     };
     for (const auto& [what, bytes] : fair) EXPECT_THAT(start(bytes), HasSubstr("with 0 of")) << what;
+}
+
+TEST_F(SafetyTest, ALogThatStartedOverAfterItsChangesWereStoredOpensWhole) {
+    // Once its changes are in the store, the log is written again from its start, under new salts, and the frames of
+    // the generation before stay behind the new ones until they are written over.
+    const std::filesystem::path log = folder.Path() / "world.db-wal";
+    const auto salt = [&] { return Files::Read(log).value_or("").substr(16, 4); };
+    const std::string firstSalt = salt();
+    constexpr int kMostReports = 3000;
+    int reports = 0;
+    while (salt() == firstSalt && reports < kMostReports) ++reports, Do("Hunter", Kills(1, 1, 1));
+    ASSERT_NE(salt(), firstSalt) << "after " << reports << " reports";
+    for (int more = 0; more < 5; ++more) Do("Hunter", Kills(1, 1, 1));
+    const std::uint64_t gold = Held("Gold");
+    const int port = server->Port();
+    server->Kill();
+
+    server.emplace(Options(port));
+    EXPECT_EQ(ApiPlayer(port, "Ada").SignIn()["Gold"].AsUInt64(), gold);
 }
 
 TEST_F(SafetyTest, AStartRemovesTheDraftsThatAStoppedWriteLeft) {
