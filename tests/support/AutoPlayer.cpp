@@ -252,6 +252,8 @@ void AutoPlayer::NoteOpenings() {
     }
     // What the guide has had the player do counts as well.
     const UserDataSystem& player = Player();
+    if (IsInStage()) stages_.Note(Minutes(), player.BattleChapter.Get(), player.BattleStage.Get());
+    stages_.NoteExperience(Minutes(), player.Level.Get(), GameHarness::LevelsOfExperienceHeld());
     for (int chapter = 2; chapter <= player.UserHighestChapter; ++chapter) Used(fmt::format("chapter {}", chapter));
     for (int tier = 1; tier <= Config::ToInt(player.AdvancementTier); ++tier) Used(fmt::format("tier {} won", tier));
     for (const auto& card : player.UserCard) {
@@ -768,6 +770,7 @@ std::string AutoPlayer::Report() const {
     });
     for (const auto& [feature, milestone] : rows)
         report += fmt::format("{:<20} {:>8} {:>8}\n", feature, Minute(milestone.opened), Minute(milestone.used));
+    report += stages_.Table(Minutes()) + "\n" + stages_.ExperienceLine() + "\n";
     const UserDataSystem& player = Player();
     report += fmt::format("after {:.1f} minutes of play: chapter {} stage {}, highest {}-{}, level {}, power {}",
                           Minutes(), player.BattleChapter.Get(), player.BattleStage.Get(), player.UserHighestChapter,

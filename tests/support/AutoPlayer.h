@@ -8,6 +8,7 @@
 
 #include "engine/core/Geometry.h"
 #include "framework/config/ContentEnums.h"
+#include "support/StageLog.h"
 
 class GameHarness;
 class Node;
@@ -111,5 +112,6 @@ private:
     int firstStatLevels_ = -1;
     std::vector<Chore> chores_;
     std::map<std::string, Milestone> milestones_;
+    StageLog stages_;
     std::vector<std::pair<std::string, std::function<bool()>>> openings_;
 };

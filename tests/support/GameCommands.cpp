@@ -8,6 +8,7 @@
 #include "support/BattleDriver.h"
 #include "support/GameHarness.h"
 #include "support/GuidePlayer.h"
+#include "support/IdlePlayer.h"
 #include "support/Monkey.h"
 #include "support/Script.h"
 #include "support/TutorialGuide.h"
@@ -58,6 +59,7 @@ void AddApp(Script& script, GameHarness& game) {
         fmt::print("{}\n", game.State().ToJson());
         std::fflush(stdout);
     });
+    script.Add("hero", [](Arguments&) { fmt::print("{}\n", GameHarness::HeroStats()); });
     script.Add("next-ad", [&](Arguments& arguments) { game.Ads().next = OutcomeNamed(arguments.Word()); });
     script.Add("next-purchase", [&](Arguments& arguments) { game.Store().next = OutcomeNamed(arguments.Word()); });
 }
@@ -139,6 +141,21 @@ void AddGuidePlayer(Script& script, GameHarness& game) {
                [played](Arguments& arguments) { played().ExpectDeathsAtMost(arguments.Int()); });
 }
 
+void AddIdlePlayer(Script& script, GameHarness& game) {
+    auto player = std::make_shared<std::unique_ptr<IdlePlayer>>();
+    const auto played = [player]() -> IdlePlayer& {
+        if (!*player) Fail("Nobody has played yet");
+        return **player;
+    };
+    script.Add("idleplay", [&game, player](Arguments& arguments) {
+        if (!*player) *player = std::make_unique<IdlePlayer>(game);
+        (*player)->Play(arguments.Number());
+    });
+    script.Add("idleplay-report", [played](Arguments&) { fmt::print("{}\n", played().Report()); });
+    script.Add("expect-falls-back-at-most",
+               [played](Arguments& arguments) { played().ExpectFallsBackAtMost(arguments.Int()); });
+}
+
 }  // namespace
 
 void GameHarness::AddCommands(Script& script) {
@@ -157,4 +174,5 @@ void GameHarness::AddCommands(Script& script) {
         FollowGuideTo(*this, index, arguments.Int());
     });
     AddGuidePlayer(script, *this);
+    AddIdlePlayer(script, *this);
 }

@@ -1,6 +1,8 @@
 #include "support/GameHarness.h"
 
 #include "battle/controller/InGameController.h"
+#include "battle/formulas/BattleRelated.h"
+#include "battle/units/MainCharacter.h"
 #include "engine/host/Application.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Button.h"
@@ -118,11 +120,11 @@ void GameHarness::ReachTheNameField() {
     Wait(1);
 }
 
-double GameHarness::KeepPlaying() {
+double GameHarness::KeepPlaying(SignInOptions options) {
     if (GameRoot::Exists() && Application::Current().QuitRequested()) Restart();
     if (GameRoot::Exists() && GameRoot::Instance().IsGameLoaded()) return 0;
     const DateTime before = UtcNow();
-    SignIn({.tutorial = true, .popups = true});
+    SignIn(options);
     return (UtcNow() - before).TotalSeconds();
 }
 
@@ -215,6 +217,33 @@ Value GameHarness::State() {
             {"level", player.Level.Get()},
             {"gold", player.Gold.Get()},
             {"power", player.CombatPower.Get()}};
+}
+
+namespace {
+
+/// Past this many levels the count of stored experience says nothing more.
+constexpr int kMostLevelsCounted = 999;
+
+}  // namespace
+
+std::string GameHarness::HeroStats() {
+    const MainCharacter* hero = InGameController::Hero();
+    if (!hero) return "hero: not in battle";
+    return fmt::format("hero: level {}, health {}, regeneration {} a second, attack {}, experience {} ({} levels)",
+                       Player().Level.Get(), hero->Hp, hero->SecHp, hero->CharacterMasterData.Atk, Player().Exp.Get(),
+                       LevelsOfExperienceHeld());
+}
+
+int GameHarness::LevelsOfExperienceHeld() {
+    const UserDataSystem& player = Player();
+    uint64_t exp = player.Exp.Get();
+    int levels = 0;
+    for (int level = player.Level.Get(); level < kMostLevelsCounted + player.Level.Get(); ++level, ++levels) {
+        const uint64_t cost = BattleRelated::CharacterLevelUpExp(level);
+        if (cost == 0 || exp < cost) break;
+        exp -= cost;
+    }
+    return levels;
 }
 
 void GameHarness::EditAccount(Action edit) {

@@ -39,9 +39,11 @@ public:
     /// asks to quit, before or on the way, is started again.
     void SignIn(SignInOptions options);
     void SignIn() { SignIn({}); }
-    /// For a player who plays on: starts again a game that asked to quit, and signs in with the guide and the opening
-    /// popups kept unless the game is running. Returns the seconds of game time that this took.
-    double KeepPlaying();
+    /// For a player who plays on: starts again a game that asked to quit, and signs in so unless the game is running.
+    /// Returns the seconds of game time that this took.
+    double KeepPlaying(SignInOptions options);
+    /// The same, keeping the guide and the opening popups.
+    double KeepPlaying() { return KeepPlaying({.tutorial = true, .popups = true}); }
     /// Runs frames for that long, and returns the seconds of game time that passed.
     double Pass(double seconds);
     /// Closes the popups that open after a sign-in, and waits for the battle to start.
@@ -55,6 +57,10 @@ public:
     static UserDataSystem& Player();
     /// The player's chapter, stage, level, gold and power.
     static Value State();
+    /// The main hero's level, health, regeneration a second, attack and experience held, as one line.
+    static std::string HeroStats();
+    /// How many hero levels the experience held would buy at once, gold aside.
+    static int LevelsOfExperienceHeld();
 
     // The server. Changes asked for before there is an account are made as soon as `SignIn` has created it.
 

@@ -88,6 +88,8 @@ void GuidePlayer::Note() {
     const bool isInStage = player.TypeBattle == Config::TYPE_BATTLE::NORMAL;
     if (isInStage && (stages_.empty() || stages_.back().chapter != now.chapter || stages_.back().stage != now.stage))
         stages_.push_back(now);
+    if (isInStage) stageLog_.Note(now.minute, now.chapter, now.stage);
+    stageLog_.NoteExperience(now.minute, player.Level.Get(), GameHarness::LevelsOfExperienceHeld());
 
     const bool isDead = IsHeroDownInStage();
     if (isDead && !wasDead_) deaths_.push_back(now);
@@ -114,6 +116,7 @@ std::string GuidePlayer::Report() const {
     report += fmt::format("\ndeaths: {}", deaths_.size());
     for (const Moment& moment : deaths_)
         report += fmt::format(" {}-{} ({})", moment.chapter, moment.stage, Minute(moment.minute));
+    report += "\n" + stageLog_.Table(Minutes()) + "\n" + stageLog_.ExperienceLine();
     const UserDataSystem& player = Player();
     report +=
         fmt::format("\nafter {:.1f} minutes of play: chapter {} stage {}, highest {}-{}, level {}, guide chapter {}",

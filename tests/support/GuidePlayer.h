@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/StageLog.h"
+
 class GameHarness;
 
 /// Plays a new account as a player would who does only what the tutorial's guide asks: it reads each of the guide's
@@ -41,6 +43,7 @@ private:
     GameHarness& game_;
     double played_ = 0;
     std::vector<Moment> stages_;
+    StageLog stageLog_;
     std::vector<Moment> deaths_;
     bool wasDead_ = false;
     std::string bubble_;

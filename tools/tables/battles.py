@@ -22,8 +22,6 @@ class Hero(NamedTuple):
 
 # What a player has who has done only what the guide asks: hero level 3, the first upgrades and the gift's swords.
 GUIDED_HERO = Hero(health=270, regeneration=5, damage=70)
-# The seconds between two blows of a monster of the first chapter.
-FIRST_BLOW_SECONDS = 1.66
 # The share of its health that the guided hero may lose to one of the first chapter's lesser bosses.
 GUIDED_BOSS_LOSS = 0.6
 TRADE_EVENT_DROPS = [(ITEM, 9, 1, 0.03), (ITEM, 10, 1, 0.02), (ITEM, 11, 1, 0.01)]
@@ -76,15 +74,16 @@ def boss_at(depth):
     return [(region.boss + (region.elements[0] + stage // BOSS_EVERY - 1) % 4 + 1, 1)]
 
 
-def strength(depth, is_boss=False, hardest_blow=math.inf):
+def strength(depth, is_boss=False, hardest_blow=math.inf, boss_blow=curves.boss_blow):
     """The columns that size a battle's monsters."""
     health = curves.monster_health(depth)
-    blow = curves.boss_blow(depth) if is_boss else curves.monster_blow(depth)
+    blow = boss_blow(depth) if is_boss else curves.monster_blow(depth)
     chapter, _ = curves.chapter_and_stage(depth)
     heals = chapter > 5 and not is_boss
+    blow = curves.hero_health(depth) * blow
     return {
         "type": BOSS if is_boss else ORDINARY,
-        "atk_lv": curves.attack_level(min(curves.hero_health(depth) * blow, hardest_blow)),
+        "atk_lv": curves.attack_level(blow) if blow <= hardest_blow else curves.attack_level_at_most(hardest_blow),
         "crt_dmg_lv": chapter,
         "crt_prob_lv": chapter,
         "atk_speed_lv": chapter,
@@ -110,18 +109,19 @@ def stage_drops(chapter):
     return [(*stones(1 + chapter // 4), 0.1), (*rare, round(0.01 + chapter * 0.001, 3)), *TRADE_EVENT_DROPS]
 
 
-def guided_blow(depth, wave, boss_bars):
-    """The hardest blow of a first chapter's monster: one that the hero of a player who has only done what the guide
-    asks can stand. Its regeneration outlasts half a wave at once, so that a stage repeated with no health back never
-    wears it down, and it beats the lesser bosses with health to spare. The chapter's last boss is the first wall."""
+def bearable_blow(depth, wave, boss_bars):
+    """The hardest blow of a stage's monster. An ordinary monster hits no harder than the regeneration of the weakest
+    hero that has beaten the boss before it outlasts with a whole wave upon it at once, so that a hero that falls on a
+    stage holds the stage before it on repeat, wave after wave, with no health back: only a boss is a wall. The first
+    chapter's lesser bosses leave the guided hero health to spare; its last boss is the first wall."""
     chapter, stage = curves.chapter_and_stage(depth)
+    if stage % BOSS_EVERY != 0:
+        return curves.holding_regeneration(depth) * curves.blow_seconds(chapter) / wave
     if chapter > 1 or stage == STAGES_PER_CHAPTER:
         return math.inf
-    if stage % BOSS_EVERY != 0:
-        return GUIDED_HERO.regeneration * FIRST_BLOW_SECONDS / (wave / 2)
     seconds = curves.monster_health(depth) * boss_bars / GUIDED_HERO.damage
     bearable = GUIDED_HERO.health * GUIDED_BOSS_LOSS / seconds + GUIDED_HERO.regeneration
-    return bearable * FIRST_BLOW_SECONDS
+    return bearable * curves.blow_seconds(chapter)
 
 
 def battle_stages():
@@ -137,7 +137,7 @@ def battle_stages():
             "boss_rid": "none",
             "bgm_res": "bgm_boss" if is_boss else region.music,
             "name": f"str_region_{region.rid}",
-            **strength(depth, is_boss, guided_blow(depth, wave, boss_bars)),
+            **strength(depth, is_boss, bearable_blow(depth, wave, boss_bars), curves.stage_boss_blow),
             **line_up(boss_at(depth) if is_boss else pack_at(depth)),
             **(waves(1, 1) if is_boss else waves(kills, wave)),
             "boss_hp_value_cnt": boss_bars,

@@ -1,5 +1,7 @@
 """The pace of the game. Every battle is sized by its depth: the number of the main stage, from 1, that it resembles."""
 
+import math
+
 from rows import TUNING
 
 CHAPTERS = 25
@@ -28,9 +30,20 @@ hero_health = curve(
     {1: 200, 5: 380, 10: 650, 20: 2000, 40: 6500, 60: 15e3, 100: 70e3, 150: 240e3, 200: 750e3, 300: 4.9e6, 400: 24e6, 500: 75e6}
 )
 
+# The regeneration a second of the weakest hero that has beaten the boss before a depth: a new hero's at first, then
+# that of a player who has done only what the guide asks, then about half of what a player who spends everything has
+# there. An ordinary monster is sized so that this regeneration outlasts it on a stage repeated for hours.
+holding_regeneration = curve(
+    {1: 3, 10: 3, 11: 5, 20: 5, 21: 10, 33: 15, 37: 20, 50: 25, 64: 30, 81: 45, 100: 55, 150: 90, 200: 150, 300: 300,
+     500: 600}
+)
+
 # The share of that health which one blow takes. The first boss can be beaten without a single upgrade.
 monster_blow = curve({1: 0.006, 5: 0.006, 20: 0.012, 500: 0.016})
 boss_blow = curve({5: 0.022, 10: 0.04, 20: 0.06, 500: 0.07})
+# A main stage's boss, past the first chapter, hits harder than a trial's: it alone holds the pace, since the ordinary
+# monsters there never wear a hero down.
+stage_boss_blow = curve({5: 0.022, 10: 0.04, 20: 0.06, 21: 0.115, 500: 0.135})
 
 # The depth that a player has reached at a hero level.
 depth_at_level = curve({1: 1, 5: 5, 14: 20, 27: 40, 43: 60, 98: 100, 174: 150, 292: 200, 583: 300, 999: 420})
@@ -54,6 +67,17 @@ def _level_for(value, base, per_level):
 
 def attack_level(attack):
     return _level_for(attack, TUNING["m_atk_value"], TUNING["m_atk_calculation_value"] / 2)
+
+
+def attack_level_at_most(attack):
+    """The highest attack level whose blow does not exceed `attack`."""
+    return max(1, math.floor((attack - TUNING["m_atk_value"]) / (TUNING["m_atk_calculation_value"] / 2)) + 1)
+
+
+def blow_seconds(chapter):
+    """The seconds between two blows of a monster whose attack speed level is the chapter."""
+    steps = TUNING["m_atk_speed_calculation_value"] * (chapter - 1) / 2
+    return TUNING["atk_speed_standard"] / (TUNING["atk_speed_basic"] + TUNING["m_atk_speed_value"] + steps)
 
 
 def pool_level(stat, amount):
