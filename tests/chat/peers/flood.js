@@ -35,7 +35,8 @@ async function main() {
     await sleep(2);
     const dropped = sockets.filter(socket => !socket.connected).length;
     if (speaker.connected) speaker.emit('chatmessage', room, 0, '', 0, 'after the flood');
-    await sleep(1);
+    // A busy machine may take a while to hand the flood round; a line that is lost never comes however long one waits.
+    for (let waited = 0; waited < 15 && heard.some(count => count === 0); waited += 0.1) await sleep(0.1);
     console.log(JSON.stringify({
         listenersDropped: `${dropped}/${sockets.length}`,
         heardAfter: `${heard.filter(count => count === 1).length}/${sockets.length}`,
