@@ -66,22 +66,19 @@ void Column::Set(const Value& cell) const {
     if (text_) *text_ = ToText(cell);
 }
 
-ColumnReader::ColumnReader(std::string_view names) {
-    for (const std::string& name : Strings::Split(names, ',')) names_.push_back(Strings::Trim(name));
-}
-
-void ColumnReader::Read(const Value& row, Presence presence, std::initializer_list<Column> columns) const {
-    const std::string* name = names_.data();
-    for (const Column& column : columns) {
-        if (census) census->names_.insert(*name);
-        const Value* cell = row.Find(*name);
-        if (!cell && presence == Presence::Required) Fail("the column \"{}\" is missing", *name);
-        try {
-            if (cell) column.Set(*cell);
-        } catch (const std::exception& error) {
-            Fail("column \"{}\": {}", *name, error.what());
+void ReadColumns(void* row, std::span<const ColumnSpec> columns, const Value& cells, Presence presence) {
+    for (const ColumnSpec& column : columns) {
+        if (census) census->names_.emplace(column.name);
+        const Value* cell = cells.Find(column.name);
+        if (!cell) {
+            if (column.required || presence == Presence::Required) Fail("the column \"{}\" is missing", column.name);
+            continue;
         }
-        ++name;
+        try {
+            column.field(row).Set(*cell);
+        } catch (const std::exception& error) {
+            Fail("column \"{}\": {}", column.name, error.what());
+        }
     }
 }
 

@@ -1,22 +1,53 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include <boost/preprocessor/seq/for_each.hpp>
+#include <boost/preprocessor/variadic/to_seq.hpp>
 
 #include "tables/Table.h"
 
-/// Fills each listed field from the column of the same name in the decoded `row`.
-#define READ_COLUMNS(row, presence, ...)                     \
-    do {                                                     \
-        static const Zun::ColumnReader reader(#__VA_ARGS__); \
-        reader.Read(row, presence, {__VA_ARGS__});           \
-    } while (false)
-#define REQUIRED_COLUMNS(row, ...) READ_COLUMNS(row, Zun::Presence::Required, __VA_ARGS__)
-#define OPTIONAL_COLUMNS(row, ...) READ_COLUMNS(row, Zun::Presence::Optional, __VA_ARGS__)
+/// Declares the columns of a row, each once: a field named as its column, and the list that one reader fills them by.
+///
+///     struct TalkingTextData {
+///         TABLE_ROW(TalkingTextData, Optional,
+///             (int, type, required),
+///             (int, order, required),
+///             (std::string, language_key));
+///     };
+///
+/// Each column is (type, name) or (type, name, required). `Required` rows need every column; `Optional` rows only
+/// those marked, and keep the others at zero when a row lacks them. The type decides how a cell converts (`Column`).
+/// A row may add `using ColumnGroups = Zun::ColumnGroupList<...>` to read the columns of its bases too, after its own.
+#define TABLE_ROW(Row, presence, ...)                                       \
+    TABLE_COLUMNS(Row, __VA_ARGS__)                                         \
+    static constexpr ::Zun::Presence kPresence = ::Zun::Presence::presence; \
+    void SetData(const Value& cells) {                                      \
+        ::Zun::ReadRow(*this, cells);                                       \
+    }
+
+/// The columns of a group that several rows share as a base; each row that derives from it says whether they are
+/// required.
+#define TABLE_COLUMNS(Row, ...)                                                                           \
+    ZUN_FOR_EACH(ZUN_COLUMN_FIELD, Row, __VA_ARGS__)                                                      \
+    static std::span<const ::Zun::ColumnSpec> Columns() {                                                 \
+        static constexpr ::Zun::ColumnSpec columns[] = {ZUN_FOR_EACH(ZUN_COLUMN_SPEC, Row, __VA_ARGS__)}; \
+        return columns;                                                                                   \
+    }
+
+#define ZUN_FOR_EACH(macro, context, ...) BOOST_PP_SEQ_FOR_EACH(macro, context, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+#define ZUN_COLUMN_FIELD(repetition, Row, column) ZUN_COLUMN_FIELD_ column
+#define ZUN_COLUMN_FIELD_(type, name, ...) type name{};
+#define ZUN_COLUMN_SPEC(repetition, Row, column) ZUN_CALL(ZUN_COLUMN_SPEC_, Row, ZUN_UNWRAP column)
+#define ZUN_COLUMN_SPEC_(Row, type, name, ...)                                                        \
+    ::Zun::ColumnSpec{#name, [](void* row) -> ::Zun::Column { return static_cast<Row*>(row)->name; }, \
+                      false __VA_OPT__(|| ::Zun::ColumnMarks::__VA_ARGS__)},
+#define ZUN_CALL(macro, ...) macro(__VA_ARGS__)
+#define ZUN_UNWRAP(...) __VA_ARGS__
 
 namespace Zun {
 
@@ -40,18 +71,38 @@ private:
     std::string* text_ = nullptr;
 };
 
-/// The one reader behind every row type.
-class ColumnReader {
-public:
-    /// `names` is a comma-separated list.
-    explicit ColumnReader(std::string_view names);
-
-    /// Fills `columns`, which are in the order of the names. A failure names its column.
-    void Read(const Value& row, Presence presence, std::initializer_list<Column> columns) const;
-
-private:
-    std::vector<std::string> names_;
+/// The marks that a column may carry after its name.
+struct ColumnMarks {
+    static constexpr bool required = true;
 };
+
+/// A column as its row lists it: its name, its field in a row, and whether every row must have it.
+struct ColumnSpec {
+    std::string_view name;
+    Column (*field)(void* row);
+    bool required;
+};
+
+/// Fills the fields of `row` from the columns of the decoded `cells`, in the order listed. A failure names its column.
+void ReadColumns(void* row, std::span<const ColumnSpec> columns, const Value& cells, Presence presence);
+
+/// The bases of a row whose columns it reads too.
+template <class... Groups>
+struct ColumnGroupList {};
+
+template <class Row, class... Groups>
+void ReadColumnGroups(Row& row, const Value& cells, ColumnGroupList<Groups...>) {
+    (ReadColumns(static_cast<Groups*>(&row), Groups::Columns(), cells, Row::kPresence), ...);
+}
+
+/// The one reader behind every row type.
+template <class Row>
+void ReadRow(Row& row, const Value& cells) {
+    ReadColumns(&row, Row::Columns(), cells, Row::kPresence);
+    if constexpr (requires { typename Row::ColumnGroups; }) {
+        ReadColumnGroups(row, cells, typename Row::ColumnGroups{});
+    }
+}
 
 /// While one lives, notes the name of every column that a row looks for, found or not: so the tests hold each table
 /// file to the columns that its rows read, and an unread or misspelt column fails by name. One at a time.
@@ -65,7 +116,7 @@ public:
     const std::set<std::string>& Names() const { return names_; }
 
 private:
-    friend class ColumnReader;
+    friend void ReadColumns(void* row, std::span<const ColumnSpec> columns, const Value& cells, Presence presence);
     std::set<std::string> names_;
 };
 

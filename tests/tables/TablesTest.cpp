@@ -62,6 +62,12 @@ TEST(Columns, LenientRowsNeedTheirKeyAndStrictRowsEverything) {
     EXPECT_ANY_THROW(BattleStageData().SetData({{"chapter", 1}}));
     EXPECT_ANY_THROW(CharacterRewardData().SetData({{"idx", 3}, {"d_type1", 1}, {"d_idx1", 1}, {"d_cnt1", 1}}));
     EXPECT_NO_THROW(DefineData().SetData({{"idx", "untyped"}, {"value", 1}}));
+
+    // The columns that rows share as a base are as strict as each row.
+    Value dungeon = Value::FromJson(Assets::Read("tables/Dungeon.json")).At(0);
+    EXPECT_NO_THROW(DungeonData().SetData(dungeon));
+    dungeon.Remove("m_idx1");
+    EXPECT_THAT([&] { DungeonData().SetData(dungeon); }, ThrowsMessage<std::exception>(HasSubstr("m_idx1")));
 }
 
 TEST(Table, OverlayReplacesRowsInPlaceAndAppendsNewKeys) {

@@ -4,14 +4,8 @@
 
 #include "engine/core/Saturate.h"
 #include "framework/config/Config.h"
-#include "tables/Columns.h"
 
 namespace Zun {
-
-void DefineData::SetData(const Value& row) {
-    REQUIRED_COLUMNS(row, idx, value);
-    OPTIONAL_COLUMNS(row, type);
-}
 
 void DefineData::SetDefineData(std::string key, float fValue) {
     idx = std::move(key);

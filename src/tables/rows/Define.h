@@ -5,19 +5,20 @@
 #include <string>
 #include <variant>
 
+#include "tables/Columns.h"
 #include "tables/Tables.h"
 
 namespace Zun {
 
 /// A named tuning value.
 struct DefineData {
-    std::string idx;
-    /// "int", "float" or "bool"; only informs, since every value is held as a float.
-    std::string type;
-    float value = 0;
+    TABLE_ROW(DefineData, Optional,
+        (std::string, idx, required),
+        /// "int", "float" or "bool"; only informs, since every value is held as a float.
+        (std::string, type),
+        (float, value, required));
 
     const std::string& Key() const { return idx; }
-    void SetData(const Value& row);
     void SetDefineData(std::string key, float fValue);
     /// The value as its tag says; the integer 0 for an unknown tag.
     std::variant<int, float> GetDefineData() const;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tables/Columns.h"
 #include "tables/RewardSlot.h"
 #include "tables/Tables.h"
 
@@ -11,14 +12,14 @@ namespace Zun {
 
 /// A cross-promotion banner.
 struct InsideMarketingData {
-    int order = 0;
-    std::string res_img;
-    std::string link;
-    /// The one-time reward for opening the link.
-    int type = 0, idx = 0, cnt = 0;
+    TABLE_ROW(InsideMarketingData, Optional,
+        (int, order, required),
+        (std::string, res_img),
+        (std::string, link),
+        /// The one-time reward for opening the link.
+        (int, type), (int, idx), (int, cnt));
 
     int Key() const { return order; }
-    void SetData(const Value& row);
 };
 class InsideMarketing final : public Table<InsideMarketingData, int> {};
 
@@ -26,13 +27,13 @@ class InsideMarketing final : public Table<InsideMarketingData, int> {};
 struct AttendanceData : RewardSlots<AttendanceData> {
     static constexpr int REWARD_COUNT = 2;
 
-    int order = 0;
-    int reward_type1 = 0, reward_type2 = 0;
-    int reward_idx1 = 0, reward_idx2 = 0;
-    uint64_t reward_value1 = 0, reward_value2 = 0;
+    TABLE_ROW(AttendanceData, Required,
+        (int, order),
+        (int, reward_type1), (int, reward_type2),
+        (int, reward_idx1), (int, reward_idx2),
+        (uint64_t, reward_value1), (uint64_t, reward_value2));
 
     int Key() const { return order; }
-    void SetData(const Value& row);
     std::array<RewardSlot, REWARD_COUNT> Rewards() const;
 };
 class Attendance final : public Table<AttendanceData, int> {};
@@ -41,43 +42,43 @@ class Attendance final : public Table<AttendanceData, int> {};
 struct AttendanceFirstData : RewardSlots<AttendanceFirstData> {
     static constexpr int REWARD_COUNT = 3;
 
-    int order = 0;
-    /// Not 0 for a day drawn large, with the text key `emphasis_desc` as its caption.
-    int emphasis = 0;
-    std::string emphasis_desc;
-    int reward_type1 = 0, reward_type2 = 0, reward_type3 = 0;
-    int reward_idx1 = 0, reward_idx2 = 0, reward_idx3 = 0;
-    uint64_t reward_value1 = 0, reward_value2 = 0, reward_value3 = 0;
+    TABLE_ROW(AttendanceFirstData, Required,
+        (int, order),
+        /// Not 0 for a day drawn large, with the text key `emphasis_desc` as its caption.
+        (int, emphasis),
+        (std::string, emphasis_desc),
+        (int, reward_type1), (int, reward_type2), (int, reward_type3),
+        (int, reward_idx1), (int, reward_idx2), (int, reward_idx3),
+        (uint64_t, reward_value1), (uint64_t, reward_value2), (uint64_t, reward_value3));
 
     int Key() const { return order; }
-    void SetData(const Value& row);
     std::array<RewardSlot, REWARD_COUNT> Rewards() const;
 };
 class AttendanceFirst final : public Table<AttendanceFirstData, int> {};
 
 /// Cell `idx` of trade-event board `type`.
 struct Event_BurgerqueenData {
-    int type = 0;
-    int idx = 0;
-    int goods_type = 0, goods_idx = 0;
-    uint64_t goods_cnt = 0;
-    /// The wins that complete the cell.
-    int available = 0;
+    TABLE_ROW(Event_BurgerqueenData, Optional,
+        (int, type, required),
+        (int, idx, required),
+        (int, goods_type), (int, goods_idx),
+        (uint64_t, goods_cnt),
+        /// The wins that complete the cell.
+        (int, available));
 
     PairKey Key() const { return {type, idx}; }
-    void SetData(const Value& row);
 };
 class Event_Burgerqueen final : public Table<Event_BurgerqueenData, PairKey> {};
 
 /// The bonus for completing `condition` cells of board `type`.
 struct Event_Burgerqueen_RewardData {
-    int type = 0;
-    int condition = 0;
-    int goods_type = 0, goods_idx = 0;
-    uint64_t goods_cnt = 0;
+    TABLE_ROW(Event_Burgerqueen_RewardData, Optional,
+        (int, type, required),
+        (int, condition, required),
+        (int, goods_type), (int, goods_idx),
+        (uint64_t, goods_cnt));
 
     PairKey Key() const { return {type, condition}; }
-    void SetData(const Value& row);
 };
 class Event_Burgerqueen_Reward final : public Table<Event_Burgerqueen_RewardData, PairKey> {};
 

@@ -1,19 +1,6 @@
 #include "tables/rows/RankingTables.h"
 
-#include "tables/Columns.h"
-
 namespace Zun {
-
-void ArenaData::SetData(const Value& row) {
-    REQUIRED_COLUMNS(row, idx);
-    OPTIONAL_COLUMNS(row, icon, name, hp_increase, damage_decrement, hprecovery_decrement, steal_decrement,
-                     p_reward_type1, p_reward_type2, p_reward_type3, p_reward_type4, p_reward_idx1, p_reward_idx2,
-                     p_reward_idx3, p_reward_idx4, p_reward_count1, p_reward_count2, p_reward_count3, p_reward_count4,
-                     s_reward_type1, s_reward_type2, s_reward_type3, s_reward_type4, s_reward_idx1, s_reward_idx2,
-                     s_reward_idx3, s_reward_idx4, s_reward_count1, s_reward_count2, s_reward_count3, s_reward_count4,
-                     v_reward_type1, v_reward_type2, v_reward_type3, v_reward_type4, v_reward_idx1, v_reward_idx2,
-                     v_reward_idx3, v_reward_idx4, v_reward_count1, v_reward_count2, v_reward_count3, v_reward_count4);
-}
 
 std::array<RewardSlot, 4> ArenaData::PromotionRewards() const {
     return {{{p_reward_type1, p_reward_idx1, p_reward_count1},
@@ -36,19 +23,8 @@ std::array<RewardSlot, 4> ArenaData::WinRewards() const {
              {v_reward_type4, v_reward_idx4, v_reward_count4}}};
 }
 
-void RankingData::SetData(const Value& row) {
-    REQUIRED_COLUMNS(row, idx, type, name, reset, reset_day, buff_idx1, buff_idx2, buff_idx3, buff_idx4, buff_idx5,
-                     buff_time1, buff_time2, buff_time3, buff_time4, buff_time5);
-}
-
 int RankingData::GetBuffIdx(int index) const {
     return std::array{buff_idx1, buff_idx2, buff_idx3, buff_idx4, buff_idx5}.at(index);
-}
-
-void RankingRewardData::SetData(const Value& row) {
-    REQUIRED_COLUMNS(row, season_idx, idx);
-    OPTIONAL_COLUMNS(row, type, rank_type, condition1, condition2, item_type1, item_type2, item_type3, item_idx1,
-                     item_idx2, item_idx3, item_count1, item_count2, item_count3);
 }
 
 std::array<RewardSlot, 3> RankingRewardData::Rewards() const {

@@ -1,15 +1,6 @@
 #include "tables/rows/ShopTables.h"
 
-#include "tables/Columns.h"
-
 namespace Zun {
-
-void ShopData::SetData(const Value& row) {
-    REQUIRED_COLUMNS(row, idx, category, name, img, package_type, order, sale, sell_count, reset_type, reset_time,
-                     start_date, end_date, price_division, price_type, price_idx, price_value, billcode_aos,
-                     billcode_ios, item_type1, item_type2, item_type3, item_type4, item_type5, item_idx1, item_idx2,
-                     item_idx3, item_idx4, item_idx5, item_count1, item_count2, item_count3, item_count4, item_count5);
-}
 
 std::array<RewardSlot, 5> ShopData::Rewards() const {
     return {{{item_type1, item_idx1, item_count1},
@@ -29,16 +20,6 @@ std::string ShopData::BuyPrice() const {
         if (code == billcode_aos) return price;
     }
     return "-";
-}
-
-void TimingPackageData::SetData(const Value& row) {
-    REQUIRED_COLUMNS(row, idx);
-    OPTIONAL_COLUMNS(row, end_time, type, condition1, condition2);
-}
-
-void LevelupPackageData::SetData(const Value& row) {
-    REQUIRED_COLUMNS(row, idx, level);
-    OPTIONAL_COLUMNS(row, item_type1, item_idx1, item_count1, item_type2, item_idx2, item_count2);
 }
 
 std::array<RewardSlot, 2> LevelupPackageData::Rewards() const {

@@ -1,13 +1,6 @@
 #include "tables/rows/TextTables.h"
 
-#include "tables/Columns.h"
-
 namespace Zun {
-
-void LocalizeData::SetData(const Value& row) {
-    REQUIRED_COLUMNS(row, idx);
-    OPTIONAL_COLUMNS(row, ko, en, ja, zh_cht, zh_chs, th, es, fr, de);
-}
 
 const std::string& LocalizeData::In(Config::Language language) const {
     switch (language) {
@@ -21,10 +14,6 @@ const std::string& LocalizeData::In(Config::Language language) const {
         case Config::Language::de: return de;
         default: return ko;
     }
-}
-
-void ProfanityFilterData::SetData(const Value& row) {
-    REQUIRED_COLUMNS(row, text);
 }
 
 }  // namespace Zun

@@ -3,17 +3,19 @@
 #include <string>
 
 #include "framework/config/SettingEnums.h"
+#include "tables/Columns.h"
 #include "tables/Tables.h"
 
 namespace Zun {
 
 /// A text in the nine languages.
 struct LocalizeData {
-    std::string idx;
-    std::string ko, en, ja, zh_cht, zh_chs, th, es, fr, de;
+    TABLE_ROW(LocalizeData, Optional,
+        (std::string, idx, required),
+        (std::string, ko), (std::string, en), (std::string, ja), (std::string, zh_cht), (std::string, zh_chs),
+        (std::string, th), (std::string, es), (std::string, fr), (std::string, de));
 
     const std::string& Key() const { return idx; }
-    void SetData(const Value& row);
     /// The column of `language`; Korean for a number that is no language.
     const std::string& In(Config::Language language) const;
 };
@@ -25,10 +27,10 @@ public:
 
 /// A word that chat messages and nicknames must not contain.
 struct ProfanityFilterData {
-    std::string text;
+    TABLE_ROW(ProfanityFilterData, Required,
+        (std::string, text));
 
     const std::string& Key() const { return text; }
-    void SetData(const Value& row);
 };
 class ProfanityFilter final : public Table<ProfanityFilterData, std::string> {};
 
