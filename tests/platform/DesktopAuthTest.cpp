@@ -28,6 +28,16 @@ std::string SetAside(const std::filesystem::path& file) {
     return file.string() + ".damaged";
 }
 
+/// What every file that was set aside in place of `file` holds.
+std::vector<std::string> SetAsideContents(const std::filesystem::path& file) {
+    std::vector<std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().starts_with(std::filesystem::path(SetAside(file)).filename().string()))
+            contents.push_back(Files::Read(entry.path()).value());
+    }
+    return contents;
+}
+
 TEST(DesktopAuthTest, ADamagedFileGivesBackTheProfilesOfItsCopy) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "profiles.json";
@@ -38,15 +48,18 @@ TEST(DesktopAuthTest, ADamagedFileGivesBackTheProfilesOfItsCopy) {
     for (std::size_t at; (at = otherIdentity.find(uid)) != std::string::npos;)
         otherIdentity.replace(at, uid.size(), std::string(uid.size(), 'a'));
 
-    for (const std::string& damage :
-         {intact.substr(0, intact.size() / 2), std::string(), std::string("\0\xff{", 3), otherIdentity}) {
+    const std::vector<std::string> damages{intact.substr(0, intact.size() / 2), std::string(),
+                                           std::string("\0\xff{", 3), otherIdentity};
+    for (const std::string& damage : damages) {
         ErrorWatch log;
         Files::WriteAtomically(file, damage);
         EXPECT_EQ(AnonymousUid(file), uid) << "the player would be sent to a new account";
         EXPECT_THAT(log.Lines(), testing::Contains(HasSubstr("the profiles are back from the copy")));
-        EXPECT_EQ(Files::Read(SetAside(file)), damage) << "it is kept for repair";
+        EXPECT_THAT(SetAsideContents(file), testing::Contains(damage)) << "it is kept for repair";
         EXPECT_EQ(Files::Read(file), intact);
     }
+    // A file set aside earlier may be the only trace of an older profile, so a later damage is kept beside it.
+    EXPECT_THAT(SetAsideContents(file), testing::UnorderedElementsAreArray(damages));
 }
 
 TEST(DesktopAuthTest, AMissingFileComesBackFromItsCopy) {

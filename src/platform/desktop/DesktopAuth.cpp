@@ -31,8 +31,14 @@ std::string DigestOf(const std::vector<AuthUser>& profiles, const std::string& c
     return Sha256Hex(Value{{"current", currentUid}, {"profiles", WriteProfiles(profiles)}}.ToJson());
 }
 
+/// A name beside `file` that no file has yet: one set aside at an earlier start may hold the only trace of an older
+/// profile, so it is never written over.
 std::filesystem::path SetAsidePath(const std::filesystem::path& file) {
-    return file.string() + ".damaged";
+    const std::string first = file.string() + ".damaged";
+    std::filesystem::path path = first;
+    std::error_code ignored;
+    for (int number = 2; std::filesystem::exists(path, ignored); ++number) path = first + "-" + std::to_string(number);
+    return path;
 }
 
 }  // namespace
