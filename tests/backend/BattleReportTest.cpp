@@ -7,7 +7,16 @@ namespace {
 struct Stage {
     int chapter;
     int stage;
+
+    auto operator<=>(const Stage&) const = default;
 };
+
+void PrintTo(Stage stage, std::ostream* out) {
+    *out << stage.chapter << "-" << stage.stage;
+}
+
+/// A strong hero's pace: the walk through the portal, the banner and the wave take this long at least.
+constexpr int kFairStageSeconds = 15;
 
 class BattleReportTest : public ServerTest {
 protected:
@@ -22,6 +31,11 @@ protected:
     Stage Highest() {
         const Value account = player.SignIn();
         return {account["HighestChater"].AsInt(), account["HighestStage"].AsInt()};
+    }
+    /// Where the game starts again.
+    Stage Current() {
+        const Value account = player.SignIn();
+        return {account["Chater"].AsInt(), account["Stage"].AsInt()};
     }
     /// The gold held after a reply, which carries it only when it changed.
     static std::uint64_t Gold(const Value& reply, std::uint64_t before) {
@@ -55,15 +69,14 @@ private:
 };
 
 TEST_F(BattleReportTest, ABurstOfReportsGainsNoMoreThanTheTimeAllows) {
-    Stage reached{1, 1};
-    for (int report = 0; report < 300; ++report) {
-        const Stage next = After(reached);
-        if (Try("Hunter", Kills(next.chapter, next.stage, 1)) == SUCCESS) reached = next;
-    }
-    EXPECT_EQ(Highest().chapter, 1);
-    EXPECT_LE(reached.stage, 12);
-    const Stage beyond = After(reached);
-    EXPECT_EQ(Try("Hunter", Kills(beyond.chapter, beyond.stage, 1)), NOT_CONDITION) << "the allowance cannot reach it";
+    Stage next{1, 2};
+    int refused = 0;
+    for (int report = 0; report < 300; ++report, next = After(next))
+        refused += Try("Hunter", Kills(next.chapter, next.stage, 1)) != SUCCESS;
+    EXPECT_EQ(refused, 0) << "a report that is not believed is taken for the furthest stage it can have reached";
+    const Stage reached = Highest();
+    EXPECT_EQ(reached.chapter, 1);
+    EXPECT_LE(reached.stage, 12) << "the allowance cannot reach further";
 
     std::uint64_t gained = 0;
     for (int report = 0; report < 200; ++report) gained += Report(reached, 1000);
@@ -104,6 +117,44 @@ TEST_F(BattleReportTest, AFairPlayerIsPaidForEveryKill) {
         for (int batch = 0; batch < 10; ++batch) play(30);
         Wait(3600 - 60);
     }
+}
+
+TEST_F(BattleReportTest, AStrongHeroWhoseReportsWereLostIsBelievedAndPaidHoweverLongTheOutage) {
+    Stage playing{1, 3};
+    server->SetProgress({{"chapter", playing.chapter}, {"stage", playing.stage}, {"level", 500}});
+    WorthOfOneKill(playing);
+    // The server was away, or the network, and the game dropped each report after its retries while it played on.
+    for (const int outage : {60, 200, 20 * 60, 60 * 60}) {
+        Wait(outage);
+        for (int stage = 0; stage < outage / kFairStageSeconds || KillsToClear(playing) == 1; ++stage)
+            playing = After(playing);
+        const std::uint64_t worth = WorthOfOneKill(playing);
+        EXPECT_EQ(Highest(), playing) << "after " << outage << " s";
+        // From there on, what the game kills is paid as it comes.
+        Wait(1);
+        EXPECT_EQ(Report(playing, 3), 3 * worth) << "after " << outage << " s";
+    }
+}
+
+TEST_F(BattleReportTest, AGameFurtherOnThanTimeAllowsIsTakenToTheFurthestStageItCanHaveReached) {
+    Do("Hunter", Kills(1, 1, 1));
+    Wait(60);
+    const Stage claimed{3, 1};
+    EXPECT_EQ(Try("Hunter", Kills(claimed.chapter, claimed.stage, 1)), SUCCESS);
+    const Stage furthest = Current();
+    EXPECT_EQ(Highest(), furthest);
+    // A minute holds at most seven stages, and all the kills of fewer.
+    EXPECT_GT(furthest, (Stage{1, 2}));
+    EXPECT_LE(furthest, (Stage{1, 8}));
+
+    // A game that goes on claiming it is taken on as fast as any could have played, and so never left behind.
+    int reports = 0;
+    for (; Highest() < claimed && reports < 100; ++reports) {
+        Wait(kFairStageSeconds);
+        EXPECT_EQ(Try("Hunter", Kills(claimed.chapter, claimed.stage, 5)), SUCCESS);
+    }
+    EXPECT_EQ(Current(), claimed);
+    EXPECT_LT(reports * kFairStageSeconds, 40 * 20) << "faster than a strong hero plays";
 }
 
 TEST_F(BattleReportTest, AFairPlayerWhoseReportsWereLostGoesOnFromWhereTheGameIs) {

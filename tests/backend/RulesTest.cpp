@@ -59,7 +59,6 @@ protected:
 };
 
 TEST_F(RulesTest, StageProgressFollowsFromTheKills) {
-    EXPECT_EQ(Try("Hunter", Kills(1, 3, 1)), NOT_CONDITION);
     EXPECT_EQ(Try("UpdateHunterStage", Kills(1, 2, 0)), NOT_CONDITION);
     Do("Hunter", Kills(1, 1, KillsToClear(1, 1) - 1));
     EXPECT_EQ(Position(), "1-1/1-1");
@@ -69,6 +68,8 @@ TEST_F(RulesTest, StageProgressFollowsFromTheKills) {
     Do("Hunter", Kills(1, 1, KillsToClear(1, 1)));
     Do("Hunter", Kills(1, 1, 2));
     EXPECT_EQ(Position(), "1-1/1-2") << "a player who repeats a stage stays on it";
+    Do("Hunter", Kills(2, 1, 1));
+    EXPECT_EQ(Position(), "1-3/1-3") << "a report from too far is taken for the furthest stage it can come from";
 
     server->SetProgress({{"chapter", 1}, {"stage", 20}});
     Do("Hunter", Kills(1, 20, 30));

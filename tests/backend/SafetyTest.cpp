@@ -184,6 +184,27 @@ TEST_F(SafetyTest, BadValuesAreRefusedAndChangeNothing) {
     for (const auto& [operation, keys] : requests) Do(operation, complete(keys));
 }
 
+TEST_F(SafetyTest, ASummonOfMorePullsThanAnyButtonBuysIsRefusedAtOnce) {
+    Grant(TYPE_GOODS::RUBY, 10'000'000);
+    int most = 0;
+    for (const char* button : {"summon_cnt1", "summon_cnt2", "summon_cnt3", "summon_cnt4"})
+        most = std::max(most, Define::Int(button));
+    const auto summon = [](int count, bool isAds) { return Value{{"Type", 1}, {"Count", count}, {"IsAds", isAds}}; };
+
+    const Value before = Everything();
+    for (const bool isAds : {false, true}) {
+        for (const int count : {most + 1, std::numeric_limits<int>::max()}) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(Try("SummonShop", summon(count, isAds)), FAILE) << count << (isAds ? " by ad" : "");
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        }
+    }
+    EXPECT_EQ(Everything(), before);
+    // What the game asks for.
+    Do("SummonShop", summon(most, false));
+    Do("SummonShop", summon(1, true));
+}
+
 TEST_F(SafetyTest, MalformedAndOversizedBodiesAreRefused) {
     const Value before = Everything();
     const std::string good = Value{{"UserIDX", player.id}}.Merge(Kills(1, 1, 1)).ToMessagePack();

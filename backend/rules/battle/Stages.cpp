@@ -17,17 +17,18 @@ namespace {
 
 constexpr int kMaxKillsPerReport = 1000;
 /// Lost reports are not sent again, so the game may be further on than we know: by one stage for each this many
-/// seconds of silence, up to a limit.
-constexpr int kShortestStageSeconds = 10;
-constexpr int kMaxUnreportedStages = 20;
+/// seconds of silence, however long. The strongest hero needs more than that for a stage: the walk through the portal,
+/// the banner and the boss's entrance alone take most of it.
+constexpr Moment kShortestStageSeconds = 10;
 
 /// A stage's kills are reported in batches, and a dungeon's only at the end of the run.
 constexpr int kReportsPerStage = 4;
+/// The game makes no more: the strongest hero kills about three a second where monsters come fastest.
 constexpr Moment kFastestKillsPerSecond = 5;
-constexpr Moment kLongestRunKills = 100;
+constexpr int kLongestRunKills = 100;
 /// Kills are paid no faster than the game can make them: the allowance grows at the fastest pace up to what a run
 /// may hold back, so a report after a silence of any length is paid in full, and a burst of reports is not.
-constexpr Moment kMostHeldKills = kLongestRunKills;
+constexpr int kMostHeldKills = kLongestRunKills;
 
 struct KillBonuses {
     float gold;
@@ -56,38 +57,54 @@ StageId ReadStage(const Call& call) {
 }
 
 int Allowance(const StageProgress& progress, Moment now) {
-    const Moment grown = std::max<Moment>(0, now - progress.allowanceAt) * kFastestKillsPerSecond;
-    return static_cast<int>(std::min(progress.allowance + grown, kMostHeldKills));
+    return GrownAllowance(progress.allowance, progress.allowanceAt, now, kMostHeldKills);
 }
 
-/// The kills that the game can have made since the last report, however long ago it was.
-int SilentKills(const StageProgress& progress, Moment now) {
-    return Saturate<int>(std::max<Moment>(0, now - progress.lastReport) * kFastestKillsPerSecond);
+Moment Silence(const StageProgress& progress, Moment now) {
+    return std::max<Moment>(0, now - progress.lastReport);
 }
 
-void UseAllowance(StageProgress& progress, Moment now, int kills) {
-    progress.allowance = Allowance(progress, now) - kills;
-    progress.allowanceAt = now;
+/// The kills still missing on `stage` for it to be cleared.
+int KillsLeftOn(const StageProgress& progress, StageId stage) {
+    const int reported = stage == progress.current ? progress.kills : 0;
+    return std::max(0, KillsToClear(stage) - reported);
 }
 
 /// The kills of the stages that the game must have cleared, unreported, to be playing `stage`.
 int KillsPassedOver(const StageProgress& progress, StageId stage) {
     int kills = 0;
-    for (StageId passed = progress.highest; passed < stage; passed = After(passed)) {
-        const int reported = passed == progress.current ? progress.kills : 0;
-        kills += std::max(0, KillsToClear(passed) - reported);
-    }
+    for (StageId passed = progress.highest; passed < stage; passed = After(passed))
+        kills += KillsLeftOn(progress, passed);
     return kills;
 }
 
-/// Reads the stage that the game says it is playing.
+/// The furthest stage that the game can be playing: it may have cleared, in the silence since the last report, as
+/// many stages as that silence has time for, and their kills too. Both grow with the silence without end, so a
+/// game whose reports were lost for any time is always believed once they arrive again.
+StageId FurthestReachable(const StageProgress& progress, Moment now) {
+    const Moment silence = Silence(progress, now);
+    const int kills = std::max(Allowance(progress, now), KillsIn(silence));
+    StageId furthest = progress.highest;
+    int passedOver = 0;
+    for (Moment stages = 1 + silence / kShortestStageSeconds; stages > 0; --stages) {
+        const StageId next = After(furthest);
+        passedOver += KillsLeftOn(progress, furthest);
+        if (next == furthest || passedOver > kills) break;
+        furthest = next;
+    }
+    return furthest;
+}
+
+/// Reads the stage that the game says it is playing. A game that cannot have come that far is taken to be on the
+/// furthest stage that it can have reached, and goes on from there when it starts again; it is never refused, so
+/// that a report that is not believed does not keep the next one from being believed.
 StageId ReadPlayedStage(const Call& call) {
-    const StageProgress& progress = call.account.stages;
-    const Moment unreported =
-        std::clamp<Moment>((call.now - progress.lastReport) / kShortestStageSeconds, 0, kMaxUnreportedStages);
     const StageId stage = ReadStage(call);
-    Require(stage <= After(progress.highest, 1 + static_cast<int>(unreported)), Result::NOT_CONDITION);
-    return stage;
+    const StageId furthest = FurthestReachable(call.account.stages, call.now);
+    if (stage <= furthest) return stage;
+    Log::Warning("Account {} reported from stage {}-{}, beyond {}-{}, the furthest that it can have reached",
+                 call.account.id, stage.chapter, stage.stage, furthest.chapter, furthest.stage);
+    return furthest;
 }
 
 void Enter(Account& account, StageId stage) {
@@ -133,15 +150,17 @@ int ClaimKills(Call& call, StageId stage) {
     StageProgress& progress = call.account.stages;
     const int passedOver = KillsPassedOver(progress, stage);
     const int allowance = Allowance(progress, call.now);
-    // The stages passed over were played in the silence since the last report, which may hold more of them than the
-    // allowance does when reports were lost on the way; the allowance bounds only what is paid.
-    Require(passedOver <= std::max(allowance, SilentKills(progress, call.now)), Result::NOT_CONDITION);
+    // The stages passed over were played in the silence since the last report. What they leave of it may be paid, up
+    // to the allowance; a short silence leaves nothing, and then they take their kills from the allowance itself.
+    const int payable =
+        std::max({0, allowance - passedOver, std::min(allowance, KillsIn(Silence(progress, call.now)) - passedOver)});
     const int reported = call.params.Int("Count", 1, kMaxKillsPerReport);
-    const int kills = std::clamp(allowance - passedOver, 0, reported);
+    const int kills = std::min(payable, reported);
     if (kills < reported)
         Log::Warning("Account {} reported {} kills; {} of them came faster than the game can make them",
                      call.account.id, reported, reported - kills);
-    UseAllowance(progress, call.now, std::min(allowance, passedOver + kills));
+    progress.allowance = payable - kills;
+    progress.allowanceAt = call.now;
     return kills;
 }
 
@@ -210,9 +229,17 @@ const Endpoint kClaimAdOffer(Api::Named("ClientReward"), ClaimAdOffer);
 
 }  // namespace
 
+int KillsIn(Moment seconds) {
+    return Saturate<int>(std::max<Moment>(0, seconds) * kFastestKillsPerSecond);
+}
+
+int GrownAllowance(int held, Moment since, Moment now, int most) {
+    return std::min(SaturatingAdd(held, KillsIn(now - since)), most);
+}
+
 int UnreportedKills(const StageProgress& progress, Moment now) {
-    const Moment sinceReport = std::max<Moment>(0, now - progress.lastReport) * kFastestKillsPerSecond;
-    return KillsToClear(progress.current) / kReportsPerStage + Saturate<int>(std::min(sinceReport, kLongestRunKills));
+    return KillsToClear(progress.current) / kReportsPerStage +
+           std::min(KillsIn(Silence(progress, now)), kLongestRunKills);
 }
 
 void ResumeStage(StageProgress& progress, Moment now) {

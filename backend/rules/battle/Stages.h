@@ -6,6 +6,12 @@
 // from the stage after it.
 namespace Backend {
 
+/// The most kills that the game can make in that many seconds.
+int KillsIn(Moment seconds);
+
+/// An allowance of kills that held `held` at `since`, at `now`: time adds to it at the pace of `KillsIn`, up to `most`.
+int GrownAllowance(int held, Moment since, Moment now, int most);
+
 /// The most kills that the game may honestly have counted and not reported yet.
 int UnreportedKills(const StageProgress& progress, Moment now);
 

@@ -18,6 +18,7 @@ using Config::SHOP_SUMMON;
 constexpr int kStepGroup = 2;
 constexpr int kSteps = 4;
 constexpr int kStepBase = 10;
+constexpr std::size_t kPriceButtons = 4;
 
 bool IsEquipment(SHOP_SUMMON kind) {
     return kind >= SHOP_SUMMON::WEAPON && kind <= SHOP_SUMMON::ACCESSORLES;
@@ -71,12 +72,23 @@ int PayWithAd(Call& call, SHOP_SUMMON kind, const Zun::SummonCostData& costs) {
     return LevelRow(kind, progress).free_summon;
 }
 
+/// The pulls that each of the shop's price buttons buys.
+int PullsOfButton(std::size_t button) {
+    return Zun::Define::Int("summon_cnt" + std::to_string(button + 1));
+}
+
 int ListPrice(const Zun::SummonCostData& costs, int pulls) {
-    const std::array prices{costs.cost1, costs.cost2, costs.cost3, costs.cost4};
+    const std::array<int, kPriceButtons> prices{costs.cost1, costs.cost2, costs.cost3, costs.cost4};
     for (std::size_t button = 0; button < prices.size(); ++button)
-        if (prices[button] > 0 && pulls == Zun::Define::Int("summon_cnt" + std::to_string(button + 1)))
-            return prices[button];
+        if (prices[button] > 0 && pulls == PullsOfButton(button)) return prices[button];
     throw Refusal{Result::EMPTY_SUMMON};
+}
+
+/// What the largest button buys: no request may ask for more, whatever else it is paid with.
+int MostPullsAtOnce() {
+    int most = 1;
+    for (std::size_t button = 0; button < kPriceButtons; ++button) most = std::max(most, PullsOfButton(button));
+    return most;
 }
 
 void PayForPulls(Call& call, SHOP_SUMMON kind, const Zun::SummonCostData& costs, int pulls) {
@@ -131,7 +143,7 @@ void Summon(Call& call) {
     const SHOP_SUMMON kind = ReadKind(call);
     const int season = RequireSeason(call, kind);
     const auto& costs = Require(GetTable<Zun::SummonCost>().Find(ToInt(kind)), Result::EMPTY_SUMMON);
-    int pulls = call.params.Int("Count", 1);
+    int pulls = call.params.Int("Count", 1, MostPullsAtOnce());
     if (call.params.Flag("IsAds"))
         pulls = PayWithAd(call, kind, costs);
     else

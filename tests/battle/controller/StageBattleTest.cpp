@@ -90,6 +90,30 @@ TEST_F(StageBattle, AKillReportThatIsGivenUpDoesNotHoldThePortal) {
     EXPECT_EQ(Stage(), std::pair(1, 6));
 }
 
+TEST_F(StageBattle, AStrongHeroWhoPlaysThroughAnOutageKeepsWhatItReachedOnceTheServerIsBack) {
+    SignInWith({{"chapter", 1}, {"stage", 3}, {"level", 500}, {"stats", 5000}, {"skills", 100}});
+    ExpectError("Network Error");
+    StopServer();
+    Wait(20 * 60);
+    const auto played = Stage();
+    EXPECT_GT(played, std::pair(2, 10)) << "far ahead of the server";
+
+    Server();
+    const auto believed = [this] { return std::ranges::count(Errors().Lines(), "The server has counted the kills"); };
+    const auto sent = CountOf("Hunter");
+    const auto believedBefore = believed();
+    const uint64_t gold = Player().Gold.Get();
+    Wait(2 * 60);
+    EXPECT_EQ(believed() - believedBefore, CountOf("Hunter") - sent) << "every report is believed once it arrives";
+    EXPECT_GT(Player().Gold.Get(), gold) << "and paid";
+
+    const auto reached = Stage();
+    Quit();
+    SignIn();
+    EXPECT_GE(Stage(), played);
+    EXPECT_LE(Stage(), reached);
+}
+
 TEST_F(StageBattle, RunsWithItsHudClosed) {
     SignIn();
     UIHelper::CloseUI<HUDMain>();
