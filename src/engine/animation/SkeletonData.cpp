@@ -63,10 +63,6 @@ std::shared_ptr<const SkeletonData> SkeletonData::Find(std::string_view name) {
     }
 }
 
-bool SkeletonData::Exists(std::string_view name) {
-    return Assets::Find(FileOf(name)).has_value();
-}
-
 const SkeletonAnimation* SkeletonData::FindAnimation(std::string_view animation) const {
     return FindNamed(animations, animation);
 }

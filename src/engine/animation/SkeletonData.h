@@ -89,7 +89,6 @@ struct SkeletonData {
 
     /// Reads "skeletons/NAME.json", once for each scene. Fails, naming the file, when it is missing or malformed.
     static std::shared_ptr<const SkeletonData> Find(std::string_view name);
-    static bool Exists(std::string_view name);
     /// Fails when the description is malformed.
     static std::shared_ptr<const SkeletonData> Parse(std::string name, const Value& description);
 

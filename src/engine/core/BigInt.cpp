@@ -59,20 +59,8 @@ std::string BigInt::ToString() const {
     return Get().value.str();
 }
 
-double BigInt::ToDouble() const {
-    return std::strtod(ToString().c_str(), nullptr);
-}
-
-float BigInt::ToFloat() const {
-    return std::strtof(ToString().c_str(), nullptr);
-}
-
 int BigInt::ToInt() const {
     return Clamped<int>(Get().value);
-}
-
-std::int64_t BigInt::ToInt64() const {
-    return Clamped<std::int64_t>(Get().value);
 }
 
 std::uint64_t BigInt::ToUInt64() const {
@@ -87,26 +75,13 @@ BigInt BigInt::operator-() const {
     return BigInt(Number{-Get().value});
 }
 
-BigInt operator+(const BigInt& a, const BigInt& b) {
-    return BigInt(BigInt::Number{a.Get().value + b.Get().value});
-}
-
 BigInt operator-(const BigInt& a, const BigInt& b) {
     return BigInt(BigInt::Number{a.Get().value - b.Get().value});
-}
-
-BigInt operator*(const BigInt& a, const BigInt& b) {
-    return BigInt(BigInt::Number{a.Get().value * b.Get().value});
 }
 
 BigInt operator/(const BigInt& a, const BigInt& b) {
     RequireDivisor(b);
     return BigInt(BigInt::Number{a.Get().value / b.Get().value});
-}
-
-BigInt operator%(const BigInt& a, const BigInt& b) {
-    RequireDivisor(b);
-    return BigInt(BigInt::Number{a.Get().value % b.Get().value});
 }
 
 std::strong_ordering operator<=>(const BigInt& a, const BigInt& b) {

@@ -24,11 +24,8 @@ public:
     static BigInt Pow(const BigInt& base, unsigned exponent);
 
     std::string ToString() const;
-    double ToDouble() const;
-    float ToFloat() const;
     /// These stop at the limits of their type.
     int ToInt() const;
-    std::int64_t ToInt64() const;
     std::uint64_t ToUInt64() const;
 
     /// -1, 0 or 1.
@@ -36,17 +33,11 @@ public:
     bool IsZero() const { return Sign() == 0; }
 
     BigInt operator-() const;
-    friend BigInt operator+(const BigInt& a, const BigInt& b);
     friend BigInt operator-(const BigInt& a, const BigInt& b);
-    friend BigInt operator*(const BigInt& a, const BigInt& b);
     /// Division rounds toward zero, and fails when `b` is 0.
     friend BigInt operator/(const BigInt& a, const BigInt& b);
-    friend BigInt operator%(const BigInt& a, const BigInt& b);
-    BigInt& operator+=(const BigInt& other) { return *this = *this + other; }
     BigInt& operator-=(const BigInt& other) { return *this = *this - other; }
-    BigInt& operator*=(const BigInt& other) { return *this = *this * other; }
     BigInt& operator/=(const BigInt& other) { return *this = *this / other; }
-    BigInt& operator%=(const BigInt& other) { return *this = *this % other; }
 
     friend std::strong_ordering operator<=>(const BigInt& a, const BigInt& b);
     friend bool operator==(const BigInt& a, const BigInt& b) { return (a <=> b) == 0; }

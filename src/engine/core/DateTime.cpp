@@ -38,10 +38,6 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
              TimeSpan(hour, minute, second).Ticks();
 }
 
-DateTime DateTime::MaxValue() {
-    return FromTicks(kLastTick);
-}
-
 DateTime DateTime::UtcNow() {
     return WallClock::UtcNow();
 }

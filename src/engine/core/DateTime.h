@@ -18,7 +18,6 @@ public:
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
     static constexpr DateTime MinValue() { return {}; }
-    static DateTime MaxValue();
     /// These read the `WallClock`.
     static DateTime UtcNow();
     static DateTime Now();

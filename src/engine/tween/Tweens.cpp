@@ -101,10 +101,6 @@ Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato) {
     return Tween(node, seconds, begin, &node, kScaleX | kScaleY).SetEase(Ease::Linear);
 }
 
-Tween Resize(Node& node, Vec2 to, float seconds) {
-    return DriveVector(node, kSize, &Node::Size, &Node::SetSize, to, seconds);
-}
-
 Tween Tint(Graphic& graphic, Color to, float seconds) {
     return Drive(graphic, kRgb | kAlpha, &Graphic::GetColor, &Graphic::SetColor, to, seconds);
 }

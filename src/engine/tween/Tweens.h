@@ -42,7 +42,6 @@ Tween Scale(Node& node, float to, float seconds);
 Tween ScaleX(Node& node, float to, float seconds);
 /// Swings the scale out by `punch` and lets it ring back, `vibrato` swings a second.
 Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato = 10);
-Tween Resize(Node& node, Vec2 to, float seconds);
 
 Tween Tint(Graphic& graphic, Color to, float seconds);
 Tween Fade(Graphic& graphic, float toAlpha, float seconds);
