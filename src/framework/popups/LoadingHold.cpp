@@ -66,10 +66,6 @@ void LoadingHold::Release() const {
     if (hold_) hold_->End();
 }
 
-bool LoadingHold::IsHeld() const {
-    return hold_ && !hold_->ended;
-}
-
 int LoadingHold::Count() {
     return TheHolds().Count();
 }

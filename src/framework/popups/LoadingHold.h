@@ -24,7 +24,6 @@ public:
 
     /// Ends the hold now. Nothing happens for one that has ended.
     void Release() const;
-    bool IsHeld() const;
 
     /// How many holds the game keeps now.
     static int Count();
