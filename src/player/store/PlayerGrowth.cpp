@@ -39,10 +39,6 @@ UserDataSystem& PlayerGrowth::Whole() {
     return static_cast<UserDataSystem&>(*this);
 }
 
-const UserDataSystem& PlayerGrowth::Whole() const {
-    return static_cast<const UserDataSystem&>(*this);
-}
-
 ReactiveProperty<int>* PlayerGrowth::FindUserStat(TYPE_STAT_BASE typeStatBase) {
     switch (typeStatBase) {
         case TYPE_STAT_BASE::ATK: return &StatAtkLevel;

@@ -45,5 +45,4 @@ protected:
 
 private:
     UserDataSystem& Whole();
-    const UserDataSystem& Whole() const;
 };

@@ -23,10 +23,6 @@ UserDataSystem& PlayerProgress::Whole() {
     return static_cast<UserDataSystem&>(*this);
 }
 
-const UserDataSystem& PlayerProgress::Whole() const {
-    return static_cast<const UserDataSystem&>(*this);
-}
-
 void PlayerProgress::SetUserAccount(std::string name, uint64_t gold, int cash, int sapphire, int mileage, int chapter,
                                     int stage, int attendance, int highestChapter, int highestStage,
                                     uint64_t combatpower) {

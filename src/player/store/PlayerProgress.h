@@ -47,5 +47,4 @@ protected:
 
 private:
     UserDataSystem& Whole();
-    const UserDataSystem& Whole() const;
 };
