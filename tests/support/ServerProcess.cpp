@@ -87,10 +87,6 @@ void ServerProcess::SetTime(DateTime utc) {
     Command("clock", {{"now", second_}});
 }
 
-void ServerProcess::Seed(std::uint64_t seed) {
-    Command("seed", {{"seed", seed}});
-}
-
 void ServerProcess::Grant(Config::TYPE_ITEM type, int index, std::uint64_t count, int account) {
     Command("grant", {{"type", type}, {"index", index}, {"count", count}, {"account", account}});
 }
@@ -101,13 +97,6 @@ void ServerProcess::SetProgress(const Value& progress) {
 
 void ServerProcess::FailNext(std::string_view endpoint, std::string_view how) {
     Command("fail-next", {{"endpoint", endpoint}, {"how", how}});
-}
-
-std::vector<std::string> ServerProcess::Endpoints() {
-    const Value answer = Command("endpoints", Value::EmptyMap());
-    std::vector<std::string> paths;
-    for (const Value& path : answer.Items()) paths.push_back(path.AsString());
-    return paths;
 }
 
 bool ServerProcess::Stop() {

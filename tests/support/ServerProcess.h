@@ -41,7 +41,6 @@ public:
 
     /// Cheap enough to call every frame: it sends nothing until the second changes, nor once the server has ended.
     void SetTime(DateTime utc);
-    void Seed(std::uint64_t seed);
     /// These change an account (0 is the newest) on the server only; a running game sees that in its next totals.
     void Grant(Config::TYPE_ITEM type, int index, std::uint64_t count, int account = 0);
     /// Any of "chapter" with "stage", "level", "tier", "wins", "stats", "skills", "quest", "tutorial" and "account".
@@ -49,8 +48,6 @@ public:
     /// `endpoint` is the last segment of its path. `how` is "timeout", "lost-reply", "garbage", "status N" or "result
     /// N".
     void FailNext(std::string_view endpoint, std::string_view how);
-    /// The paths of the endpoints that the server has.
-    std::vector<std::string> Endpoints();
 
     /// Ends the server as its parent's exit would, and returns whether it stopped cleanly.
     bool Stop();
