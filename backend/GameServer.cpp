@@ -119,7 +119,9 @@ HttpResponse GameServer::Dispatch(const Endpoint& endpoint, const HttpRequest& r
     const std::string replayKey = ReplayKey(request, call, body);
     if (auto earlier = store_.FindReply(replayKey)) return {HttpResponse::kOk, std::move(*earlier)};
 
-    std::string reply = Run(endpoint, call).ToMessagePack();
+    const Value answer = Run(endpoint, call);
+    NoteIssuedToken(answer, call.account.id, request.connection);
+    std::string reply = answer.ToMessagePack();
     if (!replayKey.empty()) store_.SaveReply(call.account.id, replayKey, reply);
     transaction.Commit();
     return {HttpResponse::kOk, std::move(reply)};
@@ -133,23 +135,24 @@ std::optional<TYPE_STATUS_CODE> GameServer::Admit(const Endpoint& endpoint, cons
     if (endpoint.access == Endpoint::Access::Anyone) return std::nullopt;
 
     return LoadPlayer(Strings::ToInt(request.Query("UserIDX")).value_or(0), Strings::ToInt(request.Query("Token")),
-                      call);
+                      request.connection, call);
 }
 
-std::optional<TYPE_STATUS_CODE> GameServer::LoadPlayer(int userIdx, std::optional<int> token, Call& call) {
+std::optional<TYPE_STATUS_CODE> GameServer::LoadPlayer(int userIdx, std::optional<int> token, std::uint64_t connection,
+                                                       Call& call) {
     auto account = store_.FindById(userIdx);
     if (!account) return TYPE_STATUS_CODE::NOT_USER_ACCOUNT;
-    if (token != account->token) return TYPE_STATUS_CODE::DUPLICATE_CONNECTION;
+    if (!tokens_.Admits(account->id, account->token, token, connection)) return TYPE_STATUS_CODE::DUPLICATE_CONNECTION;
     if (call.settings.FindBan(account->id, call.now)) return TYPE_STATUS_CODE::BAN_USER;
     call.account = std::move(*account);
     return std::nullopt;
 }
 
-std::optional<Speaker> GameServer::FindSpeaker(int userIdx, int token) {
+std::optional<Speaker> GameServer::FindSpeaker(int userIdx, int token, std::uint64_t connection) {
     const Transaction reading = store_.Begin();
     const Value noParams;
     Call call = NewCall(noParams);
-    if (LoadPlayer(userIdx, token, call)) return std::nullopt;
+    if (LoadPlayer(userIdx, token, connection, call)) return std::nullopt;
     const int rank = FindPlacing(call, Config::TYPE_RANKING::STAGE, call.now).standing.rank;
     return Speaker{call.account.id, call.account.name, rank};
 }
@@ -171,6 +174,11 @@ Value GameServer::Run(const Endpoint& endpoint, Call& call) {
         call.reply.Set("ResultType", refusal.result);
     }
     return std::move(call.reply);
+}
+
+void GameServer::NoteIssuedToken(const Value& reply, int accountId, std::uint64_t connection) {
+    const Value* token = reply.Find("Token");
+    if (accountId != 0 && token && token->IsInteger()) tokens_.Issued(accountId, token->AsInt(), connection);
 }
 
 Call GameServer::NewCall(const Value& body, const Api::Endpoint* endpoint) {

@@ -22,8 +22,9 @@ void Answer(WebSocketPeer& peer, std::string_view event, Value argument) {
     peer.Send(Packet::Event(event, {std::move(argument)}).Encode());
 }
 
+/// A refused connect ends the connection, so that each guess at a token costs a new one.
 void Refuse(WebSocketPeer& peer, std::string_view reason) {
-    peer.Send(Packet{Kind::ConnectError, {{"message", reason}}}.Encode());
+    peer.SendAndClose(Packet{Kind::ConnectError, {{"message", reason}}}.Encode());
 }
 
 Value Line(const Value& userIdx, const Value& name, const Value& rank, const Value& message) {
@@ -91,7 +92,7 @@ ChatService::Clock::time_point ChatService::LastRequestOf(int userIdx) const {
 
 void ChatService::OnOpen(WebSocketPeer& peer, const HttpRequest& request) {
     if (request.Query("EIO") != "4") return peer.Close();
-    guests_.try_emplace(&peer);
+    guests_.try_emplace(&peer).first->second.connection = request.connection;
     const Value handshake{{"sid", Random::SecureHex(kIdBytes)},
                           {"upgrades", Value::List()},
                           {"pingInterval", kPingMilliseconds},
@@ -115,7 +116,7 @@ void ChatService::OnMessage(WebSocketPeer& peer, const std::string& text) {
 
 void ChatService::Connect(WebSocketPeer& peer, Guest& guest, const Value& auth) {
     const auto credentials = ReadCredentials(auth);
-    if (!credentials || !findSpeaker_(credentials->first, credentials->second))
+    if (!credentials || !findSpeaker_(credentials->first, credentials->second, guest.connection))
         return Refuse(peer, "Sign in to the game first");
     // A connection costs as much as a line, so it comes out of the same allowance; only once the token holds, so that
     // nobody can spend another player's.
@@ -169,7 +170,8 @@ Value ChatService::Join(Guest& guest, const Value& room) {
 void ChatService::Say(WebSocketPeer& peer, Guest& guest, const Packet& event) {
     using namespace ChatProtocol;
     // Read anew for each line: the rank changes, and a newer sign-in ends this one.
-    const std::optional<Speaker> speaker = findSpeaker_(guest.credentials->userIdx, guest.credentials->token);
+    const std::optional<Speaker> speaker =
+        findSpeaker_(guest.credentials->userIdx, guest.credentials->token, guest.connection);
     if (!speaker) return Drop(peer, guest);
     const Value line = Line(speaker->userIdx, speaker->name, speaker->rank, event.Argument(4));
     if (guest.room.empty() || event.Argument(0) != guest.room || !MayBeRelayed(line)) {

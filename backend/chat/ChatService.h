@@ -28,8 +28,9 @@ public:
     static constexpr double kBurstEvents = 20;
     static constexpr double kEventsPerSecond = 2;
 
-    /// The player whom a user index and token sign in, when that player may chat; none otherwise.
-    using FindSpeaker = std::function<std::optional<Speaker>(int userIdx, int token)>;
+    /// The player whom a user index and token sign in, when that player may chat; none otherwise. `connection` is the
+    /// one that the peer's upgrade came by.
+    using FindSpeaker = std::function<std::optional<Speaker>(int userIdx, int token, std::uint64_t connection)>;
 
     explicit ChatService(FindSpeaker findSpeaker);
 
@@ -51,6 +52,7 @@ private:
     };
     struct Guest {
         std::string room;
+        std::uint64_t connection = 0;
         /// Set once the connect packet has signed the peer in.
         std::optional<Credentials> credentials;
         bool owesPong = false;

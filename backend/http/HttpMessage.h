@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ struct HttpRequest {
     /// Keyed by lower-case name.
     std::map<std::string, std::string, std::less<>> headers;
     std::string body;
+    /// The connection that brought it: the same for each request of a kept-alive connection, and for a WebSocket, the
+    /// one that its upgrade came by. Never 0.
+    std::uint64_t connection = 0;
 
     /// Splits a request target such as "/a/b?&x=1&y" into `path` and `query`.
     void SetTarget(std::string_view target);

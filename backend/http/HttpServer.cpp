@@ -50,8 +50,9 @@ struct Routes {
     std::vector<std::string> ownOrigins;
 };
 
-HttpRequest ToRequest(const Message& message) {
+HttpRequest ToRequest(const Message& message, std::uint64_t connection) {
     HttpRequest request;
+    request.connection = connection;
     request.method = std::string(message.method_string());
     request.SetTarget(std::string(message.target()));
     for (const auto& field : message)
@@ -218,12 +219,13 @@ public:
         stream_.set_option(timeouts);
     }
 
-    void Accept(const Message& upgrade) {
-        stream_.async_accept(upgrade, [self = shared_from_this(), request = ToRequest(upgrade)](Error error) {
-            if (error) return;
-            if (!Guarded([&] { self->service_.OnOpen(*self, request); })) self->Close();
-            self->Read();
-        });
+    void Accept(const Message& upgrade, std::uint64_t connection) {
+        stream_.async_accept(upgrade,
+                             [self = shared_from_this(), request = ToRequest(upgrade, connection)](Error error) {
+                                 if (error) return;
+                                 if (!Guarded([&] { self->service_.OnOpen(*self, request); })) self->Close();
+                                 self->Read();
+                             });
     }
 
     void Send(std::string text) override { Queue({std::move(text), false}); }
@@ -233,6 +235,11 @@ public:
         place_.Leave();
         Error ignored;
         stream_.next_layer().close(ignored);
+    }
+
+    void SendAndClose(std::string text) override {
+        closing_ = true;
+        Send(std::move(text));
     }
 
     void Settle(Clock::time_point seen) override {
@@ -271,6 +278,7 @@ private:
         }
         const std::string text = beast::buffers_to_string(inbox_.data());
         inbox_.clear();
+        if (closing_) return Read();
         if (!Guarded([&] { service_.OnMessage(*this, text); })) Close();
         Read();
     }
@@ -279,7 +287,8 @@ private:
         stream_.async_write(asio::buffer(outbox_.front().text), [self = shared_from_this()](Error error, std::size_t) {
             if (error) return self->Close();
             self->outbox_.pop_front();
-            if (!self->outbox_.empty()) self->Write();
+            if (!self->outbox_.empty()) return self->Write();
+            if (self->closing_) self->Close();
         });
     }
 
@@ -290,12 +299,15 @@ private:
     Connections::Place place_;
     beast::flat_buffer inbox_;
     std::deque<Frame> outbox_;
+    bool closing_ = false;
 };
 
 class HttpConnection final : public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(Socket socket, const Routes& routes, Connections& connections, const HttpLimits& limits)
+    HttpConnection(Socket socket, std::uint64_t id, const Routes& routes, Connections& connections,
+                   const HttpLimits& limits)
         : socket_(std::move(socket)),
+          id_(id),
           routes_(routes),
           connections_(connections),
           limits_(limits),
@@ -351,7 +363,7 @@ private:
 
         const Message& message = parser_->get();
         if (IsForeignWrite(message, routes_)) return Write({HttpResponse::kForbidden}, false);
-        const HttpRequest request = ToRequest(message);
+        const HttpRequest request = ToRequest(message, id_);
         const auto service = routes_.services.find(request.path);
         if (service != routes_.services.end() && beast::websocket::is_upgrade(message))
             return Upgrade(message, *service->second);
@@ -369,7 +381,7 @@ private:
         slot_->BecomeWebSocket();
         // The new connection takes the place of this one, which goes once this returns.
         std::make_shared<WebSocketConnection>(std::move(socket_), service, std::move(slot_), connections_, limits_)
-            ->Accept(message);
+            ->Accept(message, id_);
     }
 
     void Write(HttpResponse response, bool keepAlive) {
@@ -409,6 +421,7 @@ private:
     }
 
     Socket socket_;
+    std::uint64_t id_;
     const Routes& routes_;
     Connections& connections_;
     const HttpLimits& limits_;
@@ -432,7 +445,7 @@ struct HttpServer::State {
         if (connections.Full() && !connections.MakeRoom()) return connections.WaitForRoom();
         acceptor.async_accept([this](Error error, Socket socket) {
             if (error) return OnAcceptError();
-            std::make_shared<HttpConnection>(std::move(socket), routes, connections, limits)->Start();
+            std::make_shared<HttpConnection>(std::move(socket), ++lastConnection, routes, connections, limits)->Start();
             Accept();
         });
     }
@@ -460,6 +473,7 @@ struct HttpServer::State {
     }
 
     const HttpLimits limits;
+    std::uint64_t lastConnection = 0;
     Routes routes;
     // The connections that the context still holds go with it, and they leave their places in this first.
     Connections connections;

@@ -19,6 +19,9 @@ public:
     virtual void Offer(std::string text) = 0;
     /// Drops the connection; `OnClose` follows later, never from inside this call.
     virtual void Close() = 0;
+    /// Queues a last frame, and drops the connection once it has been sent; nothing that the peer sends meanwhile
+    /// reaches the service.
+    virtual void SendAndClose(std::string text) = 0;
     /// Says that the service knows who the peer is, and when its player was last seen; call it again each time the
     /// player shows up. When the WebSocket connections are all taken, a new one takes the place of the peer that has
     /// gone longest without being settled, or else of the settled one whose player was seen longest ago, so that

@@ -55,6 +55,10 @@ public:
     void Send(std::string text) override { sent.push_back(std::move(text)); }
     void Offer(std::string text) override { sent.push_back(std::move(text)); }
     void Close() override { closed = true; }
+    void SendAndClose(std::string text) override {
+        Send(std::move(text));
+        Close();
+    }
     void Settle(std::chrono::steady_clock::time_point) override {}
 
     std::vector<std::string> sent;
@@ -64,7 +68,7 @@ public:
 /// The one token that signs a player in, whichever user index it comes with.
 constexpr int kToken = 5;
 
-std::optional<Backend::Speaker> FindSpeaker(int userIdx, int token) {
+std::optional<Backend::Speaker> FindSpeaker(int userIdx, int token, std::uint64_t) {
     if (token != kToken) return std::nullopt;
     return Backend::Speaker{userIdx, "Ada", 3};
 }

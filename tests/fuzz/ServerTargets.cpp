@@ -61,7 +61,9 @@ private:
     TemporaryFolder folder_;
     Backend::HttpServer http_{0};
     Backend::GameServer game_{folder_.Path(), folder_.Path() / "settings.json", http_.Address()};
-    Backend::ChatService chat_{[this](int userIdx, int token) { return game_.FindSpeaker(userIdx, token); }};
+    Backend::ChatService chat_{[this](int userIdx, int token, std::uint64_t connection) {
+        return game_.FindSpeaker(userIdx, token, connection);
+    }};
     std::mutex mutex_;
     std::vector<std::string> errors_;
     std::thread thread_;
@@ -72,19 +74,28 @@ std::unique_ptr<Server>& TheServer() {
     return server;
 }
 
-/// Sends `bytes` on a new connection, ends the sending half and returns all that comes back before the server
-/// closes the connection.
-std::string Exchange(std::string_view bytes) {
+int Connect() {
     const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(TheServer()->Port()))};
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
         FuzzFail("The server takes no more connections");
+    return connection;
+}
+
+void SendAll(int connection, std::string_view bytes) {
     for (std::size_t sent = 0; sent < bytes.size();) {
         const ssize_t count = ::send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (count <= 0) break;
         sent += static_cast<std::size_t>(count);
     }
+}
+
+/// Sends `bytes` on a new connection, ends the sending half and returns all that comes back before the server
+/// closes the connection.
+std::string Exchange(std::string_view bytes) {
+    const int connection = Connect();
+    SendAll(connection, bytes);
     ::shutdown(connection, SHUT_WR);
     std::string received;
     for (pollfd ready{connection, POLLIN, 0}; ::poll(&ready, 1, kPatienceMs) == 1;) {
@@ -135,6 +146,45 @@ std::vector<Response> ReadResponses(std::string_view received) {
     return responses;
 }
 
+/// Whether `received` holds one whole response.
+bool IsWhole(std::string_view received) {
+    const std::size_t headEnd = received.find("\r\n\r\n");
+    if (headEnd == std::string_view::npos) return false;
+    const auto size =
+        Strings::ToInt(Field(Unicode::ToLower(received.substr(0, headEnd)), "content-length").value_or(""));
+    return !size || headEnd + 4 + *size <= received.size();
+}
+
+/// A kept-alive connection, as the game holds one. The server knows it for the player's once a sign-in has answered
+/// on it, so the guesses at the token that the fuzzed requests make never turn it away.
+class GameConnection {
+public:
+    GameConnection() : socket_(Connect()) {}
+    ~GameConnection() { ::close(socket_); }
+    GameConnection(const GameConnection&) = delete;
+    GameConnection& operator=(const GameConnection&) = delete;
+
+    std::vector<Response> Ask(std::string_view request) {
+        SendAll(socket_, request);
+        std::string received;
+        for (pollfd ready{socket_, POLLIN, 0}; !IsWhole(received);) {
+            char buffer[4096];
+            const ssize_t count = ::poll(&ready, 1, kPatienceMs) == 1 ? ::recv(socket_, buffer, sizeof buffer, 0) : 0;
+            if (count <= 0) FuzzFail("The server dropped the game's connection");
+            received.append(buffer, static_cast<std::size_t>(count));
+        }
+        return ReadResponses(received);
+    }
+
+private:
+    int socket_;
+};
+
+std::unique_ptr<GameConnection>& TheGame() {
+    static std::unique_ptr<GameConnection> game;
+    return game;
+}
+
 /// A request to `path` with the game's query and, for a POST, `body`.
 std::string Request(Api::Method method, std::string_view path, const Value& body, std::string_view extraHeaders = "") {
     const Server& server = *TheServer();
@@ -174,7 +224,7 @@ void FuzzServer(std::string_view bytes) {
     if (const auto errors = TheServer()->TakeErrors(); !errors.empty())
         FuzzFail("The server logged: {}", errors.front());
     if (++inputs % kInputsBetweenHealthChecks != 0) return;
-    const auto health = ReadResponses(Exchange(Post("GetUserBuffList", {{"UserIDX", TheServer()->userIdx}})));
+    const auto health = TheGame()->Ask(Post("GetUserBuffList", {{"UserIDX", TheServer()->userIdx}}));
     if (health.size() != 1 || health.front().status != 200) FuzzFail("The server no longer answers a sound request");
 }
 
@@ -186,7 +236,8 @@ void SetUp() {
     });
     const Value identity{{"UserID", "fuzz"}, {"Server", 1}, {"Name", "Fuzz"}};
     ReadResponses(Exchange(Post("CreatUserAccount", identity)));
-    const auto account = ReadResponses(Exchange(Post("GetUserAccountData", identity)));
+    TheGame() = std::make_unique<GameConnection>();
+    const auto account = TheGame()->Ask(Post("GetUserAccountData", identity));
     const Value reply = Value::FromMessagePack(account.at(0).body);
     TheServer()->userIdx = reply["UserIDX"].AsInt();
     TheServer()->token = reply["Token"].AsInt();
@@ -194,6 +245,7 @@ void SetUp() {
 
 void TearDown() {
     Log::SetSink([](Log::Level, std::string_view) {});
+    TheGame().reset();
     TheServer().reset();
     Zun::Tables::Release();
 }
