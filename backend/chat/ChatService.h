@@ -17,6 +17,7 @@ namespace Backend {
 /// A peer is let in only with the user index and token of a signed-in player, in the auth object of its connect
 /// packet, and its lines go out under that player's name and rank. Each account may connect and send a burst of
 /// events, and after that a few a second; a connection beyond that is refused, and a peer that sends more is dropped.
+/// A refused connect ends its connection.
 /// An account holds one connection: a new one ends the one before, which may be a dead one that the heartbeat has
 /// not yet found, so that nobody holds the server's connections with a single account. When the chat's connections
 /// are all taken, the peer of the player who has gone longest without a request of the game gives way to a new one,

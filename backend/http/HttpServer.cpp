@@ -235,6 +235,8 @@ public:
         place_.Leave();
         Error ignored;
         stream_.next_layer().close(ignored);
+        // Its file is free now, though what it was waiting for has yet to end.
+        slot_.reset();
     }
 
     void SendAndClose(std::string text) override {
@@ -325,6 +327,8 @@ public:
         request_.Leave();
         Error ignored;
         socket_.close(ignored);
+        // Its file is free now, though what it was waiting for has yet to end.
+        slot_.reset();
     }
 
 private:
@@ -357,6 +361,8 @@ private:
     }
 
     void OnRead(Error error) {
+        // It gave way, after its read had ended but before it was told so.
+        if (!slot_) return;
         if (error == http::error::body_limit) return Write({HttpResponse::kTooLarge}, false);
         if (error == http::error::header_limit) return Write({HttpResponse::kHeaderTooLarge}, false);
         if (error) return;
