@@ -96,6 +96,7 @@ void GuidePlayer::Note() {
     wasDead_ = isDead;
 
     for (int chapter = 1; chapter <= GuideChapter(); ++chapter) guideChapters_.try_emplace(chapter, now.minute);
+    if (finishedAt_ < 0 && GameRoot::Instance().TutorialSystem().IsFinishTutorial()) finishedAt_ = now.minute;
 }
 
 void GuidePlayer::Rest(double seconds) {
@@ -108,8 +109,9 @@ std::string GuidePlayer::Report() const {
         return Minute(found == guideChapters_.end() ? -1 : found->second);
     };
     std::string report =
-        fmt::format("guide: growth at {}, hero levels at {}, gear at {}, all shown at {} minutes\n",
-                    shown(kGrowthChapter), shown(kLevelsChapter), shown(kGearChapter), shown(kAfterGearChapters));
+        fmt::format("guide: growth at {}, hero levels at {}, gear at {}, all shown at {}, over at {} minutes\n",
+                    shown(kGrowthChapter), shown(kLevelsChapter), shown(kGearChapter), shown(kAfterGearChapters),
+                    Minute(finishedAt_));
     report += "stages:";
     for (const Moment& moment : stages_)
         report += fmt::format(" {}-{} ({})", moment.chapter, moment.stage, Minute(moment.minute));

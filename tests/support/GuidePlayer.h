@@ -50,4 +50,6 @@ private:
     double readUntil_ = 0;
     /// The minute at which the guide moved on to each of its chapters.
     std::map<int, double> guideChapters_;
+    /// The minute at which the guide's last step was done, or -1.
+    double finishedAt_ = -1;
 };
