@@ -65,9 +65,13 @@ TEST_F(ClearPlaceTest, ATextIsKeptClearHoweverLargeButALargeControlIsNot) {
     EXPECT_EQ(place.Covered(At("Panel").WorldRect()), 0);
 }
 
-TEST_F(ClearPlaceTest, WhatABackdropDimsIsNotKeptClear) {
-    Show(std::string(kScreen) + R"(<Node name="Backdrop" blocks="true"/>)" + kMessage);
+TEST_F(ClearPlaceTest, BeneathADimmingBackdropOnlyWhatIsWatchedIsKeptClearAndBeneathAnOpaqueOneNothing) {
+    const std::string counts = R"(<Label name="Count" class="Watched" literal="1,675" size="160 40" y="-400"/>)";
+    Show(std::string(kScreen) + counts + R"(<Image name="Backdrop" color="shade 0.6" blocks="true"/>)" + kMessage);
     EXPECT_EQ(Place().Covered(At("Title").WorldRect()), 0);
+    EXPECT_GT(Place().Covered(At("Count").WorldRect()), 0);
+    Show(std::string(kScreen) + counts + R"(<Image name="Backdrop" color="shade" blocks="true"/>)" + kMessage);
+    EXPECT_EQ(Place().Covered(At("Count").WorldRect()), 0);
 }
 
 TEST_F(ClearPlaceTest, APointerMayCoverItsTargetAndWhatHoldsItButNotWhatItWasToldOf) {

@@ -38,10 +38,18 @@ std::vector<Node*> FindSome(const std::string& path) {
     return found;
 }
 
+/// The part of the node's rectangle that no mask cuts away.
+Rect ShownRect(const Node& node) {
+    for (const UiSurface& surface : DrawList::UiFrontToBack(Scene::Current().Root())) {
+        if (surface.node == &node) return node.WorldRect().Intersection(surface.state.clip);
+    }
+    return node.WorldRect();
+}
+
 void ExpectApart(const std::string& path, const std::string& others) {
-    const Rect box = FindSome(path).front()->WorldRect();
+    const Rect box = ShownRect(*FindSome(path).front());
     for (const Node* other : FindSome(others)) {
-        if (!box.Intersection(other->WorldRect()).IsEmpty()) Fail("{} lies on {}", path, other->Describe());
+        if (!box.Intersection(ShownRect(*other)).IsEmpty()) Fail("{} lies on {}", path, other->Describe());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Control.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr float kFaintest = 0.05F;
 /// A control that covers this much of the screen is a backdrop, not something to tap.
 constexpr float kBackdropShare = 0.9F;
+/// A backdrop at least this opaque hides what lies beneath it; a fainter one only dims it.
+constexpr float kOpaque = 0.9F;
 /// A control that covers more of the screen than this is a panel or a list, not something to tap.
 constexpr float kLargestShare = 0.25F;
 /// How far apart the places are that `Nearest` tries.
@@ -48,6 +51,12 @@ bool IsBackdrop(const UiSurface& surface, const Rect& box) {
            Area(box) >= kBackdropShare * Area(kScreenRect);
 }
 
+/// Whether what lies beneath the backdrop still shows through it, dimmed.
+bool LetsThrough(const UiSurface& surface) {
+    const Image* image = surface.node->GetComponent<Image>();
+    return image && image->IsEnabled() && image->GetColor().a * surface.state.alpha < kOpaque;
+}
+
 const Node& ScreenOf(const Node& node) {
     const auto* screen = node.GetComponentInParent<Zun::UIBase>();
     return screen ? screen->GetNode() : node;
@@ -59,6 +68,8 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
     const Node& screen = ScreenOf(message);
     ClearPlace place;
     bool isBeneath = false;
+    // Beneath a dimming backdrop only what the player watches is still read: the counts, as the rewards fly to them.
+    bool isDimmed = false;
     for (const UiSurface& surface : DrawList::UiFrontToBack(Scene::Current().Root())) {
         const Node& node = *surface.node;
         if (&node == &screen || node.IsInside(screen)) {
@@ -68,8 +79,14 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
         if (!isBeneath || surface.state.alpha < kFaintest) continue;
         const Rect box = node.WorldRect().Intersection(surface.state.clip);
         if (box.IsEmpty()) continue;
-        if (IsBackdrop(surface, box)) break;
-        const float weight = node.GetComponentInParent<Watched>() ? kWatchedWeight : 1;
+        if (IsBackdrop(surface, box)) {
+            if (!LetsThrough(surface)) break;
+            isDimmed = true;
+            continue;
+        }
+        const bool isWatched = node.GetComponentInParent<Watched>() != nullptr;
+        if (isDimmed && !isWatched) continue;
+        const float weight = isWatched ? kWatchedWeight : 1;
         if (const std::optional<Rect> text = TextBox(node)) {
             place.kept_.push_back({&node, text->Intersection(surface.state.clip), weight});
         } else if (IsTapped(node, box)) {

@@ -17,8 +17,8 @@ class Watched : public Component {};
 class ClearPlace {
 public:
     /// What is shown beneath the screen of `message` and read or tapped there: texts, controls, `KeepClear` and
-    /// `Watched` nodes, down to the first backdrop that covers the whole screen, since what lies under it is dimmed or
-    /// hidden.
+    /// `Watched` nodes, down to the first backdrop that covers the whole screen. Beneath a backdrop that dims, only
+    /// what is watched is still read; one that hides ends the search.
     static ClearPlace Beneath(const Node& message);
 
     /// Keeps clear of `box` too, as of what is watched: it may cover a text or a button sooner than this.
