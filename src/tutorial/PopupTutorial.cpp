@@ -84,6 +84,7 @@ void PopupTutorial::CatchTouches(bool catches) {
 
 void PopupTutorial::LateUpdate() {
     ObjArrow->SetActive(typed_ && ObjTouchCatcher->ActiveSelf());
+    if (ObjSpeechBubble->ActiveSelf() && Tutorial().SpeechKey(speaking_) != speechKey_) TypeSpeech();
     const std::vector<TutorialNavigatorElement*>& elements = Tutorial().CurrentArrowTrackers;
     if (_arrowIndicators.Count() != std::ssize(elements)) {
         _arrowIndicators.Resize(static_cast<int>(elements.size()));
@@ -128,10 +129,16 @@ void PopupTutorial::StartSpeech(const Zun::TutorialData& row) {
     ShowSpeech(true);
     ObjSpeech->SetWorldPosition(ObjSpeechPlace->WorldPosition());
     speechPlace_.Reset();
+    speaking_ = row;
+    TypeSpeech();
+}
+
+void PopupTutorial::TypeSpeech() {
+    speechKey_ = Tutorial().SpeechKey(speaking_);
     typed_ = false;
     TextSpeechMessage->SetText("");
     Tweens::Kill(TextSpeechMessage.Get());
-    UtilityUI::DOText(*TextSpeechMessage, Zun::GetString(row.text), Zun::Define::Float("tuto_text_display_limit"))
+    UtilityUI::DOText(*TextSpeechMessage, Zun::GetString(speechKey_), Zun::Define::Float("tuto_text_display_limit"))
         .OnComplete([this] { typed_ = true; });
 }
 

@@ -3,15 +3,12 @@
 #include "framework/screens/CellList.h"
 #include "framework/screens/ClearPlace.h"
 #include "framework/screens/UIBase.h"
+#include "tables/rows/QuestTables.h"
 #include "tutorial/TutorialTypes.h"
 
 class ArrowIndicator;
 class Label;
 class TutorialNavigatorElement;
-
-namespace Zun {
-struct TutorialData;
-}
 
 /// The tutorial's overlay: the guide with her speech bubble, and the arrows. It runs one step at a time and lets taps
 /// through to the game. It has no hide animation, so the next step can open it again at once.
@@ -32,6 +29,8 @@ private:
     Routine Run(TYPE_NAVIGATOR type);
 
     void StartSpeech(const Zun::TutorialData& row);
+    /// Types the words of the step being spoken that fit what its target shows now, from the first letter.
+    void TypeSpeech();
     void ShowSpeech(bool shown);
     /// Moves the speech off what the player reads beneath it, the arrows and their targets, if it lies on them.
     void PlaceSpeech(const ClearPlace& place);
@@ -56,5 +55,8 @@ private:
     Zun::CellList<Watched> targetMarks_{this, "ObjTargetMark"};
     bool stepRunning_ = false;
     bool typed_ = false;
+    /// The step whose words the bubble shows, and the key of the words typed.
+    Zun::TutorialData speaking_;
+    std::string speechKey_;
     SteadyPlace speechPlace_;
 };

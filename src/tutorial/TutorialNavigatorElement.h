@@ -28,6 +28,9 @@ public:
     /// The visible part of the list that holds the target, if one does.
     Handle<Node> Viewport;
     std::function<bool()> ArrowTracker;
+    /// Given the key of a step's words, the key of the words that fit what the target shows now; unset, the step's
+    /// own key serves.
+    std::function<std::string(const std::string& key)> SpeechKey;
 
 protected:
     static Routine GetTouchInstructionIncludeDelay(PopupTutorial& updater);

@@ -2,6 +2,7 @@
 
 #include "battle/controller/InGameController.h"
 #include "engine/reactive/Timer.h"
+#include "framework/LocalizeExtention.h"
 #include "framework/screens/UIHelper.h"
 #include "player/store/PlayerProgress.h"
 #include "player/store/PlayerQuests.h"
@@ -54,6 +55,17 @@ void ZunTutorialSystem::SetArrowTracker(TYPE_NAVIGATOR type, std::function<bool(
     TutorialNavigatorElement& element = *Navigators.at(type);
     element.ArrowTracker = std::move(tracker);
     element.Viewport = viewport;
+}
+
+void ZunTutorialSystem::SetSpeechKey(TYPE_NAVIGATOR type, std::function<std::string(const std::string& key)> choose) {
+    Navigators.at(type)->SpeechKey = std::move(choose);
+}
+
+std::string ZunTutorialSystem::SpeechKey(const Zun::TutorialData& row) const {
+    const TutorialNavigatorElement* element = GetTutorialElement(GetElement(MakeStepIndex(row)));
+    if (!element || !element->SpeechKey) return row.text;
+    std::string key = element->SpeechKey(row.text);
+    return Zun::GetString(key).empty() ? row.text : key;
 }
 
 void ZunTutorialSystem::Init() {

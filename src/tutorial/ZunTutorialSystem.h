@@ -23,6 +23,9 @@ public:
                                  std::function<bool()> filter = nullptr);
     /// The arrow shows while `tracker` holds. For a target in a scrolling list, pass the list's node too.
     void SetArrowTracker(TYPE_NAVIGATOR type, std::function<bool()> tracker, Node* viewport = nullptr);
+    /// Where the guide's words on a target depend on its state, `choose` gives, from a step's key, the key of the words
+    /// that fit the state shown now: a switch that is on already, say.
+    void SetSpeechKey(TYPE_NAVIGATOR type, std::function<std::string(const std::string& key)> choose);
 
     // The flow.
 
@@ -39,6 +42,9 @@ public:
     bool IsFinishTutorial() const;
     TYPE_NAVIGATOR GetElement(int stepIndex) const;
     TutorialNavigatorElement* GetTutorialElement(TYPE_NAVIGATOR type) const;
+    /// The key of the words for `row` that fit what its target shows now; the row's own key when no other one has
+    /// words in the player's language.
+    std::string SpeechKey(const Zun::TutorialData& row) const;
 
     /// The running step's target and the ones that lead to it, outermost first.
     std::vector<TutorialNavigatorElement*> CurrentArrowTrackers;

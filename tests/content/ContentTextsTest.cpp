@@ -155,7 +155,7 @@ TEST(ContentTexts, EachLanguageCallsAThingByOneName) {
           {"zh_cht", "連結英雄"},
           {"zh_chs", "连结英雄"},
           {"th", "ฮีโร่ลิงก์"},
-          {"de", "bund"}}},
+          {"de", "verbünd"}}},
         {"grade",
          {{"ko", "등급"},
           {"ja", "等級"},

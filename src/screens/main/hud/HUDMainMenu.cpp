@@ -210,4 +210,14 @@ void HUDMain::SettingTutorial() {
         if (auto* map = UIHelper::GetUI<PopupStage>(); map && map->IsShown()) return false;
         return BtnStage->ActiveInHierarchy();
     });
+
+    // The guide's words on the two switches say what they show: on, off, or hidden behind a link burst.
+    ZunTutorialSystem& tutorial = GameRoot::Instance().TutorialSystem();
+    tutorial.SetSpeechKey(MAIN_BUTTON_REPEAT_BATTLE, [this](const std::string& key) {
+        return CheckRepeatBattle->IsOn().Get() ? key + "_on" : key;
+    });
+    tutorial.SetSpeechKey(MAIN_BUTTON_SKILLAUTO, [this](const std::string& key) {
+        if (!BtnAuto->ActiveInHierarchy()) return key + "_hidden";
+        return UserData<DeviceRecords>().PlayOptionData.OptionBattleAuto.Get() ? key + "_on" : key;
+    });
 }
