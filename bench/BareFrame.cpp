@@ -12,15 +12,20 @@ namespace {
 
 constexpr int kCorners = 4;
 
-/// The quad's area, whatever way it is turned.
-double AreaOf(const SDL_Vertex* quad) {
+template <class QuadVertex>
+double AreaOfCorners(const QuadVertex* quad) {
     double twice = 0;
     for (int corner = 0; corner < kCorners; ++corner) {
-        const SDL_FPoint a = quad[corner].position;
-        const SDL_FPoint b = quad[(corner + 1) % kCorners].position;
+        const auto a = quad[corner].position;
+        const auto b = quad[(corner + 1) % kCorners].position;
         twice += double{a.x} * b.y - double{b.x} * a.y;
     }
     return std::abs(twice) / 2;
+}
+
+/// The quad's area, whatever way it is turned.
+double AreaOf(const SDL_Vertex* quad) {
+    return AreaOfCorners(quad);
 }
 
 SDL_FRect BoundsOf(const SDL_Vertex* quad) {
@@ -43,6 +48,10 @@ SDL_FRect ToFloat(const SDL_Rect& rect) {
 }
 
 }  // namespace
+
+double AreaOf(const Vertex* quad) {
+    return AreaOfCorners(quad);
+}
 
 BareFrame::BareFrame(Window& window) : device_(window.Device()) {
     SDL_GetRendererOutputSize(device_, &window_.w, &window_.h);

@@ -6,6 +6,10 @@
 #include <vector>
 
 class Window;
+struct Vertex;
+
+/// The quad's area in pixels, whatever way it is turned, from its four corners in order.
+double AreaOf(const Vertex* quad);
 
 /// The quads of the scene as it stands, ready to be drawn with nothing but SDL.
 class BareFrame {

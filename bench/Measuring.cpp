@@ -86,10 +86,14 @@ void WarmUpDrawing(Harness& harness) {
 }
 
 void PlayAttentively(GameHarness& game, double seconds, double frameSeconds) {
+    PlayAttentively(game, seconds, frameSeconds, [&] { game.Step(frameSeconds); });
+}
+
+void PlayAttentively(GameHarness& game, double seconds, double frameSeconds, const std::function<void()>& playFrame) {
     for (double played = 0; played < seconds; played += kSecondsBetweenLooks) {
         GameRoot::Instance().UISystem().ClosePopupAll();
         game.Press(Key::Enter);
-        for (double left = kSecondsBetweenLooks; left > 0; left -= frameSeconds) game.Step(frameSeconds);
+        for (double left = kSecondsBetweenLooks; left > 0; left -= frameSeconds) playFrame();
     }
 }
 
