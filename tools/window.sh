@@ -34,7 +34,7 @@ stop_game() {
 }
 
 fail() {
-    cat "$log" >&2
+    [[ ! -s $log ]] || cat "$log" >&2
     echo "$(basename "$0" .sh): $1" >&2
     exit 1
 }

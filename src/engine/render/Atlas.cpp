@@ -15,6 +15,9 @@ namespace {
 constexpr int kShelfStep = 8;
 /// Pages made ahead of need. One lets the next frame add its pictures at once, and memory holds only that page more.
 constexpr size_t kPagesAhead = 1;
+/// Pages kept made from the first frame on, whatever their side: about what the first screens after the title page
+/// and the move that follows them fill, so that those make no page while they play.
+constexpr size_t kFewestPagesHeld = 5;
 /// The pixel density of a window 540 wide, for which the usual side is made.
 constexpr float kUsualDensity = 0.75f;
 /// Pages grow in steps of this many pixels.
@@ -240,9 +243,9 @@ void Atlas::StartMoving() {
 
 void Atlas::LetOldPagesGo() {
     if (oldPages_.empty()) return;
-    // Making a page takes the driver longer than a frame has, so one is kept as the page made ahead.
+    // Making a page takes the driver longer than a frame has, so those still wanted are kept for reuse.
     for (SDL_Texture* texture : oldPages_) {
-        if (reserved_.size() < kPagesAhead)
+        if (WantsPageAhead())
             reserved_.push_back(texture);
         else
             SDL_DestroyTexture(texture);
@@ -254,11 +257,14 @@ void Atlas::LetOldPagesGo() {
     ++generation_;
 }
 
+bool Atlas::WantsPageAhead() const {
+    return reserved_.size() < kPagesAhead || pages_.size() + reserved_.size() < kFewestPagesHeld;
+}
+
 void Atlas::ReservePage() {
-    if (reserved_.size() >= kPagesAhead) return;
-    // A move makes no page beyond those it needs: its old pages come back when it ends.
+    // A move makes no page beyond the one it waits for: its old pages come back when it ends.
     const bool moving = !oldPages_.empty();
-    if (moving ? !moveWaitsForPage_ : pages_.empty()) return;
+    if (moving ? !moveWaitsForPage_ || !reserved_.empty() : pages_.empty() || !WantsPageAhead()) return;
     moveWaitsForPage_ = false;
     // Making a large page takes the driver about as long as drawing a frame: the two go on side by side.
     LetDriverStart(renderer_);

@@ -67,11 +67,11 @@ public:
     /// those that are still shown to fresh pages, a few in each frame, and then lets the old pages go. So a frame draws
     /// from few pages, in few calls. Call it between frames.
     void Trim();
-    /// A driver can take longer than a frame has to make a page, so one page is kept made ahead of need beyond those
-    /// in use, made as soon as the last was taken: a frame that adds pictures finds it ready, and the pages held come
-    /// to those in use and one. A move takes its fresh pages from there too, and waits for the next rather than making
-    /// one in a frame. Call it once a frame has been sent, before it is presented: the page is made while the driver
-    /// draws the frame.
+    /// A driver can take longer than a frame has to make a page, so pages are made ahead of need, one to a call: a
+    /// few from the first frame on, and later one beyond those in use, made as soon as the last was taken. So a frame
+    /// that adds pictures finds a page ready, and the pages held come to the few or to those in use and one. A move
+    /// takes its fresh pages from there too, and waits for the next rather than making one in a frame. Call it once a
+    /// frame has been sent, before it is presented: the page is made while the driver draws the frame.
     void ReservePage();
     /// The pages held: in use, made ahead, and those that pictures are moving from.
     size_t PagesHeld() const { return pages_.size() + reserved_.size() + oldPages_.size(); }
@@ -103,6 +103,8 @@ private:
     Shelf& ShelfFor(int width, int height);
     Page& PageFor(int height);
     SDL_Texture* CreateTexture() const;
+    /// Whether fewer pages are made ahead than are wanted.
+    bool WantsPageAhead() const;
     /// Whether a bitmap of that padded size fits on the pages in use or on one made ahead, without making one.
     bool HasRoomFor(int width, int height);
     void StartMoving();

@@ -24,21 +24,23 @@ protected:
     const Bitmap pageFilling_{Atlas::kMaxSide, Atlas::kMaxSide};
 };
 
-TEST_F(AtlasTest, EveryPageAFrameNeedsIsMadeAheadBetweenFramesAndOnlyOneIsHeldBeyondThose) {
+TEST_F(AtlasTest, EveryPageAFrameNeedsIsMadeAheadOneAtATimeAndTheOldOnesAreKeptForReuse) {
     struct Frame {
         const char* what;
         std::initializer_list<int> shown;
         size_t pagesHeld;
     };
     for (const Frame& frame : {
-             // The first page is made for the first frame; nothing is in use before it.
+             // The first page is made for the first frame; nothing is in use before it. Then a few are made, one
+             // after each frame.
              Frame{"the title", {0}, 2},
              Frame{"a screen opens", {0, 1}, 3},
-             // A third page beyond the title's starts moving the pictures in use onto the page made ahead.
+             // A third page beyond the title's starts moving the pictures in use onto a page made ahead.
              Frame{"a popup over it", {0, 2}, 4},
-             // The old pages go once the picture still shown has moved, but for one kept ahead.
-             Frame{"the popup has closed", {0}, 2},
-             Frame{"the battle goes on", {0}, 2},
+             // The old pages are kept for reuse once the picture still shown has moved.
+             Frame{"the popup has closed", {0}, 4},
+             Frame{"the battle goes on", {0}, 5},
+             Frame{"the pages held are enough", {0}, 5},
          }) {
         ShowFrame(frame.shown);
         EXPECT_EQ(atlas_.PagesMadeInFrames(), 1) << frame.what;
