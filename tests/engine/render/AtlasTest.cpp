@@ -1,30 +1,49 @@
 #include "engine/render/Atlas.h"
 
+#include <optional>
+
 #include "engine/host/LeakExemption.h"
 #include "engine/host/Window.h"
 #include "support/HarnessTest.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
-class AtlasTest : public EngineTest {
+/// On SDL's own renderer, whose pages keep the usual side, or in a window on the display at the density of one 1080
+/// wide, whose pages are larger. The display comes first, so that it outlasts the window.
+class AtlasTest : protected VirtualDisplay, public EngineTest, public testing::WithParamInterface<bool> {
 protected:
+    static constexpr float kDenseWindow = 1.5f;
+
+    AtlasTest() {
+        if (GetParam()) UseDisplay();
+        atlas_.emplace(GetWindow().Device());
+        if (GetParam()) atlas_->SetDensity(kDenseWindow);
+        const int perSide = atlas_->PageSide() / Atlas::kUsualPageSide;
+        bitmapsPerPage_ = perSide * perSide;
+    }
+
     /// A frame that shows these pictures, each filling a page of its own, as the renderer shows them: from the atlas
     /// where they are, else added; then the atlas's work between frames.
     void ShowFrame(std::initializer_list<int> pictures) {
         for (const int picture : pictures) {
-            const AtlasKey key{this, static_cast<uint64_t>(picture)};
-            if (!atlas_.Find(key)) atlas_.Add(key, pageFilling_);
+            for (int part = 0; part < bitmapsPerPage_; ++part) {
+                const AtlasKey key{this, static_cast<uint64_t>(picture * bitmapsPerPage_ + part)};
+                if (!atlas_->Find(key)) atlas_->Add(key, largest_);
+            }
         }
-        atlas_.ReservePage();
-        atlas_.Trim();
+        atlas_->ReservePage();
+        atlas_->Trim();
     }
 
     const LeakExemption graphicsDriver_;
-    Atlas atlas_{GetWindow().Device()};
-    const Bitmap pageFilling_{Atlas::kMaxSide, Atlas::kMaxSide};
+    std::optional<Atlas> atlas_;
+    const Bitmap largest_{Atlas::kMaxSide, Atlas::kMaxSide};
+    int bitmapsPerPage_ = 1;
 };
 
-TEST_F(AtlasTest, EveryPageAFrameNeedsIsMadeAheadOneAtATimeAndTheOldOnesAreKeptForReuse) {
+TEST_P(AtlasTest, EveryPageAFrameNeedsIsMadeAheadOneAtATimeAndTheOldOnesAreKeptForReuse) {
+    ASSERT_EQ(atlas_->PageSide() > Atlas::kUsualPageSide, GetParam());
     struct Frame {
         const char* what;
         std::initializer_list<int> shown;
@@ -43,9 +62,13 @@ TEST_F(AtlasTest, EveryPageAFrameNeedsIsMadeAheadOneAtATimeAndTheOldOnesAreKeptF
              Frame{"the pages held are enough", {0}, 5},
          }) {
         ShowFrame(frame.shown);
-        EXPECT_EQ(atlas_.PagesMadeInFrames(), 1) << frame.what;
-        EXPECT_EQ(atlas_.PagesHeld(), frame.pagesHeld) << frame.what;
+        EXPECT_EQ(atlas_->PagesMadeInFrames(), 1) << frame.what;
+        EXPECT_EQ(atlas_->PagesHeld(), frame.pagesHeld) << frame.what;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, AtlasTest, testing::Bool(), [](const auto& device) {
+    return device.param ? "InAWindowOnTheDisplay" : "OnSdlsOwnRenderer";
+});
 
 }  // namespace
