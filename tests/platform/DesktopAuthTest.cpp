@@ -96,6 +96,25 @@ TEST(DesktopAuthTest, AFileThatDiffersFromItsCopyLosesNoProfileOfEither) {
     EXPECT_EQ(Files::Read(file), Files::Read(CopyOf(file)));
 }
 
+TEST(DesktopAuthTest, ASignOutThatItsCopyMissedHolds) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "profiles.json";
+    std::string linked;
+    {
+        DesktopAuth auth(file);
+        auth.SignIn({.providerId = "google"}, ExpectSuccess);
+        linked = auth.CurrentUser().value().uid;
+    }
+    const std::string signedIn = Files::Read(file).value();
+    DesktopAuth(file).SignOut();
+    // A kill between the two writes leaves the copy as it was before the sign-out.
+    Files::WriteAtomically(CopyOf(file), signedIn);
+
+    const DesktopAuth auth(file);
+    EXPECT_FALSE(auth.CurrentUser()) << "the player who signed out is signed in again";
+    EXPECT_EQ(auth.OwnerOf("google"), linked);
+}
+
 TEST(DesktopAuthTest, ANewProfileNeverWritesOverTheOnlyTraceOfAnOlderOne) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "profiles.json";

@@ -56,7 +56,6 @@ void DesktopAuth::State::EnterNewProfile(std::vector<std::string> providerIds) {
 void DesktopAuth::State::Keep(const State& other) {
     for (const AuthUser& profile : other.profiles)
         if (std::ranges::find(profiles, profile.uid, &AuthUser::uid) == profiles.end()) profiles.push_back(profile);
-    if (!Current()) currentUid = other.currentUid;
 }
 
 bool DesktopAuth::State::HoldsAllOf(const State& other) const {
