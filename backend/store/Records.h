@@ -235,10 +235,14 @@ struct DungeonProgress {
     std::uint64_t defenseHp = 0;
     SeasonRecord season;
     std::map<Config::TYPE_DUNGEON, int> entriesToday;
+    /// The kills that runs could still claim at `runAllowanceAt`. Time adds to them.
+    int runAllowance = 0;
+    Moment runAllowanceAt = 0;
 
     void Fields(auto& field) {
         field("equipmentStages", equipmentStages), field("defenseFloor", defenseFloor), field("defenseHp", defenseHp);
         field("season", season), field("entriesToday", entriesToday);
+        field("runAllowance", runAllowance), field("runAllowanceAt", runAllowanceAt);
     }
 };
 

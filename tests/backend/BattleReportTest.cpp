@@ -1,4 +1,6 @@
+#include <span>
 #include "battle/formulas/BattleRelated.h"
+
 #include "tables/rows/StageTables.h"
 #include "tests/backend/ServerTest.h"
 
@@ -17,6 +19,9 @@ void PrintTo(Stage stage, std::ostream* out) {
 
 /// A strong hero's pace: the walk through the portal, the banner and the wave take this long at least.
 constexpr int kFairStageSeconds = 15;
+/// How long the strongest hero takes to fill the bar of an equipment dungeon run, and of a gold dungeon run.
+constexpr int kFairEquipmentRunSeconds = 16;
+constexpr int kFairGoldRunSeconds = 18;
 
 class BattleReportTest : public ServerTest {
 protected:
@@ -173,6 +178,47 @@ TEST_F(BattleReportTest, AFairPlayerWhoseReportsWereLostGoesOnFromWhereTheGameIs
     Wait(KillsToClear(playing) / 5 + 1);
     EXPECT_EQ(Try("Hunter", Kills(playing.chapter, playing.stage, KillsToClear(playing))), SUCCESS);
     EXPECT_EQ(Highest().stage, After(playing).stage);
+}
+
+TEST_F(BattleReportTest, DungeonRunsAreWonAndPaidNoFasterThanTheGameCanFightThem) {
+    server->Grant(TYPE_ITEM::ITEM, Define::Int("equip_dungeon_ticket"), 20);
+    const int season = Do("GetUserDugeontList", {{"Type", 1}})["DungeonSeason"].AsInt();
+    const auto firstClear = [&](Stage stage) {
+        return Try("UpdateDungeonStage", {{"Type", 1},
+                                          {"Floor", stage.chapter},
+                                          {"Stage", stage.stage},
+                                          {"Count", 1},
+                                          {"Clear", true},
+                                          {"BonusList", Value::List()},
+                                          {"RemainingHP", 0},
+                                          {"Season", season}});
+    };
+    const std::vector<Stage> stages{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 1}, {2, 2}, {2, 3}};
+    for (const Stage stage : std::span(stages).first(3)) {
+        Wait(kFairEquipmentRunSeconds);
+        EXPECT_EQ(firstClear(stage), SUCCESS) << "a fair run of " << testing::PrintToString(stage);
+    }
+    int won = 0;
+    for (const Stage stage : std::span(stages).subspan(3)) won += firstClear(stage) == SUCCESS;
+    ASSERT_EQ(won, 1) << "runs won one after the other with no time to fight them";
+    Wait(kFairEquipmentRunSeconds);
+    EXPECT_EQ(firstClear(stages[3 + won]), SUCCESS) << "once there has been time for it";
+
+    // The first band of the gold dungeon pays its gold for each kill.
+    const Zun::DungeonData& band = GetTable<Zun::Dungeon>().GetData({10, 11});
+    const int kills = band.clear_cnt;
+    const auto goldRun = [&](bool isAds) {
+        const std::uint64_t before = Held("Gold");
+        Do("UpdateGoodsDungeon", {{"Type", 3}, {"Floor", band.floor}, {"Count", kills}, {"Is_ADS", isAds}});
+        return (Held("Gold") - before) / band.d_gold;
+    };
+    Wait(kFairGoldRunSeconds);
+    EXPECT_EQ(goldRun(false), kills + 0u);
+    Wait(kFairGoldRunSeconds);
+    EXPECT_EQ(goldRun(false), kills + 0u);
+    EXPECT_LT(goldRun(true), kills / 2 + 0u) << "a run reported with no time to fight it";
+    Wait(kFairGoldRunSeconds);
+    EXPECT_EQ(goldRun(true), kills + 0u);
 }
 
 TEST_F(BattleReportTest, TheCombatPowerIsNoMoreThanTheBuildCanReach) {

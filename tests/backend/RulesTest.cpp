@@ -95,6 +95,24 @@ TEST_F(RulesTest, AQuestCanBeClaimedBeforeItsLastKillsAreReportedButOnlyOnce) {
     EXPECT_EQ(twice["Count"].AsInt() - once["Count"].AsInt(), 2 * hunt.reward_count);
 }
 
+TEST_F(RulesTest, PlayTimeCountsNoMoreThanTheTimeThatHasPassed) {
+    const auto played = [&] {
+        const Value quests = Quests(2);
+        for (const Value& quest : quests.Items())
+            if (quest["TaskType"].AsInt() == ToInt(Config::TYPE_QUEST::PLAY_TIME)) return quest["CurrentTaskCount"];
+        return Value();
+    };
+    const auto report = [&](int seconds, int count) {
+        SetLocalTime(now.AddSeconds(seconds));
+        Do("UpdateUserQuestCount", {{"QuestType", ToInt(Config::TYPE_QUEST::PLAY_TIME)}, {"Count", count}});
+        return played();
+    };
+    player.SignIn();
+    EXPECT_EQ(report(300, 100'000), Value(300)) << "more than has passed";
+    EXPECT_EQ(report(300, 200), Value(500)) << "less than has passed, as after a pause";
+    EXPECT_EQ(report(-600, 300), Value(500)) << "with the clock turned back";
+}
+
 TEST_F(RulesTest, TheDayTurnsAtSixInTheMorningLocalTime) {
     const Value adProduct{{"Index", 101}, {"Platform", 0}};
     const Value goldRun{{"Type", 3}, {"Floor", 10}, {"Count", 1}, {"Is_ADS", false}};
@@ -211,6 +229,7 @@ TEST_F(RulesTest, DungeonFloorsOpenInOrderAndOnlyClearedOnesAreSwept) {
     EXPECT_EQ(Try("UpdateDungeonStage", Run(1, 2, 1, 5)), LACK_ITEM);
 
     const std::uint64_t rubies = Held("Ruby");
+    SetLocalTime(now.AddMinutes(1));  // The time to fight it.
     Do("UpdateDungeonStage", Run(2, 1, 0, 1));
     Do("UpdateDungeonStage", Run(2, 1, 0, 2));
     EXPECT_EQ(Held("Ruby") - rubies, GetTable<Zun::Dungeon>().GetData({1, 0}).first_d_value + 0u);

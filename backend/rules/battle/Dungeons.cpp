@@ -2,7 +2,9 @@
 #include "backend/rules/Inventory.h"
 #include "backend/rules/Tuning.h"
 #include "backend/rules/account/Quests.h"
+#include "backend/rules/battle/Stages.h"
 #include "battle/formulas/BattleRelated.h"
+#include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
 #include "tables/rows/Define.h"
 #include "tables/rows/HeroTables.h"
@@ -95,6 +97,31 @@ Stacks RollBonuses(Call& call, const Zun::DungeonData& row, int runs) {
     return Resolve(call.random, bonuses);
 }
 
+/// The most kills that one run may need: those that fill its bar, and the wave that falls with it.
+int MostKillsOfARun() {
+    int most = 0;
+    for (const Zun::DungeonData& row : GetTable<Zun::Dungeon>().DataList())
+        most = std::max(most, row.clear_cnt + row.regen_cnt);
+    return most;
+}
+
+/// Runs are won no faster than the game can fight them: like the stages' kills, their kills come from an allowance
+/// that grows at the fastest pace of kills, up to what the longest run needs. A fair run lasts at least as long as
+/// its kills take, so it always finds them there.
+int RunAllowance(const Call& call) {
+    const DungeonProgress& progress = call.account.dungeons;
+    return GrownAllowance(progress.runAllowance, progress.runAllowanceAt, call.now, MostKillsOfARun());
+}
+
+/// Takes up to `kills` from the allowance, and returns how many it held.
+int TakeRunKills(Call& call, int kills) {
+    const int allowance = RunAllowance(call);
+    const int taken = std::min(kills, allowance);
+    call.account.dungeons.runAllowance = allowance - taken;
+    call.account.dungeons.runAllowanceAt = call.now;
+    return taken;
+}
+
 const Zun::DungeonData& ReadOpenStage(const Call& call) {
     const DungeonProgress& progress = call.account.dungeons;
     const auto kind = call.params.Enum("Type", TYPE_DUNGEON::EQUIPMENT, TYPE_DUNGEON::DEFENSE);
@@ -111,6 +138,8 @@ void FinishRun(Call& call) {
     const bool firstClear = !IsCleared(call.account.dungeons, row);
     const int runs = call.params.Int("Count", 1, firstClear ? 1 : Zun::Define::Int("dungeon_skip_max"));
     if (call.params.Flag("Clear")) {
+        // A stage that is cleared already may be swept, which takes no time; its tickets bound it.
+        if (firstClear) Require(TakeRunKills(call, row.clear_cnt) == row.clear_cnt, Result::NOT_CONDITION);
         Spend(call, Tickets(runs));
         RecordClear(call.account.dungeons, row, call.params.Amount("RemainingHP"));
         const Stacks bonuses = RollBonuses(call, row, runs);
@@ -164,7 +193,11 @@ void FinishGoodsRun(Call& call) {
     const auto& band =
         Require(FindBand(kind, call.params.Int("Floor"), call.account.build.level), Result::HERO_LEVEL_LACK);
     // A wave that is still standing when the bar fills may fall with it.
-    const int kills = call.params.Int("Count", 0, band.clear_cnt + band.regen_cnt);
+    const int reported = call.params.Int("Count", 0, band.clear_cnt + band.regen_cnt);
+    const int kills = TakeRunKills(call, reported);
+    if (kills < reported)
+        Log::Warning("Account {} reported a run of {} kills; {} of them came faster than the game can make them",
+                     call.account.id, reported, reported - kills);
     PayEntry(call, call.account.dungeons.entriesToday[kind]);
     Give(call, {kind == TYPE_DUNGEON::GOLD ? Goods(TYPE_GOODS::GOLD, SaturatingMultiply(band.d_gold, kills))
                                            : Goods(TYPE_GOODS::EXP, SaturatingMultiply(band.d_exp, kills))});

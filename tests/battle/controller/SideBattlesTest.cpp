@@ -83,6 +83,29 @@ TEST_F(SideBattles, TheGoodsDungeonsPayForKillsHoweverTheyEnd) {
     EXPECT_EQ(CountOf("UpdateGoodsDungeon"), 4);
 }
 
+TEST_F(SideBattles, AStrongHeroWinsRunAfterRunAsFastAsItCanAndTheServerTakesEach) {
+    SignInWith({{"chapter", 10}, {"stage", 1}, {"level", 150}, {"stats", 1000}, {"skills", 50}, {"tier", 1}});
+    Grant(Config::TYPE_ITEM::ITEM, 1, 10);
+    const uint64_t keys = DungeonKeys();
+    const auto fight = [this] {
+        WaitUntil([] { return Battle().IsPause; }, "the run to be won", 120);
+        WaitUntilRunning(TYPE_BATTLE::NORMAL);
+    };
+    for (int stage = 1; stage <= 3; ++stage) {
+        Player().DungeonBattleData.SetDungeonBattleData(TYPE_DUNGEON::EQUIPMENT, 1, stage, 1, false, false, 0);
+        Battle().DungeonStart();
+        WaitUntilRunning(TYPE_BATTLE::DUNGEON);
+        fight();
+    }
+    for (const auto kind : {TYPE_DUNGEON::DEFENSE, TYPE_DUNGEON::GOLD, TYPE_DUNGEON::GOLD, TYPE_DUNGEON::EXP}) {
+        EnterDungeon(kind);
+        fight();
+    }
+    EXPECT_EQ(DungeonKeys(), keys - 4) << "each run was won";
+    EXPECT_THAT(Server().Log(), testing::Not(testing::HasSubstr("faster than the game can make them")));
+    EXPECT_EQ(CountOf("UpdateDungeonStage") + CountOf("UpdateGoodsDungeon"), 7);
+}
+
 TEST_F(SideBattles, ATrialRaisesTheTierOnlyAfterItsLastPhase) {
     SignInAsVeteran();
     EnterTrial();
