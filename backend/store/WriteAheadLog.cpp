@@ -135,7 +135,11 @@ std::optional<std::string> FindLogDamage(std::string_view log, std::size_t pageS
     if (!IsPageSize(pageSize)) return std::nullopt;
     for (const bool order : {true, false}) {
         if (knownMagic && order != bigEndian) continue;
-        if (HoldsCommittedFrames(Frames(log, IsPageSize(loggedPageSize) ? loggedPageSize : pageSize, order), headerSum))
+        const Frames frames(log, IsPageSize(loggedPageSize) ? loggedPageSize : pageSize, order);
+        // The first frame follows from the checksum that the header was written with: the one that it holds, unless
+        // the damage hit that, and then the one that its fields give.
+        const Checksum ofFields = Checksum{}.Add(log.substr(0, kHeaderSummedBytes), order);
+        if (HoldsCommittedFrames(frames, headerSum) || HoldsCommittedFrames(frames, ofFields))
             return "its header is not as it was written, and the changes committed after it would be lost";
     }
     return std::nullopt;
