@@ -108,7 +108,8 @@ void ChatService::OnMessage(WebSocketPeer& peer, const std::string& text) {
     Guest& guest = found->second;
     switch (packet->kind) {
         case Kind::Pong: guest.owesPong = false; return;
-        case Kind::Connect: return Connect(peer, guest, packet->data);
+        // A peer signs in once; who it is never changes under it.
+        case Kind::Connect: return guest.credentials ? Drop(peer, guest) : Connect(peer, guest, packet->data);
         case Kind::Event: return guest.credentials ? OnEvent(peer, guest, *packet) : peer.Close();
         default: return peer.Close();
     }

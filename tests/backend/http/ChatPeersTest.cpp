@@ -72,4 +72,17 @@ TEST_F(ChatPeersTest, ARefusedConnectEndsItsSocket) {
     EXPECT_EQ(answered, 1) << "token guesses answered on one socket in a second";
 }
 
+TEST_F(ChatPeersTest, ASecondConnectOnASignedInSocketEndsItAndLeavesBothAccountsFree) {
+    {
+        RawChatPeer twice(Port());
+        ASSERT_TRUE(twice.Open() && twice.Admits(1, kToken));
+        EXPECT_FALSE(twice.Admits(2, kToken));
+    }
+    for (const int userIdx : {1, 2}) {
+        RawChatPeer again(Port());
+        ASSERT_TRUE(again.Open());
+        EXPECT_TRUE(again.Admits(userIdx, kToken)) << userIdx;
+    }
+}
+
 }  // namespace
