@@ -21,9 +21,18 @@ const enter = account => new Promise(resolve => {
     socket.once('disconnect', () => resolve(null));
 });
 
+/// Comebacks on their way. A player whose connection opens just then may be pushed out before it signs in, as any
+/// connection that has not yet said who it is may; the game connects again at the player's next move in the chat.
+let comingBack = 0;
+
 function hold(account, left = comebacks) {
     return enter(account).then(socket => {
-        if (socket && left > 0) socket.once('disconnect', () => setTimeout(() => hold(account, left - 1), 50));
+        if (socket && left > 0) {
+            socket.once('disconnect', () => {
+                ++comingBack;
+                setTimeout(() => hold(account, left - 1).finally(() => --comingBack), 50);
+            });
+        }
         return socket;
     });
 }
@@ -34,6 +43,7 @@ async function main() {
     await sleep(0.5);
     const joined = [];
     for (const account of players) {
+        while (comingBack > 0) await sleep(0.05);
         joined.push(await enter(account));
         await sleep(0.3);
     }
