@@ -1,9 +1,12 @@
 #include <cstdlib>
 
 #include "Measuring.h"
+#include "support/Harness.h"
 
 int main(int argc, char** argv) {
     RunWithDisplay(argc, argv);
+    // Checking each frame against the same frame drawn in full would double what is measured.
+    Harness::CheckKeptDrawing(false);
     ::setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;

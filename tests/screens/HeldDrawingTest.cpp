@@ -122,4 +122,26 @@ TEST_F(HeldDrawingTest, PagesAndPopupsLookAsIfDrawnInFull) {
     }
 }
 
+/// A battle off screen on SDL's software renderer, which a player's window falls back to without GL.
+class SoftwareBattleTest : public GameTest {
+protected:
+    SoftwareBattleTest() { UseRenderer("software"); }
+};
+
+// What stays of the battle is kept and copied while the camera follows the hero, and each frame drawn so is checked
+// against the same frame drawn in full.
+TEST_F(SoftwareBattleTest, WhatIsKeptLooksAsIfDrawnInFullWhileTheCameraMoves) {
+    constexpr int kFrames = 240;
+    SignIn();
+    Renderer& renderer = GetWindow().GetRenderer();
+    int kept = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        Step();
+        const LeakExemption drivers;
+        renderer.DrawFrame();
+        kept += renderer.GetBatcher().LastCheck().has_value();
+    }
+    EXPECT_GT(kept, 0) << "frames drawn from what was kept";
+}
+
 }  // namespace

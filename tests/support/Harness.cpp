@@ -4,6 +4,7 @@
 #include "engine/host/LeakExemption.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Layouts.h"
 
 namespace {
@@ -20,11 +21,6 @@ constexpr double kDragRestSeconds = 0.3;
     const Node* cover = NodeQuery::ControlAt(centre);
     Fail("{} at ({:.0f}, {:.0f}) is out of view or covered; a press there reaches {}", node.Describe(), centre.x,
          centre.y, cover ? cover->Describe() : "nothing");
-}
-
-/// The largest difference of one colour channel between two pixels.
-int Difference(const Pixel& one, const Pixel& other) {
-    return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
 }
 
 }  // namespace
@@ -105,7 +101,7 @@ std::string Harness::TextOf(std::string_view path) const {
 
 void Harness::SetWindowSize(WindowSize size) {
     windowSize_ = size;
-    window_.reset();
+    if (window_) window_->Resize(size);
 }
 
 void Harness::UseDisplay() {
@@ -113,23 +109,17 @@ void Harness::UseDisplay() {
     window_.reset();
 }
 
+void Harness::UseRenderer(std::string name) {
+    renderer_ = std::move(name);
+    window_.reset();
+}
+
 Window& Harness::GetWindow() {
-    if (!window_) window_.emplace(WindowOptions{.size = windowSize_, .offscreen = !onDisplay_});
+    if (window_) return *window_;
+    const LeakExemption graphicsDriver;
+    window_.emplace(WindowOptions{.size = windowSize_, .offscreen = !onDisplay_, .renderer = renderer_});
+    window_->GetRenderer().CheckKeptDrawing(checksKeptDrawing_);
     return *window_;
-}
-
-int LargestDifference(const Bitmap& one, const Bitmap& other) {
-    int largest = 0;
-    for (size_t pixel = 0; pixel < one.pixels.size(); ++pixel)
-        largest = std::max(largest, Difference(one.pixels[pixel], other.pixels[pixel]));
-    return largest;
-}
-
-int PixelsApart(const Bitmap& one, const Bitmap& other, int byMoreThan) {
-    int count = 0;
-    for (size_t pixel = 0; pixel < one.pixels.size(); ++pixel)
-        count += Difference(one.pixels[pixel], other.pixels[pixel]) > byMoreThan;
-    return count;
 }
 
 Bitmap Harness::Capture() {

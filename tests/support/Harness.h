@@ -15,11 +15,6 @@
 
 class Script;
 
-/// The largest difference of one colour channel between two frames of the same size.
-int LargestDifference(const Bitmap& one, const Bitmap& other);
-/// How many pixels of two frames of the same size differ in some colour channel by more than `byMoreThan`.
-int PixelsApart(const Bitmap& one, const Bitmap& other, int byMoreThan);
-
 /// A scene without a window, on a virtual clock, with a seed and a fresh data folder, and the means to play it as a
 /// person would. Whatever does not hold is thrown, an unexpected logged error included. Paths are `NodeQuery`'s.
 ///
@@ -83,11 +78,18 @@ public:
     /// The first text shown at or below the path; empty when there is none.
     std::string TextOf(std::string_view path) const;
 
+    /// Resizes the window that is open, as a player does, or sets the size of the next.
     void SetWindowSize(WindowSize size);
     /// Opens the window on the display, with the renderer that a player's window gets, rather than off screen.
     void UseDisplay();
-    /// Opened on first use, off screen unless `UseDisplay` was called.
+    /// Opens the window with SDL's renderer of that name, such as "software".
+    void UseRenderer(std::string name);
+    /// Opened on first use, off screen unless `UseDisplay` was called. Each frame that it draws from kept textures
+    /// is checked against the same frame drawn in full, and a difference fails.
     Window& GetWindow();
+    /// With `false`, windows opened from now on in this process draw each frame once, unchecked, as the game does:
+    /// for measuring.
+    static void CheckKeptDrawing(bool check) { checksKeptDrawing_ = check; }
     Bitmap Capture();
     void Shot(const std::filesystem::path& file) { Capture().SavePng(file); }
 
@@ -126,7 +128,9 @@ private:
     WallClock clock_{[this] { return now_; }};
     std::optional<DataFolder> data_;
     WindowSize windowSize_{540, 960};
+    static inline bool checksKeptDrawing_ = true;
     bool onDisplay_ = false;
+    std::string renderer_;
     std::optional<Window> window_;
     std::optional<Scene> scene_;
     Handle<Node> ui_;

@@ -23,11 +23,13 @@ WindowSize SizeForDesktop() {
     return {static_cast<int>(std::ceil(height * kDesignSize.x / kDesignSize.y)), static_cast<int>(height)};
 }
 
-void SetHints(bool offscreen) {
+void SetHints(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (!offscreen) return;
+    if (!options.renderer.empty())
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, options.renderer.c_str(), SDL_HINT_OVERRIDE);
+    if (!options.offscreen) return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -45,7 +47,7 @@ WindowSize WindowSize::Parse(std::string_view text) {
 
 Window::Window(const WindowOptions& options) {
     const LeakExemption drivers;
-    SetHints(options.offscreen);
+    SetHints(options);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Cannot reach the display: {}", SDL_GetError());
     try {
         Open(options);
@@ -77,6 +79,12 @@ bool Window::IsVisible() const {
 
 void Window::Hide() {
     SDL_HideWindow(window_);
+}
+
+void Window::Resize(WindowSize size) {
+    SDL_SetWindowSize(window_, size.width, size.height);
+    // The renderer learns of the new size as the window's events come in.
+    SDL_PumpEvents();
 }
 
 Transform Window::ScreenToPointer() const {

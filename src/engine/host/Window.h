@@ -26,6 +26,8 @@ struct WindowOptions {
     std::string icon;
     /// Draws into memory and needs no display.
     bool offscreen = false;
+    /// SDL's name for the renderer to draw with, such as "software"; left empty, the best that the device has.
+    std::string renderer;
 };
 
 /// Where the scene is shown. It draws with the graphics card when there is one, and in software otherwise.
@@ -44,6 +46,8 @@ public:
 
     bool IsVisible() const;
     void Hide();
+    /// Gives the open window another size, as a player who drags its edge does, and lets the renderer know.
+    void Resize(WindowSize size);
     /// From the UI's space to the coordinates in which the system reports the pointer.
     Transform ScreenToPointer() const;
 

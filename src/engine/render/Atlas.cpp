@@ -159,7 +159,7 @@ Coverage CoverageOf(const Bitmap& bitmap) {
 }  // namespace
 
 const AtlasRegion* Atlas::Find(AtlasKey key) {
-    if (const auto found = regions_.find(key); found != regions_.end()) return &found->second;
+    if (const auto found = regions_.find(key); found != regions_.end()) return &HandOut(key, found->second);
     const auto left = oldRegions_.find(key);
     if (left == oldRegions_.end()) return nullptr;
     if (rasterisedPixels_ < kRasterisedPixelsPerFrame) {
@@ -168,7 +168,7 @@ const AtlasRegion* Atlas::Find(AtlasKey key) {
         moveWaitsForPage_ = true;
     }
     oldPagesDrawn_ = true;
-    return &left->second;
+    return &HandOut(key, left->second);
 }
 
 const AtlasRegion& Atlas::Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft) {
@@ -182,18 +182,22 @@ const AtlasRegion& Atlas::Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft
     const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
     const auto side = static_cast<float>(pageSide_);
     const Coverage coverage = CoverageOf(bitmap);
-    return regions_[key] = {shelf.texture,
-                            (corner + Vec2{0, size.y}) / side,
-                            (corner + Vec2{size.x, 0}) / side,
-                            {lowerLeft, lowerLeft + size},
-                            coverage.shown,
-                            coverage.opaque,
-                            coverage.white};
+    CheckStillHeld(&key);
+    return HandOut(key, regions_[key] = {shelf.texture,
+                                         (corner + Vec2{0, size.y}) / side,
+                                         (corner + Vec2{size.x, 0}) / side,
+                                         {lowerLeft, lowerLeft + size},
+                                         coverage.shown,
+                                         coverage.opaque,
+                                         coverage.white});
 }
 
 void Atlas::Clear() {
     LetOldPagesGo();
-    for (const Page& page : pages_) SDL_DestroyTexture(page.texture);
+    for (const Page& page : pages_) {
+        LetGo(page.texture);
+        SDL_DestroyTexture(page.texture);
+    }
     for (SDL_Texture* texture : reserved_) SDL_DestroyTexture(texture);
     pages_.clear();
     reserved_.clear();
@@ -201,6 +205,7 @@ void Atlas::Clear() {
     regions_.clear();
     pagesInUse_ = 0;
     ++generation_;
+    CheckStillHeld();
 }
 
 void Atlas::SetDensity(float density) {
@@ -224,6 +229,7 @@ void Atlas::Trim() {
             return;
         }
         LetOldPagesGo();
+        CheckStillHeld();
         pagesInUse_ = pages_.size();
         return;
     }
@@ -245,6 +251,7 @@ void Atlas::LetOldPagesGo() {
     if (oldPages_.empty()) return;
     // Making a page takes the driver longer than a frame has, so those still wanted are kept for reuse.
     for (SDL_Texture* texture : oldPages_) {
+        LetGo(texture);
         if (WantsPageAhead())
             reserved_.push_back(texture);
         else
@@ -312,6 +319,36 @@ Atlas::Page& Atlas::PageFor(int height) {
     pages_.push_back({reserved_.back(), 0});
     reserved_.pop_back();
     return pages_.back();
+}
+
+const AtlasRegion& Atlas::HandOut([[maybe_unused]] AtlasKey key, const AtlasRegion& region) {
+#ifndef NDEBUG
+    keysHandedOut_[key] = generation_;
+    pagesHandedOut_[region.texture] = generation_;
+#endif
+    return region;
+}
+
+void Atlas::LetGo([[maybe_unused]] SDL_Texture* page) {
+#ifndef NDEBUG
+    letGo_.push_back(page);
+#endif
+}
+
+void Atlas::CheckStillHeld([[maybe_unused]] const AtlasKey* added) {
+#ifndef NDEBUG
+    if (const auto found = added ? keysHandedOut_.find(*added) : keysHandedOut_.end();
+        found != keysHandedOut_.end() && found->second == generation_)
+        Fail("A picture handed out in generation {} of the atlas has moved within it", generation_);
+    for (SDL_Texture* page : std::exchange(letGo_, {})) {
+        const auto found = pagesHandedOut_.find(page);
+        if (found == pagesHandedOut_.end()) continue;
+        if (found->second == generation_)
+            Fail("A page of the atlas drawn from in generation {} has gone within it", generation_);
+        // A page made later may come at the same address.
+        pagesHandedOut_.erase(found);
+    }
+#endif
 }
 
 SDL_Texture* Atlas::CreateTexture() const {

@@ -78,6 +78,12 @@ public:
     /// How many times a frame had to make a page for the pictures it added, because none was made ahead.
     int PagesMadeInFrames() const { return pagesMadeInFrames_; }
     /// Changes with each `Clear`, and in each frame of a move, for those who keep regions from one frame to the next.
+    ///
+    /// What keeps drawn pixels from one frame to the next (text's glyphs, the `Batcher`'s kept textures) rests on
+    /// this: while the generation stays the same, each key that was handed out keeps its region, and the pixels under
+    /// every region handed out stay as they are. So whatever moves a picture to another place, or lets a page go to be
+    /// destroyed or written over, changes the generation before anyone draws again. Debug builds check it, and fail
+    /// where it breaks.
     int Generation() const { return generation_; }
 
 private:
@@ -109,6 +115,13 @@ private:
     bool HasRoomFor(int width, int height);
     void StartMoving();
     void LetOldPagesGo();
+    /// Notes for the debug check that `region`, under `key`, is handed out now.
+    const AtlasRegion& HandOut(AtlasKey key, const AtlasRegion& region);
+    /// Notes for the debug check that `page` is destroyed or to be written over.
+    void LetGo(SDL_Texture* page);
+    /// Fails in a debug build when a key handed out in this generation gets another region, or a page let go since
+    /// the last check held a region handed out in it.
+    void CheckStillHeld(const AtlasKey* added = nullptr);
 
     SDL_Renderer* renderer_;
     int pageSide_ = kUsualPageSide;
@@ -128,4 +141,10 @@ private:
     int generation_ = 0;
     /// How many pages the pictures in use filled after the last `Clear` or move; zero until a frame has been drawn.
     size_t pagesInUse_ = 0;
+#ifndef NDEBUG
+    /// The generation in which each key, and a region on each page, was last handed out.
+    std::unordered_map<AtlasKey, int, Hash> keysHandedOut_;
+    std::unordered_map<SDL_Texture*, int> pagesHandedOut_;
+    std::vector<SDL_Texture*> letGo_;
+#endif
 };

@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/HeldInterface.h"
 #include "engine/render/QuadCut.h"
 #include "engine/render/ScrollingGround.h"
@@ -21,6 +22,17 @@ constexpr size_t kMostCovers = 64;
 constexpr double kLeastWindowsKept = 1;
 /// The finest step of a rasteriser that places corners to a 256th of a pixel.
 constexpr float kTextureLowering = 1.f / 256;
+/// What a frame drawn from kept textures may differ by from the same frame drawn in full. The held interface keeps
+/// colour already weighted by its cover, in eight bits a channel, which rounds a little otherwise than blending each
+/// layer into the window does: by 2 of 255 as a rule, and by 3 on a rare pixel where many translucent layers stack, as
+/// the outlines and fills of neighbouring letters do. More than that, or 3 on more than a few pixels, is no rounding
+/// but something kept that no longer holds.
+constexpr int kMostApart = 3;
+constexpr int kUsualMostApart = 2;
+constexpr int kMostPixelsPastUsual = 8;
+/// What the window is filled with before a checked frame is drawn, so that a pixel which the frame leaves as it was
+/// shows as a difference.
+constexpr Pixel kUndrawn{255, 0, 255, 255};
 
 int Nearest(float value) {
     return static_cast<int>(std::lround(value));
@@ -153,15 +165,27 @@ Rect ToWholePixels(const Rect& pixels) {
     return {{std::floor(pixels.min.x), std::floor(pixels.min.y)}, {std::ceil(pixels.max.x), std::ceil(pixels.max.y)}};
 }
 
+void FailWhenApart(const KeptDifference& difference) {
+    if (difference.largest > kMostApart || difference.pixelsApart > kMostPixelsPastUsual)
+        Fail(
+            "The frame drawn from kept textures differs from the same frame drawn in full by up to {} of 255, and by "
+            "more than {} on {} pixels",
+            difference.largest, kUsualMostApart, difference.pixelsApart);
+}
+
 }  // namespace
 
 Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
+    const std::string_view name = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "";
     // SDL's OpenGL renderers draw into a texture the other way up from the window, so that an edge through the
     // middles of a row of pixels takes that row in one and leaves it out in the other. Lowered by a sliver, such an
     // edge takes the row in both, or leaves it out in both, as the window does.
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl"))
-        textureLowering_ = kTextureLowering;
+    if (name.starts_with("opengl")) textureLowering_ = kTextureLowering;
+    // SDL's own software renderer copies a box of a texture by its texture coordinates rounded to whole texels, which
+    // would set what is laid from a kept texture a pixel apart over part of the window. Its copies of whole pixels
+    // are exact.
+    copiesWholePixels_ = name == "software";
     indices_.reserve(kQuadsPerCall * 6);
     for (int quad = 0; quad < kQuadsPerCall; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * kCorners + corner);
@@ -240,11 +264,16 @@ bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
         if (windowChanged) DropTextures();
         // The kept pixels may have come from pictures that have changed since.
         if (texturesChanged) ForgetTargets();
-        DrawShown(shown, drawn, background, std::move(ground), groundFirst);
+        lastCheck_.reset();
+        if (checksKept_ && keepsBottom_)
+            lastCheck_ = DrawChecked(shown, drawn, background, std::move(ground), groundFirst);
+        else
+            DrawShown(shown, drawn, background, std::move(ground), groundFirst);
         lastFrame_ = std::move(drawn);
         lastBackground_ = background;
     }
     Discard();
+    if (lastCheck_) FailWhenApart(*lastCheck_);
     return !(same && keepIfSame);
 }
 
@@ -317,7 +346,9 @@ std::vector<GroundQuad> Batcher::WholeGround() const {
 }
 
 size_t Batcher::DrawGround(std::vector<GroundQuad> ground, size_t first, std::span<const int> shown, Pixel background) {
-    if (!keepsBottom_ || ground.empty()) return 0;
+    // SDL's software renderer draws an upright quad as a copy of the box of its picture rounded to whole texels, so
+    // a quad of the ground cut by the edge of a strip comes out a texel apart from the same quad cut by the window's.
+    if (!keepsBottom_ || ground.empty() || copiesWholePixels_) return 0;
     // The shown quads of the ground's first `count`, and what they reach together.
     const auto firstShown = [&](size_t count) {
         return shown.first(
@@ -400,7 +431,24 @@ std::vector<Batcher::Call> Batcher::Group(std::span<const int> quads) const {
     return calls;
 }
 
-void Batcher::DrawShown(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background,
+std::optional<KeptDifference> Batcher::DrawChecked(std::span<const int> shown, const std::vector<Drawn>& drawn,
+                                                   Pixel background, std::vector<GroundQuad> ground,
+                                                   size_t groundFirst) {
+    // Drawn in full, nothing kept is used or changed. It comes first, so that the window is left as the game
+    // leaves it.
+    drawingToCompare_ = true;
+    const bool keeps = std::exchange(keepsBottom_, false);
+    DrawShown(shown, drawn, background, ground, groundFirst);
+    keepsBottom_ = keeps;
+    drawingToCompare_ = false;
+    const Bitmap inFull = ReadPixels();
+    Clear(kUndrawn);
+    if (!DrawShown(shown, drawn, background, std::move(ground), groundFirst)) return std::nullopt;
+    const Bitmap kept = ReadPixels();
+    return KeptDifference{LargestDifference(kept, inFull), PixelsApart(kept, inFull, kUsualMostApart)};
+}
+
+bool Batcher::DrawShown(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background,
                         std::vector<GroundQuad> ground, size_t groundFirst) {
     size_t bottom = DrawGround(std::move(ground), groundFirst, shown, background);
     if (bottom == 0) bottom = DrawKeptBottom(shown, drawn, background);
@@ -414,9 +462,10 @@ void Batcher::DrawShown(std::span<const int> shown, const std::vector<Drawn>& dr
     };
     std::vector<Vertex> scratch;
     for (const Call& call : Group(inBand(Band::Under))) Draw(call, scratch);
-    if (bands.empty()) return;
+    if (bands.empty()) return bottom > 0;
     interface_->LayOver([&](SDL_Texture* texture, std::span<const Rect> boxes) { Lay(texture, boxes); });
     for (const Call& call : Group(inBand(Band::Over))) Draw(call, scratch);
+    return true;
 }
 
 size_t Batcher::DrawKeptBottom(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) {
@@ -515,20 +564,34 @@ void Batcher::Lay(SDL_Texture* texture, std::span<const Rect> boxes) {
 void Batcher::Lay(SDL_Texture* texture, std::span<const GroundPiece> pieces) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     for (size_t start = 0; start < pieces.size(); start += kQuadsPerCall) {
+        const std::span<const GroundPiece> some =
+            pieces.subspan(start, std::min<size_t>(kQuadsPerCall, pieces.size() - start));
         std::vector<Vertex> corners;
-        for (const auto& [box, shift] : pieces.subspan(start, std::min<size_t>(kQuadsPerCall, pieces.size() - start))) {
+        for (const auto& [box, shift] : some) {
             for (const Vec2 at : {box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}})
                 corners.push_back({at,
                                    Pixel{255, 255, 255, 255},
                                    {(at.x + shift.x) / window_.max.x, (at.y + shift.y) / window_.max.y}});
+        }
+        if (copiesWholePixels_) {
+            Copy(texture, some);
+            Count({texture, corners, window_});
+            continue;
         }
         const Vertex& first = corners.front();
         const int count = static_cast<int>(corners.size());
         SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
                               sizeof(Vertex), count, indices_.data(), count / kCorners * 6, sizeof(int));
-        ++drawCalls_;
-        OnDrawCall.Emit({texture, corners, window_});
+        Count({texture, corners, window_});
+    }
+}
+
+void Batcher::Copy(SDL_Texture* texture, std::span<const GroundPiece> pieces) {
+    for (const auto& [box, shift] : pieces) {
+        const SDL_Rect to{Nearest(box.min.x), Nearest(box.min.y), Nearest(box.Width()), Nearest(box.Height())};
+        const SDL_Rect from{to.x + Nearest(shift.x), to.y + Nearest(shift.y), to.w, to.h};
+        SDL_RenderCopy(renderer_, texture, &from, &to);
     }
 }
 
@@ -575,6 +638,22 @@ void Batcher::Send(SDL_Texture* texture, BlendMode blend, const Rect& clip, std:
     SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
                           reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
                           count, indices_.data(), count / kCorners * 6, sizeof(int));
+    Count({texture, quads, clip});
+}
+
+void Batcher::Count(const Batch& call) {
+    if (drawingToCompare_) return;
     ++drawCalls_;
-    OnDrawCall.Emit({texture, quads, clip});
+    OnDrawCall.Emit(call);
+}
+
+Bitmap Batcher::ReadPixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    Bitmap frame(width, height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), width * sizeof(Pixel)) !=
+        0)
+        Fail("Cannot read the frame: {}", SDL_GetError());
+    return frame;
 }

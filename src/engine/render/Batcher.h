@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -63,6 +64,14 @@ enum class Cover : uint8_t {
     Plainly,
 };
 
+/// How far a frame drawn from kept textures lies from the same frame drawn in full.
+struct KeptDifference {
+    /// Of one colour channel, out of 255.
+    int largest = 0;
+    /// How many pixels differ by more than the usual rounding of the blends.
+    int pixelsApart = 0;
+};
+
 /// Gathers a frame's quads and hands them to SDL together at the end, so that the pictures which the frame adds to the
 /// atlas are all uploaded before anything draws from it. On the way it leaves out what cannot be seen, and puts the
 /// rest into as few draw calls as the textures, the blending and the clipping allow: a quad joins an earlier call of
@@ -72,6 +81,13 @@ enum class Cover : uint8_t {
 /// The first quads of a frame, such as a battle's ground under its moving units, often stay as they were in the frame
 /// before. When they cover more than the window, they are drawn once into a texture, and copied from it for as long as
 /// they stay the same: a copy of one window costs a software rasteriser far less than layers that blend.
+///
+/// All that is kept (that bottom, the `ScrollingGround` and the `HeldInterface`) rests on one rule: what a quad draws
+/// follows from its texture, blending, clip and corners and the background alone, for as long as the pixels of its
+/// texture under it stay as they are. So a frame whose textures may have changed where earlier frames drew from them
+/// must say so to `Submit`, which then draws all that was kept afresh; the `Atlas` changes its generation whenever it
+/// moves a picture or lets a page go, and the `Renderer` passes that on. A window of another size drops the kept
+/// textures, which were made for the old one.
 class Batcher {
 public:
     explicit Batcher(SDL_Renderer* renderer);
@@ -101,11 +117,20 @@ public:
     /// Whether the unchanged first quads of a frame may be drawn from a texture; with `false`, each frame sends every
     /// quad that shows, as when it is to be recorded.
     void KeepUnchangedBottom(bool keep) { keepsBottom_ = keep; }
+    /// With `true`, each frame is also drawn in full, and one that draws anything from a kept texture fails when the
+    /// two differ by more than the rounding of the blends. It costs a second drawing and two readings of the window,
+    /// so only tests check.
+    void CheckKeptDrawing(bool check) { checksKept_ = check; }
+    /// How far the last frame drawn lay from the same frame drawn in full, when it was checked and drew from a kept
+    /// texture.
+    const std::optional<KeptDifference>& LastCheck() const { return lastCheck_; }
     /// For when the graphics device has lost its textures.
     void DropTextures();
     /// For when it has lost what was drawn into them: the next frame draws its first quads afresh.
     void ForgetTargets();
 
+    /// The frame just drawn.
+    Bitmap ReadPixels() const;
     /// How many times quads were handed over, ever.
     int DrawCalls() const { return drawCalls_; }
     /// Each time, while SDL's clipping and blending are still that call's.
@@ -154,6 +179,8 @@ private:
     void Lay(SDL_Texture* texture, std::span<const Rect> boxes);
     /// Lays each piece's box of the window from as far on in `texture`.
     void Lay(SDL_Texture* texture, std::span<const GroundPiece> pieces);
+    /// Lays them as copies of whole pixels, one call each.
+    void Copy(SDL_Texture* texture, std::span<const GroundPiece> pieces);
     /// The whole pixels that an opaque quad certainly paints, within its clip.
     Rect PaintedArea(size_t quad) const;
     bool PaintsWindowPlainly(size_t quad) const;
@@ -161,8 +188,13 @@ private:
     /// Returns whether it did.
     bool TakeBackground(std::vector<int>& shown, Pixel& background) const;
     std::vector<Call> Group(std::span<const int> quads) const;
-    void DrawShown(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background,
+    /// Returns whether any of it came from a kept texture.
+    bool DrawShown(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background,
                    std::vector<GroundQuad> ground, size_t groundFirst);
+    /// Draws the frame's `shown` quads as `DrawShown` does, and returns how far that lies from the same quads drawn
+    /// in full; nothing, when none came from a kept texture.
+    std::optional<KeptDifference> DrawChecked(std::span<const int> shown, const std::vector<Drawn>& drawn,
+                                              Pixel background, std::vector<GroundQuad> ground, size_t groundFirst);
     /// How many of the first quads the kept texture holds, when they are those of `drawn` and more follow; else 0.
     size_t KeptQuads(const std::vector<Drawn>& drawn, Pixel background) const;
     /// How many of the first quads are as they were in the last frame, when they are worth keeping; else 0.
@@ -179,6 +211,8 @@ private:
     /// `lowerBy` moves the quads down, in pixels; they show only `within` their clip.
     void Draw(const Call& call, std::vector<Vertex>& scratch, float lowerBy = 0, const Rect& within = kEverywhere);
     void Send(SDL_Texture* texture, BlendMode blend, const Rect& clip, std::span<const Vertex> quads);
+    /// Counts a call handed over, and tells of it.
+    void Count(const Batch& call);
 
     SDL_Renderer* renderer_;
     Rect clip_;
@@ -187,6 +221,10 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
+    bool checksKept_ = false;
+    std::optional<KeptDifference> lastCheck_;
+    /// While a frame is drawn in full to check it against: its calls are not counted nor told of.
+    bool drawingToCompare_ = false;
 
     std::vector<Drawn> lastFrame_;
     Pixel lastBackground_;
@@ -216,4 +254,6 @@ private:
     std::unique_ptr<HeldInterface> interface_;
     /// How far quads are moved down as they are drawn into a texture, to be rasterised there as in the window.
     float textureLowering_ = 0;
+    /// Whether kept textures are laid by copies of whole pixels rather than as quads, and the ground is drawn in full.
+    bool copiesWholePixels_ = false;
 };

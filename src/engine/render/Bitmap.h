@@ -30,3 +30,8 @@ struct Bitmap {
     /// Fails when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 };
+
+/// The largest difference of one colour channel between two frames of the same size.
+int LargestDifference(const Bitmap& one, const Bitmap& other);
+/// How many pixels of two frames of the same size differ in some colour channel by more than `byMoreThan`.
+int PixelsApart(const Bitmap& one, const Bitmap& other, int byMoreThan);

@@ -66,14 +66,3 @@ void Renderer::DrawItems(Painter& painter, const Transform& toPixels) {
         Guarded([&, graphic = graphic] { graphic->Draw(painter); });
     }
 }
-
-Bitmap Renderer::ReadPixels() const {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    Bitmap frame(width, height);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), width * sizeof(Pixel)) !=
-        0)
-        Fail("Cannot read the frame: {}", SDL_GetError());
-    return frame;
-}

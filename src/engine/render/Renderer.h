@@ -21,7 +21,7 @@ public:
     /// For when the window has lost what it showed.
     void ForgetScreen() { screenHoldsLastFrame_ = false; }
     /// The frame just drawn; call it before presenting.
-    Bitmap ReadPixels() const;
+    Bitmap ReadPixels() const { return batcher_.ReadPixels(); }
     /// For when the graphics device has lost its textures.
     void DropTextures() {
         atlas_.Clear();
@@ -35,6 +35,8 @@ public:
     }
     /// See `Batcher::KeepUnchangedBottom`.
     void KeepUnchangedBottom(bool keep) { batcher_.KeepUnchangedBottom(keep); }
+    /// See `Batcher::CheckKeptDrawing`.
+    void CheckKeptDrawing(bool check) { batcher_.CheckKeptDrawing(check); }
 
     const Batcher& GetBatcher() const { return batcher_; }
     int DrawCallsOfLastFrame() const { return drawCalls_; }

@@ -31,6 +31,8 @@ constexpr const char* kControls = R"(
 
 class RealWindowTest : public EngineTest {
 protected:
+    RealWindowTest() { window_.GetRenderer().CheckKeptDrawing(true); }
+
     /// Has xdotool act on the window, then runs frames until `done`.
     void Act(const std::string& commands, const std::function<bool()>& done) {
         ASSERT_EQ(std::system(("xdotool search --sync --name Trial windowfocus " + commands).c_str()), 0);

@@ -126,6 +126,17 @@ protected:
     }
 };
 
+/// What is kept from frame to frame, on the renderer that the window gets off screen and on SDL's software renderer,
+/// which a player without GL falls back to. Every frame that draws from what was kept is checked against the same
+/// frame drawn in full, and a difference fails.
+class KeptDrawingTest : public DrawingTest, public testing::WithParamInterface<const char*> {
+protected:
+    KeptDrawingTest() { UseRenderer(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Renderers, KeptDrawingTest, testing::Values("opengles2", "software"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 TEST_F(DrawingTest, LayersOutrankOrdersWhichOutrankTheTree) {
     auto& early = AddBox(Ui(), kRed).GetNode().AddComponent<Canvas>();
     auto& late = AddBox(Ui(), kGreen).GetNode().AddComponent<Canvas>();
@@ -354,9 +365,11 @@ TEST_F(DrawingTest, AFrameThatLooksAsTheOneShownIsNotDrawnAgain) {
     EXPECT_EQ(Seen({}), "g");
 }
 
-TEST_F(DrawingTest, AnUnchangedBottomIsDrawnOnceThenCopiedAndLooksAsIfDrawnInFull) {
+TEST_P(KeptDrawingTest, AnUnchangedBottomIsDrawnOnceThenCopiedAndLooksAsIfDrawnInFull) {
     const LeakExemption graphicsDriver;
-    // Layers that blend over the whole window, under a box that moves a little each frame.
+    // A plain backdrop, which the window is cleared to, and layers that blend over it, under a box that moves a
+    // little each frame.
+    Image& backdrop = AddBox(Ui(), kBlue, {}, {5000, 5000});
     Image& lowest = AddBox(Ui(), kRed.WithAlpha(0.5f), {}, {5000, 5000});
     for (const Color color : {kGreen, kBlue}) AddBox(Ui(), color.WithAlpha(0.5f), {}, {5000, 5000});
     Image& mover = AddBox(Ui(), kRed, {}, {40, 40});
@@ -384,20 +397,31 @@ TEST_F(DrawingTest, AnUnchangedBottomIsDrawnOnceThenCopiedAndLooksAsIfDrawnInFul
     EXPECT_THAT(drawMoved(), testing::ElementsAre(1, 1)) << "the copy and the box";
     renderer.ForgetTargets();
     EXPECT_THAT(drawMoved(), testing::ElementsAre(3, 1, 1)) << "the layers drawn again, as their pixels were lost";
+    backdrop.SetColor(kGreen);
+    EXPECT_THAT(drawMoved(), testing::ElementsAre(4)) << "kept over another backdrop";
+    drawMoved();
     lowest.SetColor(kGreen.WithAlpha(0.5f));
     EXPECT_THAT(drawMoved(), testing::ElementsAre(4)) << "what was kept no longer holds";
+    drawMoved();
+    // The texture that held the layers no longer fits the window.
+    SetWindowSize({400, 640});
+    for (int frame = 0; frame < 3; ++frame) drawMoved();
 }
 
 TEST_F(DrawingTest, AGroundThatTheCameraMovesOverIsMovedAsPixelsAndLooksAsIfDrawnInFull) {
     const LeakExemption graphicsDriver;
     // Layers of ground that blend, larger than the screen, with tiles whose edges show where it has moved to.
-    const auto addGround = [&](Color color, Vec2 position, Vec2 size) {
-        AddBox(Root(), color, position, size).SetSortingLayer(SortingLayer::Ground);
+    const auto addGround = [&](Color color, Vec2 position, Vec2 size) -> Image& {
+        Image& image = AddBox(Root(), color, position, size);
+        image.SetSortingLayer(SortingLayer::Ground);
+        return image;
     };
     addGround(kRed.WithAlpha(0.5f), {}, {4000, 4000});
     addGround(kBlue.WithAlpha(0.5f), {100, 50}, {3000, 3000});
+    std::vector<Image*> tiles;
     for (int tile = 0; tile < 30; ++tile)
-        addGround(kGreen.WithAlpha(0.6f), {tile % 6 * 230.f - 600, tile / 6 * 310.f - 700}, {90, 130});
+        tiles.push_back(
+            &addGround(kGreen.WithAlpha(0.6f), {tile % 6 * 230.f - 600, tile / 6 * 310.f - 700}, {90, 130}));
     Image& figure = AddBox(Root(), kRed, {}, {40, 40});
     // An opaque bar across the bottom, which the ground need not be laid or cleared under.
     AddBox(Ui(), kBlue, {0, -560}, {2000, 200});
@@ -425,6 +449,97 @@ TEST_F(DrawingTest, AGroundThatTheCameraMovesOverIsMovedAsPixelsAndLooksAsIfDraw
         GetWindow().GetRenderer().ForgetTargets();
         EXPECT_NEAR(step({5, 5}), inFull, 0.1) << "the ground drawn in full, as its pixels were lost";
         EXPECT_EQ(DifferenceFromInFull(), 0);
+    }
+    // A tile in view goes, and then one that the camera steps away from comes back.
+    for (const Vec2 by : {Vec2{}, Vec2{8, 0}}) step(by);
+    tiles[14]->GetNode().SetActive(false);
+    step({});
+    EXPECT_EQ(DifferenceFromInFull(), 0) << "a tile gone";
+    step({-3, 0});
+    tiles[14]->GetNode().SetActive(true);
+    step({-3, 0});
+    EXPECT_EQ(DifferenceFromInFull(), 0) << "a tile back";
+}
+
+// Each kept texture holds pixels drawn from other textures. When those pixels change under quads that stay as they
+// were, as when the atlas writes other pictures over a page that it let go, what was kept is drawn again.
+TEST_P(KeptDrawingTest, WhatWasKeptIsDrawnAgainWhenTheTexturesThatItCameFromChange) {
+    const LeakExemption graphicsDriver;
+    SDL_Renderer* device = GetWindow().Device();
+    constexpr int kSide = 4;
+    SDL_Texture* picture = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+    const auto paint = [&](Pixel colour) {
+        const Bitmap pixels(kSide, kSide, colour);
+        SDL_UpdateTexture(picture, nullptr, pixels.pixels.data(), kSide * sizeof(Pixel));
+    };
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(device, &width, &height);
+    const Rect window{{0, 0}, {1.f * width, 1.f * height}};
+    Batcher batcher(device);
+    batcher.CheckKeptDrawing(true);
+    const auto add = [&](const Rect& box, uint8_t alpha) {
+        const Pixel tint{255, 255, 255, alpha};
+        Vertex* corners = batcher.AddQuad(picture, BlendMode::Normal);
+        // Inside the picture's edges, which a quad that is moved by a sliver would otherwise reach past.
+        corners[0] = {box.min, tint, {0.25f, 0.25f}};
+        corners[1] = {{box.max.x, box.min.y}, tint, {0.75f, 0.25f}};
+        corners[2] = {box.max, tint, {0.75f, 0.75f}};
+        corners[3] = {{box.min.x, box.max.y}, tint, {0.25f, 0.75f}};
+    };
+    // Layers over the window, as a ground or as the first quads, a box that moves over them, and panels that stay.
+    constexpr int kChangesAt = 35;
+    for (const bool ground : {true, false}) {
+        int kept = 0;
+        paint({200, 40, 40, 255});
+        for (int frame = 0; frame < kChangesAt + 3; ++frame) {
+            batcher.SetClip(window);
+            if (ground) batcher.BeginGround({});
+            for (int layer = 0; layer < 3; ++layer) add(window, 120);
+            if (ground) batcher.EndGround();
+            add({{4.f * frame, 100}, {4.f * frame + 30, 130}}, 255);
+            batcher.BeginInterface();
+            for (int layer = 0; layer < 3; ++layer) add({{40, 300}, {width - 40.f, 500}}, 90);
+            if (frame == kChangesAt) paint({40, 200, 40, 255});
+            // The picture is painted again before each run.
+            EXPECT_NO_THROW(batcher.Submit({0, 0, 0, 255}, frame == 0 || frame == kChangesAt, false))
+                << (ground ? "ground" : "first quads") << ", frame " << frame;
+            kept += batcher.LastCheck().has_value();
+        }
+        EXPECT_GT(kept, kChangesAt) << "drawn from what was kept";
+    }
+    SDL_DestroyTexture(picture);
+}
+
+// The window that a player resizes keeps its renderer, and the textures that held what stayed were made for the old
+// size; the atlas, too, makes larger pages for a denser window.
+TEST_P(KeptDrawingTest, AWindowResizedWhileItKeepsItsDrawingLooksAsIfDrawnInFull) {
+    const LeakExemption graphicsDriver;
+    for (const Color color : {kRed.WithAlpha(0.5f), kBlue.WithAlpha(0.4f)})
+        AddBox(Root(), color, {}, {4000, 4000}).SetSortingLayer(SortingLayer::Ground);
+    Image& figure = AddBox(Root(), kGreen, {}, {40, 40});
+    for (const Color color : {kBlue.WithAlpha(0.5f), kGreen.WithAlpha(0.3f)})
+        AddBox(Ui(), color, {0, -300}, {500, 300});
+    Ui().AddChild("Label").AddComponent<Label>().SetText("Resized");
+    // Returns how many frames drew from what was kept.
+    const auto play = [&](int frames) {
+        int kept = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Camera::World().position += Vec2{frame % 2 * 3.f, 0};
+            figure.GetNode().SetAnchoredPosition(Camera::World().position + Vec2{5.f * (frame % 7), 0});
+            Step();
+            GetWindow().GetRenderer().DrawFrame();
+            kept += GetWindow().GetRenderer().GetBatcher().LastCheck().has_value();
+        }
+        return kept;
+    };
+    EXPECT_GT(play(40), 15);
+    // Of the same density, and then of others.
+    for (const WindowSize size : {WindowSize{400, 640}, WindowSize{540, 960}, WindowSize{360, 640}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        SetWindowSize(size);
+        EXPECT_GT(play(6), 1);
+        EXPECT_EQ(Capture().width, size.width);
     }
 }
 
