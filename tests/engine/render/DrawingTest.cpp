@@ -254,6 +254,30 @@ TEST_F(DrawingTest, APictureShownManyTimesCountsOnceTowardsWhatAFrameMoves) {
     EXPECT_EQ(renderer.DrawCallsOfLastFrame(), 1);
 }
 
+TEST_F(DrawingTest, PicturesThatTakeSeveralFramesToMoveShowInEachOfThem) {
+    // The large picture takes all that the first frame of the move has time for, so the small ones after it are drawn
+    // from their old page until a later frame moves them.
+    AddBox(Ui(), kGreen, {}, {1200, 1200}).SetSprite("icon/crown");
+    AddBox(Ui(), kRed, {-250, -450}, {100, 100}).SetSprite("icon/anvil");
+    AddBox(Ui(), kRed, {250, -450}, {100, 100}).SetSprite("icon/plain-square");
+    Capture();
+    Renderer& renderer = GetWindow().GetRenderer();
+    for (const char* name : {"icon/heart-plus", "icon/plain-circle"}) {
+        Image& huge = AddBox(Ui(), kBlue, {}, {4000, 4000});
+        huge.SetSprite(name);
+        const LeakExemption graphicsDriver;
+        renderer.DrawFrame();
+        huge.GetNode().SetActive(false);
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        const LeakExemption graphicsDriver;
+        renderer.DrawFrame();
+        const Bitmap drawn = renderer.ReadPixels();
+        EXPECT_EQ(SeenIn(drawn, {250, -450}), "r") << "frame " << frame;
+        EXPECT_EQ(SeenIn(drawn, {0, -150}), "g") << "frame " << frame;
+    }
+}
+
 TEST_F(DrawingTest, OnlyWhatTouchesTheViewAndTheMaskIsSentAndNothingOutsideThem) {
     struct Case {
         const char* where;
