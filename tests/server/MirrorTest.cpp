@@ -111,27 +111,34 @@ protected:
         };
     }
 
+    /// No faster than the game can kill: the server pays no more.
+    void TakeTimeFor(int kills) {
+        constexpr double kKillsPerSecond = 5;
+        SetUtcNow(UtcNow().AddSeconds(kills / kKillsPerSecond));
+        Step();
+    }
+
     void RunDungeon(TYPE_DUNGEON kind, int stage, Callback done) {
         const int season = data.GetUserDungeonInfo(kind)->SeasonIdx;
         data.DungeonBattleData.SetDungeonBattleData(kind, Roll(1, 2), stage, Roll(1, 2), false, false, season);
         const auto row = Zun::GetTable<Zun::Dungeon>().GetData({1, stage});
+        TakeTimeFor(row.clear_cnt);
         network.SendUpdateDungeonStage(kind, true, {{row.skip_monster_idx, row.skip_monster_idx ? 2 : 0}}, 100, done);
     }
 
     void RunGoodsDungeon(Callback done) {
         data.DungeonBattleData.DungeonFloor = 10;
-        network.SendUpdateGoodsDungeon(RollKind<TYPE_DUNGEON>(3, 4), Roll(1, 40), Roll(0, 3) == 0, done);
+        const int kills = Roll(1, 40);
+        TakeTimeFor(kills);
+        network.SendUpdateGoodsDungeon(RollKind<TYPE_DUNGEON>(3, 4), kills, Roll(0, 3) == 0, done);
     }
 
     std::vector<Move> BattleMoves() {
         return {
             {"hunt", "Hunter",
              [this](Callback done) {
-                 // No faster than the game can kill: the server pays no more.
-                 constexpr double kKillsPerSecond = 5;
                  const int kills = Roll(1, 100);
-                 SetUtcNow(UtcNow().AddSeconds(kills / kKillsPerSecond));
-                 Step();
+                 TakeTimeFor(kills);
                  network.SendHunter(kills, done);
              }},
             {"stage", "UpdateHunterStage",

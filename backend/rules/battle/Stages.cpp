@@ -23,7 +23,7 @@ constexpr Moment kShortestStageSeconds = 10;
 
 /// A stage's kills are reported in batches, and a dungeon's only at the end of the run.
 constexpr int kReportsPerStage = 4;
-/// The game makes no more: the strongest hero kills about three a second where monsters come fastest.
+/// More than the game can make: the strongest hero kills about three a second where monsters come fastest.
 constexpr Moment kFastestKillsPerSecond = 5;
 constexpr int kLongestRunKills = 100;
 /// Kills are paid no faster than the game can make them: the allowance grows at the fastest pace up to what a run
