@@ -30,6 +30,11 @@ constexpr int kFilterReach = 1;
 constexpr int kPadding = 2 * kFilterReach;
 /// Lets pictures that are no longer shown fill this many pages more than those in use needed, before those are moved.
 constexpr size_t kSparePages = 1;
+/// The share of a page that the pictures of a frame may fill and still be moved together onto one.
+constexpr double kGatheredShare = 0.5;
+/// Frames running (about a second) whose pictures lie on more pages than they need before they are gathered: a screen
+/// that is passed through is left alone.
+constexpr int kSpreadFramesBeforeMove = 60;
 /// A few milliseconds of rasterising. Pictures are moved only in frames that have not yet rasterised that much, so
 /// that a move spreads over frames rather than stalling one, and waits while a screen opens.
 constexpr int kRasterisedPixelsPerFrame = 256 * 256;
@@ -159,7 +164,10 @@ Coverage CoverageOf(const Bitmap& bitmap) {
 }  // namespace
 
 const AtlasRegion* Atlas::Find(AtlasKey key) {
-    if (const auto found = regions_.find(key); found != regions_.end()) return &HandOut(key, found->second);
+    if (const auto found = regions_.find(key); found != regions_.end()) {
+        CountShown(found->second);
+        return &HandOut(key, found->second);
+    }
     const auto left = oldRegions_.find(key);
     if (left == oldRegions_.end()) return nullptr;
     if (rasterisedPixels_ < kRasterisedPixelsPerFrame) {
@@ -183,13 +191,29 @@ const AtlasRegion& Atlas::Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft
     const auto side = static_cast<float>(pageSide_);
     const Coverage coverage = CoverageOf(bitmap);
     CheckStillHeld(&key);
-    return HandOut(key, regions_[key] = {shelf.texture,
-                                         (corner + Vec2{0, size.y}) / side,
-                                         (corner + Vec2{size.x, 0}) / side,
-                                         {lowerLeft, lowerLeft + size},
-                                         coverage.shown,
-                                         coverage.opaque,
-                                         coverage.white});
+    AtlasRegion& region = regions_[key] = {shelf.texture,
+                                           (corner + Vec2{0, size.y}) / side,
+                                           (corner + Vec2{size.x, 0}) / side,
+                                           {lowerLeft, lowerLeft + size},
+                                           coverage.shown,
+                                           coverage.opaque,
+                                           coverage.white};
+    CountShown(region);
+    return HandOut(key, region);
+}
+
+void Atlas::CountShown(const AtlasRegion& region) {
+    if (shownRegions_.insert(&region).second) shownPages_.insert(region.texture);
+}
+
+bool Atlas::LastFrameSpread() const {
+    if (shownPages_.size() < 2) return false;
+    double area = 0;
+    for (const AtlasRegion* region : shownRegions_) {
+        const Vec2 size = region->box.Size();
+        area += (size.x + kPadding) * (size.y + kPadding);
+    }
+    return area <= kGatheredShare * pageSide_ * pageSide_;
 }
 
 void Atlas::Clear() {
@@ -203,6 +227,9 @@ void Atlas::Clear() {
     reserved_.clear();
     shelves_.clear();
     regions_.clear();
+    shownRegions_.clear();
+    shownPages_.clear();
+    spreadFrames_ = 0;
     pagesInUse_ = 0;
     ++generation_;
     CheckStillHeld();
@@ -222,6 +249,9 @@ void Atlas::SetDensity(float density) {
 
 void Atlas::Trim() {
     rasterisedPixels_ = 0;
+    spreadFrames_ = LastFrameSpread() ? spreadFrames_ + 1 : 0;
+    shownRegions_.clear();
+    shownPages_.clear();
     if (!oldPages_.empty()) {
         if (std::exchange(oldPagesDrawn_, false)) {
             // Text keeps its glyphs' regions, so it must look them up again to move them.
@@ -234,7 +264,10 @@ void Atlas::Trim() {
         return;
     }
     if (pagesInUse_ == 0) pagesInUse_ = pages_.size();
-    if (pages_.size() > pagesInUse_ + kSparePages) StartMoving();
+    // Pictures are gathered once for each page opened since the last move, so that those which do not fit one after
+    // all are not moved over and over.
+    const bool spread = spreadFrames_ >= kSpreadFramesBeforeMove && pages_.size() > pagesInUse_;
+    if (pages_.size() > pagesInUse_ + kSparePages || spread) StartMoving();
 }
 
 void Atlas::StartMoving() {
@@ -244,6 +277,7 @@ void Atlas::StartMoving() {
     // Moving the map keeps the addresses of its regions, which text may still hold.
     oldRegions_ = std::move(regions_);
     regions_.clear();
+    spreadFrames_ = 0;
     ++generation_;
 }
 
@@ -292,15 +326,31 @@ Atlas::Shelf* Atlas::SnugShelf(int width, int height) {
     return nullptr;
 }
 
+Atlas::Shelf* Atlas::RoomyShelf(int width, int height) {
+    Shelf* roomy = nullptr;
+    for (Shelf& shelf : shelves_) {
+        if (shelf.height >= height && shelf.used + width <= pageSide_ && (!roomy || shelf.height < roomy->height))
+            roomy = &shelf;
+    }
+    return roomy;
+}
+
+bool Atlas::PagesHaveRoomFor(int height) const {
+    return std::ranges::any_of(pages_, [&](const Page& page) { return page.used + height <= pageSide_; });
+}
+
 bool Atlas::HasRoomFor(int width, int height) {
-    const int rounded = ShelfHeight(height);
-    return SnugShelf(width, height) || !reserved_.empty() ||
-           std::ranges::any_of(pages_, [&](const Page& page) { return page.used + rounded <= pageSide_; });
+    return SnugShelf(width, height) || PagesHaveRoomFor(ShelfHeight(height)) || RoomyShelf(width, height) ||
+           !reserved_.empty();
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     if (Shelf* snug = SnugShelf(width, height)) return *snug;
     const int rounded = ShelfHeight(height);
+    // Rather than open a page, a bitmap goes beside taller ones, so that the pictures of a frame lie on few pages.
+    if (!PagesHaveRoomFor(rounded)) {
+        if (Shelf* roomy = RoomyShelf(width, height)) return *roomy;
+    }
     Page& page = PageFor(rounded);
     shelves_.push_back({page.texture, page.used, rounded, 0});
     page.used += rounded;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -63,9 +64,10 @@ public:
     /// Clears, and sizes the pages for that many window pixels to a design unit, as far as the device allows.
     void SetDensity(float density);
     int PageSide() const { return pageSide_; }
-    /// Once pictures that are no longer shown have made the atlas open pages beyond those in use and a spare, moves
-    /// those that are still shown to fresh pages, a few in each frame, and then lets the old pages go. So a frame draws
-    /// from few pages, in few calls. Call it between frames.
+    /// Once pictures that are no longer shown have made the atlas open pages beyond those in use and a spare, or the
+    /// pictures of frame after frame lie on more pages than they would fill together, moves those that are still shown
+    /// to fresh pages, a few in each frame, and then lets the old pages go. So a frame draws from few pages, in few
+    /// calls. Call it between frames.
     void Trim();
     /// A driver can take longer than a frame has to make a page, so pages are made ahead of need, one to a call: a
     /// few from the first frame on, and later one beyond those in use, made as soon as the last was taken. So a frame
@@ -106,6 +108,10 @@ private:
 
     /// A shelf that a bitmap of that padded size fits on as it is; none when it needs a new shelf.
     Shelf* SnugShelf(int width, int height);
+    /// The lowest shelf taller than a bitmap of that padded size that has room for it beside what it holds.
+    Shelf* RoomyShelf(int width, int height);
+    /// Whether a page in use has room for a new shelf of that height.
+    bool PagesHaveRoomFor(int height) const;
     Shelf& ShelfFor(int width, int height);
     Page& PageFor(int height);
     SDL_Texture* CreateTexture() const;
@@ -114,6 +120,11 @@ private:
     /// Whether a bitmap of that padded size fits on the pages in use or on one made ahead, without making one.
     bool HasRoomFor(int width, int height);
     void StartMoving();
+    /// Notes that the frame being drawn shows this region.
+    void CountShown(const AtlasRegion& region);
+    /// Whether the pictures that the last frame showed lie on two pages or more, though together they would fill no
+    /// more than half of one.
+    bool LastFrameSpread() const;
     void LetOldPagesGo();
     /// Notes for the debug check that `region`, under `key`, is handed out now.
     const AtlasRegion& HandOut(AtlasKey key, const AtlasRegion& region);
@@ -141,6 +152,11 @@ private:
     int generation_ = 0;
     /// How many pages the pictures in use filled after the last `Clear` or move; zero until a frame has been drawn.
     size_t pagesInUse_ = 0;
+    /// The regions that the frame being drawn shows, each once, and the pages they lie on.
+    std::unordered_set<const AtlasRegion*> shownRegions_;
+    std::unordered_set<SDL_Texture*> shownPages_;
+    /// How many frames running have shown pictures spread over more pages than they need.
+    int spreadFrames_ = 0;
 #ifndef NDEBUG
     /// The generation in which each key, and a region on each page, was last handed out.
     std::unordered_map<AtlasKey, int, Hash> keysHandedOut_;

@@ -234,6 +234,43 @@ TEST_F(DrawingTest, PicturesShownTogetherMoveOffFullPagesToShareOneDrawCall) {
     EXPECT_EQ(Seen({-100, 0}), "g");
 }
 
+TEST_F(DrawingTest, APictureWithNoRoomForARowOfItsOwnGoesBesideATallerOneRatherThanOnAPageOfItsOwn) {
+    // At this window's size a unit is half a pixel. The tall picture takes nearly every row of the first page, but
+    // leaves most of its width.
+    AddBox(Ui(), kRed, {-200, 0}, {600, 3800}).SetSprite("icon/crown");
+    Capture();
+    AddBox(Ui(), kGreen, {200, 0}, {800, 800}).SetSprite("icon/anvil");
+
+    Capture();
+    EXPECT_EQ(GetWindow().GetRenderer().DrawCallsOfLastFrame(), 1);
+    EXPECT_EQ(Seen({200, 0}), "g");
+}
+
+TEST_F(DrawingTest, PicturesShownForAWhileOnTwoPagesTheyWouldNotHalfFillAreGatheredOntoOne) {
+    // At this window's size a unit is half a pixel. A large picture fills most of the first page, and leaves room for
+    // the small one only, so the middle-sized one goes on a second page, drawn under the small one.
+    Image& large = AddBox(Ui(), kRed, {}, {3000, 3000});
+    large.SetSprite("icon/crown");
+    Image& small = AddBox(Ui(), kGreen, {-100, 0}, {200, 200});
+    small.SetSprite("icon/anvil");
+    Capture();
+    large.GetNode().SetActive(false);
+    AddBox(Ui(), kBlue, {100, 0}, {1600, 1600}).SetSprite("icon/anvil");
+    small.GetNode().SetAsLastSibling();
+    Renderer& renderer = GetWindow().GetRenderer();
+    // Each frame sends every quad, rather than laying the steady ones from a texture.
+    renderer.KeepUnchangedBottom(false);
+    const auto callsAfter = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) renderer.DrawFrame();
+        return renderer.DrawCallsOfLastFrame();
+    };
+
+    EXPECT_EQ(callsAfter(30), 2) << "a screen that is passed through is left as it is";
+    EXPECT_EQ(callsAfter(60), 1);
+    EXPECT_EQ(Seen({-100, 0}), "g");
+    EXPECT_EQ(Seen({100, 0}), "b");
+}
+
 TEST_F(DrawingTest, APictureShownManyTimesCountsOnceTowardsWhatAFrameMoves) {
     // The six anvils are one picture of 128 pixels square, so the frame that moves them has time to move the square.
     for (const float x : {-250, 0, 250}) {
