@@ -1,5 +1,7 @@
 #include "tutorial/ZunTutorialSystem.h"
 
+#include <algorithm>
+
 #include "battle/controller/InGameController.h"
 #include "engine/reactive/Timer.h"
 #include "framework/LocalizeExtention.h"
@@ -128,6 +130,11 @@ TYPE_NAVIGATOR ZunTutorialSystem::GetElement(int stepIndex) const {
 TutorialNavigatorElement* ZunTutorialSystem::GetTutorialElement(TYPE_NAVIGATOR type) const {
     const auto found = Navigators.find(type);
     return found == Navigators.end() ? nullptr : found->second.get();
+}
+
+bool ZunTutorialSystem::IsLeadingTo(TYPE_NAVIGATOR type) const {
+    const TutorialNavigatorElement* element = GetTutorialElement(type);
+    return element && std::ranges::find(CurrentArrowTrackers, element) != CurrentArrowTrackers.end();
 }
 
 void ZunTutorialSystem::RunTutorial() {

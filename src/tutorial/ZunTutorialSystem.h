@@ -46,6 +46,8 @@ public:
     /// words in the player's language.
     std::string SpeechKey(const Zun::TutorialData& row) const;
 
+    /// Whether the running step's arrows lead to `type`: it is the step's target or one on the way to it.
+    bool IsLeadingTo(TYPE_NAVIGATOR type) const;
     /// The running step's target and the ones that lead to it, outermost first.
     std::vector<TutorialNavigatorElement*> CurrentArrowTrackers;
     Subject<Zun::TutorialData> OnStartSpeech;

@@ -53,8 +53,16 @@ void PopupEquipEnhancement::Show(const Zun::EquipmentData& data, Config::TYPE_EQ
     for (const auto& row : Zun::GetTable<Zun::Equipment>().DataList()) {
         if (row.type == data.type) _itemIdxList.push_back(row.idx);
     }
-    Tabs[Config::ToInt(TYPE_TAB::LEVEL_UP)]->SetIsOn(true);
-    DrawInfo(TYPE_TAB::LEVEL_UP);
+    const TYPE_TAB tab = OpeningTab();
+    Tabs[Config::ToInt(tab)]->SetIsOn(true);
+    DrawInfo(tab);
+}
+
+PopupEquipEnhancement::TYPE_TAB PopupEquipEnhancement::OpeningTab() {
+    // A player who closed the popup while the guide shows the evolve button would find no arrow to its tab.
+    const bool guidesToEvolve =
+        GameRoot::Instance().TutorialSystem().IsLeadingTo(TYPE_NAVIGATOR::POPUP_EQUIPENHANCEMENT_BUTTON_EVOLUTION);
+    return guidesToEvolve ? TYPE_TAB::EVOLUTION : TYPE_TAB::LEVEL_UP;
 }
 
 UserEquipmentData& PopupEquipEnhancement::Owned() const {

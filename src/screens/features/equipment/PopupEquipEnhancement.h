@@ -30,6 +30,8 @@ protected:
 
 private:
     void SettingTutorial();
+    /// The level-up tab, but the evolution tab while the guide leads to its button.
+    static TYPE_TAB OpeningTab();
     Game::Model::UserEquipmentData& Owned() const;
     int ListPosition() const;
     void DrawInfo(TYPE_TAB type);

@@ -13,7 +13,6 @@
 #include "player/store/PlayerProgress.h"
 #include "screens/features/stage/CellStageList.h"
 #include "tables/rows/StageTables.h"
-#include "tutorial/TutorialNavigatorElement.h"
 #include "tutorial/ZunTutorialSystem.h"
 
 REGISTER_SCREEN(PopupStage, "UI/Popup/PopupStage");
@@ -62,11 +61,8 @@ void PopupStage::Show() {
 /// the row, so the button counts too.
 bool PopupStage::IsGuideOnFirstRow() {
     const ZunTutorialSystem& tutorial = GameRoot::Instance().TutorialSystem();
-    const auto& trackers = tutorial.CurrentArrowTrackers;
-    return std::ranges::any_of(
-        std::array{TYPE_NAVIGATOR::MAIN_BUTTON_STAGE, TYPE_NAVIGATOR::POPUP_STAGE_BUTTON}, [&](TYPE_NAVIGATOR type) {
-            return std::ranges::find(trackers, tutorial.GetTutorialElement(type)) != trackers.end();
-        });
+    return tutorial.IsLeadingTo(TYPE_NAVIGATOR::MAIN_BUTTON_STAGE) ||
+           tutorial.IsLeadingTo(TYPE_NAVIGATOR::POPUP_STAGE_BUTTON);
 }
 
 void PopupStage::DrawInfo() {
