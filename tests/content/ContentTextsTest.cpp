@@ -192,6 +192,24 @@ TEST(ContentTexts, EachLanguageCallsAThingByOneName) {
     }
 }
 
+TEST(ContentTexts, TheDeathGuideNamesWhatItSendsThePlayerToByTheWordsOnIt) {
+    // After a fall the death guide sends the player to two stats of the growth page and to the repeat switch. The
+    // player finds them by the words written on them, so the guide uses those words, in each language.
+    const char* named[] = {"str_stat_atk", "str_stat_hp", "hud_repeat"};
+    const Value* guide = Find("Localize", "idx", Value("death_guide_desc"));
+    ASSERT_NE(guide, nullptr);
+    for (const char* language : kLanguages) {
+        const std::string words = Lower((*guide)[language].AsString());
+        for (const char* key : named) {
+            const Value* label = Find("Localize", "idx", Value(key));
+            ASSERT_NE(label, nullptr) << key;
+            const std::string name = (*label)[language].AsString();
+            EXPECT_NE(words.find(Lower(name)), std::string::npos)
+                << "death_guide_desc in " << language << " does not name \"" << name << "\": " << words;
+        }
+    }
+}
+
 TEST(ContentTexts, NoKeyIsDefinedTwice) {
     std::map<std::string, std::string> homes;
     for (const std::string& file : Assets::List("texts", ".json")) {

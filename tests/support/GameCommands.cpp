@@ -139,6 +139,9 @@ void AddGuidePlayer(Script& script, GameHarness& game) {
     script.Add("expect-no-death-before-gear", [played](Arguments&) { played().ExpectNoDeathBeforeGear(); });
     script.Add("expect-deaths-at-most",
                [played](Arguments& arguments) { played().ExpectDeathsAtMost(arguments.Int()); });
+    script.Add("expect-no-death-on-a-cleared-stage", [played](Arguments&) { played().ExpectNoDeathOnAClearedStage(); });
+    script.Add("expect-moves-on-after-a-death",
+               [played](Arguments& arguments) { played().ExpectMovesOnAfterADeath(arguments.Number()); });
 }
 
 void AddIdlePlayer(Script& script, GameHarness& game) {

@@ -1,14 +1,19 @@
 #include "support/GuidePlayer.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/controller/InGameController.h"
 #include "battle/units/MainCharacter.h"
 #include "engine/core/Format.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Control.h"
 #include "framework/GameRoot.h"
 #include "framework/screens/UISystem.h"
 #include "player/UserDataSystem.h"
+#include "player/store/PlayerGoods.h"
 #include "support/GameHarness.h"
+#include "support/NodeQuery.h"
 #include "support/Script.h"
 #include "support/TutorialGuide.h"
 #include "tutorial/ZunTutorialSystem.h"
@@ -31,8 +36,32 @@ constexpr int kAfterGearChapters = 9;
 
 constexpr std::string_view kBubble = "PopupTutorial/TextSpeechMessage";
 
+constexpr std::string_view kDeathGuide = "PopupDeathGuide";
+/// The bottom tab of the page that the guide's growth chapter showed, and that page's stat names.
+constexpr std::string_view kGrowthTab = "BottomTab1";
+constexpr std::string_view kGrowthPage = "PageGroth";
+constexpr std::string_view kStatNames = "PageGroth/TextStatName";
+constexpr std::string_view kUpgradeButton = "BtnUpgrade";
+constexpr std::string_view kRepeatSwitch = "HUDMain/CheckRepeatBattle";
+constexpr std::string_view kRepeatSwitchOn = "HUDMain/CheckRepeatBattle/On";
+/// How long the player holds one stat's upgrade button before turning to the next, and how many turns it takes at
+/// most before it leaves the page.
+constexpr double kHoldSeconds = 1;
+constexpr int kMostHoldTurns = 200;
+/// Popups closed at most before the player goes to do what the death guide said.
+constexpr int kMostPopupsClosed = 5;
+/// The gold by minute is told every that many minutes.
+constexpr int kGoldEveryMinutes = 5;
+
 UserDataSystem& Player() {
     return GameHarness::Player();
+}
+
+/// A main stage being fought, with the hero on its feet.
+bool IsBattleRunning() {
+    const MainCharacter* hero = InGameController::Hero();
+    return hero && Player().TypeBattle == Config::TYPE_BATTLE::NORMAL && !hero->IsDead() &&
+           !InGameController::Instance().IsPause;
 }
 
 bool IsHeroDownInStage() {
@@ -44,6 +73,36 @@ bool IsHeroDownInStage() {
 int GuideChapter() {
     const ZunTutorialSystem& tutorial = GameRoot::Instance().TutorialSystem();
     return tutorial.IsFinishTutorial() ? Player().TutorialIndex.Get() + 1 : Player().TutorialIndex.Get();
+}
+
+/// Whether `words` hold `name`, in small or capital letters alike.
+bool Holds(std::string_view words, std::string_view name) {
+    const auto lower = [](char letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; };
+    const auto same = [&](char a, char b) { return lower(a) == lower(b); };
+    return !name.empty() && !std::ranges::search(words, name, same).empty();
+}
+
+bool TryTap(GameHarness& game, std::string_view path) {
+    for (const Node* node : NodeQuery::FindVisible(path)) {
+        if (const std::optional<Vec2> point = NodeQuery::ReachablePoint(*node)) {
+            game.TapAt(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsEnabled(const Node& node) {
+    const Control* control = node.GetComponent<Control>();
+    return control && control->Interactable();
+}
+
+/// The node of that name below the nearest node at or above `node` that has one.
+const Node* FindAbove(const Node& node, std::string_view child) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (const Node* found = at->Find(child)) return found;
+    }
+    return nullptr;
 }
 
 std::string Minute(double minute) {
@@ -67,9 +126,11 @@ void GuidePlayer::Play(double seconds) {
 
 void GuidePlayer::Act() {
     if (GameRoot::Instance().UISystem().IsLocked() || game_.IsVisible("PageLoading") || IsReading()) return;
+    if (ReadDeathGuide()) return;
     // In the middle of one of the guide's chapters its popups are its own, and the player waits for its next step.
     const bool isBetweenChapters =
         Player().TutorialSequence.Get() == 1 || GameRoot::Instance().TutorialSystem().IsFinishTutorial();
+    if (isBetweenChapters && isDeathGuideToDo_ && IsBattleRunning()) return FollowDeathGuide();
     if (!isBetweenChapters && !game_.IsVisible("PopupTutorial")) return;
     if (!TutorialGuide::Follow(game_) && isBetweenChapters) TutorialGuide::ClosePopup(game_);
 }
@@ -82,6 +143,66 @@ bool GuidePlayer::IsReading() {
     return !text.empty() && played_ < readUntil_;
 }
 
+bool GuidePlayer::ReadDeathGuide() {
+    const std::vector<Node*> guide = NodeQuery::FindVisible(kDeathGuide);
+    if (guide.empty()) {
+        if (deathGuideSeenAt_ >= 0) isDeathGuideToDo_ = true;
+        deathGuideSeenAt_ = -1;
+        return false;
+    }
+    if (deathGuideSeenAt_ < 0) deathGuideSeenAt_ = played_;
+    std::string words;
+    for (const std::string& text : NodeQuery::TextsAsRead(*guide.front())) words += text + "\n";
+    const double letters = (played_ - deathGuideSeenAt_ - kGlanceSeconds) / kSecondsPerLetter;
+    deathGuideRead_ =
+        words.substr(0, static_cast<std::size_t>(std::clamp(letters, 0.0, static_cast<double>(words.size()))));
+    // Once it is read to its end, the player closes it rather than wait.
+    if (deathGuideRead_.size() == words.size()) TutorialGuide::ClosePopup(game_);
+    return true;
+}
+
+void GuidePlayer::FollowDeathGuide() {
+    isDeathGuideToDo_ = false;
+    for (int closed = 0; closed < kMostPopupsClosed && TutorialGuide::ClosePopup(game_); ++closed) Rest(kLookSeconds);
+    SpendOnNamedStats();
+    SwitchOffRepeatIfNamed();
+}
+
+bool GuidePlayer::IsNamedInDeathGuide(std::string_view name) const {
+    return Holds(deathGuideRead_, name);
+}
+
+void GuidePlayer::SpendOnNamedStats() {
+    if (!game_.IsVisible(kGrowthPage) && !TryTap(game_, kGrowthTab)) return;
+    Rest(kLookSeconds);
+    std::vector<const Node*> buttons;
+    for (const Node* name : NodeQuery::FindVisible(kStatNames)) {
+        const std::vector<std::string> texts = NodeQuery::Texts(*name);
+        if (texts.empty() || !IsNamedInDeathGuide(texts.front())) continue;
+        if (const Node* button = FindAbove(*name, kUpgradeButton)) buttons.push_back(button);
+    }
+    for (int turn = 0; turn < kMostHoldTurns; ++turn) {
+        bool held = false;
+        for (const Node* button : buttons) {
+            if (!NodeQuery::IsVisible(*button) || !IsEnabled(*button)) continue;
+            std::optional<Vec2> point = NodeQuery::ReachablePoint(*button);
+            if (!point && TutorialGuide::DragIntoView(game_, *button)) point = NodeQuery::ReachablePoint(*button);
+            if (!point) continue;
+            Hold(*point, kHoldSeconds);
+            held = true;
+        }
+        if (!held) break;
+    }
+    if (game_.IsVisible(kGrowthPage)) TryTap(game_, kGrowthTab);
+    Rest(kLookSeconds);
+}
+
+void GuidePlayer::SwitchOffRepeatIfNamed() {
+    if (game_.IsVisible(kRepeatSwitchOn) && IsNamedInDeathGuide(game_.TextOf(kRepeatSwitch)))
+        TryTap(game_, kRepeatSwitch);
+    Rest(kLookSeconds);
+}
+
 void GuidePlayer::Note() {
     const UserDataSystem& player = Player();
     const Moment now{Minutes(), player.BattleChapter.Get(), player.BattleStage.Get()};
@@ -92,8 +213,17 @@ void GuidePlayer::Note() {
     stageLog_.NoteExperience(now.minute, player.Level.Get(), GameHarness::LevelsOfExperienceHeld());
 
     const bool isDead = IsHeroDownInStage();
-    if (isDead && !wasDead_) deaths_.push_back(now);
+    // The fall moves the battle a stage back at once, so a death is told at the stage last fought on its feet.
+    if (isInStage && !isDead) fought_ = now;
+    if (isDead && !wasDead_) {
+        deaths_.push_back({now.minute, fought_.chapter, fought_.stage});
+        // A player who has read the death guide before does what it said again, whether or not it shows again.
+        isDeathGuideToDo_ = !deathGuideRead_.empty();
+    }
     wasDead_ = isDead;
+
+    while (std::ssize(goldByMinute_) <= static_cast<int>(now.minute))
+        goldByMinute_.push_back(UserData<PlayerGoods>().Gold.Get());
 
     for (int chapter = 1; chapter <= GuideChapter(); ++chapter) guideChapters_.try_emplace(chapter, now.minute);
     if (finishedAt_ < 0 && GameRoot::Instance().TutorialSystem().IsFinishTutorial()) finishedAt_ = now.minute;
@@ -101,6 +231,12 @@ void GuidePlayer::Note() {
 
 void GuidePlayer::Rest(double seconds) {
     played_ += game_.Pass(seconds);
+}
+
+void GuidePlayer::Hold(Vec2 point, double seconds) {
+    const DateTime before = game_.UtcNow();
+    game_.HoldAt(point, seconds);
+    played_ += (game_.UtcNow() - before).TotalSeconds();
 }
 
 std::string GuidePlayer::Report() const {
@@ -118,7 +254,13 @@ std::string GuidePlayer::Report() const {
     report += fmt::format("\ndeaths: {}", deaths_.size());
     for (const Moment& moment : deaths_)
         report += fmt::format(" {}-{} ({})", moment.chapter, moment.stage, Minute(moment.minute));
-    report += "\n" + stageLog_.Table(Minutes()) + "\n" + stageLog_.ExperienceLine();
+    report += "\n" + stageLog_.Table(Minutes()) + "\ngold by minute:";
+    for (int minute = 0; minute < std::ssize(goldByMinute_); minute += kGoldEveryMinutes)
+        report += fmt::format(" {}:{}", minute, goldByMinute_[minute]);
+    const HeldBack heldBack = LongestHeldBack();
+    report += fmt::format("\nlongest below the furthest stage: {:.1f} minutes from minute {}\n", heldBack.minutes,
+                          Minute(heldBack.from));
+    report += stageLog_.ExperienceLine();
     const UserDataSystem& player = Player();
     report +=
         fmt::format("\nafter {:.1f} minutes of play: chapter {} stage {}, highest {}-{}, level {}, guide chapter {}",
@@ -129,6 +271,48 @@ std::string GuidePlayer::Report() const {
 
 void GuidePlayer::ExpectDeathsAtMost(int most) const {
     if (std::ssize(deaths_) > most) Fail("The hero fell {} times, more than {}:\n{}", deaths_.size(), most, Report());
+}
+
+GuidePlayer::HeldBack GuidePlayer::LongestHeldBack() const {
+    const auto place = [](const Moment& moment) { return std::pair{moment.chapter, moment.stage}; };
+    std::pair furthest{0, 0};
+    double since = -1;
+    HeldBack longest{-1, 0};
+    const auto endStretch = [&](double minute) {
+        if (since >= 0 && minute - since > longest.minutes) longest = {since, minute - since};
+        since = -1;
+    };
+    for (const Moment& moment : stages_) {
+        if (place(moment) >= furthest) {
+            endStretch(moment.minute);
+            furthest = place(moment);
+        } else if (since < 0) {
+            since = moment.minute;
+        }
+    }
+    endStretch(Minutes());
+    return longest;
+}
+
+void GuidePlayer::ExpectMovesOnAfterADeath(double minutes) const {
+    const HeldBack heldBack = LongestHeldBack();
+    if (heldBack.minutes > minutes)
+        Fail(
+            "From minute {:.1f}, the hero stood {:.1f} minutes below the furthest stage it had reached, more than {}, "
+            "holding {} gold now:\n{}",
+            heldBack.from, heldBack.minutes, minutes, UserData<PlayerGoods>().Gold.Get(), Report());
+}
+
+void GuidePlayer::ExpectNoDeathOnAClearedStage() const {
+    for (const Moment& death : deaths_) {
+        std::pair furthest{0, 0};
+        for (const Moment& moment : stages_) {
+            if (moment.minute <= death.minute) furthest = std::max(furthest, std::pair{moment.chapter, moment.stage});
+        }
+        if (std::pair{death.chapter, death.stage} < furthest)
+            Fail("At minute {:.1f} the hero fell on {}-{}, below {}-{} that it had reached:\n{}", death.minute,
+                 death.chapter, death.stage, furthest.first, furthest.second, Report());
+    }
 }
 
 void GuidePlayer::ExpectNoDeathBeforeGear() const {

@@ -1,5 +1,6 @@
 #include "support/NodeQuery.h"
 
+#include <algorithm>
 #include <regex>
 #include <unordered_map>
 
@@ -129,6 +130,24 @@ std::vector<std::string> NodeQuery::Texts(const Node& node) {
     VisitVisible(node, [&](const Node& each, int) {
         if (const Label* label = ShownLabel(each)) texts.push_back(label->PlainText());
     });
+    return texts;
+}
+
+std::vector<std::string> NodeQuery::TextsAsRead(const Node& node) {
+    struct Shown {
+        Rect box;
+        std::string text;
+    };
+    std::vector<Shown> shown;
+    VisitVisible(node, [&](const Node& each, int) {
+        if (const Label* label = ShownLabel(each)) shown.push_back({each.WorldRect(), label->PlainText()});
+    });
+    // y grows upwards: the higher top edge is read first.
+    std::ranges::stable_sort(shown, [](const Shown& a, const Shown& b) {
+        return a.box.max.y != b.box.max.y ? a.box.max.y > b.box.max.y : a.box.min.x < b.box.min.x;
+    });
+    std::vector<std::string> texts;
+    for (Shown& each : shown) texts.push_back(std::move(each.text));
     return texts;
 }
 

@@ -22,6 +22,9 @@ std::vector<Node*> FindVisible(std::string_view path);
 
 /// The texts shown at and below `node`, without their tags.
 std::vector<std::string> Texts(const Node& node);
+/// The same texts in the order a reader takes them: from the top of the screen down, and from left to right along a
+/// line.
+std::vector<std::string> TextsAsRead(const Node& node);
 /// A line for each visible label at and below `node` whose text spills out of it, is cut by the edge of a list, a
 /// mask or the screen, or is a text key, such as "common_ok", where its words should be.
 std::vector<std::string> MisfitLabels(const Node& node);
