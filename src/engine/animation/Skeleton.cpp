@@ -1,5 +1,6 @@
 #include "engine/animation/Skeleton.h"
 
+#include "engine/core/FrameCosts.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/layout/LayoutElement.h"
@@ -10,6 +11,7 @@ void Skeleton::Load(std::string name, std::function<void()> onLoaded) {
     loading_.Renew();
     auto finish = [this, name = std::move(name), onLoaded = std::move(onLoaded), asked = Time::Frame()] {
         if (Time::Frame() == asked) return;
+        const FrameCosts::Section cost("loading skeletons");
         loading_.Renew();
         SetData(name);
         if (onLoaded) onLoaded();

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/FrameCosts.h"
 #include "engine/host/Application.h"
 #include "engine/host/SystemEvents.h"
 #include "engine/host/Window.h"
@@ -49,7 +50,7 @@ Clock::duration ThreadCpuTime() {
 /// Steps the scene by the time that has really passed, no more often than the target frame rate.
 class FramePacer {
 public:
-    explicit FramePacer(Window& window) : window_(window) {}
+    explicit FramePacer(Window& window) : window_(window) { FrameCosts::Enable(longFrame_.has_value()); }
 
     void Step() {
         const int rate = std::max(Application::Current().targetFrameRate, 1);
@@ -66,9 +67,12 @@ private:
     void LogIfLong(Clock::duration took, Clock::duration cpu) const {
         using Milliseconds = std::chrono::duration<double, std::milli>;
         const double milliseconds = Milliseconds(took).count();
-        if (!longFrame_ || milliseconds <= *longFrame_) return;
-        Log::Info("A frame took {:.0f} ms, {:.0f} ms of it on the main thread, in {} draw calls", milliseconds,
-                  Milliseconds(cpu).count(), window_.GetRenderer().DrawCallsOfLastFrame());
+        if (!longFrame_) return;
+        const std::string costs = FrameCosts::TakeSummary();
+        if (milliseconds <= *longFrame_) return;
+        Log::Info("A frame took {:.0f} ms, {:.0f} ms of it on the main thread, in {} draw calls{}{}", milliseconds,
+                  Milliseconds(cpu).count(), window_.GetRenderer().DrawCallsOfLastFrame(), costs.empty() ? "" : ": ",
+                  costs);
     }
 
     Window& window_;

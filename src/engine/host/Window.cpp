@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/FrameCosts.h"
 #include "engine/core/Strings.h"
 #include "engine/host/LeakExemption.h"
 #include "engine/render/Renderer.h"
@@ -63,7 +64,9 @@ Window::~Window() {
 
 void Window::Present() {
     const LeakExemption drivers;
-    if (renderer_->DrawFrame(/*onScreen=*/true)) SDL_RenderPresent(device_);
+    if (!renderer_->DrawFrame(/*onScreen=*/true)) return;
+    const FrameCosts::Section cost("presenting");
+    SDL_RenderPresent(device_);
 }
 
 Bitmap Window::Capture() {

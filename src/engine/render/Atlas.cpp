@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/FrameCosts.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -35,9 +36,6 @@ constexpr double kGatheredShare = 0.5;
 /// Frames running (about a second) whose pictures lie on more pages than they need before they are gathered: a screen
 /// that is passed through is left alone.
 constexpr int kSpreadFramesBeforeMove = 60;
-/// A few milliseconds of rasterising. Pictures are moved only in frames that have not yet rasterised that much, so
-/// that a move spreads over frames rather than stalling one, and waits while a screen opens.
-constexpr int kRasterisedPixelsPerFrame = 256 * 256;
 
 /// Hands what the frame has sent to the driver, so that a driver that rasterises on threads of its own starts on it
 /// while this thread goes on to other work.
@@ -163,18 +161,17 @@ Coverage CoverageOf(const Bitmap& bitmap) {
 
 }  // namespace
 
-const AtlasRegion* Atlas::Find(AtlasKey key) {
+const AtlasRegion* Atlas::Find(AtlasKey key, bool largeMovesAside) {
     if (const auto found = regions_.find(key); found != regions_.end()) {
         CountShown(found->second);
         return &HandOut(key, found->second);
     }
     const auto left = oldRegions_.find(key);
     if (left == oldRegions_.end()) return nullptr;
-    if (rasterisedPixels_ < kRasterisedPixelsPerFrame) {
-        const Vec2 size = left->second.box.Size();
-        if (HasRoomFor(static_cast<int>(size.x) + kPadding, static_cast<int>(size.y) + kPadding)) return nullptr;
-        moveWaitsForPage_ = true;
-    }
+    const Vec2 size = left->second.box.Size();
+    if (rasterisedPixels_ < kRasterisedPixelsPerFrame && !(largeMovesAside && MovesAside(key)) &&
+        HasRoomWithoutMaking(static_cast<int>(size.x), static_cast<int>(size.y)))
+        return nullptr;
     oldPagesDrawn_ = true;
     return &HandOut(key, left->second);
 }
@@ -184,6 +181,7 @@ const AtlasRegion& Atlas::Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft
     Shelf& shelf = ShelfFor(padded.width, padded.height);
     const SDL_Rect place{shelf.used, shelf.top, padded.width, padded.height};
     shelf.used += padded.width;
+    const FrameCosts::Section cost("atlas uploads");
     SDL_UpdateTexture(shelf.texture, &place, padded.pixels.data(), padded.width * sizeof(Pixel));
 
     const Vec2 corner{place.x + 1.f, place.y + 1.f};
@@ -339,6 +337,20 @@ bool Atlas::PagesHaveRoomFor(int height) const {
     return std::ranges::any_of(pages_, [&](const Page& page) { return page.used + height <= pageSide_; });
 }
 
+bool Atlas::MovesAside(AtlasKey key) const {
+    if (regions_.contains(key)) return false;
+    const auto left = oldRegions_.find(key);
+    return left != oldRegions_.end() &&
+           left->second.box.Width() * left->second.box.Height() > kRasterisedPixelsPerFrame;
+}
+
+bool Atlas::HasRoomWithoutMaking(int width, int height) {
+    // The first page is made for the first frame that draws a picture.
+    if ((pages_.empty() && oldPages_.empty()) || HasRoomFor(width + kPadding, height + kPadding)) return true;
+    if (!oldPages_.empty()) moveWaitsForPage_ = true;
+    return false;
+}
+
 bool Atlas::HasRoomFor(int width, int height) {
     return SnugShelf(width, height) || PagesHaveRoomFor(ShelfHeight(height)) || RoomyShelf(width, height) ||
            !reserved_.empty();
@@ -402,6 +414,7 @@ void Atlas::CheckStillHeld([[maybe_unused]] const AtlasKey* added) {
 }
 
 SDL_Texture* Atlas::CreateTexture() const {
+    const FrameCosts::Section cost("making atlas pages");
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSide_, pageSide_);
     if (!texture) Fail("Cannot create a texture: {}", SDL_GetError());

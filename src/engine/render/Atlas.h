@@ -40,6 +40,9 @@ struct AtlasRegion {
 /// Packs the sprites and glyphs in use into a few large textures, so that most of a frame is one draw call.
 class Atlas {
 public:
+    /// A few milliseconds of rasterising. Pictures are moved only in frames that have not yet rasterised that much, so
+    /// that a move spreads over frames rather than stalling one, and waits while a screen opens.
+    static constexpr int kRasterisedPixelsPerFrame = 256 * 256;
     /// The longest side of a bitmap that can be added.
     static constexpr int kMaxSide = 2046;
     /// The side of a page at the pixel density of a window 540 wide; denser windows get larger pages, so that the
@@ -54,11 +57,24 @@ public:
     /// Regions stay valid until the generation changes. None means that the bitmap must be added. While the pictures in
     /// use move to fresh pages, one that is still on an old page counts as missing as long as this frame has time to
     /// move it.
-    const AtlasRegion* Find(AtlasKey key);
+    ///
+    /// With `largeMovesAside`, the caller moves a picture too large to be rasterised again within a frame by other
+    /// means: it is found on its old page, and `LeftBehind` tells so, until a fresh region is added under its key.
+    const AtlasRegion* Find(AtlasKey key, bool largeMovesAside = false);
+    /// Whether the key's region lies on a page that the pictures in use are moving from, and is too large to be
+    /// rasterised again within a frame.
+    bool MovesAside(AtlasKey key) const;
+    /// Whether the key has a region on a page in use, without counting it as shown.
+    bool Holds(AtlasKey key) const { return regions_.contains(key); }
+    /// Whether a bitmap of that size can be added without making a page within the frame. When it cannot, a move
+    /// waits for a page to be made ahead.
+    bool HasRoomWithoutMaking(int width, int height);
     const AtlasRegion& Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft = {});
     /// The frame being drawn rasterises that many pixels for the atlas. Pictures move only in frames that rasterise
     /// little.
     void CountRasterised(int pixels) { rasterisedPixels_ += pixels; }
+    /// What the frame being drawn, or the last one, has rasterised.
+    int RasterisedPixels() const { return rasterisedPixels_; }
 
     void Clear();
     /// Clears, and sizes the pages for that many window pixels to a design unit, as far as the device allows.

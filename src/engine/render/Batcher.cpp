@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include "engine/core/FrameCosts.h"
 #include "engine/core/Log.h"
 #include "engine/render/HeldInterface.h"
 #include "engine/render/QuadCut.h"
@@ -534,6 +535,7 @@ Rect Batcher::ReachOf(std::span<const int> quads) const {
 
 bool Batcher::Keep(std::span<const int> quads, const std::vector<Drawn>& drawn, Pixel background) {
     if (!kept_.texture) {
+        const FrameCosts::Section cost("making kept textures");
         kept_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                           static_cast<int>(window_.Width()), static_cast<int>(window_.Height()));
         if (!kept_.texture) {

@@ -6,6 +6,7 @@
 
 #include <limits>
 
+#include "engine/core/FrameCosts.h"
 #include "engine/render/Squares.h"
 
 namespace {
@@ -253,6 +254,7 @@ std::vector<Band> HeldInterface::WithSteady(std::span<const DrawnQuad> drawn, st
 bool HeldInterface::MakeTexture(Vec2 size) {
     if (unable_) return false;
     if (texture_) return true;
+    const FrameCosts::Section cost("making kept textures");
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                  static_cast<int>(size.x), static_cast<int>(size.y));
     if (!texture_ || SDL_SetTextureBlendMode(texture_, Weighted()) != 0 ||

@@ -85,7 +85,7 @@ Vec2 SquareEdgeAt(float degrees) {
 }  // namespace
 
 void Painter::Draw(Sprite sprite, const Rect& box, const Paint& paint) {
-    if (Shows(box)) Emit(RegionFor(sprite, box.Size(), paint.form), box, kWhole, paint);
+    if (Shows(box)) Emit(RegionFor(sprite, box.Size(), paint), box, kWhole, paint);
 }
 
 void Painter::Draw(Sprite sprite, const Rect& box, const Transform& placement, const Paint& paint) {
@@ -96,7 +96,7 @@ void Painter::Draw(Sprite sprite, const Rect& box, const Transform& placement, c
 
 void Painter::DrawPosed(Sprite sprite, const Rect& box, const Transform& pose, float restingScale, const Paint& paint) {
     if (!Shows(pose.Apply(box))) return;
-    const AtlasRegion& region = RegionFor(sprite, box.Size() * restingScale, paint.form);
+    const AtlasRegion& region = RegionFor(sprite, box.Size() * restingScale, paint);
     const Transform outer = std::exchange(toPixels_, toPixels_ * pose);
     Emit(region, box, kWhole, paint);
     toPixels_ = outer;
@@ -104,7 +104,7 @@ void Painter::DrawPosed(Sprite sprite, const Rect& box, const Transform& pose, f
 
 void Painter::DrawPart(Sprite sprite, const Rect& box, const Rect& part, const Paint& paint) {
     const Rect shown{PointIn(box, part.min), PointIn(box, part.max)};
-    if (Shows(shown)) Emit(RegionFor(sprite, box.Size(), paint.form), shown, part, paint);
+    if (Shows(shown)) Emit(RegionFor(sprite, box.Size(), paint), shown, part, paint);
 }
 
 void Painter::DrawSliced(Sprite sprite, const Rect& box, const Paint& paint, float borderScale) {
@@ -122,7 +122,7 @@ void Painter::DrawSliced(Sprite sprite, const Rect& box, const Paint& paint, flo
     const float us[] = {0, slice.left / size.x, 1 - slice.right / size.x, 1};
     const float vs[] = {0, slice.bottom / size.y, 1 - slice.top / size.y, 1};
 
-    const AtlasRegion& region = RegionFor(sprite, size * scale, paint.form);
+    const AtlasRegion& region = RegionFor(sprite, size * scale, paint);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect cell{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
@@ -136,7 +136,7 @@ void Painter::DrawTiled(Sprite sprite, const Rect& box, Vec2 tileSize, const Pai
     const Rect seen = box.Intersection(toPixels_.Inverse().Apply(clip_));
     if (seen.IsEmpty() || !(seen.Width() / tileSize.x * seen.Height() / tileSize.y < kMaxTiles)) return;
 
-    const AtlasRegion& region = RegionFor(sprite, tileSize, paint.form);
+    const AtlasRegion& region = RegionFor(sprite, tileSize, paint);
     const Vec2 first{std::floor((seen.min.x - box.min.x) / tileSize.x),
                      std::floor((seen.min.y - box.min.y) / tileSize.y)};
     const auto cornerOf = [&](int column, int row) {
@@ -153,7 +153,7 @@ void Painter::DrawTiled(Sprite sprite, const Rect& box, Vec2 tileSize, const Pai
 
 void Painter::DrawSector(Sprite sprite, const Rect& box, float amount, bool clockwise, const Paint& paint) {
     if (!Shows(box)) return;
-    const AtlasRegion& region = RegionFor(sprite, box.Size(), paint.form);
+    const AtlasRegion& region = RegionFor(sprite, box.Size(), paint);
     const Pixel color = ToPixel(paint.color, alpha_, grey_);
     const float end = std::min(amount, 1.f) * 360;
     const float turn = clockwise ? 1 : -1;
@@ -190,7 +190,8 @@ void Painter::DrawRegion(const AtlasRegion& region, const Rect& box, const Paint
     Emit(region, box, kWhole, paint);
 }
 
-const AtlasRegion& Painter::RegionFor(Sprite sprite, Vec2 drawnSize, SpriteForm form) {
+const AtlasRegion& Painter::RegionFor(Sprite sprite, Vec2 drawnSize, const Paint& paint) {
+    SpriteForm form = paint.form;
     const SpriteSource* source = sprite.Source();
     if (!source) {
         const AtlasRegion* white = atlas_.Find({});
@@ -206,8 +207,21 @@ const AtlasRegion& Painter::RegionFor(Sprite sprite, Vec2 drawnSize, SpriteForm 
 
     const int variant = (stepX - kSmallestStep) << 16 | (stepY - kSmallestStep) << 8 | static_cast<int>(form);
     const AtlasKey key{source, static_cast<uint64_t>(variant)};
-    if (const AtlasRegion* region = atlas_.Find(key)) return *region;
     const PictureRequest request{key, source, PixelsAt(stepX, native.x), PixelsAt(stepY, native.y), form};
+    // Asked for already, it is drawn from where it will be, not from an old page that a move leaves it on.
+    if (pending_ && pending_->Has(key)) return kPending;
+    if (const AtlasRegion* region = atlas_.Find(key, /*largeMovesAside=*/ahead_ != nullptr)) {
+        if (ahead_ && atlas_.MovesAside(key)) ahead_->Ask(request);
+        return *region;
+    }
+    if (ahead_) {
+        // Drawn wholly transparent, it is not needed yet, as when it is about to fade in.
+        if (ToPixel(paint.color, alpha_, grey_).a == 0) {
+            ahead_->Ask(request);
+            return kPending;
+        }
+        if (const AtlasRegion* region = ahead_->Take(atlas_, key)) return *region;
+    }
     // A picture waiting to be rasterised counts once, however often the frame draws it.
     if (!pending_ || pending_->Add(request)) atlas_.CountRasterised(request.width * request.height);
     return pending_ ? kPending : AddPicture(atlas_, request);

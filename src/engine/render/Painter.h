@@ -7,6 +7,7 @@
 class Atlas;
 class Batcher;
 class PendingPictures;
+class PicturesAhead;
 struct AtlasRegion;
 
 /// What a graphic draws with. Boxes are in the space of the graphic's node; group opacity, greying, clipping and the
@@ -38,6 +39,10 @@ public:
     /// Pictures that the atlas lacks are not drawn but asked of `pending`, so that they can be rasterised together
     /// before the frame is drawn again.
     void GatherMissing(PendingPictures& pending) { pending_ = &pending; }
+    /// Pictures that are not to be seen yet, and large ones that a move of the atlas takes to a fresh page, are asked
+    /// of `ahead` to be rasterised over the frames that follow; one that is needed before it is ready is taken from
+    /// there.
+    void RasteriseAheadWith(PicturesAhead& ahead) { ahead_ = &ahead; }
     /// For drawing the frame again, with what was gathered: what is missing now is rasterised at once.
     void Redraw() {
         pending_ = nullptr;
@@ -56,7 +61,7 @@ public:
     void DrawRegion(const AtlasRegion& region, const Rect& box, const Paint& paint);
 
 private:
-    const AtlasRegion& RegionFor(Sprite sprite, Vec2 drawnSize, SpriteForm form);
+    const AtlasRegion& RegionFor(Sprite sprite, Vec2 drawnSize, const Paint& paint);
     void Emit(const AtlasRegion& region, const Rect& box, const Rect& part, const Paint& paint);
 
     Atlas& atlas_;
@@ -68,5 +73,6 @@ private:
     float alpha_ = 1;
     bool grey_ = false;
     PendingPictures* pending_ = nullptr;
+    PicturesAhead* ahead_ = nullptr;
     bool redrawing_ = false;
 };

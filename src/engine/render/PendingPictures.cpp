@@ -30,6 +30,9 @@ const AtlasRegion& AddRasterised(Atlas& atlas, const PictureRequest& request, co
     return atlas.Add(request.key, bitmap);
 }
 
+/// About a millisecond of uploading.
+constexpr int kUploadedPixelsPerFrame = 512 * 512;
+
 /// Rows of one picture, for one thread to rasterise.
 struct Band {
     size_t picture;
@@ -45,9 +48,12 @@ const AtlasRegion& AddPicture(Atlas& atlas, const PictureRequest& request) {
     return AddRasterised(atlas, request, bitmap, error);
 }
 
+bool PendingPictures::Has(AtlasKey key) const {
+    return std::ranges::find(requests_, key, &PictureRequest::key) != requests_.end();
+}
+
 bool PendingPictures::Add(const PictureRequest& request) {
-    const auto same = [&](const PictureRequest& asked) { return asked.key == request.key; };
-    if (std::any_of(requests_.begin(), requests_.end(), same)) return false;
+    if (Has(request.key)) return false;
     requests_.push_back(request);
     return true;
 }
@@ -82,4 +88,100 @@ void PendingPictures::AddTo(Atlas& atlas) {
     for (size_t picture = 0; picture < requests_.size(); ++picture)
         AddRasterised(atlas, requests_[picture], bitmaps[picture], errors[picture]);
     requests_.clear();
+}
+
+PicturesAhead::~PicturesAhead() {
+    if (!worker_.joinable()) return;
+    worker_.request_stop();
+    changed_.notify_all();
+}
+
+void PicturesAhead::Ask(const PictureRequest& request) {
+    {
+        const std::scoped_lock locked(lock_);
+        if (Knows(request.key)) return;
+        queued_.push_back(request);
+    }
+    if (!worker_.joinable()) worker_ = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+    changed_.notify_all();
+}
+
+void PicturesAhead::AddReady(Atlas& atlas) {
+    std::vector<Ready> ready;
+    {
+        const std::scoped_lock locked(lock_);
+        if (ready_.empty()) return;
+        ready = std::move(ready_);
+        ready_.clear();
+    }
+    std::vector<Ready> waiting;
+    int added = 0;
+    for (Ready& picture : ready) {
+        if (atlas.Holds(picture.request.key)) continue;
+        const int pixels = picture.bitmap.width * picture.bitmap.height;
+        // Uploading takes time too: a frame adds one picture, and more while they stay within the budget.
+        if ((added == 0 || added + pixels <= kUploadedPixelsPerFrame) &&
+            atlas.HasRoomWithoutMaking(picture.bitmap.width, picture.bitmap.height)) {
+            AddTo(atlas, picture);
+            added += pixels;
+        } else {
+            waiting.push_back(std::move(picture));
+        }
+    }
+    const std::scoped_lock locked(lock_);
+    for (Ready& picture : waiting) ready_.push_back(std::move(picture));
+}
+
+const AtlasRegion* PicturesAhead::Take(Atlas& atlas, AtlasKey key) {
+    std::unique_lock locked(lock_);
+    const auto queued = std::ranges::find(queued_, key, &PictureRequest::key);
+    if (queued != queued_.end()) {
+        queued_.erase(queued);
+        return nullptr;
+    }
+    changed_.wait(locked, [&] { return !underWay_ || !(underWay_->key == key); });
+    const auto found = std::ranges::find(ready_, key, [](const Ready& ready) { return ready.request.key; });
+    if (found == ready_.end()) return nullptr;
+    const Ready picture = std::move(*found);
+    ready_.erase(found);
+    locked.unlock();
+    return &AddTo(atlas, picture);
+}
+
+void PicturesAhead::Forget() {
+    const std::scoped_lock locked(lock_);
+    queued_.clear();
+    ready_.clear();
+    ++round_;
+}
+
+size_t PicturesAhead::Count() const {
+    const std::scoped_lock locked(lock_);
+    return queued_.size() + (underWay_ ? 1 : 0) + ready_.size();
+}
+
+void PicturesAhead::Work(const std::stop_token& stop) {
+    std::unique_lock locked(lock_);
+    while (changed_.wait(locked, stop, [&] { return !queued_.empty(); })) {
+        const PictureRequest request = underWay_.emplace(queued_.front());
+        queued_.pop_front();
+        const int round = round_;
+        locked.unlock();
+        std::string error;
+        Bitmap bitmap = RasteriseRows(request, 0, request.height, error);
+        locked.lock();
+        if (round == round_) ready_.push_back({request, std::move(bitmap), std::move(error)});
+        underWay_.reset();
+        changed_.notify_all();
+    }
+}
+
+bool PicturesAhead::Knows(AtlasKey key) const {
+    return (underWay_ && underWay_->key == key) ||
+           std::ranges::find(queued_, key, &PictureRequest::key) != queued_.end() ||
+           std::ranges::find(ready_, key, [](const Ready& ready) { return ready.request.key; }) != ready_.end();
+}
+
+const AtlasRegion& PicturesAhead::AddTo(Atlas& atlas, const Ready& ready) {
+    return AddRasterised(atlas, ready.request, ready.bitmap, ready.error);
 }

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/Atlas.h"
@@ -24,6 +30,7 @@ const AtlasRegion& AddPicture(Atlas& atlas, const PictureRequest& request);
 class PendingPictures {
 public:
     bool Empty() const { return requests_.empty(); }
+    bool Has(AtlasKey key) const;
     /// False for a picture already asked for, which is rasterised once.
     bool Add(const PictureRequest& request);
     /// Rasterises them and adds them to the atlas in the order in which they were asked for, then forgets them.
@@ -31,4 +38,50 @@ public:
 
 private:
     std::vector<PictureRequest> requests_;
+};
+
+/// Pictures that frames ask for before they show them, rasterised one after another on a thread of their own over the
+/// frames that follow, so that no frame waits for them: pictures drawn wholly transparent, which are about to be seen,
+/// and large ones that a move of the atlas takes to a fresh page. A frame that comes to show one before it is ready
+/// takes it back when it has not been started, and otherwise waits for it.
+class PicturesAhead {
+public:
+    PicturesAhead() = default;
+    PicturesAhead(const PicturesAhead&) = delete;
+    PicturesAhead& operator=(const PicturesAhead&) = delete;
+    ~PicturesAhead();
+
+    /// Queues it, unless it is queued, under way or ready already.
+    void Ask(const PictureRequest& request);
+    /// Adds those that are ready to the atlas, as far as it has room for them without making a page. Call it between
+    /// frames, after the atlas's trim, so that a picture that moves gets its fresh region in a generation of its own.
+    void AddReady(Atlas& atlas);
+    /// For a frame that must show it now: none when it was not asked for or had not been started, which is then the
+    /// caller's to rasterise; otherwise it waits until it is ready and adds it to the atlas.
+    const AtlasRegion* Take(Atlas& atlas, AtlasKey key);
+    /// Drops every picture asked for, as when the atlas is cleared for another density; one under way is dropped when
+    /// it is done.
+    void Forget();
+    /// How many pictures are queued, under way or ready.
+    size_t Count() const;
+
+private:
+    struct Ready {
+        PictureRequest request;
+        Bitmap bitmap;
+        std::string error;
+    };
+
+    void Work(const std::stop_token& stop);
+    bool Knows(AtlasKey key) const;
+    static const AtlasRegion& AddTo(Atlas& atlas, const Ready& ready);
+
+    mutable std::mutex lock_;
+    std::condition_variable_any changed_;
+    std::deque<PictureRequest> queued_;
+    std::optional<PictureRequest> underWay_;
+    std::vector<Ready> ready_;
+    /// Grows with each `Forget`, so that the picture under way then is dropped when it is done.
+    int round_ = 0;
+    std::jthread worker_;
 };

@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include "engine/core/FrameCosts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Painter.h"
@@ -24,22 +25,37 @@ bool Renderer::DrawFrame(bool onScreen) {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     if (width <= 0 || height <= 0) return false;
     const Transform toPixels = ScreenToWindow({static_cast<float>(width), static_cast<float>(height)});
-    if (std::exchange(density_, toPixels.xAxis.x) != toPixels.xAxis.x) atlas_.SetDensity(density_);
-    atlas_.Trim();
+    if (std::exchange(density_, toPixels.xAxis.x) != toPixels.xAxis.x) {
+        atlas_.SetDensity(density_);
+        ahead_.Forget();
+    }
+    {
+        const FrameCosts::Section cost("atlas trim");
+        atlas_.Trim();
+        ahead_.AddReady(atlas_);
+    }
 
     const int callsBefore = batcher_.DrawCalls();
     Painter painter(atlas_, batcher_, density_);
-    DrawList::CollectGraphics(Scene::Current().Root(), items_);
+    painter.RasteriseAheadWith(ahead_);
+    {
+        const FrameCosts::Section cost("collecting graphics");
+        DrawList::CollectGraphics(Scene::Current().Root(), items_);
+    }
     painter.GatherMissing(pending_);
     DrawItems(painter, toPixels);
     if (!pending_.Empty()) {
         // Rasterised together, the missing pictures hold the frame up for about as long as the largest of them.
         batcher_.Discard();
-        pending_.AddTo(atlas_);
+        {
+            const FrameCosts::Section cost("rasterising pictures");
+            pending_.AddTo(atlas_);
+        }
         painter.Redraw();
         DrawItems(painter, toPixels);
     }
     const bool texturesChanged = std::exchange(atlasGeneration_, atlas_.Generation()) != atlas_.Generation();
+    const FrameCosts::Section cost("submitting");
     const bool drawn = batcher_.Submit(kLetterbox, texturesChanged, onScreen && screenHoldsLastFrame_);
     if (drawn) screenHoldsLastFrame_ = onScreen;
     drawCalls_ = batcher_.DrawCalls() - callsBefore;
@@ -49,6 +65,7 @@ bool Renderer::DrawFrame(bool onScreen) {
 }
 
 void Renderer::DrawItems(Painter& painter, const Transform& toPixels) {
+    const FrameCosts::Section cost("painting");
     const std::array cameras{&Camera::World(), &Camera::Ui()};
     std::array views{toPixels * cameras[0]->ToScreen(), toPixels * cameras[1]->ToScreen()};
     // The world moves by whole pixels, so that its ground can be moved as pixels are.

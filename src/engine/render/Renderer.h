@@ -25,6 +25,7 @@ public:
     /// For when the graphics device has lost its textures.
     void DropTextures() {
         atlas_.Clear();
+        ahead_.Forget();
         batcher_.DropTextures();
         ForgetScreen();
     }
@@ -40,6 +41,10 @@ public:
 
     const Batcher& GetBatcher() const { return batcher_; }
     int DrawCallsOfLastFrame() const { return drawCalls_; }
+    /// The pixels of pictures and glyphs that the last frame rasterised, which it waited for.
+    int PixelsRasterisedInLastFrame() const { return atlas_.RasterisedPixels(); }
+    /// The pictures asked for ahead of being seen that are not in the atlas yet.
+    size_t PicturesAheadOfNeed() const { return ahead_.Count(); }
 
 private:
     /// Draws the graphics gathered for this frame. The first time, the pictures that the atlas lacks are gathered,
@@ -51,6 +56,7 @@ private:
     Batcher batcher_;
     std::vector<DrawItem> items_;
     PendingPictures pending_;
+    PicturesAhead ahead_;
     float density_ = 0;
     int atlasGeneration_ = -1;
     bool screenHoldsLastFrame_ = false;

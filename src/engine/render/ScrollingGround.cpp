@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include "engine/core/FrameCosts.h"
 #include "engine/render/QuadCut.h"
 
 namespace {
@@ -126,6 +127,7 @@ size_t ScrollingGround::Following(const GroundFrame& before, const GroundFrame& 
 bool ScrollingGround::MakeTexture(Vec2 size) {
     if (unable_) return false;
     if (texture_) return true;
+    const FrameCosts::Section cost("making kept textures");
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                  static_cast<int>(size.x), static_cast<int>(size.y));
     if (!texture_) {

@@ -1,12 +1,19 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <array>
 
+#include "engine/core/FrameCosts.h"
 #include "engine/scene/Component.h"
 
 namespace {
 
 constexpr double kLongestDelta = 1.0 / 3;
+/// What each phase and hook is called in the log of a long frame.
+constexpr std::array<const char*, 12> kPhaseNames{"input",  "network",  "loads",  "fixed step",
+                                                  "timers", "routines", "tweens", "animation",
+                                                  "late",   "layout",   "draw",   "end of frame"};
+constexpr std::array<const char*, 3> kHookNames{"fixed updates", "updates", "late updates"};
 
 Scene* current = nullptr;
 
@@ -99,6 +106,7 @@ void Scene::RunFixedSteps(float seconds) {
 }
 
 void Scene::RunStartHooks() {
+    const FrameCosts::Section cost("start hooks");
     while (!unstarted_.empty()) {
         for (const auto& component : std::exchange(unstarted_, {})) {
             if (component) component->Start();
@@ -108,6 +116,7 @@ void Scene::RunStartHooks() {
 
 void Scene::RunHook(int hook) {
     RunStartHooks();
+    const FrameCosts::Section cost(kHookNames[hook]);
     Roster& roster = rosters_[hook];
     // By index, because a hook may enable more components; those wait for the next pass.
     for (size_t i = 0, count = roster.size(); i < count; ++i) {
@@ -117,10 +126,14 @@ void Scene::RunHook(int hook) {
 }
 
 void Scene::RunPhases(Phase first, Phase last) {
-    for (auto phase = static_cast<size_t>(first); phase <= static_cast<size_t>(last); ++phase) phases_[phase].Emit();
+    for (auto phase = static_cast<size_t>(first); phase <= static_cast<size_t>(last); ++phase) {
+        const FrameCosts::Section cost(kPhaseNames[phase]);
+        phases_[phase].Emit();
+    }
 }
 
 void Scene::DestroyDoomed() {
+    const FrameCosts::Section cost("destruction");
     while (!doomed_.empty()) {
         for (const auto& node : std::exchange(doomed_, {})) {
             if (!node) continue;

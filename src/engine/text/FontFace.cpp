@@ -5,6 +5,8 @@
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
+#include "engine/core/FrameCosts.h"
+
 namespace {
 
 constexpr float kUnitsPerEm = 4096;
@@ -56,6 +58,7 @@ bool FontFace::Has(char32_t character) const {
 }
 
 void FontFace::Shape(std::u32string_view text, int begin, int end, std::vector<ShapedGlyph>& glyphs) {
+    const FrameCosts::Section cost("shaping text");
     const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);
     hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data()), static_cast<int>(text.size()),
                         begin, end - begin);

@@ -1,5 +1,6 @@
 #include "engine/text/TextMesh.h"
 
+#include "engine/core/FrameCosts.h"
 #include "engine/core/Unicode.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Painter.h"
@@ -15,6 +16,7 @@ constexpr float kLargestPixelSize = 320;
 const AtlasRegion& GlyphRegion(Atlas& atlas, const ShapedGlyph& glyph, int size, int outline) {
     const AtlasKey key{glyph.face, uint64_t{glyph.id} << 32 | static_cast<uint32_t>(size << 16 | outline)};
     if (const AtlasRegion* region = atlas.Find(key)) return *region;
+    const FrameCosts::Section cost("rasterising glyphs");
     const GlyphBitmap drawn = glyph.face->Rasterise(glyph.id, size / kQuarters, outline / kQuarters);
     atlas.CountRasterised(drawn.bitmap.width * drawn.bitmap.height);
     return atlas.Add(key, drawn.bitmap, drawn.lowerLeft);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/FrameCosts.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/groups/LayoutPass.h"
@@ -114,6 +115,7 @@ Node& Layouts::Load(std::string_view name, Node& parent) {
 Subscription Layouts::LoadAsync(Owner owner, std::string name, Node& parent, std::function<void(Node*)> done) {
     return Timer::WithNextLoads(std::move(owner), [name, parent = Handle<Node>(&parent), done] {
         if (!parent) return;
+        const FrameCosts::Section cost("loading layouts");
         Node* root = nullptr;
         Guarded([&] { root = &Load(name, *parent); });
         done(root);

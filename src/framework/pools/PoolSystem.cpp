@@ -1,5 +1,6 @@
 #include "framework/pools/PoolSystem.h"
 
+#include "engine/core/FrameCosts.h"
 #include "engine/core/TypeName.h"
 #include "engine/reactive/Timer.h"
 #include "engine/render/CanvasGroup.h"
@@ -36,6 +37,7 @@ void PoolSystem::PreLoad(const std::type_info& type, PoolPathAttribute attribute
         return;
     }
     Timer::WithNextLoads(this, [this, &type, attribute, LoadComplete] {
+        const FrameCosts::Section cost("filling pools");
         Node& root = CreateRoot(attribute.IsUI ? *ObjUIPool : *ObjGamePool, "@" + TypeName(type) + "Pool");
         auto& pool = ObjectPools[type] = std::make_unique<PoolRootComponent>(attribute.Path, &root);
         if (LoadComplete) LoadComplete(*pool);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/FrameCosts.h"
 #include "engine/reactive/Timer.h"
 #include "engine/render/Canvas.h"
 #include "engine/ui/Layouts.h"
@@ -57,6 +58,7 @@ void UISystem::FinishNextHud() {
 }
 
 void UISystem::BuildNextHudPiece(const std::shared_ptr<Layouts::Builder>& builder) {
+    const FrameCosts::Section cost("building HUD pieces");
     const auto start = std::chrono::steady_clock::now();
     bool more = false;
     do {
@@ -131,6 +133,7 @@ std::string UISystem::LayoutName(const ScreenRegistry::Entry& entry) {
 }
 
 UIBase* UISystem::BuildInactive(const ScreenRegistry::Entry& entry) {
+    const FrameCosts::Section cost("building screens");
     std::unique_ptr<Node> built;
     Guarded([&] { built = Layouts::Build(LayoutName(entry)); });
     return AddInactive(entry, std::move(built));
@@ -151,6 +154,7 @@ UIBase* UISystem::AddInactive(const ScreenRegistry::Entry& entry, std::unique_pt
 }
 
 void UISystem::Install(const ScreenRegistry::Entry& entry, UIBase& screen) {
+    const FrameCosts::Section cost("installing screens");
     cachedUIs[*entry.type] = &screen;
     const PendingLoad load = std::move(DicPendingOnLoad.extract(*entry.type).mapped());
     screen.SetActive(load.active);
@@ -159,6 +163,7 @@ void UISystem::Install(const ScreenRegistry::Entry& entry, UIBase& screen) {
 
 void UISystem::Open(UIBase& screen, const Loaded<UIBase>& OnLoad, Action OnClose) {
     Log::Info("Opening {}", screen.GetNode().Name());
+    const FrameCosts::Section cost("opening screens");
     screen.BeginOpen();
     screen.Show();
     screen.SetActive(true);

@@ -1,5 +1,8 @@
 #include <SDL_render.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/animation/Skeleton.h"
 #include "engine/host/LeakExemption.h"
 #include "engine/render/Camera.h"
@@ -24,6 +27,9 @@ using testing::SizeIs;
 constexpr Color kRed = Color::Rgb(0xFF0000);
 constexpr Color kGreen = Color::Rgb(0x00FF00);
 constexpr Color kBlue = Color::Rgb(0x0000FF);
+/// Pictures rasterised aside are ready a few frames later; these bound the wait on a loaded machine.
+constexpr int kFramesToWaitForAThread = 500;
+constexpr std::chrono::milliseconds kWhileAThreadWorks(10);
 
 class DrawingTest : public EngineTest {
 protected:
@@ -118,6 +124,18 @@ protected:
         renderer.DrawFrame();
         renderer.KeepUnchangedBottom(true);
         return LargestDifference(frame, renderer.ReadPixels());
+    }
+
+    /// Draws frames until the pictures rasterised aside are in the atlas; false if they never come.
+    bool DrawUntilPicturesAheadAreIn() {
+        Renderer& renderer = GetWindow().GetRenderer();
+        for (int frame = 0; frame < kFramesToWaitForAThread; ++frame) {
+            const LeakExemption graphicsDriver;
+            renderer.DrawFrame();
+            if (renderer.PicturesAheadOfNeed() == 0) return true;
+            std::this_thread::sleep_for(kWhileAThreadWorks);
+        }
+        return false;
     }
 
     std::unique_ptr<SpriteSource> LoadSvg(std::string_view svg) {
@@ -226,6 +244,9 @@ TEST_F(DrawingTest, PicturesShownTogetherMoveOffFullPagesToShareOneDrawCall) {
     second.GetNode().SetActive(false);
     Image& middle = AddBox(Ui(), kBlue, {100, 0}, {1600, 1600});
     middle.SetSprite("icon/anvil");
+    Capture();
+    // The middle-sized one is more than a frame rasterises while it moves, so it moves aside.
+    ASSERT_TRUE(DrawUntilPicturesAheadAreIn());
 
     Capture();
     EXPECT_EQ(GetWindow().GetRenderer().DrawCallsOfLastFrame(), 1);
@@ -266,7 +287,10 @@ TEST_F(DrawingTest, PicturesShownForAWhileOnTwoPagesTheyWouldNotHalfFillAreGathe
     };
 
     EXPECT_EQ(callsAfter(30), 2) << "a screen that is passed through is left as it is";
-    EXPECT_EQ(callsAfter(60), 1);
+    callsAfter(60);
+    // The middle-sized one is more than a frame rasterises while it moves, so it moves aside.
+    ASSERT_TRUE(DrawUntilPicturesAheadAreIn());
+    EXPECT_EQ(callsAfter(1), 1);
     EXPECT_EQ(Seen({-100, 0}), "g");
     EXPECT_EQ(Seen({100, 0}), "b");
 }
@@ -292,8 +316,8 @@ TEST_F(DrawingTest, APictureShownManyTimesCountsOnceTowardsWhatAFrameMoves) {
 }
 
 TEST_F(DrawingTest, PicturesThatTakeSeveralFramesToMoveShowInEachOfThem) {
-    // The large picture takes all that the first frame of the move has time for, so the small ones after it are drawn
-    // from their old page until a later frame moves them.
+    // The large picture is more than a frame has time to rasterise, so it is drawn from its old page until it has been
+    // rasterised aside; the small ones after it are drawn from theirs until a frame moves them.
     AddBox(Ui(), kGreen, {}, {1200, 1200}).SetSprite("icon/crown");
     AddBox(Ui(), kRed, {-250, -450}, {100, 100}).SetSprite("icon/anvil");
     AddBox(Ui(), kRed, {250, -450}, {100, 100}).SetSprite("icon/plain-square");
@@ -306,13 +330,51 @@ TEST_F(DrawingTest, PicturesThatTakeSeveralFramesToMoveShowInEachOfThem) {
         renderer.DrawFrame();
         huge.GetNode().SetActive(false);
     }
-    for (int frame = 0; frame < 4; ++frame) {
+    for (int frame = 0; frame < 4 || (renderer.PicturesAheadOfNeed() > 0 && frame < kFramesToWaitForAThread); ++frame) {
         const LeakExemption graphicsDriver;
         renderer.DrawFrame();
         const Bitmap drawn = renderer.ReadPixels();
         EXPECT_EQ(SeenIn(drawn, {250, -450}), "r") << "frame " << frame;
         EXPECT_EQ(SeenIn(drawn, {0, -150}), "g") << "frame " << frame;
+        EXPECT_LE(renderer.PixelsRasterisedInLastFrame(), Atlas::kRasterisedPixelsPerFrame) << "frame " << frame;
+        if (frame >= 4) std::this_thread::sleep_for(kWhileAThreadWorks);
     }
+    EXPECT_EQ(renderer.PicturesAheadOfNeed(), 0u);
+}
+
+TEST_F(DrawingTest, APictureDrawnUnseenIsRasterisedAheadSoThatTheFrameThatShowsItWaitsForNothing) {
+    // As large as the window, like the curtain that drops at once over a change of stage. The small one is asked for
+    // unseen a frame before it shows, and is drawn whether it is ready by then or not.
+    Image& curtain = AddBox(Ui(), kGreen, {}, kDesignSize);
+    curtain.SetSprite("icon/plain-circle");
+    curtain.SetAlpha(0);
+    Renderer& renderer = GetWindow().GetRenderer();
+    const auto drawFrame = [&] {
+        const LeakExemption graphicsDriver;
+        renderer.DrawFrame();
+        return renderer.ReadPixels();
+    };
+    for (int frame = 0; frame == 0 || (renderer.PicturesAheadOfNeed() > 0 && frame < kFramesToWaitForAThread);
+         ++frame) {
+        drawFrame();
+        EXPECT_EQ(renderer.PixelsRasterisedInLastFrame(), 0) << "frame " << frame;
+        std::this_thread::sleep_for(kWhileAThreadWorks);
+    }
+    ASSERT_TRUE(DrawUntilPicturesAheadAreIn());
+    Image& badge = AddBox(Ui(), kRed, {-250, -400}, {100, 100});
+    badge.SetSprite("icon/plain-square");
+    badge.SetAlpha(0);
+    drawFrame();
+
+    curtain.SetAlpha(1);
+    badge.SetAlpha(1);
+    const Bitmap shown = drawFrame();
+    // The badge may or may not be ready by now; the curtain, as large as the window, is.
+    EXPECT_LT(renderer.PixelsRasterisedInLastFrame(), shown.width * shown.height / 10);
+    EXPECT_EQ(SeenIn(shown, {0, 500}), "g");
+    EXPECT_EQ(SeenIn(shown, {0, -500}), "g");
+    EXPECT_EQ(SeenIn(shown, {-250, -400}), "r");
+    EXPECT_EQ(renderer.PicturesAheadOfNeed(), 0u);
 }
 
 TEST_F(DrawingTest, OnlyWhatTouchesTheViewAndTheMaskIsSentAndNothingOutsideThem) {

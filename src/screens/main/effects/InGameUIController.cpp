@@ -80,15 +80,11 @@ void InGameUIController::BattleLoading(Config::TYPE_BATTLE type, Action action, 
         return;
     }
 
-    ImgStageLoading->SetActive(true);
     steps.Append(Tweens::Fade(*ImgStageLoading, 1, 0))
         .AppendCallback(rebuild)
         .AppendInterval(kTransitionWaitSeconds)
         .Append(Tweens::Fade(*ImgStageLoading, 0, kCurtainFadeSeconds))
-        .OnComplete([this, endAction] {
-            ImgStageLoading->SetActive(false);
-            RunIfSet(endAction);
-        });
+        .OnComplete([endAction] { RunIfSet(endAction); });
 }
 
 void InGameUIController::CharacterHpEffect(bool isStart) {
@@ -127,7 +123,6 @@ void InGameUIController::ClearUI() {
     // A transition that ends with the game cannot lift its own cover.
     transitionCover_.Release();
     ImgStageLoading->SetAlpha(0);
-    ImgStageLoading->SetActive(false);
     CharacterHpEffect(false);
 }
 
