@@ -9,6 +9,7 @@ REGISTER_COMPONENT(Skeleton);
 
 void Skeleton::Load(std::string name, std::function<void()> onLoaded) {
     loading_.Renew();
+    SkeletonData::ReadAhead(name);
     auto finish = [this, name = std::move(name), onLoaded = std::move(onLoaded), asked = Time::Frame()] {
         if (Time::Frame() == asked) return;
         const FrameCosts::Section cost("loading skeletons");

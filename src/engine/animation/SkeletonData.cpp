@@ -1,6 +1,7 @@
 #include "engine/animation/SkeletonData.h"
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 #include "engine/core/Assets.h"
@@ -12,6 +13,8 @@ namespace {
 
 struct SkeletonCache {
     std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> byName;
+    /// Those being read on other threads. Declared last, so that the scene waits for them before anything goes.
+    std::map<std::string, std::future<std::shared_ptr<const SkeletonData>>, std::less<>> beingRead;
 };
 
 std::string FileOf(std::string_view name) {
@@ -25,6 +28,12 @@ Value ReadDescription(std::string_view name) {
     Value rig = Value::FromJson(Assets::Read(FileOf("rigs/" + own["rig"].AsString())));
     rig.Merge(own);
     return rig;
+}
+
+/// Other threads may call it.
+std::shared_ptr<const SkeletonData> ReadSkeleton(std::string name) {
+    const Value description = ReadDescription(name);
+    return SkeletonData::Parse(std::move(name), description);
 }
 
 template <class T>
@@ -54,13 +63,24 @@ float SkeletonAnimation::Track::ValueAt(float time) const {
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Find(std::string_view name) {
-    auto& cache = Scene::Current().Service<SkeletonCache>().byName;
-    if (const auto found = cache.find(name); found != cache.end()) return found->second;
+    SkeletonCache& cache = Scene::Current().Service<SkeletonCache>();
+    if (const auto found = cache.byName.find(name); found != cache.byName.end()) return found->second;
     try {
-        return cache.emplace(name, Parse(std::string(name), ReadDescription(name))).first->second;
+        const auto reading = cache.beingRead.find(name);
+        if (reading == cache.beingRead.end())
+            return cache.byName.emplace(name, ReadSkeleton(std::string(name))).first->second;
+        auto read = std::move(reading->second);
+        cache.beingRead.erase(reading);
+        return cache.byName.emplace(name, read.get()).first->second;
     } catch (const std::runtime_error& error) {
         Fail("Cannot load {}: {}", FileOf(name), error.what());
     }
+}
+
+void SkeletonData::ReadAhead(std::string_view name) {
+    SkeletonCache& cache = Scene::Current().Service<SkeletonCache>();
+    if (cache.byName.contains(name) || cache.beingRead.contains(name)) return;
+    cache.beingRead.emplace(name, std::async(std::launch::async, ReadSkeleton, std::string(name)));
 }
 
 const SkeletonAnimation* SkeletonData::FindAnimation(std::string_view animation) const {

@@ -89,6 +89,9 @@ struct SkeletonData {
 
     /// Reads "skeletons/NAME.json", once for each scene. Fails, naming the file, when it is missing or malformed.
     static std::shared_ptr<const SkeletonData> Find(std::string_view name);
+    /// Starts reading it on another thread, for a `Find` in a later frame, which then waits for what is left. A screen
+    /// that loads the skeletons of a battle would otherwise read a dozen files within one frame.
+    static void ReadAhead(std::string_view name);
     /// Fails when the description is malformed.
     static std::shared_ptr<const SkeletonData> Parse(std::string name, const Value& description);
 

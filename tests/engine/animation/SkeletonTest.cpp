@@ -116,6 +116,16 @@ TEST_F(SkeletonTest, MistakesAreNamed) {
     EXPECT_THAT([&] { skeleton.Play("dance"); }, ThrowsMessage<std::exception>(HasSubstr("no animation \"dance\"")));
 }
 
+TEST_F(SkeletonTest, ASkeletonReadAheadIsReadOnceAndAMissingOneStillFailsNamingItsFile) {
+    for (const char* name : {"10_SkeletonData", "nobody", "10_SkeletonData"}) SkeletonData::ReadAhead(name);
+    const auto ahead = SkeletonData::Find("10_SkeletonData");
+    EXPECT_EQ(ahead->name, "10_SkeletonData");
+    EXPECT_FALSE(ahead->animations.empty());
+    EXPECT_EQ(SkeletonData::Find("10_SkeletonData"), ahead);
+    EXPECT_THAT([&] { SkeletonData::Find("nobody"); },
+                ThrowsMessage<std::exception>(HasSubstr("skeletons/nobody.json")));
+}
+
 TEST_F(SkeletonTest, EveryShippedSkeletonLoadsAndHasItsPictures) {
     const auto files = Assets::List("skeletons", "_SkeletonData.json");
     ASSERT_FALSE(files.empty());
