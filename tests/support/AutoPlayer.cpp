@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/controller/InGameController.h"
+#include "battle/units/MainCharacter.h"
 #include "engine/core/Format.h"
 #include "engine/ui/Control.h"
 #include "framework/screens/UIHelper.h"
@@ -26,6 +27,8 @@ constexpr double kHoldSeconds = 1.2;
 constexpr int kTriesBeforeTappingThrough = 4;
 constexpr int kMostTapsInARow = 12;
 constexpr int kLooksForATarget = 3;
+/// Looks, each of kLookSeconds, for a paused battle to run again: the move to the next stage takes a few seconds.
+constexpr int kLooksForTheBattle = 25;
 constexpr double kBossRetrySeconds = 90;
 constexpr double kResultPatience = 8;
 /// The hero levels gained before a lost trial or dungeon fight is tried again.
@@ -404,6 +407,8 @@ bool AutoPlayer::OpenHeroTab() {
 
 bool AutoPlayer::LevelHero() {
     if (!OpenHeroTab()) return false;
+    // A tap then buys every level that the experience and gold held allow, as a player who found the switch does.
+    if (game_.IsVisible("PageCharacter/ObjMaxOff")) TryTap("PageCharacter/BtnLevelUpMax");
     const bool levelled = IsEnabled("PageCharacter/BtnLevelUp") && TryHold("PageCharacter/BtnLevelUp", kHoldSeconds);
     if (levelled) Used("hero level");
     ClosePage(kHero);
@@ -680,13 +685,14 @@ bool AutoPlayer::EnterDungeons() {
             continue;
         }
         Rest(kLookSeconds);
-        if (IsEnabled("PopupDungeonTicket/BtnConfirmSkip")) {
-            TryTap("PopupDungeonTicket/BtnConfirmSkip");
-        } else {
-            TryTap("PopupDungeonTicket/BtnConfirm");
-        }
-        Rest(kLookSeconds);
+        ConfirmTicket();
+        // While the battle moves on to the next stage the game asks the player to wait; one waits and asks again.
+        if (IsInStage() && InGameController::Instance().IsPause && WaitForTheBattle()) ConfirmTicket();
         // The game may turn the player away, as while the hero's health is low; that fight is still to be tried.
+        if (IsInStage() && InGameController::Hero())
+            Trace("turned away, the battle {}, the hero's health at {:.0f}%",
+                  InGameController::Instance().IsPause ? "paused" : "running",
+                  InGameController::Hero()->HpPercent() * 100);
         if (!IsInStage()) {
             if (way.isPush) lastPushes_[type] = {DungeonProgress(type), Player().Level.Get()};
             Used(feature);
@@ -695,6 +701,17 @@ bool AutoPlayer::EnterDungeons() {
         ClosePage(kBattle);
     }
     return false;
+}
+
+void AutoPlayer::ConfirmTicket() {
+    TryTap(IsEnabled("PopupDungeonTicket/BtnConfirmSkip") ? "PopupDungeonTicket/BtnConfirmSkip"
+                                                          : "PopupDungeonTicket/BtnConfirm");
+    Rest(kLookSeconds);
+}
+
+bool AutoPlayer::WaitForTheBattle() {
+    for (int look = 0; look < kLooksForTheBattle && InGameController::Instance().IsPause; ++look) Rest(kLookSeconds);
+    return !InGameController::Instance().IsPause;
 }
 
 AutoPlayer::Way AutoPlayer::ChooseWay(TYPE_DUNGEON type, const std::vector<Node*>& ways) {
@@ -784,4 +801,9 @@ void AutoPlayer::ExpectUsed(const std::vector<std::string>& features) const {
         if (found == milestones_.end() || found->second.used < 0)
             Fail("The player never used \"{}\":\n{}", feature, Report());
     }
+}
+
+void AutoPlayer::ExpectExperienceStoredAtMost(int most) const {
+    if (stages_.MostLevelsHeld() > most)
+        Fail("The hero held experience for {} levels, more than {}:\n{}", stages_.MostLevelsHeld(), most, Report());
 }

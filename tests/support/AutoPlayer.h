@@ -30,6 +30,8 @@ public:
     std::string Report() const;
     /// Fails unless every named feature has been used.
     void ExpectUsed(const std::vector<std::string>& features) const;
+    /// Fails when the hero has held, at some moment, experience enough for more than `most` levels at once.
+    void ExpectExperienceStoredAtMost(int most) const;
 
 private:
     struct Chore {
@@ -89,6 +91,9 @@ private:
         bool isPush = false;
     };
     /// Of the enabled ways into a dungeon that its floors popup shows, the one to take.
+    void ConfirmTicket();
+    /// Whether the paused battle runs again within a few seconds.
+    bool WaitForTheBattle();
     Way ChooseWay(Config::TYPE_DUNGEON type, const std::vector<Node*>& ways);
     bool EnterArena();
     bool ChallengeTier();

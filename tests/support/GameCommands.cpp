@@ -95,20 +95,22 @@ void AddServer(Script& script, GameHarness& game) {
 void AddAutoPlayer(Script& script, GameHarness& game) {
     // One player for the whole script, so that its notes span the sessions.
     auto player = std::make_shared<std::unique_ptr<AutoPlayer>>();
+    const auto played = [player]() -> AutoPlayer& {
+        if (!*player) Fail("Nobody has played yet");
+        return **player;
+    };
     script.Add("autoplay", [&game, player](Arguments& arguments) {
         if (!*player) *player = std::make_unique<AutoPlayer>(game);
         (*player)->Play(arguments.Number());
     });
-    script.Add("autoplay-report", [player](Arguments&) {
-        if (!*player) Fail("Nobody has played yet");
-        fmt::print("{}\n", (*player)->Report());
-    });
-    script.Add("expect-used", [player](Arguments& arguments) {
-        if (!*player) Fail("Nobody has played yet");
+    script.Add("autoplay-report", [played](Arguments&) { fmt::print("{}\n", played().Report()); });
+    script.Add("expect-used", [played](Arguments& arguments) {
         std::vector<std::string> features;
         while (!arguments.IsEmpty()) features.push_back(arguments.Word());
-        (*player)->ExpectUsed(features);
+        played().ExpectUsed(features);
     });
+    script.Add("expect-experience-stored-at-most",
+               [played](Arguments& arguments) { played().ExpectExperienceStoredAtMost(arguments.Int()); });
 }
 
 /// Follows the guide, as a new player who does nothing else would, until it reaches the step of that tutorial.
