@@ -193,6 +193,12 @@ def equipment_dungeon():
             )
 
 
+# A defense floor pays the gold of this many kills of its depth, and the experience of fewer: a floor swept again and
+# again would otherwise hand a hero many levels at once.
+DEFENSE_GOLD_KILLS = 150
+DEFENSE_EXP_KILLS = 40
+
+
 def defense_dungeon():
     depth_at = curves.curve({1: 6, 5: 20, 10: 45, 20: 110, 35: 270, 50: 500})
     kills, goblin_chance = 32, 0.0625
@@ -204,8 +210,8 @@ def defense_dungeon():
             **waves(kills, 6),
             move_speed=0.4,
             object_hp_lv=curves.object_level(curves.hero_health(depth) * 0.8),
-            d_gold=tidy(curves.per_kill("gold", depth) * 150),
-            d_exp=tidy(curves.per_kill("exp", depth) * 150),
+            d_gold=tidy(curves.per_kill("gold", depth) * DEFENSE_GOLD_KILLS),
+            d_exp=tidy(curves.per_kill("exp", depth) * DEFENSE_EXP_KILLS),
             **drops([(*tomes(4 + floor), 1)]),
             **first_clear(sapphires(10 * floor) if floor % 5 == 0 else rubies(100 + 20 * floor)),
             skip_monster_idx=TREASURE_GOBLIN,
@@ -214,23 +220,43 @@ def defense_dungeon():
         )
 
 
-def goods_dungeon(kind, stage, goods, monster):
-    """One row for each band of hero levels. Its monsters are frail, and each pays many ordinary kills."""
+# The gold dungeon's bands of hero levels, and the experience dungeon's, narrower so that its pay keeps close to the
+# cost of a level across each band.
+GOLD_BANDS = (10, 25, 50, 100, 175, 300, 450, 600, 800, 999)
+EXP_BANDS = (3, 6, 10, 15, 22, 32, 47, 70, 100, 150, 220, 320, 470, 700, 999)
+# The kills that fill a run's bar. Like every dungeon's, they pay as the stage's kills too.
+GOODS_RUN_KILLS = 60
+# Besides that, a run of the experience dungeon pays about this many levels to a hero at the lowest level of its
+# band, so that a player who levels as the quests ask never holds experience for more than a few levels.
+EXP_RUN_LEVELS = 1.5
+
+
+def goods_dungeon(kind, stage, goods, monster, bands, worth_of):
+    """One row for each band of hero levels. Its monsters are frail, and each pays `worth_of(lowest, highest)`."""
     lowest = 1
-    for highest in (10, 25, 50, 100, 175, 300, 450, 600, 800, 999):
-        worth = curves.per_kill(goods, curves.depth_at_level((lowest + highest) / 2)) * (8 + highest // 15)
+    for highest in bands:
         yield dungeon(
             kind, highest, stage, max(1, curves.depth_at_level(lowest) * 0.8), [(monster, 1)],
-            **waves(60, 10), play_time=40, shield_rate=0, **{f"d_{goods}": tidy(worth)},
+            **waves(GOODS_RUN_KILLS, 10), play_time=40, shield_rate=0,
+            **{f"d_{goods}": tidy(worth_of(lowest, highest))},
         )
         lowest = highest + 1
+
+
+def gold_worth(lowest, highest):
+    """Many ordinary kills of the middle of the band."""
+    return curves.per_kill("gold", curves.depth_at_level((lowest + highest) / 2)) * (8 + highest // 15)
+
+
+def exp_worth(lowest, _highest):
+    return max(1, curves.level_cost(lowest) * EXP_RUN_LEVELS / GOODS_RUN_KILLS)
 
 
 def dungeons():
     yield from equipment_dungeon()
     yield from defense_dungeon()
-    yield from goods_dungeon(3, 11, "gold", MIMIC)
-    yield from goods_dungeon(4, 12, "exp", STAR_SPRITE)
+    yield from goods_dungeon(3, 11, "gold", MIMIC, GOLD_BANDS, gold_worth)
+    yield from goods_dungeon(4, 12, "exp", STAR_SPRITE, EXP_BANDS, exp_worth)
 
 
 def trials():

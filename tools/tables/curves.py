@@ -61,6 +61,12 @@ def per_kill(goods, depth):
     return ((per_chapter * chapter + stage - offset) * TUNING[f"battle_stage_default_d_{goods}"]) ** exponent
 
 
+def level_cost(level):
+    """The experience that the hero's next level costs at a level, reckoned as the game does."""
+    units = level * TUNING["c_growth_default_exp_p_count"]
+    return round(units ** TUNING["c_growth_exp_value1"]) * TUNING["c_growth_exp_value2"]
+
+
 def _level_for(value, base, per_level):
     return max(1, round((value - base) / per_level) + 1)
 
