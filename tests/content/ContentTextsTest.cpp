@@ -193,9 +193,10 @@ TEST(ContentTexts, EachLanguageCallsAThingByOneName) {
 }
 
 TEST(ContentTexts, TheDeathGuideNamesWhatItSendsThePlayerToByTheWordsOnIt) {
-    // After a fall the death guide sends the player to two stats of the growth page and to the repeat switch. The
-    // player finds them by the words written on them, so the guide uses those words, in each language.
-    const char* named[] = {"str_stat_atk", "str_stat_hp", "hud_repeat"};
+    // After a fall the death guide sends the player to the hero page's level-up button, to two stats of the growth
+    // page and to the repeat switch. The player finds them by the words written on them, so the guide uses those
+    // words, in each language.
+    const char* named[] = {"hero_level_up", "str_stat_atk", "str_stat_hp", "hud_repeat"};
     const Value* guide = Find("Localize", "idx", Value("death_guide_desc"));
     ASSERT_NE(guide, nullptr);
     for (const char* language : kLanguages) {
