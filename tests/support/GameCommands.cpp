@@ -142,6 +142,8 @@ void AddGuidePlayer(Script& script, GameHarness& game) {
     script.Add("expect-deaths-at-most",
                [played](Arguments& arguments) { played().ExpectDeathsAtMost(arguments.Int()); });
     script.Add("expect-no-death-on-a-cleared-stage", [played](Arguments&) { played().ExpectNoDeathOnAClearedStage(); });
+    script.Add("expect-experience-held-at-most",
+               [played](Arguments& arguments) { played().ExpectExperienceHeldAtMost(arguments.Int()); });
     script.Add("expect-moves-on-after-a-death",
                [played](Arguments& arguments) { played().ExpectMovesOnAfterADeath(arguments.Number()); });
 }

@@ -12,6 +12,7 @@
 #include "framework/screens/UISystem.h"
 #include "player/UserDataSystem.h"
 #include "player/store/PlayerGoods.h"
+#include "player/store/PlayerGrowth.h"
 #include "support/GameHarness.h"
 #include "support/NodeQuery.h"
 #include "support/Script.h"
@@ -37,6 +38,12 @@ constexpr int kAfterGearChapters = 9;
 constexpr std::string_view kBubble = "PopupTutorial/TextSpeechMessage";
 
 constexpr std::string_view kDeathGuide = "PopupDeathGuide";
+/// The bottom tab of the hero page that the guide's levels chapter showed, and the level-up button it pointed at there.
+constexpr std::string_view kHeroTab = "BottomTab0";
+constexpr std::string_view kHeroPage = "PageCharacter";
+constexpr std::string_view kLevelUpButton = "PageCharacter/BtnLevelUp";
+/// Each tap of the level-up button buys one level; the player taps it at most that many times on one visit.
+constexpr int kMostLevelTaps = 200;
 /// The bottom tab of the page that the guide's growth chapter showed, and that page's stat names.
 constexpr std::string_view kGrowthTab = "BottomTab1";
 constexpr std::string_view kGrowthPage = "PageGroth";
@@ -50,6 +57,13 @@ constexpr double kHoldSeconds = 1;
 constexpr int kMostHoldTurns = 200;
 /// Popups closed at most before the player goes to do what the death guide said.
 constexpr int kMostPopupsClosed = 5;
+/// After a fall the player tries the stage again, by switching repeat off, only once its power has grown by this share
+/// since the fall. Trying again at once, with the gold of the last few waves spent, meets the boss that won at much
+/// the same strength and falls again; a tenth more is a hero clearly stronger than the one that fell, yet in the first
+/// chapter the gold of a minute or two of waves buys it, so the player is soon back at the boss.
+constexpr double kGrowthBeforeRetry = 0.1;
+/// While it waits to have grown that much, it comes back this often to spend the gold that the waves gave meanwhile.
+constexpr double kSpendAgainSeconds = 15;
 /// The gold by minute is told every that many minutes.
 constexpr int kGoldEveryMinutes = 5;
 
@@ -92,6 +106,13 @@ bool TryTap(GameHarness& game, std::string_view path) {
     return false;
 }
 
+/// A point that reaches `node`, dragging its list first where it lies outside.
+std::optional<Vec2> PointInView(GameHarness& game, const Node& node) {
+    std::optional<Vec2> point = NodeQuery::ReachablePoint(node);
+    if (!point && TutorialGuide::DragIntoView(game, node)) point = NodeQuery::ReachablePoint(node);
+    return point;
+}
+
 bool IsEnabled(const Node& node) {
     const Control* control = node.GetComponent<Control>();
     return control && control->Interactable();
@@ -130,7 +151,8 @@ void GuidePlayer::Act() {
     // In the middle of one of the guide's chapters its popups are its own, and the player waits for its next step.
     const bool isBetweenChapters =
         Player().TutorialSequence.Get() == 1 || GameRoot::Instance().TutorialSystem().IsFinishTutorial();
-    if (isBetweenChapters && isDeathGuideToDo_ && IsBattleRunning()) return FollowDeathGuide();
+    if (isBetweenChapters && isDeathGuideToDo_ && played_ >= spendAgainAt_ && IsBattleRunning())
+        return FollowDeathGuide();
     if (!isBetweenChapters && !game_.IsVisible("PopupTutorial")) return;
     if (!TutorialGuide::Follow(game_) && isBetweenChapters) TutorialGuide::ClosePopup(game_);
 }
@@ -162,14 +184,46 @@ bool GuidePlayer::ReadDeathGuide() {
 }
 
 void GuidePlayer::FollowDeathGuide() {
-    isDeathGuideToDo_ = false;
     for (int closed = 0; closed < kMostPopupsClosed && TutorialGuide::ClosePopup(game_); ++closed) Rest(kLookSeconds);
+    LevelUpIfNamed();
     SpendOnNamedStats();
-    SwitchOffRepeatIfNamed();
+    // With nothing left to spend, the player tries again once it has grown, or else waits for more gold.
+    if (!IsNamedInDeathGuide(game_.TextOf(kRepeatSwitch)) || HasGrownSinceTheFall()) {
+        isDeathGuideToDo_ = false;
+        SwitchOffRepeatIfNamed();
+    } else {
+        spendAgainAt_ = played_ + kSpendAgainSeconds;
+    }
+}
+
+uint64_t GuidePlayer::Power() {
+    return UserData<PlayerGrowth>().CombatPower.Get();
+}
+
+bool GuidePlayer::HasGrownSinceTheFall() const {
+    return static_cast<double>(Power()) >= static_cast<double>(powerAtFall_) * (1 + kGrowthBeforeRetry);
 }
 
 bool GuidePlayer::IsNamedInDeathGuide(std::string_view name) const {
     return Holds(deathGuideRead_, name);
+}
+
+void GuidePlayer::LevelUpIfNamed() {
+    if (!game_.IsVisible(kHeroPage) && !TryTap(game_, kHeroTab)) return;
+    Rest(kLookSeconds);
+    for (int tap = 0; tap < kMostLevelTaps; ++tap) {
+        const std::vector<Node*> buttons = NodeQuery::FindVisible(kLevelUpButton);
+        if (buttons.empty() || !IsEnabled(*buttons.front())) break;
+        const std::vector<std::string> texts = NodeQuery::Texts(*buttons.front());
+        if (texts.empty() || !IsNamedInDeathGuide(texts.front())) break;
+        const std::optional<Vec2> point = PointInView(game_, *buttons.front());
+        if (!point) break;
+        game_.TapAt(*point);
+        // The button waits for the server's answer before it takes the next tap.
+        Rest(kLookSeconds);
+    }
+    if (game_.IsVisible(kHeroPage)) TryTap(game_, kHeroTab);
+    Rest(kLookSeconds);
 }
 
 void GuidePlayer::SpendOnNamedStats() {
@@ -185,8 +239,7 @@ void GuidePlayer::SpendOnNamedStats() {
         bool held = false;
         for (const Node* button : buttons) {
             if (!NodeQuery::IsVisible(*button) || !IsEnabled(*button)) continue;
-            std::optional<Vec2> point = NodeQuery::ReachablePoint(*button);
-            if (!point && TutorialGuide::DragIntoView(game_, *button)) point = NodeQuery::ReachablePoint(*button);
+            const std::optional<Vec2> point = PointInView(game_, *button);
             if (!point) continue;
             Hold(*point, kHoldSeconds);
             held = true;
@@ -219,6 +272,8 @@ void GuidePlayer::Note() {
         deaths_.push_back({now.minute, fought_.chapter, fought_.stage});
         // A player who has read the death guide before does what it said again, whether or not it shows again.
         isDeathGuideToDo_ = !deathGuideRead_.empty();
+        powerAtFall_ = Power();
+        spendAgainAt_ = 0;
     }
     wasDead_ = isDead;
 
@@ -271,6 +326,12 @@ std::string GuidePlayer::Report() const {
 
 void GuidePlayer::ExpectDeathsAtMost(int most) const {
     if (std::ssize(deaths_) > most) Fail("The hero fell {} times, more than {}:\n{}", deaths_.size(), most, Report());
+}
+
+void GuidePlayer::ExpectExperienceHeldAtMost(int levels) const {
+    if (stageLog_.MostLevelsHeld() > levels)
+        Fail("The hero held the experience of {} levels, more than {}:\n{}", stageLog_.MostLevelsHeld(), levels,
+             Report());
 }
 
 GuidePlayer::HeldBack GuidePlayer::LongestHeldBack() const {

@@ -14,7 +14,8 @@ class GameHarness;
 /// Plays a new account as a player would who does only what the tutorial's guide asks: it reads each of the guide's
 /// bubbles, taps its arrows and the story, closes what pops up, and otherwise lets the battle fight on its own. When
 /// its hero has fallen it reads the death guide at the same pace, and does what the words it managed to read name: it
-/// spends its gold on the growth page's stats that they name, and switches off the switch that they name.
+/// levels its hero with the hero page's button that they name, spends its gold on the growth page's stats that they
+/// name, and, once its power has grown since the fall, switches off the switch that they name.
 ///
 /// It notes each stage that the battle reaches and each time the hero falls, in minutes of play, the gold held, and
 /// when the guide has shown the growth page, hero levels and gear.
@@ -32,6 +33,8 @@ public:
     void ExpectDeathsAtMost(int most) const;
     /// Fails when the hero fell on a stage below the furthest it had reached: one that it had cleared.
     void ExpectNoDeathOnAClearedStage() const;
+    /// Fails when the hero held more experience unspent than that many levels would take.
+    void ExpectExperienceHeldAtMost(int levels) const;
     /// Fails when the hero, once fallen back, stood longer than that on stages below the furthest it had reached.
     void ExpectMovesOnAfterADeath(double minutes) const;
 
@@ -51,13 +54,18 @@ private:
     void Act();
     /// Reads the death guide while it is open, as far as the time it stays allows; returns whether it is open.
     bool ReadDeathGuide();
-    /// Does what the words read from the last death guide name.
+    /// Does what the words read from the last death guide name, and tries the stage again once it has grown.
     void FollowDeathGuide();
+    /// Taps the hero page's level-up button, when the death guide named it, while it takes taps.
+    void LevelUpIfNamed();
     /// Holds the upgrade buttons of the growth page's stats that the death guide named, in turn, while gold allows.
     void SpendOnNamedStats();
     /// Switches repeat off when the death guide named its switch and it is on.
     void SwitchOffRepeatIfNamed();
     bool IsNamedInDeathGuide(std::string_view name) const;
+    /// The hero's power, as the top bar shows it.
+    static uint64_t Power();
+    bool HasGrownSinceTheFall() const;
     HeldBack LongestHeldBack() const;
     /// Whether the guide's bubble has not been read to its end yet.
     bool IsReading();
@@ -81,6 +89,9 @@ private:
     /// What was read of the last death guide, and whether it still waits to be done.
     std::string deathGuideRead_;
     bool isDeathGuideToDo_ = false;
+    /// The power held at the last fall, and when the player, not yet grown enough to try again, next spends.
+    uint64_t powerAtFall_ = 0;
+    double spendAgainAt_ = 0;
     /// The gold held at the start of each minute of play.
     std::vector<uint64_t> goldByMinute_;
     /// The minute at which the guide moved on to each of its chapters.
