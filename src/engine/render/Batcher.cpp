@@ -214,6 +214,18 @@ void Batcher::BeginInterface() {
     interfaceBegins_ = std::min(interfaceBegins_, quads_.size());
 }
 
+bool Batcher::InterfaceHidesWindow() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const Rect window{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
+    for (size_t quad = interfaceBegins_; quad < quads_.size(); ++quad) {
+        if (quads_[quad].cover == Cover::Partly) continue;
+        if (BoundsOf(&vertices_[quad * kCorners]).Intersection(quads_[quad].kind.clip).Encloses(window)) return true;
+    }
+    return false;
+}
+
 Vertex* Batcher::AddQuad(SDL_Texture* texture, BlendMode blend, Cover cover) {
     quads_.push_back({{texture, blend, clip_}, {}, cover});
     vertices_.resize(vertices_.size() + kCorners);

@@ -106,6 +106,9 @@ public:
     void EndGround();
     /// The quads added from now on are the interface's, which stays put while the world moves beneath it.
     void BeginInterface();
+    /// Whether a quad of the interface gathered so far hides the whole window, as a curtain does: opaque, and over all
+    /// of it.
+    bool InterfaceHidesWindow() const;
     /// The clip in effect, in whole pixels.
     const Rect& Clip() const { return clip_; }
     /// Clears the window to `background` and draws what was gathered, unless `keepIfSame` and it would look just as

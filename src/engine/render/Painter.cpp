@@ -210,6 +210,11 @@ const AtlasRegion& Painter::RegionFor(Sprite sprite, Vec2 drawnSize, const Paint
     const PictureRequest request{key, source, PixelsAt(stepX, native.x), PixelsAt(stepY, native.y), form};
     // Asked for already, it is drawn from where it will be, not from an old page that a move leaves it on.
     if (pending_ && pending_->Has(key)) return kPending;
+    if (pending_ && hidden_ && hidden_->Has(key)) {
+        // What the interface shows is waited for, whatever the world's.
+        if (!mayBeHidden_ && pending_->Add(request)) atlas_.CountRasterised(request.width * request.height);
+        return kPending;
+    }
     if (const AtlasRegion* region = atlas_.Find(key, /*largeMovesAside=*/ahead_ != nullptr)) {
         if (ahead_ && atlas_.MovesAside(key)) ahead_->Ask(request);
         return *region;
@@ -218,6 +223,11 @@ const AtlasRegion& Painter::RegionFor(Sprite sprite, Vec2 drawnSize, const Paint
         // Drawn wholly transparent, it is not needed yet, as when it is about to fade in.
         if (ToPixel(paint.color, alpha_, grey_).a == 0) {
             ahead_->Ask(request);
+            return kPending;
+        }
+        if (mayBeHidden_ && hidden_ && (pending_ || hiddenAhead_)) {
+            if (const AtlasRegion* region = ahead_->Take(atlas_, key, /*wait=*/false)) return *region;
+            pending_ ? (void)hidden_->Add(request) : ahead_->Ask(request);
             return kPending;
         }
         if (const AtlasRegion* region = ahead_->Take(atlas_, key)) return *region;

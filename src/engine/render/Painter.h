@@ -43,10 +43,17 @@ public:
     /// of `ahead` to be rasterised over the frames that follow; one that is needed before it is ready is taken from
     /// there.
     void RasteriseAheadWith(PicturesAhead& ahead) { ahead_ = &ahead; }
-    /// For drawing the frame again, with what was gathered: what is missing now is rasterised at once.
-    void Redraw() {
+    /// While gathering, the pictures that the atlas lacks for graphics that an opaque picture over the whole window
+    /// may hide are asked of `hidden` instead, so that the frame can tell whether it has to wait for them.
+    void GatherHidden(PendingPictures& hidden) { hidden_ = &hidden; }
+    /// Whether the graphics that follow are of the world, which the interface may hide.
+    void SetMayBeHidden(bool may) { mayBeHidden_ = may; }
+    /// For drawing the frame again, with what was gathered: what is missing now is rasterised at once, but for what
+    /// `hidden` says is hidden, which is asked for ahead.
+    void Redraw(bool hidden = false) {
         pending_ = nullptr;
         redrawing_ = true;
+        hiddenAhead_ = hidden;
     }
     /// Whether this frame has been drawn before, so that a graphic must draw it as it did then.
     bool Redrawing() const { return redrawing_; }
@@ -74,5 +81,8 @@ private:
     bool grey_ = false;
     PendingPictures* pending_ = nullptr;
     PicturesAhead* ahead_ = nullptr;
+    PendingPictures* hidden_ = nullptr;
+    bool mayBeHidden_ = false;
+    bool hiddenAhead_ = false;
     bool redrawing_ = false;
 };

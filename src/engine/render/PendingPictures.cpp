@@ -132,14 +132,16 @@ void PicturesAhead::AddReady(Atlas& atlas) {
     for (Ready& picture : waiting) ready_.push_back(std::move(picture));
 }
 
-const AtlasRegion* PicturesAhead::Take(Atlas& atlas, AtlasKey key) {
+const AtlasRegion* PicturesAhead::Take(Atlas& atlas, AtlasKey key, bool wait) {
     std::unique_lock locked(lock_);
-    const auto queued = std::ranges::find(queued_, key, &PictureRequest::key);
-    if (queued != queued_.end()) {
-        queued_.erase(queued);
-        return nullptr;
+    if (wait) {
+        const auto queued = std::ranges::find(queued_, key, &PictureRequest::key);
+        if (queued != queued_.end()) {
+            queued_.erase(queued);
+            return nullptr;
+        }
+        changed_.wait(locked, [&] { return !underWay_ || !(underWay_->key == key); });
     }
-    changed_.wait(locked, [&] { return !underWay_ || !(underWay_->key == key); });
     const auto found = std::ranges::find(ready_, key, [](const Ready& ready) { return ready.request.key; });
     if (found == ready_.end()) return nullptr;
     const Ready picture = std::move(*found);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Atlas.h"
@@ -31,6 +32,8 @@ class PendingPictures {
 public:
     bool Empty() const { return requests_.empty(); }
     bool Has(AtlasKey key) const;
+    /// Hands them over in the order in which they were asked for, and forgets them.
+    std::vector<PictureRequest> TakeAll() { return std::exchange(requests_, {}); }
     /// False for a picture already asked for, which is rasterised once.
     bool Add(const PictureRequest& request);
     /// Rasterises them and adds them to the atlas in the order in which they were asked for, then forgets them.
@@ -57,8 +60,9 @@ public:
     /// frames, after the atlas's trim, so that a picture that moves gets its fresh region in a generation of its own.
     void AddReady(Atlas& atlas);
     /// For a frame that must show it now: none when it was not asked for or had not been started, which is then the
-    /// caller's to rasterise; otherwise it waits until it is ready and adds it to the atlas.
-    const AtlasRegion* Take(Atlas& atlas, AtlasKey key);
+    /// caller's to rasterise; otherwise it waits until it is ready and adds it to the atlas. Without `wait`, only one
+    /// that is ready is added, and one that is not is left as it is.
+    const AtlasRegion* Take(Atlas& atlas, AtlasKey key, bool wait = true);
     /// Drops every picture asked for, as when the atlas is cleared for another density; one under way is dropped when
     /// it is done.
     void Forget();

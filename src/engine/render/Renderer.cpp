@@ -43,7 +43,16 @@ bool Renderer::DrawFrame(bool onScreen) {
         DrawList::CollectGraphics(Scene::Current().Root(), items_);
     }
     painter.GatherMissing(pending_);
+    painter.GatherHidden(hidden_);
     DrawItems(painter, toPixels);
+    const bool hidden = !hidden_.Empty() && batcher_.InterfaceHidesWindow();
+    for (const PictureRequest& request : hidden_.TakeAll()) {
+        if (!hidden) {
+            if (pending_.Add(request)) atlas_.CountRasterised(request.width * request.height);
+        } else if (!pending_.Has(request.key)) {
+            ahead_.Ask(request);
+        }
+    }
     if (!pending_.Empty()) {
         // Rasterised together, the missing pictures hold the frame up for about as long as the largest of them.
         batcher_.Discard();
@@ -51,7 +60,7 @@ bool Renderer::DrawFrame(bool onScreen) {
             const FrameCosts::Section cost("rasterising pictures");
             pending_.AddTo(atlas_);
         }
-        painter.Redraw();
+        painter.Redraw(hidden);
         DrawItems(painter, toPixels);
     }
     const bool texturesChanged = std::exchange(atlasGeneration_, atlas_.Generation()) != atlas_.Generation();
@@ -79,6 +88,7 @@ void Renderer::DrawItems(Painter& painter, const Transform& toPixels) {
         }
         if (state.key.ui) batcher_.BeginInterface();
         painter.SetView(views[state.key.ui], toPixels.Apply(state.clip));
+        painter.SetMayBeHidden(!state.key.ui);
         painter.Begin(state.toWorld, state.alpha, state.grey || graphic->GetPaint().form == SpriteForm::Grey);
         Guarded([&, graphic = graphic] { graphic->Draw(painter); });
     }

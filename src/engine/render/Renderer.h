@@ -56,6 +56,8 @@ private:
     Batcher batcher_;
     std::vector<DrawItem> items_;
     PendingPictures pending_;
+    /// Those of them that an opaque picture over the whole window may hide.
+    PendingPictures hidden_;
     PicturesAhead ahead_;
     float density_ = 0;
     int atlasGeneration_ = -1;

@@ -377,6 +377,32 @@ TEST_F(DrawingTest, APictureDrawnUnseenIsRasterisedAheadSoThatTheFrameThatShowsI
     EXPECT_EQ(renderer.PicturesAheadOfNeed(), 0u);
 }
 
+TEST_F(DrawingTest, WhatAnOpaquePictureOverTheWholeWindowHidesIsRasterisedAheadAndShowsOnceUncovered) {
+    // Like the field that is rebuilt under the curtain over a change of stage. The badge over the curtain is new to
+    // the atlas too, and is waited for.
+    Image& curtain = AddBox(Ui(), kBlue, {}, kDesignSize);
+    Capture();
+    AddBox(Root(), kGreen, {}, {600, 600}).SetSprite("icon/plain-circle");
+    AddBox(Ui(), kRed, {-250, -400}, {100, 100}).SetSprite("icon/plain-square");
+    Renderer& renderer = GetWindow().GetRenderer();
+    const auto drawFrame = [&] {
+        const LeakExemption graphicsDriver;
+        renderer.DrawFrame();
+        return renderer.ReadPixels();
+    };
+
+    const Bitmap covered = drawFrame();
+    EXPECT_LT(renderer.PixelsRasterisedInLastFrame(), 128 * 128) << "the badge alone";
+    EXPECT_EQ(SeenIn(covered, {0, 0}), "b");
+    EXPECT_EQ(SeenIn(covered, {-250, -400}), "r");
+    ASSERT_TRUE(DrawUntilPicturesAheadAreIn());
+    curtain.GetNode().SetActive(false);
+    const Bitmap uncovered = drawFrame();
+    EXPECT_EQ(renderer.PixelsRasterisedInLastFrame(), 0);
+    EXPECT_EQ(SeenIn(uncovered, {0, 0}), "g");
+    EXPECT_EQ(SeenIn(uncovered, {-250, -400}), "r");
+}
+
 TEST_F(DrawingTest, OnlyWhatTouchesTheViewAndTheMaskIsSentAndNothingOutsideThem) {
     struct Case {
         const char* where;
