@@ -161,11 +161,12 @@ Coverage CoverageOf(const Bitmap& bitmap) {
 
 }  // namespace
 
-const AtlasRegion* Atlas::Find(AtlasKey key, bool largeMovesAside) {
+const AtlasRegion* Atlas::Find(AtlasKey key, bool largeMovesAside, bool shown) {
     if (const auto found = regions_.find(key); found != regions_.end()) {
-        CountShown(found->second);
+        if (shown) CountShown(found->second);
         return &HandOut(key, found->second);
     }
+    if (!shown) return nullptr;
     const auto left = oldRegions_.find(key);
     if (left == oldRegions_.end()) return nullptr;
     const Vec2 size = left->second.box.Size();

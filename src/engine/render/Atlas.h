@@ -59,8 +59,10 @@ public:
     /// move it.
     ///
     /// With `largeMovesAside`, the caller moves a picture too large to be rasterised again within a frame by other
-    /// means: it is found on its old page, and `LeftBehind` tells so, until a fresh region is added under its key.
-    const AtlasRegion* Find(AtlasKey key, bool largeMovesAside = false);
+    /// means: it is found on its old page, and `MovesAside` tells so, until a fresh region is added under its key.
+    /// Without `shown`, for a picture that the frame does not let be seen, it is found only on a page in use, and
+    /// neither keeps a page in use nor is taken along by a move.
+    const AtlasRegion* Find(AtlasKey key, bool largeMovesAside = false, bool shown = true);
     /// Whether the key's region lies on a page that the pictures in use are moving from, and is too large to be
     /// rasterised again within a frame.
     bool MovesAside(AtlasKey key) const;

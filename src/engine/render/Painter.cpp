@@ -215,13 +215,14 @@ const AtlasRegion& Painter::RegionFor(Sprite sprite, Vec2 drawnSize, const Paint
         if (!mayBeHidden_ && pending_->Add(request)) atlas_.CountRasterised(request.width * request.height);
         return kPending;
     }
-    if (const AtlasRegion* region = atlas_.Find(key, /*largeMovesAside=*/ahead_ != nullptr)) {
+    // Drawn wholly transparent, it is not needed yet, as when it is about to fade in.
+    const bool unseen = ahead_ && ToPixel(paint.color, alpha_, grey_).a == 0;
+    if (const AtlasRegion* region = atlas_.Find(key, /*largeMovesAside=*/ahead_ != nullptr, !unseen)) {
         if (ahead_ && atlas_.MovesAside(key)) ahead_->Ask(request);
         return *region;
     }
     if (ahead_) {
-        // Drawn wholly transparent, it is not needed yet, as when it is about to fade in.
-        if (ToPixel(paint.color, alpha_, grey_).a == 0) {
+        if (unseen) {
             ahead_->Ask(request);
             return kPending;
         }
