@@ -80,11 +80,16 @@ void InGameUIController::BattleLoading(Config::TYPE_BATTLE type, Action action, 
         return;
     }
 
+    // Shown unseen for the first wait, in which its picture is made ready off the frame that drops it.
+    ImgStageLoading->SetActive(true);
     steps.Append(Tweens::Fade(*ImgStageLoading, 1, 0))
         .AppendCallback(rebuild)
         .AppendInterval(kTransitionWaitSeconds)
         .Append(Tweens::Fade(*ImgStageLoading, 0, kCurtainFadeSeconds))
-        .OnComplete([endAction] { RunIfSet(endAction); });
+        .OnComplete([this, endAction] {
+            ImgStageLoading->SetActive(false);
+            RunIfSet(endAction);
+        });
 }
 
 void InGameUIController::CharacterHpEffect(bool isStart) {
@@ -123,6 +128,7 @@ void InGameUIController::ClearUI() {
     // A transition that ends with the game cannot lift its own cover.
     transitionCover_.Release();
     ImgStageLoading->SetAlpha(0);
+    ImgStageLoading->SetActive(false);
     CharacterHpEffect(false);
 }
 
