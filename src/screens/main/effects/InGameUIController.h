@@ -87,8 +87,8 @@ private:
     static inline InGameUIController* _instance = nullptr;
 
     Ref<Image> ImgCharacterHpEffect{this, "ImgCharacterHpEffect"};
-    /// The curtain over a change of stage stays in the scene, wholly transparent, so that its picture, as large as the
-    /// window, is rasterised ahead and the frame in which it drops waits for nothing.
+    /// The curtain over a change of stage. It is shown wholly transparent for the second before it drops, so that its
+    /// picture, as large as the window, is rasterised ahead and the frame in which it drops waits for nothing.
     Ref<Image> ImgStageLoading{this, "ImgStageLoading"};
     /// The cover of the last change of battle, which clearing the game lifts.
     LoadingHold transitionCover_;
