@@ -16,9 +16,10 @@ namespace {
 constexpr int kShelfStep = 8;
 /// Pages made ahead of need. One lets the next frame add its pictures at once, and memory holds only that page more.
 constexpr size_t kPagesAhead = 1;
-/// Pages kept made from the first frame on, whatever their side: about what the first screens after the title page
-/// and the move that follows them fill, so that those make no page while they play.
-constexpr size_t kFewestPagesHeld = 5;
+/// Pages kept made from the first frame on, whatever their side, so that no page is made while the battle plays: the
+/// battle and the screens over it fill two, and a move onto fresh ones holds two old pages until it ends. A page more
+/// would only be memory: at the side of a window 1080 wide it takes 64 MB.
+constexpr size_t kFewestPagesHeld = 4;
 /// The pixel density of a window 540 wide, for which the usual side is made.
 constexpr float kUsualDensity = 0.75f;
 /// Pages grow in steps of this many pixels.

@@ -56,10 +56,13 @@ TEST_P(AtlasTest, EveryPageAFrameNeedsIsMadeAheadOneAtATimeAndTheOldOnesAreKeptF
              Frame{"a screen opens", {0, 1}, 3},
              // A third page beyond the title's starts moving the pictures in use onto a page made ahead.
              Frame{"a popup over it", {0, 2}, 4},
-             // The old pages are kept for reuse once the picture still shown has moved.
+             // The old pages are kept for reuse once the picture still shown has moved, and no more are made.
              Frame{"the popup has closed", {0}, 4},
-             Frame{"the battle goes on", {0}, 5},
-             Frame{"the pages held are enough", {0}, 5},
+             Frame{"the battle goes on", {0}, 4},
+             Frame{"another popup over it", {0, 1}, 4},
+             // The second move holds both old pages until it ends, and takes its fresh ones from those kept.
+             Frame{"and a third", {0, 2}, 4},
+             Frame{"the pages held are enough", {0}, 4},
          }) {
         ShowFrame(frame.shown);
         EXPECT_EQ(atlas_->PagesMadeInFrames(), 1) << frame.what;
