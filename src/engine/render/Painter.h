@@ -57,6 +57,9 @@ public:
     }
     /// Whether this frame has been drawn before, so that a graphic must draw it as it did then.
     bool Redrawing() const { return redrawing_; }
+    /// While the frame gathers what the atlas lacks, where graphics that put their own bitmaps in the atlas ask for
+    /// theirs; otherwise null, and they rasterise them at once.
+    PendingPictures* Gathering() const { return pending_; }
 
     /// Applies to the graphics that follow. `clip` is in window pixels.
     void SetView(const Transform& worldToPixels, const Rect& clip);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Parallel.h"
 #include "engine/render/SpriteSource.h"
+#include "engine/text/FontFace.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ const AtlasRegion& AddRasterised(Atlas& atlas, const PictureRequest& request, co
 
 /// About a millisecond of uploading.
 constexpr int kUploadedPixelsPerFrame = 512 * 512;
+/// A glyph takes a few hundredths of a millisecond, so a thread takes this many at a time.
+constexpr size_t kGlyphsPerTask = 16;
 
 /// Rows of one picture, for one thread to rasterise.
 struct Band {
@@ -39,6 +42,10 @@ struct Band {
     int top;
     int rows;
 };
+
+GlyphBitmap RasteriseGlyph(const GlyphRequest& request) {
+    return request.face->Rasterise(request.id, request.size, request.outline);
+}
 
 }  // namespace
 
@@ -48,6 +55,11 @@ const AtlasRegion& AddPicture(Atlas& atlas, const PictureRequest& request) {
     return AddRasterised(atlas, request, bitmap, error);
 }
 
+const AtlasRegion& AddGlyph(Atlas& atlas, const GlyphRequest& request) {
+    const GlyphBitmap glyph = RasteriseGlyph(request);
+    return atlas.Add(request.key, glyph.bitmap, glyph.lowerLeft);
+}
+
 bool PendingPictures::Has(AtlasKey key) const {
     return std::ranges::find(requests_, key, &PictureRequest::key) != requests_.end();
 }
@@ -55,6 +67,12 @@ bool PendingPictures::Has(AtlasKey key) const {
 bool PendingPictures::Add(const PictureRequest& request) {
     if (Has(request.key)) return false;
     requests_.push_back(request);
+    return true;
+}
+
+bool PendingPictures::Add(const GlyphRequest& request) {
+    if (std::ranges::find(glyphs_, request.key, &GlyphRequest::key) != glyphs_.end()) return false;
+    glyphs_.push_back(request);
     return true;
 }
 
@@ -77,7 +95,16 @@ void PendingPictures::AddTo(Atlas& atlas) {
 
     std::vector<std::string> errors(requests_.size());
     std::vector<std::string> bandErrors(bands.size());
-    Parallel::For(static_cast<int>(bands.size()), [&](int index) {
+    std::vector<GlyphBitmap> glyphs(glyphs_.size());
+    const size_t glyphTasks = (glyphs_.size() + kGlyphsPerTask - 1) / kGlyphsPerTask;
+    // The glyphs come after the bands, which are the longer tasks.
+    Parallel::For(static_cast<int>(bands.size() + glyphTasks), [&](int index) {
+        if (static_cast<size_t>(index) >= bands.size()) {
+            const size_t first = (index - bands.size()) * kGlyphsPerTask;
+            for (size_t glyph = first; glyph < std::min(first + kGlyphsPerTask, glyphs_.size()); ++glyph)
+                glyphs[glyph] = RasteriseGlyph(glyphs_[glyph]);
+            return;
+        }
         const Band& band = bands[index];
         const Bitmap rows = RasteriseRows(requests_[band.picture], band.top, band.rows, bandErrors[index]);
         std::memcpy(&bitmaps[band.picture].At(0, band.top), rows.pixels.data(), rows.pixels.size() * sizeof(Pixel));
@@ -87,7 +114,10 @@ void PendingPictures::AddTo(Atlas& atlas) {
     }
     for (size_t picture = 0; picture < requests_.size(); ++picture)
         AddRasterised(atlas, requests_[picture], bitmaps[picture], errors[picture]);
+    for (size_t glyph = 0; glyph < glyphs_.size(); ++glyph)
+        atlas.Add(glyphs_[glyph].key, glyphs[glyph].bitmap, glyphs[glyph].lowerLeft);
     requests_.clear();
+    glyphs_.clear();
 }
 
 PicturesAhead::~PicturesAhead() {

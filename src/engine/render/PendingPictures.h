@@ -12,6 +12,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Paint.h"
 
+class FontFace;
 class SpriteSource;
 
 /// A picture that the atlas lacks, at the size that a frame draws it.
@@ -23,24 +24,40 @@ struct PictureRequest {
     SpriteForm form = SpriteForm::Normal;
 };
 
+/// A glyph that the atlas lacks, at the size that a frame draws it; lengths are in pixels.
+struct GlyphRequest {
+    AtlasKey key;
+    FontFace* face = nullptr;
+    unsigned id = 0;
+    float size = 0;
+    float outline = 0;
+};
+
 /// Rasterises the picture here and now, and adds it to the atlas.
 const AtlasRegion& AddPicture(Atlas& atlas, const PictureRequest& request);
+/// Likewise for a glyph.
+const AtlasRegion& AddGlyph(Atlas& atlas, const GlyphRequest& request);
 
-/// The pictures that a frame lacks, gathered while it is drawn and then rasterised all at once on several threads,
-/// large ones in bands. A screen that opens needs dozens, which one after another would hold its first frame up.
+/// The pictures and glyphs that a frame lacks, gathered while it is drawn and then rasterised all at once on several
+/// threads, large pictures in bands. A screen that opens needs dozens of pictures and a hundred glyphs or more, which
+/// one after another would hold its first frame up.
 class PendingPictures {
 public:
-    bool Empty() const { return requests_.empty(); }
+    bool Empty() const { return requests_.empty() && glyphs_.empty(); }
     bool Has(AtlasKey key) const;
-    /// Hands them over in the order in which they were asked for, and forgets them.
+    /// Hands the pictures over in the order in which they were asked for, and forgets them.
     std::vector<PictureRequest> TakeAll() { return std::exchange(requests_, {}); }
     /// False for a picture already asked for, which is rasterised once.
     bool Add(const PictureRequest& request);
-    /// Rasterises them and adds them to the atlas in the order in which they were asked for, then forgets them.
+    /// Likewise for a glyph.
+    bool Add(const GlyphRequest& request);
+    /// Rasterises them and adds them to the atlas, pictures and then glyphs, each in the order in which they were
+    /// asked for, then forgets them.
     void AddTo(Atlas& atlas);
 
 private:
     std::vector<PictureRequest> requests_;
+    std::vector<GlyphRequest> glyphs_;
 };
 
 /// Pictures that frames ask for before they show them, rasterised one after another on a thread of their own over the

@@ -5,6 +5,8 @@
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
+#include <utility>
+
 #include "engine/core/FrameCosts.h"
 
 namespace {
@@ -36,6 +38,46 @@ GlyphBitmap CopyCoverage(const FT_BitmapGlyphRec& glyph) {
 
 }  // namespace
 
+class FontFace::Rasteriser {
+public:
+    static std::unique_ptr<Rasteriser> Open(const std::string& file, int index) {
+        auto rasteriser = std::make_unique<Rasteriser>();
+        if (FT_Init_FreeType(&rasteriser->library_) != 0 ||
+            FT_New_Face(rasteriser->library_, file.c_str(), index, &rasteriser->face_) != 0)
+            return nullptr;
+        return rasteriser;
+    }
+
+    Rasteriser() = default;
+    Rasteriser(const Rasteriser&) = delete;
+    Rasteriser& operator=(const Rasteriser&) = delete;
+    ~Rasteriser() {
+        if (face_) FT_Done_Face(face_);
+        if (library_) FT_Done_FreeType(library_);
+    }
+
+    GlyphBitmap Rasterise(unsigned id, float size, float outline) const {
+        GlyphBitmap result{Bitmap(1, 1, kClearWhite)};
+        FT_Glyph glyph = nullptr;
+        if (FT_Set_Char_Size(face_, 0, std::lround(size * kSubpixels), 0, 0) != 0 ||
+            FT_Load_Glyph(face_, id, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
+            FT_Get_Glyph(face_->glyph, &glyph) != 0)
+            return result;
+        if (outline > 0) Grow(library_, glyph, outline);
+        if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0)
+            result = CopyCoverage(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+        FT_Done_Glyph(glyph);
+        return result;
+    }
+
+private:
+    FT_Library library_ = nullptr;
+    FT_Face face_ = nullptr;
+};
+
+FontFace::FontFace(FT_FaceRec_* face, hb_font_t* font, std::string file, int index)
+    : face_(face), font_(font), file_(std::move(file)), index_(index) {}
+
 std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::string& file, int index) {
     FT_Face face = nullptr;
     if (FT_New_Face(library, file.c_str(), index, &face) != 0) return nullptr;
@@ -45,7 +87,7 @@ std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::string& 
     hb_face_destroy(tables);
     hb_blob_destroy(blob);
     hb_font_set_scale(font, kUnitsPerEm, kUnitsPerEm);
-    return std::unique_ptr<FontFace>(new FontFace(face, font));
+    return std::unique_ptr<FontFace>(new FontFace(face, font, file, index));
 }
 
 FontFace::~FontFace() {
@@ -79,15 +121,26 @@ void FontFace::Shape(std::u32string_view text, int begin, int end, std::vector<S
 }
 
 GlyphBitmap FontFace::Rasterise(unsigned id, float size, float outline) {
-    GlyphBitmap result{Bitmap(1, 1, kClearWhite)};
-    FT_Glyph glyph = nullptr;
-    if (FT_Set_Char_Size(face_, 0, std::lround(size * kSubpixels), 0, 0) != 0 ||
-        FT_Load_Glyph(face_, id, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) != 0 ||
-        FT_Get_Glyph(face_->glyph, &glyph) != 0)
-        return result;
-    if (outline > 0) Grow(glyph->library, glyph, outline);
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0)
-        result = CopyCoverage(*reinterpret_cast<FT_BitmapGlyph>(glyph));
-    FT_Done_Glyph(glyph);
-    return result;
+    std::unique_ptr<Rasteriser> rasteriser = Borrow();
+    if (!rasteriser) return {Bitmap(1, 1, kClearWhite)};
+    GlyphBitmap glyph = rasteriser->Rasterise(id, size, outline);
+    GiveBack(std::move(rasteriser));
+    return glyph;
+}
+
+std::unique_ptr<FontFace::Rasteriser> FontFace::Borrow() {
+    {
+        const std::scoped_lock locked(lock_);
+        if (!idle_.empty()) {
+            std::unique_ptr<Rasteriser> rasteriser = std::move(idle_.back());
+            idle_.pop_back();
+            return rasteriser;
+        }
+    }
+    return Rasteriser::Open(file_, index_);
+}
+
+void FontFace::GiveBack(std::unique_ptr<Rasteriser> rasteriser) {
+    const std::scoped_lock locked(lock_);
+    idle_.push_back(std::move(rasteriser));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,12 +43,24 @@ public:
     bool Has(char32_t character) const;
     /// Appends the glyphs for the characters of `text` from `begin` up to `end`.
     void Shape(std::u32string_view text, int begin, int end, std::vector<ShapedGlyph>& glyphs);
-    /// The glyph in white, grown by `outline` all round; both lengths are in pixels.
+    /// The glyph in white, grown by `outline` all round; both lengths are in pixels. Several threads may rasterise
+    /// glyphs of one face at once.
     GlyphBitmap Rasterise(unsigned glyph, float size, float outline);
 
 private:
-    FontFace(FT_FaceRec_* face, hb_font_t* font) : face_(face), font_(font) {}
+    /// The same face, opened again with a library of its own: a FreeType face serves one thread at a time.
+    class Rasteriser;
+
+    FontFace(FT_FaceRec_* face, hb_font_t* font, std::string file, int index);
+    /// One that no other thread is using; null when the file can no longer be opened.
+    std::unique_ptr<Rasteriser> Borrow();
+    void GiveBack(std::unique_ptr<Rasteriser> rasteriser);
 
     FT_FaceRec_* face_;
     hb_font_t* font_;
+    std::string file_;
+    int index_;
+    std::mutex lock_;
+    /// Opened as threads came to need them, and kept for the next frame's glyphs.
+    std::vector<std::unique_ptr<Rasteriser>> idle_;
 };

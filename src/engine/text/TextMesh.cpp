@@ -4,6 +4,7 @@
 #include "engine/core/Unicode.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PendingPictures.h"
 #include "engine/text/TextLayout.h"
 
 namespace {
@@ -12,14 +13,23 @@ constexpr float kQuarters = 4;
 constexpr float kSmallestPixelSize = 4;
 constexpr float kLargestPixelSize = 320;
 
-/// `size` and `outline` are in quarters of a pixel.
-const AtlasRegion& GlyphRegion(Atlas& atlas, const ShapedGlyph& glyph, int size, int outline) {
+/// `size` and `outline` are in quarters of a pixel. Null for a glyph that the atlas lacks while the frame gathers what
+/// it lacks: it is then asked of `pending`.
+const AtlasRegion* GlyphRegion(Atlas& atlas, PendingPictures* pending, const ShapedGlyph& glyph, int size,
+                               int outline) {
     const AtlasKey key{glyph.face, uint64_t{glyph.id} << 32 | static_cast<uint32_t>(size << 16 | outline)};
-    if (const AtlasRegion* region = atlas.Find(key)) return *region;
+    if (const AtlasRegion* region = atlas.Find(key)) return region;
+    const GlyphRequest request{key, glyph.face, glyph.id, size / kQuarters, outline / kQuarters};
+    if (pending) {
+        // Counted at the size of its square of the font, since what it covers is known only once rasterised.
+        const int side = static_cast<int>(std::ceil(request.size + 2 * request.outline));
+        if (pending->Add(request)) atlas.CountRasterised(side * side);
+        return nullptr;
+    }
     const FrameCosts::Section cost("rasterising glyphs");
-    const GlyphBitmap drawn = glyph.face->Rasterise(glyph.id, size / kQuarters, outline / kQuarters);
-    atlas.CountRasterised(drawn.bitmap.width * drawn.bitmap.height);
-    return atlas.Add(key, drawn.bitmap, drawn.lowerLeft);
+    const AtlasRegion& region = AddGlyph(atlas, request);
+    atlas.CountRasterised(static_cast<int>(region.box.Width() * region.box.Height()));
+    return &region;
 }
 
 /// Moves a baseline onto the edge of a pixel, which keeps upright text crisp.
@@ -41,7 +51,7 @@ void TextMesh::Draw(Painter& painter, const TextLayout& layout, const Paint& pai
                               ? pixelSize_
                               : ChoosePixelSize(layout.FontSize() * painter.ToPixels().yAxis.Length());
     if (std::exchange(pixelSize_, pixelSize) != pixelSize || atlas_ != &atlas || atlasGeneration_ != atlas.Generation())
-        Build(atlas, layout);
+        Build(atlas, painter.Gathering(), layout);
 
     const TextStyle& style = layout.Style();
     const Paint behind{style.outlineColor.WithAlpha(style.outlineColor.a * paint.color.a * paint.color.a), paint.blend};
@@ -61,7 +71,7 @@ int TextMesh::ChoosePixelSize(float onScreen) {
     return static_cast<int>(std::exp2(std::ceil(std::log2(onScreen))) * kQuarters);
 }
 
-void TextMesh::Build(Atlas& atlas, const TextLayout& layout) {
+void TextMesh::Build(Atlas& atlas, PendingPictures* pending, const TextLayout& layout) {
     fills_.clear();
     outlines_.clear();
     const ShapedText& text = layout.Text();
@@ -69,6 +79,7 @@ void TextMesh::Build(Atlas& atlas, const TextLayout& layout) {
     const float unitsPerPixel = layout.FontSize() * kQuarters / pixelSize_;
     const float outlineShare = style.outline > 0 ? std::min(style.outline / style.size, 0.5f) : 0;
     const int outline = static_cast<int>(std::lround(outlineShare * pixelSize_));
+    bool whole = true;
 
     for (int line = 0; line < std::ssize(layout.Lines()); ++line) {
         Vec2 pen = layout.LineOrigin(line);
@@ -78,16 +89,21 @@ void TextMesh::Build(Atlas& atlas, const TextLayout& layout) {
             pen.x += glyph.advance * layout.FontSize();
             if (Unicode::IsWhiteSpace(text.CharacterOf(index))) continue;
 
-            const auto quad = [&](int grownBy, std::optional<Color> color) {
-                const AtlasRegion& region = GlyphRegion(atlas, glyph, pixelSize_, grownBy);
-                const Rect box{at + region.box.min * unitsPerPixel, at + region.box.max * unitsPerPixel};
-                return Quad{&region, box, pen.y, glyph.character, color};
+            const auto addQuad = [&](std::vector<Quad>& quads, int grownBy, std::optional<Color> color) {
+                const AtlasRegion* region = GlyphRegion(atlas, pending, glyph, pixelSize_, grownBy);
+                if (!region) {
+                    whole = false;
+                    return;
+                }
+                const Rect box{at + region->box.min * unitsPerPixel, at + region->box.max * unitsPerPixel};
+                quads.push_back({region, box, pen.y, glyph.character, color});
             };
-            fills_.push_back(quad(0, text.Text().colors[glyph.character]));
-            if (outline > 0 || style.shadow != Vec2{}) outlines_.push_back(quad(outline, std::nullopt));
+            addQuad(fills_, 0, text.Text().colors[glyph.character]);
+            if (outline > 0 || style.shadow != Vec2{}) addQuad(outlines_, outline, std::nullopt);
         }
     }
-    atlas_ = &atlas;
+    // Built without the glyphs that are being gathered, it is built again once they are in the atlas.
+    atlas_ = whole ? &atlas : nullptr;
     atlasGeneration_ = atlas.Generation();
 }
 

@@ -8,6 +8,7 @@
 
 class Atlas;
 class Painter;
+class PendingPictures;
 class TextLayout;
 struct AtlasRegion;
 
@@ -30,7 +31,7 @@ private:
     };
 
     int ChoosePixelSize(float onScreen);
-    void Build(Atlas& atlas, const TextLayout& layout);
+    void Build(Atlas& atlas, PendingPictures* pending, const TextLayout& layout);
     void DrawQuads(Painter& painter, const std::vector<Quad>& quads, Vec2 offset, const Paint& paint,
                    int visibleCharacters) const;
 

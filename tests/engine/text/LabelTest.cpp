@@ -1,13 +1,23 @@
 #include "engine/text/Label.h"
 
+#include "engine/core/FrameCosts.h"
+#include "engine/core/Parallel.h"
 #include "engine/core/Unicode.h"
+#include "engine/host/LeakExemption.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/TextLayout.h"
 #include "support/HarnessTest.h"
 
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
 using Lines = std::vector<std::string>;
+
+/// Outlined and shadowed, in several scripts and so in several faces.
+constexpr std::string_view kManyGlyphs = "Ausrüstung 장비 강화하기 获得奖励 ภาษาไทย 0123456789";
+const TextStyle kOutlined{.size = 36, .wrap = true, .outline = 3, .shadow = {2, -2}};
 
 class LabelTest : public EngineTest {
 protected:
@@ -92,6 +102,48 @@ TEST_F(LabelTest, CaretsAndPointsAgree) {
     EXPECT_EQ(label.CaretAt(0).min.x, -150);
     for (int index = 0; index <= label.CharacterCount(); ++index)
         EXPECT_EQ(label.CaretIndexAt(label.CaretAt(index).Center()), index);
+}
+
+TEST_F(LabelTest, AFaceRasterisesOnManyThreadsAtOnceWhatItDoesOnOne) {
+    const ShapedText text(Markup::Literal(kManyGlyphs), FontRole::Display);
+    const std::vector<ShapedGlyph>& glyphs = text.Glyphs();
+    std::vector<GlyphBitmap> alone;
+    for (const ShapedGlyph& glyph : glyphs) alone.push_back(glyph.face->Rasterise(glyph.id, 40, 3));
+
+    constexpr int kRounds = 8;
+    std::vector<GlyphBitmap> together(glyphs.size() * kRounds);
+    Parallel::For(static_cast<int>(together.size()), [&](int index) {
+        const ShapedGlyph& glyph = glyphs[index % glyphs.size()];
+        together[index] = glyph.face->Rasterise(glyph.id, 40, 3);
+    });
+    for (size_t index = 0; index < together.size(); ++index) {
+        const GlyphBitmap& expected = alone[index % glyphs.size()];
+        ASSERT_EQ(together[index].bitmap.pixels, expected.bitmap.pixels) << "glyph " << index % glyphs.size();
+        ASSERT_EQ(together[index].lowerLeft, expected.lowerLeft) << "glyph " << index % glyphs.size();
+    }
+}
+
+TEST_F(LabelTest, NewTextShowsWholeInTheFirstFrameThatDrawsItWithItsGlyphsRasterisedTogether) {
+    Renderer& renderer = GetWindow().GetRenderer();
+    const auto drawFrame = [&] {
+        const LeakExemption graphicsDriver;
+        renderer.DrawFrame();
+        return renderer.ReadPixels();
+    };
+    Label* label = &AddLabel(kManyGlyphs, {600, 400}, kOutlined);
+    FrameCosts::Enable(true);
+    FrameCosts::TakeSummary();
+    const Bitmap first = drawFrame();
+    const std::string costs = FrameCosts::TakeSummary(0);
+    FrameCosts::Enable(false);
+    EXPECT_THAT(costs, Not(HasSubstr("rasterising glyphs"))) << "rasterised one after another";
+
+    // A label of its own lays its glyphs out afresh from the atlas.
+    label->GetNode().Destroy();
+    label = &AddLabel(kManyGlyphs, {600, 400}, kOutlined);
+    drawFrame();
+    const Bitmap again = drawFrame();
+    EXPECT_EQ(LargestDifference(first, again), 0);
 }
 
 TEST_F(LabelTest, DrawsOnlyTheVisibleCharactersInTheirColours) {
