@@ -162,6 +162,15 @@ Coverage CoverageOf(const Bitmap& bitmap) {
 
 }  // namespace
 
+AtlasBitmap::AtlasBitmap(const Bitmap& bitmap, Vec2 lowerLeft)
+    : padded(Padded(bitmap)),
+      box{lowerLeft, lowerLeft + Vec2{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}} {
+    const Coverage coverage = CoverageOf(bitmap);
+    shown = coverage.shown;
+    opaque = coverage.opaque;
+    white = coverage.white;
+}
+
 const AtlasRegion* Atlas::Find(AtlasKey key, bool largeMovesAside, bool shown) {
     if (const auto found = regions_.find(key); found != regions_.end()) {
         if (shown) CountShown(found->second);
@@ -179,7 +188,11 @@ const AtlasRegion* Atlas::Find(AtlasKey key, bool largeMovesAside, bool shown) {
 }
 
 const AtlasRegion& Atlas::Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft) {
-    const Bitmap padded = Padded(bitmap);
+    return Add(key, AtlasBitmap(bitmap, lowerLeft));
+}
+
+const AtlasRegion& Atlas::Add(AtlasKey key, const AtlasBitmap& bitmap) {
+    const Bitmap& padded = bitmap.padded;
     Shelf& shelf = ShelfFor(padded.width, padded.height);
     const SDL_Rect place{shelf.used, shelf.top, padded.width, padded.height};
     shelf.used += padded.width;
@@ -187,17 +200,16 @@ const AtlasRegion& Atlas::Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft
     SDL_UpdateTexture(shelf.texture, &place, padded.pixels.data(), padded.width * sizeof(Pixel));
 
     const Vec2 corner{place.x + 1.f, place.y + 1.f};
-    const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
+    const Vec2 size = bitmap.box.Size();
     const auto side = static_cast<float>(pageSide_);
-    const Coverage coverage = CoverageOf(bitmap);
     CheckStillHeld(&key);
     AtlasRegion& region = regions_[key] = {shelf.texture,
                                            (corner + Vec2{0, size.y}) / side,
                                            (corner + Vec2{size.x, 0}) / side,
-                                           {lowerLeft, lowerLeft + size},
-                                           coverage.shown,
-                                           coverage.opaque,
-                                           coverage.white};
+                                           bitmap.box,
+                                           bitmap.shown,
+                                           bitmap.opaque,
+                                           bitmap.white};
     CountShown(region);
     return HandOut(key, region);
 }

@@ -37,6 +37,21 @@ struct AtlasRegion {
     bool white = false;
 };
 
+/// A bitmap made ready to be added to the atlas: with its outermost pixels repeated once all round, so that filtering
+/// never reads a neighbour, and measured for what it shows and hides. Making one touches no atlas, so that the threads
+/// that rasterise can make them while the frame goes on.
+struct AtlasBitmap {
+    explicit AtlasBitmap(const Bitmap& bitmap, Vec2 lowerLeft = {});
+
+    Bitmap padded;
+    /// The bitmap's pixels around its origin, y up.
+    Rect box;
+    /// As in `AtlasRegion`.
+    Rect shown;
+    Rect opaque;
+    bool white = false;
+};
+
 /// Packs the sprites and glyphs in use into a few large textures, so that most of a frame is one draw call.
 class Atlas {
 public:
@@ -72,6 +87,7 @@ public:
     /// waits for a page to be made ahead.
     bool HasRoomWithoutMaking(int width, int height);
     const AtlasRegion& Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft = {});
+    const AtlasRegion& Add(AtlasKey key, const AtlasBitmap& bitmap);
     /// The frame being drawn rasterises that many pixels for the atlas. Pictures move only in frames that rasterise
     /// little.
     void CountRasterised(int pixels) { rasterisedPixels_ += pixels; }

@@ -25,7 +25,7 @@ Bitmap RasteriseRows(const PictureRequest& request, int top, int rows, std::stri
     return band;
 }
 
-const AtlasRegion& AddRasterised(Atlas& atlas, const PictureRequest& request, const Bitmap& bitmap,
+const AtlasRegion& AddRasterised(Atlas& atlas, const PictureRequest& request, const AtlasBitmap& bitmap,
                                  const std::string& error) {
     if (!error.empty()) Log::Error("Cannot draw the sprite \"{}\": {}", request.source->name, error);
     return atlas.Add(request.key, bitmap);
@@ -43,8 +43,27 @@ struct Band {
     int rows;
 };
 
-GlyphBitmap RasteriseGlyph(const GlyphRequest& request) {
-    return request.face->Rasterise(request.id, request.size, request.outline);
+AtlasBitmap RasteriseGlyph(const GlyphRequest& request) {
+    const GlyphBitmap glyph = request.face->Rasterise(request.id, request.size, request.outline);
+    return AtlasBitmap(glyph.bitmap, glyph.lowerLeft);
+}
+
+/// The bands that each picture is best rasterised in, the largest first, so that no thread is left with a large one
+/// at the end.
+std::vector<Band> BandsOf(const std::vector<PictureRequest>& requests) {
+    std::vector<Band> bands;
+    for (size_t picture = 0; picture < requests.size(); ++picture) {
+        const PictureRequest& request = requests[picture];
+        const int count = request.source->BandsFor(request.width, request.height);
+        for (int band = 0; band < count; ++band) {
+            const int top = request.height * band / count;
+            bands.push_back({picture, top, request.height * (band + 1) / count - top});
+        }
+    }
+    std::stable_sort(bands.begin(), bands.end(), [&](const Band& a, const Band& b) {
+        return a.rows * requests[a.picture].width > b.rows * requests[b.picture].width;
+    });
+    return bands;
 }
 
 }  // namespace
@@ -52,12 +71,11 @@ GlyphBitmap RasteriseGlyph(const GlyphRequest& request) {
 const AtlasRegion& AddPicture(Atlas& atlas, const PictureRequest& request) {
     std::string error;
     const Bitmap bitmap = RasteriseRows(request, 0, request.height, error);
-    return AddRasterised(atlas, request, bitmap, error);
+    return AddRasterised(atlas, request, AtlasBitmap(bitmap), error);
 }
 
 const AtlasRegion& AddGlyph(Atlas& atlas, const GlyphRequest& request) {
-    const GlyphBitmap glyph = RasteriseGlyph(request);
-    return atlas.Add(request.key, glyph.bitmap, glyph.lowerLeft);
+    return atlas.Add(request.key, RasteriseGlyph(request));
 }
 
 bool PendingPictures::Has(AtlasKey key) const {
@@ -77,45 +95,36 @@ bool PendingPictures::Add(const GlyphRequest& request) {
 }
 
 void PendingPictures::AddTo(Atlas& atlas) {
-    std::vector<Band> bands;
+    const std::vector<Band> bands = BandsOf(requests_);
     std::vector<Bitmap> bitmaps;
-    for (size_t picture = 0; picture < requests_.size(); ++picture) {
-        const PictureRequest& request = requests_[picture];
-        bitmaps.emplace_back(request.width, request.height);
-        const int count = request.source->BandsFor(request.width, request.height);
-        for (int band = 0; band < count; ++band) {
-            const int top = request.height * band / count;
-            bands.push_back({picture, top, request.height * (band + 1) / count - top});
-        }
-    }
-    // The largest first, so that no thread is left with a large one at the end.
-    std::stable_sort(bands.begin(), bands.end(), [&](const Band& a, const Band& b) {
-        return a.rows * requests_[a.picture].width > b.rows * requests_[b.picture].width;
-    });
-
-    std::vector<std::string> errors(requests_.size());
+    for (const PictureRequest& request : requests_) bitmaps.emplace_back(request.width, request.height);
     std::vector<std::string> bandErrors(bands.size());
-    std::vector<GlyphBitmap> glyphs(glyphs_.size());
+    std::vector<std::optional<AtlasBitmap>> glyphs(glyphs_.size());
     const size_t glyphTasks = (glyphs_.size() + kGlyphsPerTask - 1) / kGlyphsPerTask;
     // The glyphs come after the bands, which are the longer tasks.
     Parallel::For(static_cast<int>(bands.size() + glyphTasks), [&](int index) {
         if (static_cast<size_t>(index) >= bands.size()) {
             const size_t first = (index - bands.size()) * kGlyphsPerTask;
             for (size_t glyph = first; glyph < std::min(first + kGlyphsPerTask, glyphs_.size()); ++glyph)
-                glyphs[glyph] = RasteriseGlyph(glyphs_[glyph]);
+                glyphs[glyph].emplace(RasteriseGlyph(glyphs_[glyph]));
             return;
         }
         const Band& band = bands[index];
         const Bitmap rows = RasteriseRows(requests_[band.picture], band.top, band.rows, bandErrors[index]);
         std::memcpy(&bitmaps[band.picture].At(0, band.top), rows.pixels.data(), rows.pixels.size() * sizeof(Pixel));
     });
+    std::vector<std::string> errors(requests_.size());
     for (size_t index = 0; index < bands.size(); ++index) {
         if (!bandErrors[index].empty()) errors[bands[index].picture] = bandErrors[index];
     }
+    std::vector<std::optional<AtlasBitmap>> pictures(requests_.size());
+    Parallel::For(static_cast<int>(requests_.size()),
+                  [&](int picture) { pictures[picture].emplace(bitmaps[picture]); });
+
+    // Glyphs first, as text asks for them while it is drawn, and then the pictures.
+    for (size_t glyph = 0; glyph < glyphs_.size(); ++glyph) atlas.Add(glyphs_[glyph].key, *glyphs[glyph]);
     for (size_t picture = 0; picture < requests_.size(); ++picture)
-        AddRasterised(atlas, requests_[picture], bitmaps[picture], errors[picture]);
-    for (size_t glyph = 0; glyph < glyphs_.size(); ++glyph)
-        atlas.Add(glyphs_[glyph].key, glyphs[glyph].bitmap, glyphs[glyph].lowerLeft);
+        AddRasterised(atlas, requests_[picture], *pictures[picture], errors[picture]);
     requests_.clear();
     glyphs_.clear();
 }
@@ -148,12 +157,14 @@ void PicturesAhead::AddReady(Atlas& atlas) {
     int added = 0;
     for (Ready& picture : ready) {
         if (atlas.Holds(picture.request.key)) continue;
-        const int pixels = picture.bitmap.width * picture.bitmap.height;
+        const Vec2 size = picture.bitmap.box.Size();
+        const int width = static_cast<int>(size.x);
+        const int height = static_cast<int>(size.y);
         // Uploading takes time too: a frame adds one picture, and more while they stay within the budget.
-        if ((added == 0 || added + pixels <= kUploadedPixelsPerFrame) &&
-            atlas.HasRoomWithoutMaking(picture.bitmap.width, picture.bitmap.height)) {
+        if ((added == 0 || added + width * height <= kUploadedPixelsPerFrame) &&
+            atlas.HasRoomWithoutMaking(width, height)) {
             AddTo(atlas, picture);
-            added += pixels;
+            added += width * height;
         } else {
             waiting.push_back(std::move(picture));
         }
@@ -200,7 +211,7 @@ void PicturesAhead::Work(const std::stop_token& stop) {
         const int round = round_;
         locked.unlock();
         std::string error;
-        Bitmap bitmap = RasteriseRows(request, 0, request.height, error);
+        AtlasBitmap bitmap(RasteriseRows(request, 0, request.height, error));
         locked.lock();
         if (round == round_) ready_.push_back({request, std::move(bitmap), std::move(error)});
         underWay_.reset();

@@ -51,7 +51,7 @@ public:
     bool Add(const PictureRequest& request);
     /// Likewise for a glyph.
     bool Add(const GlyphRequest& request);
-    /// Rasterises them and adds them to the atlas, pictures and then glyphs, each in the order in which they were
+    /// Rasterises them and adds them to the atlas, glyphs and then pictures, each in the order in which they were
     /// asked for, then forgets them.
     void AddTo(Atlas& atlas);
 
@@ -89,7 +89,7 @@ public:
 private:
     struct Ready {
         PictureRequest request;
-        Bitmap bitmap;
+        AtlasBitmap bitmap;
         std::string error;
     };
 
