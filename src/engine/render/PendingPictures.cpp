@@ -79,7 +79,8 @@ const AtlasRegion& AddGlyph(Atlas& atlas, const GlyphRequest& request) {
 }
 
 bool PendingPictures::Has(AtlasKey key) const {
-    return std::ranges::find(requests_, key, &PictureRequest::key) != requests_.end();
+    return std::ranges::find(requests_, key, &PictureRequest::key) != requests_.end() ||
+           std::ranges::find(glyphs_, key, &GlyphRequest::key) != glyphs_.end();
 }
 
 bool PendingPictures::Add(const PictureRequest& request) {
@@ -89,7 +90,7 @@ bool PendingPictures::Add(const PictureRequest& request) {
 }
 
 bool PendingPictures::Add(const GlyphRequest& request) {
-    if (std::ranges::find(glyphs_, request.key, &GlyphRequest::key) != glyphs_.end()) return false;
+    if (Has(request.key)) return false;
     glyphs_.push_back(request);
     return true;
 }
@@ -121,7 +122,9 @@ void PendingPictures::AddTo(Atlas& atlas) {
     Parallel::For(static_cast<int>(requests_.size()),
                   [&](int picture) { pictures[picture].emplace(bitmaps[picture]); });
 
-    // Glyphs first, as text asks for them while it is drawn, and then the pictures.
+    // Glyphs first, as when text rasterised them while it was drawn: a page that the pictures would fill then takes
+    // the text's glyphs beside those it already holds, and the pictures go on, rather than splitting a screen's text
+    // and pictures over two pages that its frames then draw from by turns.
     for (size_t glyph = 0; glyph < glyphs_.size(); ++glyph) atlas.Add(glyphs_[glyph].key, *glyphs[glyph]);
     for (size_t picture = 0; picture < requests_.size(); ++picture)
         AddRasterised(atlas, requests_[picture], *pictures[picture], errors[picture]);

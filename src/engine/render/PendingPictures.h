@@ -44,6 +44,7 @@ const AtlasRegion& AddGlyph(Atlas& atlas, const GlyphRequest& request);
 class PendingPictures {
 public:
     bool Empty() const { return requests_.empty() && glyphs_.empty(); }
+    /// Whether a picture or a glyph is asked for under that key.
     bool Has(AtlasKey key) const;
     /// Hands the pictures over in the order in which they were asked for, and forgets them.
     std::vector<PictureRequest> TakeAll() { return std::exchange(requests_, {}); }

@@ -57,7 +57,7 @@ bool Renderer::DrawFrame(bool onScreen) {
         // Rasterised together, the missing pictures hold the frame up for about as long as the largest of them.
         batcher_.Discard();
         {
-            const FrameCosts::Section cost("rasterising pictures");
+            const FrameCosts::Section cost("rasterising pictures and glyphs");
             pending_.AddTo(atlas_);
         }
         painter.Redraw(hidden);

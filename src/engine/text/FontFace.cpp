@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/FrameCosts.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ public:
         if (library_) FT_Done_FreeType(library_);
     }
 
-    GlyphBitmap Rasterise(unsigned id, float size, float outline) const {
+    GlyphBitmap Rasterise(unsigned id, float size, float outline) {
         GlyphBitmap result{Bitmap(1, 1, kClearWhite)};
         FT_Glyph glyph = nullptr;
         if (FT_Set_Char_Size(face_, 0, std::lround(size * kSubpixels), 0, 0) != 0 ||
@@ -122,7 +123,10 @@ void FontFace::Shape(std::u32string_view text, int begin, int end, std::vector<S
 
 GlyphBitmap FontFace::Rasterise(unsigned id, float size, float outline) {
     std::unique_ptr<Rasteriser> rasteriser = Borrow();
-    if (!rasteriser) return {Bitmap(1, 1, kClearWhite)};
+    if (!rasteriser) {
+        if (!openFailed_.exchange(true)) Log::Error("Cannot open the font {} again to draw its glyphs", file_);
+        return {Bitmap(1, 1, kClearWhite)};
+    }
     GlyphBitmap glyph = rasteriser->Rasterise(id, size, outline);
     GiveBack(std::move(rasteriser));
     return glyph;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -61,6 +62,9 @@ private:
     std::string file_;
     int index_;
     std::mutex lock_;
-    /// Opened as threads came to need them, and kept for the next frame's glyphs.
+    /// Opened as threads came to need them, and kept for the next frame's glyphs: as many as glyphs of the face were
+    /// ever rasterised at once, which is at most the threads that rasterise together.
     std::vector<std::unique_ptr<Rasteriser>> idle_;
+    /// So that a face that cannot be opened again is logged once, not for every glyph.
+    std::atomic<bool> openFailed_ = false;
 };

@@ -18,6 +18,8 @@ constexpr float kLargestPixelSize = 320;
 const AtlasRegion* GlyphRegion(Atlas& atlas, PendingPictures* pending, const ShapedGlyph& glyph, int size,
                                int outline) {
     const AtlasKey key{glyph.face, uint64_t{glyph.id} << 32 | static_cast<uint32_t>(size << 16 | outline)};
+    // Asked for already, it is drawn from where it will be, not from an old page that a move leaves it on.
+    if (pending && pending->Has(key)) return nullptr;
     if (const AtlasRegion* region = atlas.Find(key)) return region;
     const GlyphRequest request{key, glyph.face, glyph.id, size / kQuarters, outline / kQuarters};
     if (pending) {

@@ -342,6 +342,31 @@ TEST_F(DrawingTest, PicturesThatTakeSeveralFramesToMoveShowInEachOfThem) {
     EXPECT_EQ(renderer.PicturesAheadOfNeed(), 0u);
 }
 
+TEST_F(DrawingTest, TextDrawnWhileTheAtlasMovesTakesEachGlyphFromOnePlaceInAFrame) {
+    // At this window's size a unit is half a pixel, so one glyph is more than a frame has time to move. The letter
+    // repeats, and its shadow is the same glyph, so the frame looks it up again after asking for it.
+    auto& label = Ui().AddChild("Label").AddComponent<Label>();
+    label.GetNode().SetSize({1400, 700});
+    label.SetStyle({.size = 600, .shadow = {10, -10}});
+    label.SetColor(kGreen);
+    label.SetText("OO");
+    Capture();
+    Renderer& renderer = GetWindow().GetRenderer();
+    for (const char* name : {"icon/heart-plus", "icon/plain-circle"}) {
+        Image& huge = AddBox(Ui(), kBlue, {}, {4000, 4000});
+        huge.SetSprite(name);
+        const LeakExemption graphicsDriver;
+        renderer.DrawFrame();
+        huge.GetNode().SetActive(false);
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        const LeakExemption graphicsDriver;
+        renderer.DrawFrame();
+        const Bitmap drawn = renderer.ReadPixels();
+        EXPECT_GT(std::ranges::count(drawn.pixels, Pixel{0, 255, 0, 255}), 1000) << "frame " << frame;
+    }
+}
+
 TEST_F(DrawingTest, APictureDrawnUnseenIsRasterisedAheadSoThatTheFrameThatShowsItWaitsForNothing) {
     // As large as the window, like the curtain that drops at once over a change of stage. The small one is asked for
     // unseen a frame before it shows, and is drawn whether it is ready by then or not.

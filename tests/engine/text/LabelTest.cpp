@@ -108,7 +108,12 @@ TEST_F(LabelTest, AFaceRasterisesOnManyThreadsAtOnceWhatItDoesOnOne) {
     const ShapedText text(Markup::Literal(kManyGlyphs), FontRole::Display);
     const std::vector<ShapedGlyph>& glyphs = text.Glyphs();
     std::vector<GlyphBitmap> alone;
-    for (const ShapedGlyph& glyph : glyphs) alone.push_back(glyph.face->Rasterise(glyph.id, 40, 3));
+    for (const ShapedGlyph& glyph : glyphs) {
+        alone.push_back(glyph.face->Rasterise(glyph.id, 40, 3));
+        if (text.Text().characters[glyph.character] != U' ') {
+            ASSERT_GT(alone.back().bitmap.width, 10) << "a blank glyph for character " << glyph.character;
+        }
+    }
 
     constexpr int kRounds = 8;
     std::vector<GlyphBitmap> together(glyphs.size() * kRounds);
