@@ -14,8 +14,9 @@ namespace {
 
 /// The side of the square in which the glyphs of the icon set are drawn.
 constexpr float kIconGrid = 512;
-/// Each band of a picture is parsed anew, so a band is only worth the pixels of a few milliseconds' rasterising.
-constexpr int kPixelsPerBand = 256 * 256;
+/// Each band of a picture is parsed anew, which for the richest art takes about as long as rasterising this many of
+/// its pixels, so a band is only worth about that many.
+constexpr int kPixelsPerBand = 128 * 256;
 constexpr int kMostBands = 8;
 
 Surface ToRgba(const Surface& surface) {
@@ -105,7 +106,7 @@ public:
     }
 
     int BandsFor(int width, int height) const override {
-        return std::clamp(width * height / kPixelsPerBand, 1, std::min(kMostBands, height));
+        return std::clamp((width * height + kPixelsPerBand - 1) / kPixelsPerBand, 1, std::min(kMostBands, height));
     }
 
 private:
