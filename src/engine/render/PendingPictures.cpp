@@ -43,9 +43,13 @@ struct Band {
     int rows;
 };
 
-AtlasBitmap RasteriseGlyph(const GlyphRequest& request) {
-    const GlyphBitmap glyph = request.face->Rasterise(request.id, request.size, request.outline);
+AtlasBitmap RasteriseGlyph(const GlyphRequest& request, std::string& error) {
+    const GlyphBitmap glyph = request.face->Rasterise(request.id, request.size, request.outline, error);
     return AtlasBitmap(glyph.bitmap, glyph.lowerLeft);
+}
+
+void LogIfFailed(const std::string& error) {
+    if (!error.empty()) Log::Error("{}", error);
 }
 
 /// The bands that each picture is best rasterised in, the largest first, so that no thread is left with a large one
@@ -75,7 +79,10 @@ const AtlasRegion& AddPicture(Atlas& atlas, const PictureRequest& request) {
 }
 
 const AtlasRegion& AddGlyph(Atlas& atlas, const GlyphRequest& request) {
-    return atlas.Add(request.key, RasteriseGlyph(request));
+    std::string error;
+    const AtlasBitmap glyph = RasteriseGlyph(request, error);
+    LogIfFailed(error);
+    return atlas.Add(request.key, glyph);
 }
 
 bool PendingPictures::Has(AtlasKey key) const {
@@ -101,13 +108,14 @@ void PendingPictures::AddTo(Atlas& atlas) {
     for (const PictureRequest& request : requests_) bitmaps.emplace_back(request.width, request.height);
     std::vector<std::string> bandErrors(bands.size());
     std::vector<std::optional<AtlasBitmap>> glyphs(glyphs_.size());
+    std::vector<std::string> glyphErrors(glyphs_.size());
     const size_t glyphTasks = (glyphs_.size() + kGlyphsPerTask - 1) / kGlyphsPerTask;
     // The glyphs come after the bands, which are the longer tasks.
     Parallel::For(static_cast<int>(bands.size() + glyphTasks), [&](int index) {
         if (static_cast<size_t>(index) >= bands.size()) {
             const size_t first = (index - bands.size()) * kGlyphsPerTask;
             for (size_t glyph = first; glyph < std::min(first + kGlyphsPerTask, glyphs_.size()); ++glyph)
-                glyphs[glyph].emplace(RasteriseGlyph(glyphs_[glyph]));
+                glyphs[glyph].emplace(RasteriseGlyph(glyphs_[glyph], glyphErrors[glyph]));
             return;
         }
         const Band& band = bands[index];
@@ -119,8 +127,11 @@ void PendingPictures::AddTo(Atlas& atlas) {
         if (!bandErrors[index].empty()) errors[bands[index].picture] = bandErrors[index];
     }
     std::vector<std::optional<AtlasBitmap>> pictures(requests_.size());
-    Parallel::For(static_cast<int>(requests_.size()),
-                  [&](int picture) { pictures[picture].emplace(bitmaps[picture]); });
+    Parallel::For(static_cast<int>(requests_.size()), [&](int picture) {
+        pictures[picture].emplace(bitmaps[picture]);
+        bitmaps[picture] = {};
+    });
+    std::ranges::for_each(glyphErrors, LogIfFailed);
 
     // Glyphs first, as when text rasterised them while it was drawn: a page that the pictures would fill then takes
     // the text's glyphs beside those it already holds, and the pictures go on, rather than splitting a screen's text

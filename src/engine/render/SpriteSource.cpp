@@ -15,7 +15,7 @@ namespace {
 /// The side of the square in which the glyphs of the icon set are drawn.
 constexpr float kIconGrid = 512;
 /// Each band of a picture is parsed anew, which for the richest art takes about as long as rasterising this many of
-/// its pixels, so a band is only worth about that many.
+/// its pixels, so a band is only worth at least that many.
 constexpr int kPixelsPerBand = 128 * 256;
 constexpr int kMostBands = 8;
 
@@ -106,7 +106,7 @@ public:
     }
 
     int BandsFor(int width, int height) const override {
-        return std::clamp((width * height + kPixelsPerBand - 1) / kPixelsPerBand, 1, std::min(kMostBands, height));
+        return std::clamp(width * height / kPixelsPerBand, 1, std::min(kMostBands, height));
     }
 
 private:

@@ -5,10 +5,11 @@
 #include <freetype/ftstroke.h>
 #include <hb.h>
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "engine/core/FrameCosts.h"
-#include "engine/core/Log.h"
 
 namespace {
 
@@ -121,10 +122,10 @@ void FontFace::Shape(std::u32string_view text, int begin, int end, std::vector<S
     }
 }
 
-GlyphBitmap FontFace::Rasterise(unsigned id, float size, float outline) {
+GlyphBitmap FontFace::Rasterise(unsigned id, float size, float outline, std::string& error) {
     std::unique_ptr<Rasteriser> rasteriser = Borrow();
     if (!rasteriser) {
-        if (!openFailed_.exchange(true)) Log::Error("Cannot open the font {} again to draw its glyphs", file_);
+        if (!openFailed_.exchange(true)) error = fmt::format("Cannot open the font {} again to draw its glyphs", file_);
         return {Bitmap(1, 1, kClearWhite)};
     }
     GlyphBitmap glyph = rasteriser->Rasterise(id, size, outline);

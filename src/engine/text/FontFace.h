@@ -45,8 +45,9 @@ public:
     /// Appends the glyphs for the characters of `text` from `begin` up to `end`.
     void Shape(std::u32string_view text, int begin, int end, std::vector<ShapedGlyph>& glyphs);
     /// The glyph in white, grown by `outline` all round; both lengths are in pixels. Several threads may rasterise
-    /// glyphs of one face at once.
-    GlyphBitmap Rasterise(unsigned glyph, float size, float outline);
+    /// glyphs of one face at once. Where the face cannot be opened again for it, the glyph is blank, and the first
+    /// time `error` says why, for the caller to log.
+    GlyphBitmap Rasterise(unsigned glyph, float size, float outline, std::string& error);
 
 private:
     /// The same face, opened again with a library of its own: a FreeType face serves one thread at a time.
@@ -65,6 +66,6 @@ private:
     /// Opened as threads came to need them, and kept for the next frame's glyphs: as many as glyphs of the face were
     /// ever rasterised at once, which is at most the threads that rasterise together.
     std::vector<std::unique_ptr<Rasteriser>> idle_;
-    /// So that a face that cannot be opened again is logged once, not for every glyph.
+    /// So that a face that cannot be opened again is reported once, not for every glyph.
     std::atomic<bool> openFailed_ = false;
 };

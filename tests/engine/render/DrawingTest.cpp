@@ -364,6 +364,10 @@ TEST_F(DrawingTest, TextDrawnWhileTheAtlasMovesTakesEachGlyphFromOnePlaceInAFram
         renderer.DrawFrame();
         const Bitmap drawn = renderer.ReadPixels();
         EXPECT_GT(std::ranges::count(drawn.pixels, Pixel{0, 255, 0, 255}), 1000) << "frame " << frame;
+        // The move has the glyph rasterised afresh in its first frame.
+        if (frame == 0) {
+            EXPECT_GE(renderer.PixelsRasterisedInLastFrame(), 300 * 300);
+        }
     }
 }
 

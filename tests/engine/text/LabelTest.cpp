@@ -107,9 +107,10 @@ TEST_F(LabelTest, CaretsAndPointsAgree) {
 TEST_F(LabelTest, AFaceRasterisesOnManyThreadsAtOnceWhatItDoesOnOne) {
     const ShapedText text(Markup::Literal(kManyGlyphs), FontRole::Display);
     const std::vector<ShapedGlyph>& glyphs = text.Glyphs();
+    std::string error;
     std::vector<GlyphBitmap> alone;
     for (const ShapedGlyph& glyph : glyphs) {
-        alone.push_back(glyph.face->Rasterise(glyph.id, 40, 3));
+        alone.push_back(glyph.face->Rasterise(glyph.id, 40, 3, error));
         if (text.Text().characters[glyph.character] != U' ') {
             ASSERT_GT(alone.back().bitmap.width, 10) << "a blank glyph for character " << glyph.character;
         }
@@ -117,10 +118,13 @@ TEST_F(LabelTest, AFaceRasterisesOnManyThreadsAtOnceWhatItDoesOnOne) {
 
     constexpr int kRounds = 8;
     std::vector<GlyphBitmap> together(glyphs.size() * kRounds);
+    std::vector<std::string> errors(together.size());
     Parallel::For(static_cast<int>(together.size()), [&](int index) {
         const ShapedGlyph& glyph = glyphs[index % glyphs.size()];
-        together[index] = glyph.face->Rasterise(glyph.id, 40, 3);
+        together[index] = glyph.face->Rasterise(glyph.id, 40, 3, errors[index]);
     });
+    EXPECT_EQ(error, "");
+    EXPECT_THAT(errors, testing::Each(""));
     for (size_t index = 0; index < together.size(); ++index) {
         const GlyphBitmap& expected = alone[index % glyphs.size()];
         ASSERT_EQ(together[index].bitmap.pixels, expected.bitmap.pixels) << "glyph " << index % glyphs.size();
