@@ -126,6 +126,19 @@ protected:
         return LargestDifference(frame, renderer.ReadPixels());
     }
 
+    /// Shows two pictures that each fill a page of their own, a frame each, which makes the atlas move the pictures
+    /// still shown onto fresh pages over the frames that follow.
+    void StartAMove() {
+        Renderer& renderer = GetWindow().GetRenderer();
+        for (const char* name : {"icon/heart-plus", "icon/plain-circle"}) {
+            Image& huge = AddBox(Ui(), kBlue, {}, {4000, 4000});
+            huge.SetSprite(name);
+            const LeakExemption graphicsDriver;
+            renderer.DrawFrame();
+            huge.GetNode().SetActive(false);
+        }
+    }
+
     /// Draws frames until the pictures rasterised aside are in the atlas; false if they never come.
     bool DrawUntilPicturesAheadAreIn() {
         Renderer& renderer = GetWindow().GetRenderer();
@@ -302,14 +315,8 @@ TEST_F(DrawingTest, APictureShownManyTimesCountsOnceTowardsWhatAFrameMoves) {
     }
     AddBox(Ui(), kGreen, {0, -300}).SetSprite("icon/plain-square");
     Capture();
-    // Two pictures that each fill a page of their own, shown for a frame, make the atlas move the ones still shown.
+    StartAMove();
     Renderer& renderer = GetWindow().GetRenderer();
-    for (const char* name : {"icon/heart-plus", "icon/plain-circle"}) {
-        Image& huge = AddBox(Ui(), kBlue, {}, {4000, 4000});
-        huge.SetSprite(name);
-        renderer.DrawFrame();
-        huge.GetNode().SetActive(false);
-    }
 
     renderer.DrawFrame();
     EXPECT_EQ(renderer.DrawCallsOfLastFrame(), 1);
@@ -323,13 +330,7 @@ TEST_F(DrawingTest, PicturesThatTakeSeveralFramesToMoveShowInEachOfThem) {
     AddBox(Ui(), kRed, {250, -450}, {100, 100}).SetSprite("icon/plain-square");
     Capture();
     Renderer& renderer = GetWindow().GetRenderer();
-    for (const char* name : {"icon/heart-plus", "icon/plain-circle"}) {
-        Image& huge = AddBox(Ui(), kBlue, {}, {4000, 4000});
-        huge.SetSprite(name);
-        const LeakExemption graphicsDriver;
-        renderer.DrawFrame();
-        huge.GetNode().SetActive(false);
-    }
+    StartAMove();
     for (int frame = 0; frame < 4 || (renderer.PicturesAheadOfNeed() > 0 && frame < kFramesToWaitForAThread); ++frame) {
         const LeakExemption graphicsDriver;
         renderer.DrawFrame();
@@ -352,13 +353,7 @@ TEST_F(DrawingTest, TextDrawnWhileTheAtlasMovesTakesEachGlyphFromOnePlaceInAFram
     label.SetText("OO");
     Capture();
     Renderer& renderer = GetWindow().GetRenderer();
-    for (const char* name : {"icon/heart-plus", "icon/plain-circle"}) {
-        Image& huge = AddBox(Ui(), kBlue, {}, {4000, 4000});
-        huge.SetSprite(name);
-        const LeakExemption graphicsDriver;
-        renderer.DrawFrame();
-        huge.GetNode().SetActive(false);
-    }
+    StartAMove();
     for (int frame = 0; frame < 4; ++frame) {
         const LeakExemption graphicsDriver;
         renderer.DrawFrame();
