@@ -60,7 +60,8 @@ TEST_P(AtlasTest, EveryPageAFrameNeedsIsMadeAheadOneAtATimeAndTheOldOnesAreKeptF
              Frame{"the popup has closed", {0}, 4},
              Frame{"the battle goes on", {0}, 4},
              Frame{"another popup over it", {0, 1}, 4},
-             // The second move holds both old pages until it ends, and takes its fresh ones from those kept.
+             // A third page in use starts a second move, which holds all three old pages until it ends and takes its
+             // fresh page from those kept.
              Frame{"and a third", {0, 2}, 4},
              Frame{"the pages held are enough", {0}, 4},
          }) {
