@@ -179,11 +179,15 @@ const AtlasRegion* Atlas::Find(AtlasKey key, bool largeMovesAside, bool shown) {
     if (!shown) return nullptr;
     const auto left = oldRegions_.find(key);
     if (left == oldRegions_.end()) return nullptr;
+    if (std::exchange(drawnFromOldGeneration_, generation_) != generation_) drawnFromOld_.clear();
     const Vec2 size = left->second.box.Size();
-    if (rasterisedPixels_ < kRasterisedPixelsPerFrame && !(largeMovesAside && MovesAside(key)) &&
+    // Once drawn from its old page, it stays there for the generation, though a page made since has room for it.
+    if (!drawnFromOld_.contains(key) && rasterisedPixels_ < kRasterisedPixelsPerFrame &&
+        !(largeMovesAside && MovesAside(key)) &&
         HasRoomWithoutMaking(static_cast<int>(size.x), static_cast<int>(size.y)))
         return nullptr;
     oldPagesDrawn_ = true;
+    drawnFromOld_.insert(key);
     return &HandOut(key, left->second);
 }
 

@@ -71,7 +71,7 @@ public:
 
     /// Regions stay valid until the generation changes. None means that the bitmap must be added. While the pictures in
     /// use move to fresh pages, one that is still on an old page counts as missing as long as this frame has time to
-    /// move it.
+    /// move it; once handed out from there, it is found there until the generation changes.
     ///
     /// With `largeMovesAside`, the caller moves a picture too large to be rasterised again within a frame by other
     /// means: it is found on its old page, and `MovesAside` tells so, until a fresh region is added under its key.
@@ -179,6 +179,9 @@ private:
     Regions oldRegions_;
     /// Whether the frame being drawn has drawn from an old page.
     bool oldPagesDrawn_ = false;
+    /// The keys handed out from an old page in the generation `drawnFromOldGeneration_`.
+    std::unordered_set<AtlasKey, Hash> drawnFromOld_;
+    int drawnFromOldGeneration_ = -1;
     /// Whether the move waits for a page to be made ahead.
     bool moveWaitsForPage_ = false;
     int pagesMadeInFrames_ = 0;

@@ -71,6 +71,25 @@ TEST_P(AtlasTest, EveryPageAFrameNeedsIsMadeAheadOneAtATimeAndTheOldOnesAreKeptF
     }
 }
 
+TEST_P(AtlasTest, APictureDrawnFromItsOldPageStaysThereForTheFrameThoughALaterOneMakesRoom) {
+    if (!GetParam()) GTEST_SKIP() << "A page of the usual side that holds a small picture has no room for a large one";
+    // The pictures in use lie on three pages, so that a move onto the one page made ahead begins.
+    for (const auto& shown : {std::initializer_list<int>{0}, {0, 1}, {0, 2}, {0}, {0}, {0, 1}, {0, 2}})
+        ShowFrame(shown);
+    // The picture moved first fills the page made ahead; the next finds no room and is drawn from its old page.
+    for (int part = 0; part < bitmapsPerPage_; ++part) {
+        const AtlasKey key{this, static_cast<uint64_t>(part)};
+        if (!atlas_->Find(key)) atlas_->Add(key, largest_);
+    }
+    const AtlasKey moving{this, static_cast<uint64_t>(2 * bitmapsPerPage_)};
+    const AtlasRegion* old = atlas_->Find(moving);
+    ASSERT_NE(old, nullptr);
+    // A new picture of the same frame makes a page, with room to spare.
+    atlas_->Add({nullptr, 1}, Bitmap(16, 16));
+    // Drawn again, as the frame is once what it lacked is in, the picture is still where the frame drew it from.
+    EXPECT_EQ(atlas_->Find(moving), old);
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, AtlasTest, testing::Bool(), [](const auto& device) {
     return device.param ? "InAWindowOnTheDisplay" : "OnSdlsOwnRenderer";
 });
