@@ -70,6 +70,53 @@ std::vector<Band> BandsOf(const std::vector<PictureRequest>& requests) {
     return bands;
 }
 
+/// What a frame lacked, rasterised: the pictures as they are, the glyphs made ready for the atlas.
+struct Rasterised {
+    std::vector<Bitmap> pictures;
+    std::vector<std::string> pictureErrors;
+    std::vector<std::optional<AtlasBitmap>> glyphs;
+    std::vector<std::string> glyphErrors;
+};
+
+/// Rasterises the pictures in bands and the glyphs a few at a time, all on several threads at once. The glyphs come
+/// after the bands, which are the longer tasks.
+Rasterised RasteriseTogether(const std::vector<PictureRequest>& pictures, const std::vector<GlyphRequest>& glyphs) {
+    const std::vector<Band> bands = BandsOf(pictures);
+    Rasterised done{{},
+                    std::vector<std::string>(pictures.size()),
+                    std::vector<std::optional<AtlasBitmap>>(glyphs.size()),
+                    std::vector<std::string>(glyphs.size())};
+    for (const PictureRequest& request : pictures) done.pictures.emplace_back(request.width, request.height);
+    std::vector<std::string> bandErrors(bands.size());
+    const size_t glyphTasks = (glyphs.size() + kGlyphsPerTask - 1) / kGlyphsPerTask;
+    Parallel::For(static_cast<int>(bands.size() + glyphTasks), [&](int index) {
+        if (static_cast<size_t>(index) >= bands.size()) {
+            const size_t first = (index - bands.size()) * kGlyphsPerTask;
+            for (size_t glyph = first; glyph < std::min(first + kGlyphsPerTask, glyphs.size()); ++glyph)
+                done.glyphs[glyph].emplace(RasteriseGlyph(glyphs[glyph], done.glyphErrors[glyph]));
+            return;
+        }
+        const Band& band = bands[index];
+        const Bitmap rows = RasteriseRows(pictures[band.picture], band.top, band.rows, bandErrors[index]);
+        std::memcpy(&done.pictures[band.picture].At(0, band.top), rows.pixels.data(),
+                    rows.pixels.size() * sizeof(Pixel));
+    });
+    for (size_t index = 0; index < bands.size(); ++index) {
+        if (!bandErrors[index].empty()) done.pictureErrors[bands[index].picture] = bandErrors[index];
+    }
+    return done;
+}
+
+/// Pads and measures the pictures on several threads, freeing each once it is padded.
+std::vector<std::optional<AtlasBitmap>> MadeReady(std::vector<Bitmap>& pictures) {
+    std::vector<std::optional<AtlasBitmap>> ready(pictures.size());
+    Parallel::For(static_cast<int>(pictures.size()), [&](int picture) {
+        ready[picture].emplace(pictures[picture]);
+        pictures[picture] = {};
+    });
+    return ready;
+}
+
 }  // namespace
 
 const AtlasRegion& AddPicture(Atlas& atlas, const PictureRequest& request) {
@@ -103,42 +150,15 @@ bool PendingPictures::Add(const GlyphRequest& request) {
 }
 
 void PendingPictures::AddTo(Atlas& atlas) {
-    const std::vector<Band> bands = BandsOf(requests_);
-    std::vector<Bitmap> bitmaps;
-    for (const PictureRequest& request : requests_) bitmaps.emplace_back(request.width, request.height);
-    std::vector<std::string> bandErrors(bands.size());
-    std::vector<std::optional<AtlasBitmap>> glyphs(glyphs_.size());
-    std::vector<std::string> glyphErrors(glyphs_.size());
-    const size_t glyphTasks = (glyphs_.size() + kGlyphsPerTask - 1) / kGlyphsPerTask;
-    // The glyphs come after the bands, which are the longer tasks.
-    Parallel::For(static_cast<int>(bands.size() + glyphTasks), [&](int index) {
-        if (static_cast<size_t>(index) >= bands.size()) {
-            const size_t first = (index - bands.size()) * kGlyphsPerTask;
-            for (size_t glyph = first; glyph < std::min(first + kGlyphsPerTask, glyphs_.size()); ++glyph)
-                glyphs[glyph].emplace(RasteriseGlyph(glyphs_[glyph], glyphErrors[glyph]));
-            return;
-        }
-        const Band& band = bands[index];
-        const Bitmap rows = RasteriseRows(requests_[band.picture], band.top, band.rows, bandErrors[index]);
-        std::memcpy(&bitmaps[band.picture].At(0, band.top), rows.pixels.data(), rows.pixels.size() * sizeof(Pixel));
-    });
-    std::vector<std::string> errors(requests_.size());
-    for (size_t index = 0; index < bands.size(); ++index) {
-        if (!bandErrors[index].empty()) errors[bands[index].picture] = bandErrors[index];
-    }
-    std::vector<std::optional<AtlasBitmap>> pictures(requests_.size());
-    Parallel::For(static_cast<int>(requests_.size()), [&](int picture) {
-        pictures[picture].emplace(bitmaps[picture]);
-        bitmaps[picture] = {};
-    });
-    std::ranges::for_each(glyphErrors, LogIfFailed);
-
+    Rasterised rasterised = RasteriseTogether(requests_, glyphs_);
+    const std::vector<std::optional<AtlasBitmap>> pictures = MadeReady(rasterised.pictures);
+    std::ranges::for_each(rasterised.glyphErrors, LogIfFailed);
     // Glyphs first, as when text rasterised them while it was drawn: a page that the pictures would fill then takes
     // the text's glyphs beside those it already holds, and the pictures go on, rather than splitting a screen's text
     // and pictures over two pages that its frames then draw from by turns.
-    for (size_t glyph = 0; glyph < glyphs_.size(); ++glyph) atlas.Add(glyphs_[glyph].key, *glyphs[glyph]);
+    for (size_t glyph = 0; glyph < glyphs_.size(); ++glyph) atlas.Add(glyphs_[glyph].key, *rasterised.glyphs[glyph]);
     for (size_t picture = 0; picture < requests_.size(); ++picture)
-        AddRasterised(atlas, requests_[picture], *pictures[picture], errors[picture]);
+        AddRasterised(atlas, requests_[picture], *pictures[picture], rasterised.pictureErrors[picture]);
     requests_.clear();
     glyphs_.clear();
 }
