@@ -7,9 +7,11 @@
 #include "backend/rules/battle/Rankings.h"
 #include "engine/core/Assets.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Digest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "framework/api/SignInKey.h"
 
 namespace Backend {
 namespace {
@@ -120,7 +122,7 @@ HttpResponse GameServer::Dispatch(const Endpoint& endpoint, const HttpRequest& r
     if (auto earlier = store_.FindReply(replayKey)) return {HttpResponse::kOk, std::move(*earlier)};
 
     const Value answer = Run(endpoint, call);
-    NoteIssuedToken(answer, call.account.id, request.connection);
+    NoteIssuedToken(answer, call.account.id);
     std::string reply = answer.ToMessagePack();
     if (!replayKey.empty()) store_.SaveReply(call.account.id, replayKey, reply);
     transaction.Commit();
@@ -135,24 +137,25 @@ std::optional<TYPE_STATUS_CODE> GameServer::Admit(const Endpoint& endpoint, cons
     if (endpoint.access == Endpoint::Access::Anyone) return std::nullopt;
 
     return LoadPlayer(Strings::ToInt(request.Query("UserIDX")).value_or(0), Strings::ToInt(request.Query("Token")),
-                      request.connection, call);
+                      request.Query(Api::kSignInKey), call);
 }
 
-std::optional<TYPE_STATUS_CODE> GameServer::LoadPlayer(int userIdx, std::optional<int> token, std::uint64_t connection,
+std::optional<TYPE_STATUS_CODE> GameServer::LoadPlayer(int userIdx, std::optional<int> token, std::string_view key,
                                                        Call& call) {
     auto account = store_.FindById(userIdx);
     if (!account) return TYPE_STATUS_CODE::NOT_USER_ACCOUNT;
-    if (!tokens_.Admits(account->id, account->token, token, connection)) return TYPE_STATUS_CODE::DUPLICATE_CONNECTION;
+    const bool keyed = token && !key.empty() && SameSecret(key, Api::SignInKey(account->userId, *token));
+    if (!tokens_.Admits(account->id, account->token, token, keyed)) return TYPE_STATUS_CODE::DUPLICATE_CONNECTION;
     if (call.settings.FindBan(account->id, call.now)) return TYPE_STATUS_CODE::BAN_USER;
     call.account = std::move(*account);
     return std::nullopt;
 }
 
-std::optional<Speaker> GameServer::FindSpeaker(int userIdx, int token, std::uint64_t connection) {
+std::optional<Speaker> GameServer::FindSpeaker(int userIdx, int token, std::string_view key) {
     const Transaction reading = store_.Begin();
     const Value noParams;
     Call call = NewCall(noParams);
-    if (LoadPlayer(userIdx, token, connection, call)) return std::nullopt;
+    if (LoadPlayer(userIdx, token, key, call)) return std::nullopt;
     const int rank = FindPlacing(call, Config::TYPE_RANKING::STAGE, call.now).standing.rank;
     return Speaker{call.account.id, call.account.name, rank};
 }
@@ -176,9 +179,9 @@ Value GameServer::Run(const Endpoint& endpoint, Call& call) {
     return std::move(call.reply);
 }
 
-void GameServer::NoteIssuedToken(const Value& reply, int accountId, std::uint64_t connection) {
+void GameServer::NoteIssuedToken(const Value& reply, int accountId) {
     const Value* token = reply.Find("Token");
-    if (accountId != 0 && token && token->IsInteger()) tokens_.Issued(accountId, token->AsInt(), connection);
+    if (accountId != 0 && token && token->IsInteger()) tokens_.Issued(accountId);
 }
 
 Call GameServer::NewCall(const Value& body, const Api::Endpoint* endpoint) {

@@ -21,9 +21,9 @@ public:
     /// Runs `change` on an account (0 for the newest) outside any request, and saves it.
     void Edit(int accountId, const std::function<void(Call&)>& change);
     void Seed(std::uint64_t seed) { random_.Seed(seed); }
-    /// The player whom a user index and token sign in, as the chat shows them; none when the token is not that of
-    /// the player's latest sign-in, or the player is banned.
-    std::optional<Speaker> FindSpeaker(int userIdx, int token, std::uint64_t connection);
+    /// The player whom a user index and token, with the key of the device that signed in for it, sign in, as the
+    /// chat shows them; none when the token is not that of the player's latest sign-in, or the player is banned.
+    std::optional<Speaker> FindSpeaker(int userIdx, int token, std::string_view key);
     /// `observer` hears the account of each request that its token signs in.
     void WhenPlayerRequests(std::function<void(int accountId)> observer) { whenPlayerRequests_ = std::move(observer); }
 
@@ -34,13 +34,12 @@ private:
     HttpResponse Dispatch(const Endpoint& endpoint, const HttpRequest& request, const Value& body);
     /// Loads the caller's account into `call`, or gives the status that turns the caller away.
     std::optional<TYPE_STATUS_CODE> Admit(const Endpoint& endpoint, const HttpRequest& request, Call& call);
-    /// Loads the player into `call` when the token, brought by `connection`, is that of their latest sign-in, the
-    /// guard lets it be compared, and they are not banned.
-    std::optional<TYPE_STATUS_CODE> LoadPlayer(int userIdx, std::optional<int> token, std::uint64_t connection,
-                                               Call& call);
+    /// Loads the player into `call` when the token, which came with `key` (empty for none), is that of their latest
+    /// sign-in, the guard lets it be compared, and they are not banned.
+    std::optional<TYPE_STATUS_CODE> LoadPlayer(int userIdx, std::optional<int> token, std::string_view key, Call& call);
     Value Run(const Endpoint& endpoint, Call& call);
-    /// The connection that a sign-in answers carries the new token from then on, as only its player's can.
-    void NoteIssuedToken(const Value& reply, int accountId, std::uint64_t connection);
+    /// Tells the guard of a sign-in's new token.
+    void NoteIssuedToken(const Value& reply, int accountId);
     /// A call whose parameters are the body's; with an endpoint, they are only the keys that it describes.
     Call NewCall(const Value& body, const Api::Endpoint* endpoint = nullptr);
 

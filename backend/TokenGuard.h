@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -9,22 +8,27 @@
 
 namespace Backend {
 
-/// Stands before every comparison of a token, so that nobody can find a player's token by trying them all.
+/// Stands before every comparison of a token, so that nobody can find a player's token by trying them all, and so
+/// that nobody who tries can turn away the player who holds it.
 ///
-/// Wrong tokens are counted, for each account and for all of them together. Once an account has had its share, a token
-/// for it is not even compared until the share refills: it is refused unseen, so a guess past the share tells nothing,
-/// the right token included. Once all accounts together have had theirs, the same holds for the accounts whose player
-/// has not shown a right token for a while. A connection that has carried an account's right token, or the sign-in
-/// that made it, is always compared for that account, so the game of a player who is being guessed at plays on.
+/// A token that comes with the key of the device that signed in for it is always compared, and costs nothing when it
+/// is wrong: only that device can make the key, so it is the player's own game, at worst with the token of an older
+/// sign-in. A token without its key, as an outsider or an older game sends it, is counted when it is wrong, for each
+/// account and for all of them together. Once an account has had its share, an unkeyed token for it is not even
+/// compared until the share refills: it is refused unseen, so a guess past the share tells nothing, the right token
+/// included. Once all accounts together have had theirs, the same holds for the accounts whose player has not shown
+/// a right token for a while.
+///
+/// At one unkeyed guess each `kPerAccountInterval`, finding one account's token among the 2^31 - 1 that the wire can
+/// carry takes half of them on average: about a thousand years.
 class TokenGuard {
 public:
     using Clock = std::chrono::steady_clock;
 
-    /// Wrong tokens for one account at once, and then one more each interval: a game whose token a newer sign-in
-    /// replaced tries each request four times before it signs in again.
+    /// Unkeyed wrong tokens for one account at once, and then one more each interval.
     static constexpr int kRefusalsPerAccount = 8;
     static constexpr std::chrono::seconds kPerAccountInterval{30};
-    /// Wrong tokens for all accounts together at once, and then one more each interval.
+    /// Unkeyed wrong tokens for all accounts together at once, and then one more each interval.
     static constexpr int kRefusalsAtOnce = 64;
     static constexpr std::chrono::milliseconds kInterval{100};
     /// How long after a player's last right token the player counts as playing.
@@ -32,11 +36,11 @@ public:
 
     explicit TokenGuard(std::function<Clock::time_point()> now = Clock::now) : now_(std::move(now)) {}
 
-    /// Whether `offered` is the account's token `expected` and may be compared at all. `connection` is the one that
-    /// brought it, 0 for none.
-    bool Admits(int account, int expected, std::optional<int> offered, std::uint64_t connection);
-    /// The account's new token went to its player over `connection`.
-    void Issued(int account, int token, std::uint64_t connection);
+    /// Whether `offered` is the account's token `expected`, and may be compared at all. `keyed` tells that it came
+    /// with its device's key.
+    bool Admits(int account, int expected, std::optional<int> offered, bool keyed);
+    /// The account's player signed in and was given a new token.
+    void Issued(int account);
 
 private:
     /// So many uses at once, and then one more for each interval that passes.
@@ -54,24 +58,15 @@ private:
         Clock::time_point full_;
     };
 
-    static constexpr std::size_t kConnectionsKept = 4;
-
     struct Holder {
         explicit Holder(Clock::time_point now) : refusals(kRefusalsPerAccount, kPerAccountInterval, now) {}
 
         Share refusals;
-        /// The token that the connections below carried; they prove nothing for another.
-        int token = 0;
-        std::array<std::uint64_t, kConnectionsKept> connections{};
-        std::size_t nextConnection = 0;
         std::optional<Clock::time_point> lastRight;
-
-        bool Carried(int expected, std::uint64_t connection) const;
-        void Prove(int right, std::uint64_t connection, Clock::time_point now);
     };
 
     Holder& HolderOf(int account, Clock::time_point now);
-    bool MayCompare(const Holder& holder, Clock::time_point now) const;
+    bool MayCompareUnkeyed(const Holder& holder, Clock::time_point now) const;
 
     std::function<Clock::time_point()> now_;
     Share refusals_{kRefusalsAtOnce, kInterval, now_()};

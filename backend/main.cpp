@@ -43,9 +43,8 @@ void Serve(const Options& options) {
     Backend::GameServer game(options.dataFolder,
                              options.settingsFile.empty() ? options.dataFolder / "settings.json" : options.settingsFile,
                              http.Address());
-    Backend::ChatService chat([&game](int userIdx, int token, std::uint64_t connection) {
-        return game.FindSpeaker(userIdx, token, connection);
-    });
+    Backend::ChatService chat(
+        [&game](int userIdx, int token, std::string_view key) { return game.FindSpeaker(userIdx, token, key); });
     game.WhenPlayerRequests([&chat](int accountId) { chat.NoteRequest(accountId); });
     if (options.seed) game.Seed(*options.seed);
     Backend::TestControls controls(game, clock ? &*clock : nullptr);

@@ -1,9 +1,12 @@
 #include "backend/chat/ChatService.h"
 
+#include <tuple>
+
 #include "backend/http/HttpServer.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
 #include "engine/core/Unicode.h"
+#include "framework/api/SignInKey.h"
 #include "framework/config/ChatProtocol.h"
 #include "framework/config/Config.h"
 #include "tables/ProfanityHelper.h"
@@ -46,13 +49,15 @@ bool MayBeRelayed(const Value& line) {
            !GorvaneHelpers::ProfanityHelper::IsContainProfanity(line["message"].AsString());
 }
 
-/// The user index and token of the auth object, when it holds both as integers.
-std::optional<std::pair<int, int>> ReadCredentials(const Value& auth) {
+/// The user index, token and key of the auth object, when it holds the first two as integers. A key that is no text
+/// counts as none.
+std::optional<std::tuple<int, int, std::string>> ReadCredentials(const Value& auth) {
     const Value* userIdx = auth.Find("UserIDX");
     const Value* token = auth.Find("Token");
+    const Value* key = auth.Find(Api::kSignInKey);
     if (!userIdx || !token || !userIdx->IsInteger() || !token->IsInteger()) return std::nullopt;
     try {
-        return std::pair{userIdx->AsInt(), token->AsInt()};
+        return std::tuple{userIdx->AsInt(), token->AsInt(), key && key->IsString() ? key->AsString() : ""};
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
@@ -92,7 +97,7 @@ ChatService::Clock::time_point ChatService::LastRequestOf(int userIdx) const {
 
 void ChatService::OnOpen(WebSocketPeer& peer, const HttpRequest& request) {
     if (request.Query("EIO") != "4") return peer.Close();
-    guests_.try_emplace(&peer).first->second.connection = request.connection;
+    guests_.try_emplace(&peer);
     const Value handshake{{"sid", Random::SecureHex(kIdBytes)},
                           {"upgrades", Value::List()},
                           {"pingInterval", kPingMilliseconds},
@@ -116,17 +121,18 @@ void ChatService::OnMessage(WebSocketPeer& peer, const std::string& text) {
 }
 
 void ChatService::Connect(WebSocketPeer& peer, Guest& guest, const Value& auth) {
-    const auto credentials = ReadCredentials(auth);
-    if (!credentials || !findSpeaker_(credentials->first, credentials->second, guest.connection))
-        return Refuse(peer, "Sign in to the game first");
+    auto credentials = ReadCredentials(auth);
+    if (!credentials) return Refuse(peer, "Sign in to the game first");
+    auto& [userIdx, token, key] = *credentials;
+    if (!findSpeaker_(userIdx, token, key)) return Refuse(peer, "Sign in to the game first");
     // A connection costs as much as a line, so it comes out of the same allowance; only once the token holds, so that
     // nobody can spend another player's.
-    if (!allowances_[credentials->first].Take()) return Refuse(peer, "Too many connections; try again in a moment");
-    DropOthersOf(credentials->first, peer);
-    guest.credentials = {credentials->first, credentials->second};
-    peerOf_[credentials->first] = &peer;
+    if (!allowances_[userIdx].Take()) return Refuse(peer, "Too many connections; try again in a moment");
+    DropOthersOf(userIdx, peer);
+    guest.credentials = {userIdx, token, std::move(key)};
+    peerOf_[userIdx] = &peer;
     // Connecting is not playing: a peer that connects again and again keeps the place its player's requests gave it.
-    peer.Settle(LastRequestOf(credentials->first));
+    peer.Settle(LastRequestOf(userIdx));
     peer.Send(Packet{Kind::Connect, {{"sid", Random::SecureHex(kIdBytes)}}}.Encode());
 }
 
@@ -172,7 +178,7 @@ void ChatService::Say(WebSocketPeer& peer, Guest& guest, const Packet& event) {
     using namespace ChatProtocol;
     // Read anew for each line: the rank changes, and a newer sign-in ends this one.
     const std::optional<Speaker> speaker =
-        findSpeaker_(guest.credentials->userIdx, guest.credentials->token, guest.connection);
+        findSpeaker_(guest.credentials->userIdx, guest.credentials->token, guest.credentials->key);
     if (!speaker) return Drop(peer, guest);
     const Value line = Line(speaker->userIdx, speaker->name, speaker->rank, event.Argument(4));
     if (guest.room.empty() || event.Argument(0) != guest.room || !MayBeRelayed(line)) {

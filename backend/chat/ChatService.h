@@ -29,9 +29,9 @@ public:
     static constexpr double kBurstEvents = 20;
     static constexpr double kEventsPerSecond = 2;
 
-    /// The player whom a user index and token sign in, when that player may chat; none otherwise. `connection` is the
-    /// one that the peer's upgrade came by.
-    using FindSpeaker = std::function<std::optional<Speaker>(int userIdx, int token, std::uint64_t connection)>;
+    /// The player whom a user index and token sign in, when that player may chat; none otherwise. `key` is the
+    /// device's key that the auth object carried beside the token, empty for none.
+    using FindSpeaker = std::function<std::optional<Speaker>(int userIdx, int token, std::string_view key)>;
 
     explicit ChatService(FindSpeaker findSpeaker);
 
@@ -50,10 +50,10 @@ private:
     struct Credentials {
         int userIdx = 0;
         int token = 0;
+        std::string key;
     };
     struct Guest {
         std::string room;
-        std::uint64_t connection = 0;
         /// Set once the connect packet has signed the peer in.
         std::optional<Credentials> credentials;
         bool owesPong = false;

@@ -2,6 +2,7 @@
 
 #include "engine/net/SocketIoClient.h"
 #include "framework/LoginManager.h"
+#include "framework/api/SignInKey.h"
 #include "framework/config/ChatProtocol.h"
 #include "platform/Settings.h"
 
@@ -49,7 +50,7 @@ void ChatNetworkManager::Connection() {
 
 Value ChatNetworkManager::Credentials() {
     const LoginManager& login = LoginManager::Instance();
-    return {{"UserIDX", login.UserIDX}, {"Token", login.UserToken}};
+    return {{"UserIDX", login.UserIDX}, {"Token", login.UserToken}, {Api::kSignInKey, login.UserKey}};
 }
 
 void ChatNetworkManager::Emit(std::string_view event, const std::vector<Value>& arguments) {

@@ -46,6 +46,8 @@ public:
     // What the game server knows the player by. These outlast a sign-out; the next account reply overwrites them.
     int UserIDX = 0;
     int UserToken = 0;
+    /// What shows the server that the token is this device's own: see `Api::SignInKey`.
+    std::string UserKey;
     Config::TYPE_SERVER Server = Config::TYPE_SERVER::NONE;
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/net/HttpClient.h"
 #include "framework/LoginManager.h"
 #include "framework/api/Endpoints.h"
+#include "framework/api/SignInKey.h"
 #include "framework/popups/LoadingHold.h"
 #include "platform/Settings.h"
 #include "platform/ZunNative.h"
@@ -169,12 +170,13 @@ std::string WebNetworkManager::QueryParams() const {
 }
 
 void WebNetworkManager::SetQueryParameters(const std::string& version, const std::string& platform, int tableVersion,
-                                           int userIdx, int token, Config::TYPE_SERVER server) {
+                                           int userIdx, int token, const std::string& key, Config::TYPE_SERVER server) {
     SetParameterData("Version", version);
     SetParameterData("Platform", platform);
     SetParameterData("TableVersion", std::to_string(tableVersion));
     SetParameterData("UserIDX", std::to_string(userIdx));
     SetParameterData("Token", std::to_string(token));
+    SetParameterData(Api::kSignInKey, key);
     SetParameterData("Country", ZunNative::getLocaleCode());
     SetParameterData("Server", std::to_string(Config::ToInt(server)));
 }

@@ -65,7 +65,7 @@ public:
     /// "&Key=Value" for each parameter; empty until the account has loaded.
     std::string QueryParams() const;
     void SetQueryParameters(const std::string& version, const std::string& platform, int tableVersion, int userIdx,
-                            int token, Config::TYPE_SERVER server);
+                            int token, const std::string& key, Config::TYPE_SERVER server);
     void SetParameterData(const std::string& key, std::string value);
 
     /// Shows the player a refusal.

@@ -65,14 +65,16 @@ TEST_F(ChatClientTest, JoinsOnceBeforeItSendsWhatWaited) {
     EXPECT_THAT(Hear(1), ElementsAre("pong heard"));
 }
 
-TEST_F(ChatClientTest, PresentsThePlayersIndexAndTokenOnEachConnection) {
+TEST_F(ChatClientTest, PresentsThePlayersIndexTokenAndKeyOnEachConnection) {
     LoginManager& login = LoginManager::Instance();
-    for (const auto& [userIdx, token] : {std::pair{7, 123456789}, std::pair{8, 42}}) {
+    for (const auto& [userIdx, token, key] : {std::tuple{7, 123456789, "5e1f"}, std::tuple{8, 42, "a0"}}) {
         login.UserIDX = userIdx;
         login.UserToken = token;
+        login.UserKey = key;
         Join();
         Say("auth");
-        EXPECT_THAT(Hear(1), ElementsAre(fmt::format(R"({{"UserIDX":{},"Token":{}}})", userIdx, token)));
+        EXPECT_THAT(Hear(1),
+                    ElementsAre(fmt::format(R"({{"UserIDX":{},"Token":{},"Key":"{}"}})", userIdx, token, key)));
         chat.SendLeaveChatRoom();
         RunUntil([&] { return !chat.IsConnected(); });
     }

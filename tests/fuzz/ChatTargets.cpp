@@ -68,7 +68,7 @@ public:
 /// The one token that signs a player in, whichever user index it comes with.
 constexpr int kToken = 5;
 
-std::optional<Backend::Speaker> FindSpeaker(int userIdx, int token, std::uint64_t) {
+std::optional<Backend::Speaker> FindSpeaker(int userIdx, int token, std::string_view) {
     if (token != kToken) return std::nullopt;
     return Backend::Speaker{userIdx, "Ada", 3};
 }

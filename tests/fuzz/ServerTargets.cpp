@@ -17,6 +17,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Unicode.h"
 #include "framework/api/Endpoints.h"
+#include "framework/api/SignInKey.h"
 #include "framework/config/ResultCodes.h"
 #include "fuzz/Fuzz.h"
 #include "tables/Tables.h"
@@ -26,8 +27,11 @@ namespace {
 constexpr int kPatienceMs = 5000;
 constexpr int kInputsBetweenHealthChecks = 64;
 constexpr int kSwitchingProtocols = 101;
+/// The player's device, and another account's, which the seeds move to a new id so that the player's stays as it is.
+constexpr char kPlayersUserId[] = "fuzz";
+constexpr char kOtherUserId[] = "spare";
 
-/// The local server on its own thread, with one account, as `gorvane-server` runs it.
+/// The local server on its own thread, with the player's account and a spare one, as `gorvane-server` runs it.
 class Server {
 public:
     Server() {
@@ -61,9 +65,8 @@ private:
     TemporaryFolder folder_;
     Backend::HttpServer http_{0};
     Backend::GameServer game_{folder_.Path(), folder_.Path() / "settings.json", http_.Address()};
-    Backend::ChatService chat_{[this](int userIdx, int token, std::uint64_t connection) {
-        return game_.FindSpeaker(userIdx, token, connection);
-    }};
+    Backend::ChatService chat_{
+        [this](int userIdx, int token, std::string_view key) { return game_.FindSpeaker(userIdx, token, key); }};
     std::mutex mutex_;
     std::vector<std::string> errors_;
     std::thread thread_;
@@ -155,8 +158,8 @@ bool IsWhole(std::string_view received) {
     return !size || headEnd + 4 + *size <= received.size();
 }
 
-/// A kept-alive connection, as the game holds one. The server knows it for the player's once a sign-in has answered
-/// on it, so the guesses at the token that the fuzzed requests make never turn it away.
+/// A kept-alive connection, as the game holds one. Its requests carry the token's key, as the game's do, so the guesses
+/// at the token that the fuzzed requests make never turn it away.
 class GameConnection {
 public:
     GameConnection() : socket_(Connect()) {}
@@ -190,10 +193,10 @@ std::string Request(Api::Method method, std::string_view path, const Value& body
     const Server& server = *TheServer();
     const std::string bytes = method == Api::Method::Post ? body.ToMessagePack() : "";
     return fmt::format(
-        "{} {}?&Version=1.0.0&Platform=Desktop&TableVersion=1&UserIDX={}&Token={}&Country=KR&Server=1 "
+        "{} {}?&Version=1.0.0&Platform=Desktop&TableVersion=1&UserIDX={}&Token={}&Key={}&Country=KR&Server=1 "
         "HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/octet-stream\r\n{}Content-Length: {}\r\n\r\n{}",
-        method == Api::Method::Post ? "POST" : "GET", path, server.userIdx, server.token, extraHeaders, bytes.size(),
-        bytes);
+        method == Api::Method::Post ? "POST" : "GET", path, server.userIdx, server.token,
+        Api::SignInKey(kPlayersUserId, server.token), extraHeaders, bytes.size(), bytes);
 }
 
 std::string Post(std::string_view operation, const Value& body, std::string_view extraHeaders = "") {
@@ -234,8 +237,9 @@ void SetUp() {
     Log::SetSink([](Log::Level level, std::string_view line) {
         if (level == Log::Level::Error) TheServer()->NoteError(line);
     });
-    const Value identity{{"UserID", "fuzz"}, {"Server", 1}, {"Name", "Fuzz"}};
+    const Value identity{{"UserID", kPlayersUserId}, {"Server", 1}, {"Name", "Fuzz"}};
     ReadResponses(Exchange(Post("CreatUserAccount", identity)));
+    ReadResponses(Exchange(Post("CreatUserAccount", {{"UserID", kOtherUserId}, {"Server", 1}, {"Name", "Spare"}})));
     TheGame() = std::make_unique<GameConnection>();
     const auto account = TheGame()->Ask(Post("GetUserAccountData", identity));
     const Value reply = Value::FromMessagePack(account.at(0).body);
@@ -272,7 +276,7 @@ std::vector<std::string> RequestSeeds() {
         Post("GetRankingDataList", keys({{"Type", 1}, {"Server", 1}})),
         Post("UpdateArena", keys({{"Win", 1}, {"PlayTime", 30}})),
         Post("UpdateTutorial", keys({{"Index", 1}, {"Sequence", 2}})),
-        Post("UpdateUserAccount", {{"UserID", "fuzz"}, {"NewUserID", "fuzz2"}, {"Server", 1}}),
+        Post("UpdateUserAccount", {{"UserID", kOtherUserId}, {"NewUserID", "spare2"}, {"Server", 1}}),
         "POST /v0/GetTableList HTTP/1.1\r\nContent-Length: 15\r\n\r\n\x81\xa7Version\xa3"
         "1.0",
         "GET /time/utc/timestamp HTTP/1.1\r\nHost: a\r\n\r\nGET /GetNoticeData HTTP/1.1\r\n\r\n",
@@ -292,7 +296,7 @@ FUZZ_TARGET(server_request,
             {.run = FuzzServer,
              .seeds = RequestSeeds,
              .words = {"\r\n", "Content-Length: ", "Transfer-Encoding: chunked\r\n", "Connection: close\r\n", "%00",
-                       "%zz", "&Token=", "?&UserIDX=", "X-Request-Id: ", "\xa5Index",
+                       "%zz", "&Token=", "&Key=", "?&UserIDX=", "X-Request-Id: ", "\xa5Index",
                        "\xa5"
                        "Count",
                        "\xcf\xff\xff"},

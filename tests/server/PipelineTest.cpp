@@ -15,7 +15,7 @@ using PipelineTest = ClientTest;
 TEST_F(PipelineTest, TheWireFormIsExact) {
     Answer("LevelHero", {Refusal(20)});
     network.SendLevelHero(300);
-    network.SetQueryParameters("1.0 &", "", 3, 7, -5, Config::TYPE_SERVER::KR);
+    network.SetQueryParameters("1.0 &", "", 3, 7, -5, "4f0e", Config::TYPE_SERVER::KR);
     network.SetParameterData("Country", "ko_KR");
     network.SendLevelHero(1);
     Settle();
@@ -25,9 +25,9 @@ TEST_F(PipelineTest, TheWireFormIsExact) {
     EXPECT_EQ(requests.at(0).target, "/v0/user/LevelHero?");
     EXPECT_EQ(requests.at(0).headers.at("content-type"), "application/octet-stream");
     EXPECT_EQ(Strings::ToHex(requests.at(0).body), "82a75573657249445807a5436f756e74cd012c");
-    EXPECT_EQ(
-        requests.at(1).target,
-        "/v0/user/LevelHero?&Version=1.0%20%26&Platform&TableVersion=3&UserIDX=7&Token=-5&Country=ko_KR&Server=1");
+    EXPECT_EQ(requests.at(1).target,
+              "/v0/user/LevelHero?&Version=1.0%20%26&Platform&TableVersion=3&UserIDX=7&Token=-5&Key=4f0e&Country=ko_KR&"
+              "Server=1");
 }
 
 TEST_F(PipelineTest, ARequestThatWaitedBehindASignInCarriesTheTokenThatItBrought) {
@@ -35,11 +35,11 @@ TEST_F(PipelineTest, ARequestThatWaitedBehindASignInCarriesTheTokenThatItBrought
     network.SendDeleteUserPost(1);
     network.SendDeleteUserPost(2);
     // As the reply of a sign-in does, while the second request still waits its turn.
-    network.SetQueryParameters("1.0", "", 3, 7, 99, Config::TYPE_SERVER::KR);
+    network.SetQueryParameters("1.0", "", 3, 7, 99, "9a", Config::TYPE_SERVER::KR);
     Settle();
 
     EXPECT_EQ(server.Requests().at(0).target, "/v0/user/DeleteUserPost?");
-    EXPECT_THAT(server.Requests().at(1).target, HasSubstr("&UserIDX=7&Token=99"));
+    EXPECT_THAT(server.Requests().at(1).target, HasSubstr("&UserIDX=7&Token=99&Key=9a"));
 }
 
 TEST_F(PipelineTest, RequestsGoOneAtATimeAndThoseFromACallbackGoLast) {

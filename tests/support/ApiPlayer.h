@@ -4,10 +4,13 @@
 #include "framework/config/Config.h"
 #include "support/HttpConnection.h"
 
-/// A player who speaks to the game server directly, without the game.
+/// A player who speaks to the game server directly, without the game, as the game does: each token with its key.
 class ApiPlayer {
 public:
-    ApiPlayer(int port, std::string userId) : userId_(std::move(userId)), connection_(port) {}
+    ApiPlayer(int port, std::string userId) : port_(port), userId_(std::move(userId)), connection_(port) {}
+
+    /// The same player, signed in as this one is, on a connection of its own: a copy of the game, or a retry.
+    ApiPlayer OnNewConnection() const;
 
     /// Makes the account, named after its user id, and signs in. Fails when either is refused.
     void SignUp();
@@ -21,11 +24,19 @@ public:
 
     /// The keys with which the account requests name this player.
     Value Identity() const { return {{"UserID", userId_}, {"Server", Config::DEFAULT_SERVER}}; }
+    /// What the game's chat signs in with.
+    Value ChatCredentials() const;
 
     int id = 0;
     int token = 0;
 
 private:
+    ApiPlayer(int port, std::string userId, int signedInId, int signedInToken) : ApiPlayer(port, std::move(userId)) {
+        id = signedInId;
+        token = signedInToken;
+    }
+
+    int port_;
     std::string userId_;
     HttpConnection connection_;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/Digest.h"
 
 #include <fmt/core.h>
+#include <openssl/crypto.h>
 #include <openssl/sha.h>
 
 std::string Sha256Hex(std::string_view bytes) {
@@ -9,4 +10,8 @@ std::string Sha256Hex(std::string_view bytes) {
     std::string hex;
     for (const unsigned byte : digest) hex += fmt::format("{:02x}", byte);
     return hex;
+}
+
+bool SameSecret(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }

@@ -6,6 +6,7 @@
 #include "chat/ChatNetworkManager.h"
 #include "framework/GameRoot.h"
 #include "framework/LoginManager.h"
+#include "framework/api/SignInKey.h"
 #include "framework/screens/UIHelper.h"
 #include "platform/Settings.h"
 #include "player/analytics/Milestones.h"
@@ -114,6 +115,7 @@ void ApplyAccount(const Reply& account) {
 
     LoginManager& login = LoginManager::Instance();
     login.UserToken = token;
+    login.UserKey = Api::SignInKey(login.UserId(), token);
     login.UserIDX = userIdx;
     ApplySummary(summary);
     ApplyChatBans(bans);
@@ -123,7 +125,7 @@ void ApplyAccount(const Reply& account) {
     ChatNetworkManager::Instance().Room = Config::CATTING_ROOM_STRINGS.at(region);
     WebNetworkManager::Instance().SetQueryParameters(Settings::kAppVersion, LoginManager::Platform,
                                                      Zun::Define::Int(Config::TABLE_VERSION), login.UserIDX,
-                                                     login.UserToken, login.Server);
+                                                     login.UserToken, login.UserKey, login.Server);
 }
 
 void OnGetUserAccountData(const Reply& reply, const ReplyCallback& callback) {

@@ -28,7 +28,7 @@ protected:
     int Port() const { return std::stoi(server_.Address().substr(server_.Address().rfind(':') + 1)); }
 
 private:
-    static std::optional<Backend::Speaker> FindSpeaker(int userIdx, int token, std::uint64_t) {
+    static std::optional<Backend::Speaker> FindSpeaker(int userIdx, int token, std::string_view) {
         if (token != kToken) return std::nullopt;
         return Backend::Speaker{userIdx, fmt::format("P{}", userIdx), 0};
     }

@@ -24,19 +24,23 @@ public:
     /// Whether the server took the upgrade and sent its handshake.
     bool Open() const { return open_; }
 
-    /// Sends a connect packet, and returns the packet that answers it, past any ping.
-    std::optional<SocketIo::Packet> SignIn(int userIdx, int token) {
-        Send(SocketIo::Packet{SocketIo::Kind::Connect, {{"UserIDX", userIdx}, {"Token", token}}}.Encode());
+    /// Sends a connect packet with this auth object, and returns the packet that answers it, past any ping.
+    std::optional<SocketIo::Packet> SignIn(const Value& credentials) {
+        Send(SocketIo::Packet{SocketIo::Kind::Connect, credentials}.Encode());
         std::optional<SocketIo::Packet> answer = Next();
         while (answer && answer->kind == SocketIo::Kind::Ping) answer = Next();
         return answer;
     }
+    std::optional<SocketIo::Packet> SignIn(int userIdx, int token) {
+        return SignIn({{"UserIDX", userIdx}, {"Token", token}});
+    }
 
-    /// Whether a connect packet with this user index and token signs the peer in.
-    bool Admits(int userIdx, int token) {
-        const auto answer = SignIn(userIdx, token);
+    /// Whether a connect packet with this auth object signs the peer in.
+    bool Admits(const Value& credentials) {
+        const auto answer = SignIn(credentials);
         return answer && answer->kind == SocketIo::Kind::Connect;
     }
+    bool Admits(int userIdx, int token) { return Admits({{"UserIDX", userIdx}, {"Token", token}}); }
 
     /// A text frame, masked as a client's must be.
     void Send(std::string_view text) {
