@@ -85,7 +85,7 @@ TEST_F(TokenGuessTest, GuessesSpreadOverAccountsLeaveThePlayersWhoPlayAlone) {
         for (int i = 1; i <= kEach; ++i) EXPECT_EQ(Load(other.id, other.token + i), 600);
     }
 
-    // The game may open a new connection, and its chat always does.
+    // Even an older game, which sends its token without a key, on a new connection and in its chat.
     EXPECT_EQ(Load(player.id, player.token), 200);
     EXPECT_TRUE(ChatAdmits(player.id, player.token));
     EXPECT_EQ(Load(others[0].id, others[0].token), 200);
