@@ -3,11 +3,13 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/host/Application.h"
 #include "support/ApiPlayer.h"
 #include "support/GameTest.h"
 #include "support/NodeQuery.h"
+#include "support/TemporaryInstall.h"
 
 using testing::HasSubstr;
 
@@ -74,6 +76,114 @@ TEST_F(CannotPlayTest, ASaveThatAnotherCopyOfTheGamePlaysOnIsExplained) {
     WaitForThePanel();
     EXPECT_EQ(TextOf("PopupCannotPlay/TextTitle"), "Already running");
     EXPECT_EQ(TextOf("PopupCannotPlay/TextFile"), folder.string());
+}
+
+}  // namespace
+
+namespace {
+
+/// What a drive script printed, and whether every line of it held.
+struct DriveRun {
+    bool held;
+    std::string output;
+};
+
+/// Plays `script` with the drive program in a process of its own, with `environment` ("NAME=value ..." or empty)
+/// before it.
+DriveRun Drive(const std::filesystem::path& program, const std::string& script, const std::string& environment = "") {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "script.drive";
+    const std::filesystem::path output = folder.Path() / "output";
+    Files::WriteAtomically(file, script);
+    const int status = std::system(
+        fmt::format("{} '{}' '{}' > '{}' 2>&1", environment, program.string(), file.string(), output.string()).c_str());
+    return {status == 0, Files::Read(output).value_or("")};
+}
+
+/// Boots and waits for the panel, then checks what it says and that the button closes the game. An error that names
+/// the damage is logged first.
+std::string ExpectPanel(std::string_view error, std::string_view title, const std::filesystem::path& file) {
+    return fmt::format(
+        "expect-error {}\nlaunch\nwait-for PopupCannotPlay/BtnQuit\nwait 1\nexpect PopupCannotPlay/TextTitle {}\n"
+        "expect PopupCannotPlay/TextFile {}\nexpect-fits PopupCannotPlay\ntap PopupCannotPlay/BtnQuit\n",
+        error, title, file.string());
+}
+
+/// Of a file's bytes, what is left when it is cut in half.
+void CutInHalf(const std::filesystem::path& file) {
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+}
+
+// The rig that the hero and most monsters share, cut in half: the title page used to stay at "Loading…" and the
+// battle to run with no hero and no monsters, with nothing said.
+TEST(CannotPlayFileTest, AGameFileCutInHalfIsNamedToThePlayerAndLeftAsItIs) {
+    TemporaryInstall install;
+    const std::filesystem::path rig = install.OwnCopy("generated/skeletons/rigs/fighter.json");
+    CutInHalf(rig);
+    const std::string damaged = Files::Read(rig).value();
+
+    const DriveRun run =
+        Drive(install.Program("gorvane-drive"), ExpectPanel("Cannot load skeletons", "Game file damaged", rig));
+    EXPECT_TRUE(run.held) << run.output;
+    EXPECT_EQ(Files::Read(rig), damaged);
+}
+
+/// The system's fonts, with one face in a folder of the test's own. The system's list of fonts is made while the face
+/// is sound, as when it was installed, so that it still names the face once the file is damaged.
+class FontsWithOneOfOurOwn {
+public:
+    explicit FontsWithOneOfOurOwn(std::string_view face) {
+        const std::string system = Listed(face, "");
+        fontFile = folder_.Path() / "fonts" / std::filesystem::path(system).filename();
+        std::filesystem::create_directories(fontFile.parent_path());
+        std::filesystem::copy_file(system, fontFile);
+        Files::WriteAtomically(folder_.Path() / "fonts.conf", fmt::format(kConfig, folder_.Path().string(), system));
+        environment = fmt::format("FONTCONFIG_FILE='{}'", (folder_.Path() / "fonts.conf").string());
+        if (std::system(fmt::format("{} fc-cache '{}'", environment, fontFile.parent_path().string()).c_str()) != 0 ||
+            Listed(face, environment) != fontFile.string())
+            Fail("The test's own copy of {} is not listed", face);
+    }
+
+    std::filesystem::path fontFile;
+    /// For the programs that are to use these fonts.
+    std::string environment;
+
+private:
+    /// The system's own fonts and caches, less the one file, and a folder and a cache of the test's own, written first.
+    static constexpr const char* kConfig = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <cachedir>{0}/cache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <dir>{0}/fonts</dir>
+  <selectfont><rejectfont><glob>{1}</glob></rejectfont></selectfont>
+</fontconfig>
+)";
+
+    /// The file of the face that the fonts list first under that PostScript name.
+    static std::string Listed(std::string_view face, const std::string& environment) {
+        const TemporaryFolder folder;
+        const auto output = folder.Path() / "listed";
+        std::system(
+            fmt::format("{} fc-list ':postscriptname={}' file > '{}'", environment, face, output.string()).c_str());
+        const std::string line = Files::Read(output).value_or("");
+        return line.substr(0, line.find(':'));
+    }
+
+    TemporaryFolder folder_;
+};
+
+// The game's display face cut in half, where the system's list of fonts still names it: the game used to log that
+// the font was not installed, and drew its words in another face with nothing said.
+TEST(CannotPlayFileTest, ADamagedFontIsNamedToThePlayerAndLeftAsItIs) {
+    const FontsWithOneOfOurOwn fonts("Dosis-ExtraBold");
+    CutInHalf(fonts.fontFile);
+    const std::string damaged = Files::Read(fonts.fontFile).value();
+
+    const DriveRun run = Drive(Assets::ProgramFolder() / "gorvane-drive",
+                               ExpectPanel("is damaged", "Font damaged", fonts.fontFile), fonts.environment);
+    EXPECT_TRUE(run.held) << run.output;
+    EXPECT_EQ(Files::Read(fonts.fontFile), damaged);
 }
 
 }  // namespace
