@@ -3,12 +3,15 @@
 #include <chrono>
 #include <thread>
 
+#include "app/notices/PopupCannotPlay.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Files.h"
 #include "engine/host/Application.h"
+#include "framework/config/EnumNames.h"
 #include "support/ApiPlayer.h"
 #include "support/GameTest.h"
 #include "support/NodeQuery.h"
+#include "support/ScreenTest.h"
 #include "support/TemporaryInstall.h"
 
 using testing::HasSubstr;
@@ -184,6 +187,32 @@ TEST(CannotPlayFileTest, ADamagedFontIsNamedToThePlayerAndLeftAsItIs) {
                                ExpectPanel("is damaged", "Font damaged", fonts.fontFile), fonts.environment);
     EXPECT_TRUE(run.held) << run.output;
     EXPECT_EQ(Files::Read(fonts.fontFile), damaged);
+}
+
+}  // namespace
+
+namespace {
+
+using Trouble = PopupCannotPlay::Trouble;
+
+// Each trouble's words, in every language, with a file named as deep as a player's data folder puts it.
+TEST_F(ScreenTest, EveryTroubleFitsItsPanelInEveryLanguage) {
+    const std::string file = "/home/a-player-with-a-long-name/.local/share/gorvane/server/world.db-wal";
+    for (const Config::Language language : {Config::Language::en, Config::Language::ko, Config::Language::ja,
+                                            Config::Language::zh_cht, Config::Language::zh_chs, Config::Language::th,
+                                            Config::Language::es, Config::Language::fr, Config::Language::de}) {
+        Zun::LocalizeExtention::SetLanguage(language);
+        for (const Trouble trouble : {Trouble::DamagedLog, Trouble::DamagedStore, Trouble::SaveInUse, Trouble::NoServer,
+                                      Trouble::DamagedGameFile, Trouble::DamagedFont}) {
+            PopupCannotPlay::Open(trouble, file);
+            Wait(1);
+            SCOPED_TRACE(fmt::format("{} {}", Config::ToString(language), static_cast<int>(trouble)));
+            EXPECT_THAT(NodeQuery::MisfitLabels(Find("PopupCannotPlay")), testing::IsEmpty());
+            for (const char* words : {"TextTitle", "TextWhat", "TextFix"})
+                EXPECT_NE(TextOf(fmt::format("PopupCannotPlay/{}", words)), "") << words;
+            EXPECT_EQ(TextOf("PopupCannotPlay/TextFile"), file);
+        }
+    }
 }
 
 }  // namespace

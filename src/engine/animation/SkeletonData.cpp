@@ -25,7 +25,8 @@ std::string FileOf(std::string_view name) {
 /// A skeleton's file, or its rig's, that is missing or cannot be read.
 class UnreadableFile : public std::runtime_error {
 public:
-    UnreadableFile(std::string file, const std::string& problem) : std::runtime_error(problem), file(std::move(file)) {}
+    UnreadableFile(std::string file, const std::string& problem)
+        : std::runtime_error(fmt::format("{}: {}", file, problem)), file(std::move(file)) {}
 
     std::string file;
 };
