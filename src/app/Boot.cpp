@@ -126,6 +126,7 @@ void GameRoot::TellWhyServerRefused() {
     Zun::Tables::Create();  // for the texts
     const auto options = SaveLoadHelper::PrefsDataLoad<Game::Model::OptionData>(Config::KEY_PLAYERPREFS_OPTION);
     Zun::LocalizeExtention::SetLanguage(options ? options->OptionLanguage.Get() : UtilityUI::GetDeviceLanguage());
+    Intro->StopLoading();
     PopupCannotPlay::Open(PopupCannotPlay::OfRefusal(localServer_->Refusal()), localServer_->RefusedFile());
 }
 

@@ -64,6 +64,7 @@ TEST_F(CannotPlayTest, AServerThatRefusesItsSaveIsExplainedInTheWindowAndNothing
     EXPECT_THAT(TextOf("PopupCannotPlay/TextWhat"), HasSubstr("has changed nothing"));
     EXPECT_THAT(TextOf("PopupCannotPlay/TextFix"), HasSubstr("put back a copy of this file and world.db"));
     EXPECT_EQ(TextOf("PopupCannotPlay/TextFile"), log.string());
+    EXPECT_EQ(TextOf("PageIntro/TextTabToStart"), "") << "nothing is loading";
     EXPECT_THAT(NodeQuery::MisfitLabels(Find("PopupCannotPlay")), testing::IsEmpty());
 
     Tap("PopupCannotPlay/BtnQuit");
