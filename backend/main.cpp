@@ -6,6 +6,7 @@
 #include "backend/TestControls.h"
 #include "backend/chat/ChatService.h"
 #include "backend/http/HttpServer.h"
+#include "backend/store/StoreRefused.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -59,6 +60,18 @@ void Serve(const Options& options) {
     });
 }
 
+/// A refusal takes the greeting's place, so that a game that started the server can tell its player why it did not
+/// start.
+void ServeOrSayWhyNot(const Options& options) {
+    try {
+        Serve(options);
+    } catch (const Backend::StoreRefused& refusal) {
+        fmt::print("refused {} {}\n", refusal.Kind(), refusal.File().string());
+        std::fflush(stdout);
+        throw;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,5 +82,5 @@ int main(int argc, char** argv) {
 
     // The database holds sign-in ids and tokens.
     ::umask(S_IRWXG | S_IRWXO);
-    return Guarded([&] { Serve(options); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return Guarded([&] { ServeOrSayWhyNot(options); }) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

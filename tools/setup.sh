@@ -13,7 +13,7 @@ packages=(
     fonts-dosis fonts-noto-core fonts-noto-cjk
 )
 command -v npm >/dev/null || packages+=(npm)
-[[ $purpose == play ]] || packages+=(libgtest-dev libgmock-dev clang-format xvfb xauth xdotool)
+[[ $purpose == play ]] || packages+=(libgtest-dev libgmock-dev clang-format xvfb xauth xdotool fontconfig)
 
 install_packages() {
     if ! command -v apt-get >/dev/null; then

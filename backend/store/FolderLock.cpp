@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "backend/store/StoreRefused.h"
 #include "engine/core/Log.h"
 
 namespace Backend {
@@ -16,7 +17,10 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     if (file_ < 0) Fail("Cannot use the data folder {}: {}", folder.string(), std::strerror(errno));
     if (::flock(file_, LOCK_EX | LOCK_NB) == 0) return;
     ::close(file_);
-    Fail("Another server is already using the data folder {}. Stop it, or choose another --data-dir.", folder.string());
+    throw StoreRefused(StoreRefused::kFolderInUse, folder,
+                       fmt::format("Another server is already using the data folder {}. Stop it, or choose another "
+                                   "--data-dir.",
+                                   folder.string()));
 }
 
 FolderLock::~FolderLock() {

@@ -1,6 +1,7 @@
 #include "backend/store/Store.h"
 
 #include "backend/store/Archive.h"
+#include "backend/store/StoreRefused.h"
 #include "engine/core/Digest.h"
 #include "engine/core/Log.h"
 #include "engine/core/Unicode.h"
@@ -40,20 +41,24 @@ std::string RowDigest(std::string_view userId, std::int64_t token, std::string_v
 }
 
 [[noreturn]] void RefuseDamaged(const std::filesystem::path& folder, std::string_view problem) {
-    Fail(
-        "The store {} is damaged ({}), so the server will not serve it. Stop the server, then put back a copy of "
-        "{} (with its -wal file, if any) saved before the damage, or move it out of the folder to start again with "
-        "no accounts.",
-        (folder / kWorldFile).string(), problem, kWorldFile);
+    const std::filesystem::path store = folder / kWorldFile;
+    throw StoreRefused(
+        StoreRefused::kDamagedStore, store,
+        fmt::format("The store {} is damaged ({}), so the server will not serve it. Stop the server, then put "
+                    "back a copy of {} (with its -wal file, if any) saved before the damage, or move it out "
+                    "of the folder to start again with no accounts.",
+                    store.string(), problem, kWorldFile));
 }
 
 [[noreturn]] void RefuseDamagedLog(const std::filesystem::path& folder, std::string_view problem) {
     const std::string log = (folder / kWorldFile).string() + "-wal";
-    Fail(
-        "The store's log {} is damaged ({}), so the server will not serve it: opening it would drop those changes "
-        "without a word. Stop the server, then put back a copy of {} with its -wal file saved before the damage, or "
-        "move {} out of the folder to go back to the store as it was before the changes that its log holds.",
-        log, problem, kWorldFile, log);
+    throw StoreRefused(
+        StoreRefused::kDamagedLog, log,
+        fmt::format("The store's log {} is damaged ({}), so the server will not serve it: opening it would "
+                    "drop those changes without a word. Stop the server, then put back a copy of {} with "
+                    "its -wal file saved before the damage, or move {} out of the folder to go back to the "
+                    "store as it was before the changes that its log holds.",
+                    log, problem, kWorldFile, log));
 }
 
 std::string SelectAccounts(std::string_view condition) {

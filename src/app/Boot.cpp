@@ -1,6 +1,7 @@
 // The app root's part in the life of the app: the boot, the game load, the back key and the quit.
 
 #include "app/intro/PageIntro.h"
+#include "app/notices/PopupCannotPlay.h"
 #include "app/notices/PopupOffLine.h"
 #include "app/notices/PopupServerAlert.h"
 #include "app/notices/PopupUpdateVersion.h"
@@ -15,6 +16,7 @@
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/TimeSystem.h"
+#include "framework/UtilityUI.h"
 #include "framework/analytics/ZunAnalyticsProp.h"
 #include "framework/pools/PoolSystem.h"
 #include "framework/popups/PageLoading.h"
@@ -23,10 +25,14 @@
 #include "framework/popups/PopupToastMessage.h"
 #include "framework/screens/UIHelper.h"
 #include "framework/sound/SoundPlayer.h"
+#include "platform/Settings.h"
 #include "platform/ZunNative.h"
+#include "platform/desktop/LocalServer.h"
 #include "player/UserDataSystem.h"
 #include "player/buffs/ZunBuffSystem.h"
 #include "player/events/ZunEventSystem.h"
+#include "player/local/LocalRecords.h"
+#include "player/local/SaveLoadHelper.h"
 #include "screens/features/mail/PopupMailBox.h"
 #include "screens/features/ranking/PopupRankingReward.h"
 #include "screens/features/stage/PopupStage.h"
@@ -70,12 +76,14 @@ struct SettingsAssets {
 
 }  // namespace
 
-void GameRoot::Boot() {
+void GameRoot::Boot(LocalServer* localServer) {
+    localServer_ = localServer;
     Application::Current().OnQuit.Subscribe(this, [this] { OnApplicationQuit(); });
     Application::Current().OnPause.Subscribe(this, [this](bool paused) { _pauseCallback.Emit(paused); });
     // A reply only tells its news. The app opens the popups that show it, since a popup hears nothing until loaded.
     PopupOffLine::OpenOnTimeAway(this);
     PopupTimingPackage::OpenOnNewOffer(this);
+    PopupCannotPlay::OpenOnDamage(this);
     StartRoutine(StartUp());
 }
 
@@ -90,6 +98,14 @@ Routine GameRoot::StartUp() {
     PreloadScreens(UISystem());
     Intro = &Layouts::Load<PageIntro>("PageIntro", GetNode());
     Intro->Init();
+    if (localServer_) {
+        co_await Wait::Until([this] { return localServer_->Poll() != LocalServer::State::Starting; });
+        if (localServer_->Poll() == LocalServer::State::Refused) {
+            TellWhyServerRefused();
+            co_return;
+        }
+        Settings::Current().serverUrl = localServer_->Address();
+    }
     PoolSystem().Init(battle.GetNode(), overlay.GetNode());
     PluginSystem().Init();
     co_await ZunAnalyticsProp::InitAnalytics();
@@ -104,6 +120,14 @@ Routine GameRoot::StartUp() {
     UserData().InitUserData();
     UserData().LoadApplicationData();
     ShowPageIntro();
+}
+
+void GameRoot::TellWhyServerRefused() {
+    Zun::Tables::Create();  // for the texts
+    const auto options = SaveLoadHelper::PrefsDataLoad<Game::Model::OptionData>(Config::KEY_PLAYERPREFS_OPTION);
+    Zun::LocalizeExtention::SetLanguage(options ? options->OptionLanguage.Get() : UtilityUI::GetDeviceLanguage());
+    Intro->StopLoading();
+    PopupCannotPlay::Open(PopupCannotPlay::OfRefusal(localServer_->Refusal()), localServer_->RefusedFile());
 }
 
 void GameRoot::ShowPageIntro() {

@@ -40,11 +40,10 @@ void Play(const Options& options) {
     if (settings.serverUrl.empty()) server.emplace(data.Path() / "server");
 
     Window window({.title = kTitle, .size = size, .icon = kIcon});
-    if (server) settings.serverUrl = server->Address();
     Scene scene;
     Settings::Current() = settings;
     LinkOpener::Current().launch = OpenInBrowser;
-    GameRoot::Instance().Boot();
+    GameRoot::Instance().Boot(server ? &*server : nullptr);
     RunMainLoop(window);
 }
 

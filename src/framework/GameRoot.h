@@ -2,6 +2,7 @@
 
 #include "framework/Singleton.h"
 
+class LocalServer;
 class PageIntro;
 class PluginSystem;
 class UserDataSystem;
@@ -29,8 +30,9 @@ public:
     ZunTutorialSystem& TutorialSystem() const { return *tutorialSystem_; }
     Zun::InAppPurchaseManager& InAppManager() const { return *inAppManager_; }
 
-    /// Starts the app, once. Without it the systems still stand, for tests of a single screen.
-    void Boot();
+    /// Starts the app, once. Without it the systems still stand, for tests of a single screen. With a local server,
+    /// which must outlive the app, the game plays on it once it listens, and tells its player when it will not start.
+    void Boot(LocalServer* localServer = nullptr);
     /// Runs the title page from its start, calling off a game load that is under way. Does nothing before the boot.
     void ShowPageIntro();
     /// From the end of the account load until the title page runs again.
@@ -54,6 +56,8 @@ private:
     void Update() override;
 
     Routine StartUp();
+    /// Tells the player why their own server will not start, in the language they chose, saving nothing.
+    void TellWhyServerRefused();
     void CallbackIntro();
     Routine Loading();
     Routine LoadGameData();
@@ -69,6 +73,7 @@ private:
     std::shared_ptr<ZunTutorialSystem> tutorialSystem_;
     Zun::InAppPurchaseManager* inAppManager_ = nullptr;
     PageIntro* Intro = nullptr;
+    LocalServer* localServer_ = nullptr;
     Subject<bool> _pauseCallback;
     Lifetime session_;
     Subscription loading_;

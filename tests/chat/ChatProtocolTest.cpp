@@ -95,6 +95,29 @@ TEST_F(ChatClientTest, ConnectsAgainAfterALeaveOrADropButOnlyWhenAsked) {
     EXPECT_TRUE(chat.IsConnected());
 }
 
+// server.js names a heartbeat of 0.1 s with 3 s to answer it, so a connection is given up 3.1 s after the last frame.
+// While pings come the connection holds past that; once they stop, it ends within a few seconds, long before the 20 s
+// that a connection has to open.
+TEST_F(ChatClientTest, EndsAConnectionWhoseHeartbeatStopsAndOnlyThen) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kGivenUpAfter = std::chrono::milliseconds(3100);
+    constexpr auto kOneFrameEarly = std::chrono::milliseconds(100);
+    constexpr auto kLatest = std::chrono::seconds(10);
+
+    Join();
+    const auto joined = Clock::now();
+    RunUntil([&] { return Clock::now() - joined > kGivenUpAfter + std::chrono::seconds(1); });
+    ASSERT_TRUE(chat.IsConnected()) << "a connection whose heartbeat goes on was given up";
+
+    Say("hush");
+    EXPECT_THAT(Hear(1), ElementsAre("hushed"));
+    const auto hushed = Clock::now();
+    RunUntil([&] { return !chat.IsConnected(); });
+    const auto silence = Clock::now() - hushed;
+    EXPECT_GE(silence, kGivenUpAfter - kOneFrameEarly);
+    EXPECT_LT(silence, kLatest);
+}
+
 TEST_F(ChatClientTest, SkipsMalformedPacketsAndBoundsWhatItPassesOn) {
     Join();
     Say("garble");

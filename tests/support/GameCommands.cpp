@@ -49,6 +49,7 @@ GameHarness::SignInOptions ReadSignInOptions(Arguments& arguments) {
 void AddApp(Script& script, GameHarness& game) {
     script.Add("language", [&](Arguments& arguments) { game.SetLanguage(LanguageNamed(arguments.Word())); });
     script.Add("boot", [&](Arguments&) { game.Boot(); });
+    script.Add("launch", [&](Arguments&) { game.Launch(); });
     script.Add("restart", [&](Arguments&) { game.Restart(); });
     script.Add("away", [&](Arguments& arguments) { game.Away(arguments.Number()); });
     script.Add("sign-in", [&](Arguments& arguments) { game.SignIn(ReadSignInOptions(arguments)); });

@@ -84,6 +84,14 @@ void GameHarness::Launch() {
     GameRoot::Instance().Boot();
 }
 
+void GameHarness::LaunchOnItsOwnServer() {
+    if (GameRoot::Exists()) Fail("The app has been started already");
+    ownServer_.reset();
+    ownServer_.emplace(DataPath() / "server");
+    Settings::Current().serverUrl.clear();
+    GameRoot::Instance().Boot(&*ownServer_);
+}
+
 void GameHarness::Boot() {
     Launch();
     HurryUntil([this] { return TitleAwaitsPlayer(); }, "the title page");

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/config/SettingEnums.h"
+#include "platform/desktop/LocalServer.h"
 #include "support/Harness.h"
 #include "support/ScriptedServices.h"
 #include "support/ServerProcess.h"
@@ -30,6 +31,10 @@ public:
     void Boot();
     /// Only starts it.
     void Launch();
+    /// Starts it as the desktop game does: on a server of its own that it starts in the data folder's `server`
+    /// folder, rather than on the harness's, whose clock and faults it then lacks. For what the player is shown when
+    /// that server will not start.
+    void LaunchOnItsOwnServer();
     void Restart() { Away(0); }
     /// Quits, lets the time pass, and boots again.
     void Away(double seconds);
@@ -110,6 +115,8 @@ private:
     static bool IsPlaying();
 
     std::optional<ServerProcess> server_;
+    /// Kept until the next launch on it.
+    std::optional<LocalServer> ownServer_;
     int port_ = 0;
     int accountsMade_ = 0;
     Config::Language language_ = Config::Language::en;

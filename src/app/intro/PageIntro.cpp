@@ -66,6 +66,10 @@ void PageIntro::Hide() {
     SetActive(false);
 }
 
+void PageIntro::StopLoading() {
+    TextTabToStart->SetText("");
+}
+
 void PageIntro::ShowLoading() {
     _isStateLogin = true;
     TextTabToStart->SetText("Loading...");

@@ -19,6 +19,8 @@ public:
     void DrawInfo(Action callback);
     void LoadTable();
     void Hide();
+    /// For a start that goes no further: the page no longer says that it is loading.
+    void StopLoading();
 
     void OnClickAccount(BTN_TYPE type);
     void OnClick(BTN_TYPE type);

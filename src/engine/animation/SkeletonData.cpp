@@ -7,6 +7,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
+#include "engine/scene/DamagedFiles.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -21,13 +22,36 @@ std::string FileOf(std::string_view name) {
     return fmt::format("skeletons/{}.json", name);
 }
 
+/// A skeleton's file, or its rig's, that is missing or cannot be read.
+class UnreadableFile : public std::runtime_error {
+public:
+    UnreadableFile(std::string file, const std::string& problem)
+        : std::runtime_error(fmt::format("{}: {}", file, problem)), file(std::move(file)) {}
+
+    std::string file;
+};
+
+Value ReadFile(const std::string& file) {
+    try {
+        return Value::FromJson(Assets::Read(file));
+    } catch (const std::runtime_error& error) {
+        throw UnreadableFile(file, error.what());
+    }
+}
+
 /// The file's own members laid over those of the rig it names.
 Value ReadDescription(std::string_view name) {
-    Value own = Value::FromJson(Assets::Read(FileOf(name)));
+    Value own = ReadFile(FileOf(name));
     if (!own.Has("rig")) return own;
-    Value rig = Value::FromJson(Assets::Read(FileOf("rigs/" + own["rig"].AsString())));
+    Value rig = ReadFile(FileOf("rigs/" + own["rig"].AsString()));
     rig.Merge(own);
     return rig;
+}
+
+/// Where the player finds it.
+std::string OnDisk(const std::string& file) {
+    const auto found = Assets::Find(file);
+    return found ? found->string() : file;
 }
 
 /// Other threads may call it.
@@ -72,7 +96,12 @@ std::shared_ptr<const SkeletonData> SkeletonData::Find(std::string_view name) {
         auto read = std::move(reading->second);
         cache.beingRead.erase(reading);
         return cache.byName.emplace(name, read.get()).first->second;
+    } catch (const UnreadableFile& error) {
+        DamagedFiles::Current().Add(OnDisk(error.file));
+        Fail("Cannot load {}: {}", FileOf(name), error.what());
     } catch (const std::runtime_error& error) {
+        // The file is JSON, but not a skeleton's.
+        DamagedFiles::Current().Add(OnDisk(FileOf(name)));
         Fail("Cannot load {}: {}", FileOf(name), error.what());
     }
 }

@@ -49,8 +49,23 @@ FontFace* FontLibrary::First(Predicate wanted) {
 FontFace* FontLibrary::Named(std::string_view name) {
     if (const auto known = byName_.find(name); known != byName_.end()) return known->second;
     FontFace* face = First([name](const FcPattern* font) { return TextOf(font, FC_POSTSCRIPT_NAME) == name; });
-    if (!face) Log::Warning("The font {} is not installed; tools/setup.sh names its package", name);
-    return byName_[std::string(name)] = face;
+    if (face) return byName_[std::string(name)] = face;
+    // The system's list of fonts is made when they are installed, so it still names a file damaged since.
+    if (std::string file = FileNamed(name); !file.empty()) {
+        Log::Error("The font {} in {} is damaged: install the package that holds that file again", name, file);
+        damaged_.push_back({std::string(name), std::move(file)});
+    } else {
+        Log::Warning("The font {} is not installed; tools/setup.sh names its package", name);
+    }
+    return byName_[std::string(name)] = nullptr;
+}
+
+std::string FontLibrary::FileNamed(std::string_view name) const {
+    const FcFontSet* fonts = FcConfigGetFonts(config_, FcSetSystem);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        if (TextOf(fonts->fonts[i], FC_POSTSCRIPT_NAME) == name) return std::string(TextOf(fonts->fonts[i], FC_FILE));
+    }
+    return {};
 }
 
 FontFace* FontLibrary::Covering(char32_t character) {

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr std::string_view kGreeting = "listening on ";
+constexpr std::string_view kRefusal = "refused ";
 
 struct Pipe {
     int reader;
@@ -51,12 +52,6 @@ pid_t Spawn(std::vector<std::string> words, int input, int output) {
     return error == 0 ? pid : 0;
 }
 
-std::string ReadLine(int file) {
-    std::string line;
-    for (char letter = 0; ::read(file, &letter, 1) == 1 && letter != '\n';) line += letter;
-    return line;
-}
-
 }  // namespace
 
 LocalServer::LocalServer(const std::filesystem::path& dataFolder) {
@@ -67,6 +62,8 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder) {
     pid_ = Spawn({Program(), "--port=0", "--exit-with-stdin", "--data-dir", dataFolder}, input.reader, output.writer);
     ::close(input.reader);
     ::close(output.writer);
+    ::fcntl(output_, F_SETFL, ::fcntl(output_, F_GETFL) | O_NONBLOCK);
+    if (pid_ == 0) Read("");
 }
 
 LocalServer::~LocalServer() {
@@ -75,9 +72,36 @@ LocalServer::~LocalServer() {
     ::close(output_);
 }
 
-const std::string& LocalServer::Address() {
-    if (!address_.empty()) return address_;
-    const std::string greeting = ReadLine(output_);
-    if (!greeting.starts_with(kGreeting)) Fail("The local server, {}, did not start", Program());
-    return address_ = greeting.substr(kGreeting.size());
+LocalServer::State LocalServer::Poll() {
+    char letters[256];
+    while (state_ == State::Starting) {
+        const ssize_t count = ::read(output_, letters, sizeof letters);
+        if (count < 0) return state_;  // Nothing more yet.
+        if (count == 0) {
+            Read(heard_);
+            break;
+        }
+        heard_.append(letters, static_cast<size_t>(count));
+        if (const size_t end = heard_.find('\n'); end != std::string::npos) Read(heard_.substr(0, end));
+    }
+    return state_;
+}
+
+void LocalServer::Read(const std::string& firstLine) {
+    if (firstLine.starts_with(kGreeting)) {
+        address_ = firstLine.substr(kGreeting.size());
+        state_ = State::Listening;
+        return;
+    }
+    state_ = State::Refused;
+    if (!firstLine.starts_with(kRefusal)) {
+        refusal_ = kDidNotStart;
+        Log::Error("The local server, {}, did not start", Program());
+        return;
+    }
+    const std::string reason = firstLine.substr(kRefusal.size());
+    const size_t gap = reason.find(' ');
+    refusal_ = reason.substr(0, gap);
+    if (gap != std::string::npos) refusedFile_ = reason.substr(gap + 1);
+    Log::Warning("The local server refused to start: {} {}", refusal_, refusedFile_);
 }

@@ -62,5 +62,10 @@ void PlayerProgress::SetTutorialInfo(int index, int sequence) {
 
 int PlayerProgress::UserUpdatePlayTime() {
     const DateTime now = TimeSystem::GetCurTime();
-    return Saturate<int>((now - std::exchange(UpdatePlayTime, now)).TotalSeconds());
+    // A clock set back starts the count again rather than take seconds away.
+    if (now < UpdatePlayTime) UpdatePlayTime = now;
+    const int seconds = Saturate<int>((now - UpdatePlayTime).TotalSeconds());
+    // The part of a second left over counts towards the next call, or a report every few seconds would lose a third.
+    UpdatePlayTime = UpdatePlayTime.AddSeconds(seconds);
+    return seconds;
 }

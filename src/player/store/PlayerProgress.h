@@ -38,7 +38,7 @@ public:
     /// `isForce` lets the highest stage fall, as it must in a newly reached chapter.
     void SetUserStage(int stage, bool isForce);
     void SetTutorialInfo(int index, int sequence);
-    /// The whole seconds played since the last call.
+    /// The whole seconds played since the last call; what is left of a second goes into the next. Never negative.
     int UserUpdatePlayTime();
 
 protected:

@@ -18,6 +18,13 @@ io.on('connection', socket => {
                 return socket.emit('chatmessage', line(JSON.stringify(socket.handshake.auth)));
             case 'ping':
                 return socket.conn.once('heartbeat', () => socket.emit('chatmessage', line('pong heard')));
+            case 'hush':
+                // Holds the connection open with no more heartbeats, as a server that hangs does.
+                socket.emit('chatmessage', line('hushed'));
+                clearTimeout(socket.conn.pingIntervalTimer);
+                clearTimeout(socket.conn.pingTimeoutTimer);
+                socket.conn.pingIntervalTimer = socket.conn.pingTimeoutTimer = null;
+                return;
             case 'garble':
                 for (const frame of ['', '9', '4', '42', '42[', '42[1]', '42{"a":1}', '42/other,["x"]', '451-["x"]',
                                      '42' + '['.repeat(5000), Buffer.from([255, 0])]) {
