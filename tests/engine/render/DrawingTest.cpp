@@ -540,6 +540,7 @@ TEST_F(DrawingTest, AFrameThatLooksAsTheOneShownIsNotDrawnAgain) {
 
 TEST_P(KeptDrawingTest, AnUnchangedBottomIsDrawnOnceThenCopiedAndLooksAsIfDrawnInFull) {
     const LeakExemption graphicsDriver;
+    LetWindowGrowTo({400, 640});
     // A plain backdrop, which the window is cleared to, and layers that blend over it, under a box that moves a
     // little each frame.
     Image& backdrop = AddBox(Ui(), kBlue, {}, {5000, 5000});
@@ -583,6 +584,7 @@ TEST_P(KeptDrawingTest, AnUnchangedBottomIsDrawnOnceThenCopiedAndLooksAsIfDrawnI
 
 TEST_F(DrawingTest, AGroundThatTheCameraMovesOverIsMovedAsPixelsAndLooksAsIfDrawnInFull) {
     const LeakExemption graphicsDriver;
+    LetWindowGrowTo({400, 700});
     // Layers of ground that blend, larger than the screen, with tiles whose edges show where it has moved to.
     const auto addGround = [&](Color color, Vec2 position, Vec2 size) -> Image& {
         Image& image = AddBox(Root(), color, position, size);
@@ -688,6 +690,7 @@ TEST_P(KeptDrawingTest, WhatWasKeptIsDrawnAgainWhenTheTexturesThatItCameFromChan
 // size; the atlas, too, makes larger pages for a denser window.
 TEST_P(KeptDrawingTest, AWindowResizedWhileItKeepsItsDrawingLooksAsIfDrawnInFull) {
     const LeakExemption graphicsDriver;
+    LetWindowGrowTo({540, 960});
     for (const Color color : {kRed.WithAlpha(0.5f), kBlue.WithAlpha(0.4f)})
         AddBox(Root(), color, {}, {4000, 4000}).SetSortingLayer(SortingLayer::Ground);
     Image& figure = AddBox(Root(), kGreen, {}, {40, 40});
