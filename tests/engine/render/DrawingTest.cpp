@@ -726,23 +726,22 @@ TEST_P(KeptDrawingTest, TheCheckFailsAFrameDrawnFromTexturesThatNoLongerHold) {
     struct Case {
         const char* kept;
         bool ground;
-        /// Which of the layers, the panels and the moving box the changed picture is under.
-        std::array<bool, 3> changes;
+        /// Whether the changed picture is under the layers over the window, or else under the panels.
+        bool underLayers;
     };
     const LeakExemption graphicsDriver;
     SDL_Renderer* device = GetWindow().Device();
     const Rect window = WindowPixels(device);
     for (const Case& each :
-         {Case{"the ground", true, {true, false, false}}, Case{"the first quads", false, {true, false, false}},
-          Case{"the interface", true, {false, true, false}}}) {
+         {Case{"the ground", true, true}, Case{"the first quads", false, true}, Case{"the interface", true, false}}) {
         // SDL's software renderer cannot blend colour weighted by its cover, so it holds no interface.
-        if (each.changes[1] && GetParam() == std::string_view("software")) continue;
+        if (!each.underLayers && GetParam() == std::string_view("software")) continue;
         PlainTexture changed(device);
         PlainTexture steady(device);
         changed.Paint({200, 40, 40, 255});
         steady.Paint({40, 40, 200, 255});
-        const auto pick = [&](bool changes) -> const PlainTexture& { return changes ? changed : steady; };
-        const KeptLayers scene{each.ground, pick(each.changes[0]), pick(each.changes[1]), pick(each.changes[2])};
+        const KeptLayers scene{each.ground, each.underLayers ? changed : steady, each.underLayers ? steady : changed,
+                               steady};
         Batcher batcher(device);
         batcher.CheckKeptDrawing(true);
         for (int frame = 0; frame < kFramesTillAllIsKept; ++frame) {
