@@ -793,6 +793,53 @@ TEST_P(KeptDrawingTest, AWindowResizedWhileItKeepsItsDrawingLooksAsIfDrawnInFull
     }
 }
 
+// A skill's cooldown is a wedge of turned quads whose sides meet at its centre. A texture is drawn into the other
+// way up, and a sliver lower so that level sides take in the same rows as in the window; a side at a slant then takes
+// in another pixel where it passes through the middle of one. So wherever the wedge is kept, it must look the same.
+TEST_F(DrawingTest, ACooldownsWedgeThatStaysLooksAsIfDrawnInFull) {
+    struct Case {
+        const char* kept;
+        bool inGround;
+        /// Whether layers over the whole window come under it, which keeps it among the first quads or the ground.
+        bool overLayers;
+        float amount;
+        FillMethod method;
+    };
+    const LeakExemption graphicsDriver;
+    for (const Case& each : {Case{"in the interface", false, false, 0.01f, FillMethod::Clockwise},
+                             Case{"in the interface", false, false, 0.3f, FillMethod::Clockwise},
+                             Case{"in the interface", false, false, 0.75f, FillMethod::CounterClockwise},
+                             Case{"among the first quads", false, true, 0.01f, FillMethod::Clockwise},
+                             Case{"in the ground", true, true, 0.01f, FillMethod::Clockwise}}) {
+        Node& world = Root().AddChild("World");
+        Node& ui = Ui().AddChild("Interface");
+        const auto add = [&](Color color, Vec2 position, Vec2 size) -> Image& {
+            Image& image = AddBox(each.inGround ? world : ui, color, position, size);
+            if (each.inGround) image.SetSortingLayer(SortingLayer::Ground);
+            return image;
+        };
+        for (const Color color : {kBlue.WithAlpha(0.5f), kGreen.WithAlpha(0.3f), kRed.WithAlpha(0.2f)})
+            add(color, {}, each.overLayers ? Vec2{5000, 5000} : Vec2{600, 900});
+        // Its centre on the middle of a pixel, at this window's half a pixel to a unit.
+        Image& wedge = add(kGreen.WithAlpha(0.6f), {-99, -199}, {120, 120});
+        wedge.SetSprite("icon/plain-square");
+        wedge.SetFillMethod(each.method);
+        wedge.SetFillAmount(each.amount);
+        Image& figure = AddBox(each.overLayers && !each.inGround ? ui : world, kRed, {}, {40, 40});
+        int kept = 0;
+        // Past the half second after which what stays in the interface may be held.
+        for (int frame = 0; frame < kFramesTillAllIsKept; ++frame) {
+            figure.GetNode().SetAnchoredPosition({std::sin(static_cast<float>(Time::Frame())) * 100, 0});
+            Step();
+            EXPECT_NO_THROW(GetWindow().GetRenderer().DrawFrame()) << each.kept << ", frame " << frame;
+            kept += GetWindow().GetRenderer().GetBatcher().LastCheck().has_value();
+        }
+        EXPECT_GT(kept, 0) << each.kept;
+        world.Destroy();
+        ui.Destroy();
+    }
+}
+
 TEST_F(DrawingTest, AnInterfaceThatStaysIsLaidOverWhatChangesAndLooksAsIfDrawnInFull) {
     const LeakExemption graphicsDriver;
     Image& figure = AddBox(Root(), kGreen, {}, {300, 300});
