@@ -100,6 +100,9 @@ std::string Harness::TextOf(std::string_view path) const {
 }
 
 void Harness::SetWindowSize(WindowSize size) {
+    if (window_ && !onDisplay_ && (size.width > drawable_.width || size.height > drawable_.height))
+        Fail("The window opened at {}x{} off screen cannot draw at {}x{}: let it grow to that before it opens",
+             drawable_.width, drawable_.height, size.width, size.height);
     windowSize_ = size;
     if (window_) window_->Resize(size);
 }
@@ -117,7 +120,15 @@ void Harness::UseRenderer(std::string name) {
 Window& Harness::GetWindow() {
     if (window_) return *window_;
     const LeakExemption graphicsDriver;
-    window_.emplace(WindowOptions{.size = windowSize_, .offscreen = !onDisplay_, .renderer = renderer_});
+    // SDL's off-screen GL surface keeps the size that the window is opened at, so a window that is to grow opens at
+    // its largest and shrinks at once. A window on the display grows as a player's does.
+    drawable_ = windowSize_;
+    if (!onDisplay_) {
+        drawable_ = {std::max(windowSize_.width, largestWindowSize_.width),
+                     std::max(windowSize_.height, largestWindowSize_.height)};
+    }
+    window_.emplace(WindowOptions{.size = drawable_, .offscreen = !onDisplay_, .renderer = renderer_});
+    if (drawable_.width != windowSize_.width || drawable_.height != windowSize_.height) window_->Resize(windowSize_);
     window_->GetRenderer().CheckKeptDrawing(checksKeptDrawing_);
     return *window_;
 }

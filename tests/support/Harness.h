@@ -78,8 +78,13 @@ public:
     /// The first text shown at or below the path; empty when there is none.
     std::string TextOf(std::string_view path) const;
 
-    /// Resizes the window that is open, as a player does, or sets the size of the next.
+    /// Resizes the window that is open, as a player does, or sets the size of the next. An off-screen window on GL
+    /// draws only within the size that it was opened at, and reads back whatever memory held past it, so one that is
+    /// open fails to grow past that size: `LetWindowGrowTo` opens it larger.
     void SetWindowSize(WindowSize size);
+    /// Opens the next window off screen so that it can be resized up to `largest`. It costs every clearing of the
+    /// window the larger area, so only tests that resize ask for it.
+    void LetWindowGrowTo(WindowSize largest) { largestWindowSize_ = largest; }
     /// Opens the window on the display, with the renderer that a player's window gets, rather than off screen.
     void UseDisplay();
     /// Opens the window with SDL's renderer of that name, such as "software".
@@ -128,6 +133,9 @@ private:
     WallClock clock_{[this] { return now_; }};
     std::optional<DataFolder> data_;
     WindowSize windowSize_{540, 960};
+    WindowSize largestWindowSize_;
+    /// What the open window can draw in, off screen.
+    WindowSize drawable_;
     static inline bool checksKeptDrawing_ = true;
     bool onDisplay_ = false;
     std::string renderer_;

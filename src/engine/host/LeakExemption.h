@@ -7,5 +7,8 @@
 /// for good, and drivers are unloaded before the report, so they cannot be suppressed by name.
 using LeakExemption = __lsan::ScopedDisabler;
 #else
-struct [[maybe_unused]] LeakExemption {};
+// A constructor of its own lets a const one be declared without an initialiser, as the sanitizers' type can be.
+struct [[maybe_unused]] LeakExemption {
+    LeakExemption() {}
+};
 #endif

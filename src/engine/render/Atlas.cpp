@@ -401,22 +401,20 @@ Atlas::Page& Atlas::PageFor(int height) {
     return pages_.back();
 }
 
-const AtlasRegion& Atlas::HandOut([[maybe_unused]] AtlasKey key, const AtlasRegion& region) {
-#ifndef NDEBUG
-    keysHandedOut_[key] = generation_;
-    pagesHandedOut_[region.texture] = generation_;
-#endif
+const AtlasRegion& Atlas::HandOut(AtlasKey key, const AtlasRegion& region) {
+    if (checksRule_) {
+        keysHandedOut_[key] = generation_;
+        pagesHandedOut_[region.texture] = generation_;
+    }
     return region;
 }
 
-void Atlas::LetGo([[maybe_unused]] SDL_Texture* page) {
-#ifndef NDEBUG
-    letGo_.push_back(page);
-#endif
+void Atlas::LetGo(SDL_Texture* page) {
+    if (checksRule_) letGo_.push_back(page);
 }
 
-void Atlas::CheckStillHeld([[maybe_unused]] const AtlasKey* added) {
-#ifndef NDEBUG
+void Atlas::CheckStillHeld(const AtlasKey* added) {
+    if (!checksRule_) return;
     if (const auto found = added ? keysHandedOut_.find(*added) : keysHandedOut_.end();
         found != keysHandedOut_.end() && found->second == generation_)
         Fail("A picture handed out in generation {} of the atlas has moved within it", generation_);
@@ -428,7 +426,6 @@ void Atlas::CheckStillHeld([[maybe_unused]] const AtlasKey* added) {
         // A page made later may come at the same address.
         pagesHandedOut_.erase(found);
     }
-#endif
 }
 
 SDL_Texture* Atlas::CreateTexture() const {

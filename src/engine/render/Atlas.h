@@ -119,8 +119,11 @@ public:
     /// this: while the generation stays the same, each key that was handed out keeps its region, and the pixels under
     /// every region handed out stay as they are. So whatever moves a picture to another place, or lets a page go to be
     /// destroyed or written over, changes the generation before anyone draws again. Debug builds check it, and fail
-    /// where it breaks.
+    /// where it breaks; so does every build once `CheckRule` asks.
     int Generation() const { return generation_; }
+    /// With `true`, notes each key and page handed out, and fails where the rule of `Generation` breaks. Debug
+    /// builds always check; tests ask for it in every build, so that the build players get is checked too.
+    void CheckRule(bool check) { checksRule_ = check || kDebugBuild; }
 
 private:
     /// A row of bitmaps of about the same height.
@@ -160,11 +163,11 @@ private:
     /// more than half of one.
     bool LastFrameSpread() const;
     void LetOldPagesGo();
-    /// Notes for the debug check that `region`, under `key`, is handed out now.
+    /// Notes for the check that `region`, under `key`, is handed out now.
     const AtlasRegion& HandOut(AtlasKey key, const AtlasRegion& region);
-    /// Notes for the debug check that `page` is destroyed or to be written over.
+    /// Notes for the check that `page` is destroyed or to be written over.
     void LetGo(SDL_Texture* page);
-    /// Fails in a debug build when a key handed out in this generation gets another region, or a page let go since
+    /// Fails, while it checks, when a key handed out in this generation gets another region, or a page let go since
     /// the last check held a region handed out in it.
     void CheckStillHeld(const AtlasKey* added = nullptr);
 
@@ -194,10 +197,14 @@ private:
     std::unordered_set<SDL_Texture*> shownPages_;
     /// How many frames running have shown pictures spread over more pages than they need.
     int spreadFrames_ = 0;
-#ifndef NDEBUG
-    /// The generation in which each key, and a region on each page, was last handed out.
+#ifdef NDEBUG
+    static constexpr bool kDebugBuild = false;
+#else
+    static constexpr bool kDebugBuild = true;
+#endif
+    bool checksRule_ = kDebugBuild;
+    /// While it checks: the generation in which each key, and a region on each page, was last handed out.
     std::unordered_map<AtlasKey, int, Hash> keysHandedOut_;
     std::unordered_map<SDL_Texture*, int> pagesHandedOut_;
     std::vector<SDL_Texture*> letGo_;
-#endif
 };

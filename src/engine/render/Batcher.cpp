@@ -362,6 +362,11 @@ size_t Batcher::DrawGround(std::vector<GroundQuad> ground, size_t first, std::sp
     // SDL's software renderer draws an upright quad as a copy of the box of its picture rounded to whole texels, so
     // a quad of the ground cut by the edge of a strip comes out a texel apart from the same quad cut by the window's.
     if (!keepsBottom_ || ground.empty() || copiesWholePixels_) return 0;
+    // What follows a quad that its texture would not take in as the window does is drawn each frame.
+    ground.erase(std::find_if(ground.begin(), ground.end(),
+                              [&](const GroundQuad& quad) { return !DrawnAlikeInTextures(quad.corners.data()); }),
+                 ground.end());
+    if (ground.empty()) return 0;
     // The shown quads of the ground's first `count`, and what they reach together.
     const auto firstShown = [&](size_t count) {
         return shown.first(
@@ -505,7 +510,7 @@ std::vector<Band> Batcher::HoldInterface(std::span<const int> shown, const std::
         reaches.push_back(quad.reach);
         opaque.push_back(quad.cover == Cover::Partly ? Rect{} : PaintedArea(static_cast<size_t>(index)));
     }
-    if (!interface_) interface_ = std::make_unique<HeldInterface>(renderer_);
+    if (!interface_) interface_ = std::make_unique<HeldInterface>(renderer_, textureLowering_ != 0);
     const auto paint = [&](std::span<const size_t> places, const Rect& within) {
         std::vector<int> quads;
         for (const size_t place : places) quads.push_back(shown[place]);
@@ -530,7 +535,15 @@ size_t Batcher::UnchangedQuads(std::span<const int> shown, const std::vector<Dra
         std::mismatch(drawn.begin(), drawn.end(), lastFrame_.begin(), lastFrame_.end()).first - drawn.begin());
     // A frame that is all as it was gains nothing from a copy of most of it.
     if (count == drawn.size()) return 0;
-    return CoverMoreThanKept(shown.first(count)) ? count : 0;
+    // Nor is anything from a quad that a texture would not take in as the window does.
+    const auto unlike = std::find_if(drawn.begin(), drawn.begin() + static_cast<ptrdiff_t>(count),
+                                     [&](const Drawn& quad) { return !DrawnAlikeInTextures(quad.corners.data()); });
+    const auto kept = static_cast<size_t>(unlike - drawn.begin());
+    return kept > 0 && CoverMoreThanKept(shown.first(kept)) ? kept : 0;
+}
+
+bool Batcher::DrawnAlikeInTextures(const Vertex* quad) const {
+    return textureLowering_ == 0 || QuadCut::SidesAlongAxes(quad);
 }
 
 bool Batcher::CoverMoreThanKept(std::span<const int> quads) const {

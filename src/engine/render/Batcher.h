@@ -202,6 +202,10 @@ private:
     size_t KeptQuads(const std::vector<Drawn>& drawn, Pixel background) const;
     /// How many of the first quads are as they were in the last frame, when they are worth keeping; else 0.
     size_t UnchangedQuads(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) const;
+    /// Whether a quad drawn into a texture takes in the pixels that it does in the window. Where the device draws
+    /// into a texture the other way up, quads are lowered there by a sliver, which does that for sides along the axes
+    /// alone, and a side at a slant may take in another pixel where it passes through the middle of one.
+    bool DrawnAlikeInTextures(const Vertex* quad) const;
     /// Whether `quads` together cover more than is worth drawing once into a texture and copying.
     bool CoverMoreThanKept(std::span<const int> quads) const;
     /// The whole pixels that `quads`, at least one, reach together.

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/FrameCosts.h"
+#include "engine/render/QuadCut.h"
 #include "engine/render/Squares.h"
 
 namespace {
@@ -244,9 +245,11 @@ void HeldInterface::Age(std::span<const DrawnQuad> drawn) {
 std::vector<Band> HeldInterface::WithSteady(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches,
                                             size_t first, Vec2 size) const {
     // Light added to what lies under a quad is cut off where a pixel is full, which a texture of its own cannot
-    // know, so it is never held.
+    // know, so it is never held; nor is a quad that the texture would not take in pixel for pixel as the window.
     const auto isSteady = [&](size_t place) {
-        return drawn[place].kind.blend != BlendMode::Additive && ages_.at(drawn[place]).age >= kSteadyFrames;
+        const DrawnQuad& quad = drawn[place];
+        return quad.kind.blend != BlendMode::Additive && (!lowered_ || QuadCut::SidesAlongAxes(quad.corners.data())) &&
+               ages_.at(quad).age >= kSteadyFrames;
     };
     return Sort(reaches, first, size, isSteady, /*strictly=*/false);
 }

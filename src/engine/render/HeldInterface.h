@@ -29,7 +29,10 @@ public:
     /// within `within`.
     using Painting = std::function<void(std::span<const size_t> places, const Rect& within)>;
 
-    explicit HeldInterface(SDL_Renderer* renderer) : renderer_(renderer) {}
+    /// With `lowered`, the quads are moved down by a sliver as they are drawn into the texture, which makes the
+    /// rasteriser take in the same pixels as in the window along sides that run along the axes only: then no quad
+    /// with a side at a slant, such as a cooldown's wedge, is held.
+    HeldInterface(SDL_Renderer* renderer, bool lowered) : renderer_(renderer), lowered_(lowered) {}
     ~HeldInterface();
     HeldInterface(const HeldInterface&) = delete;
     HeldInterface& operator=(const HeldInterface&) = delete;
@@ -92,6 +95,7 @@ private:
     std::optional<std::vector<Rect>> Changed(const std::vector<HeldQuad>& now, Vec2 size) const;
 
     SDL_Renderer* renderer_;
+    bool lowered_;
     SDL_Texture* texture_ = nullptr;
     /// A device that cannot draw into a texture, or blend one so, draws the interface every frame.
     bool unable_ = false;

@@ -15,6 +15,17 @@ bool IsUpright(const Vertex* quad) {
            quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x;
 }
 
+/// Whether each side runs along an axis, whichever corner comes first: a rectangle, or a sliver of one.
+template <class Vertex>
+bool SidesAlongAxes(const Vertex* quad) {
+    for (int corner = 0; corner < kCorners; ++corner) {
+        const auto& from = quad[corner].position;
+        const auto& to = quad[(corner + 1) % kCorners].position;
+        if (from.x != to.x && from.y != to.y) return false;
+    }
+    return true;
+}
+
 inline float Along(float from, float to, float at, float fromValue, float toValue) {
     return to == from ? fromValue : fromValue + (toValue - fromValue) * (at - from) / (to - from);
 }

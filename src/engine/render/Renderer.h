@@ -36,8 +36,11 @@ public:
     }
     /// See `Batcher::KeepUnchangedBottom`.
     void KeepUnchangedBottom(bool keep) { batcher_.KeepUnchangedBottom(keep); }
-    /// See `Batcher::CheckKeptDrawing`.
-    void CheckKeptDrawing(bool check) { batcher_.CheckKeptDrawing(check); }
+    /// See `Batcher::CheckKeptDrawing`. The atlas's rule, which all that is kept rests on, is checked with it.
+    void CheckKeptDrawing(bool check) {
+        batcher_.CheckKeptDrawing(check);
+        atlas_.CheckRule(check);
+    }
 
     const Batcher& GetBatcher() const { return batcher_; }
     int DrawCallsOfLastFrame() const { return drawCalls_; }

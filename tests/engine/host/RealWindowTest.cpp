@@ -158,6 +158,36 @@ TEST_F(RealWindowTest, AMovedGroundAndAHeldInterfaceLookInTheWindowsRendererAsIf
     EXPECT_GT(laidOver, 0) << "the interface was never held";
 }
 
+// A cooldown's wedge of turned quads, whose sides meet on the middle of a pixel, over a moving figure: the texture that
+// would hold it is drawn the other way up, and its sides at a slant could take in another pixel there.
+TEST_F(RealWindowTest, ACooldownsWedgeLooksInTheWindowsRendererAsIfDrawnInFull) {
+    const auto addLayer = [&](Node& parent, Color color, Vec2 at, Vec2 size) -> Image& {
+        Node& node = parent.AddChild("Layer");
+        node.SetAnchoredPosition(at);
+        node.SetSize(size);
+        auto& image = node.AddComponent<Image>();
+        image.SetColor(color);
+        return image;
+    };
+    Image& figure = addLayer(Root(), Color::Rgb(0xFFFFFF), {}, {300, 300});
+    for (const float alpha : {0.5f, 0.4f, 0.3f}) addLayer(Ui(), Color::Rgb(0x50A030, alpha), {}, {600, 900});
+    // At half a pixel to a unit, its centre lies on the middle of a pixel.
+    Image& wedge = addLayer(Ui(), Color::Rgb(0x30FF30, 0.6f), {-99, -199}, {120, 120});
+    wedge.SetSprite("icon/plain-square");
+    wedge.SetFillMethod(FillMethod::Clockwise);
+    wedge.SetFillAmount(0.01f);
+    Renderer& renderer = window_.GetRenderer();
+    int kept = 0;
+    // Past the half second after which what stays in the interface may be held.
+    for (int frame = 0; frame < 35; ++frame) {
+        figure.GetNode().SetAnchoredPosition({std::sin(static_cast<float>(frame)) * 100, 0});
+        Step();
+        EXPECT_NO_THROW(renderer.DrawFrame()) << "frame " << frame;
+        kept += renderer.GetBatcher().LastCheck().has_value();
+    }
+    EXPECT_GT(kept, 0) << "the panels were never held";
+}
+
 TEST_F(RealWindowTest, ATerminationSignalEndsTheLoopAndAnnouncesTheQuit) {
     int quits = 0;
     Application::Current().OnQuit.Subscribe(Root(), [&] { ++quits; });

@@ -18,6 +18,7 @@ protected:
     AtlasTest() {
         if (GetParam()) UseDisplay();
         atlas_.emplace(GetWindow().Device());
+        atlas_->CheckRule(true);
         if (GetParam()) atlas_->SetDensity(kDenseWindow);
         const int perSide = atlas_->PageSide() / Atlas::kUsualPageSide;
         bitmapsPerPage_ = perSide * perSide;

@@ -540,6 +540,7 @@ TEST_F(DrawingTest, AFrameThatLooksAsTheOneShownIsNotDrawnAgain) {
 
 TEST_P(KeptDrawingTest, AnUnchangedBottomIsDrawnOnceThenCopiedAndLooksAsIfDrawnInFull) {
     const LeakExemption graphicsDriver;
+    LetWindowGrowTo({400, 640});
     // A plain backdrop, which the window is cleared to, and layers that blend over it, under a box that moves a
     // little each frame.
     Image& backdrop = AddBox(Ui(), kBlue, {}, {5000, 5000});
@@ -583,6 +584,7 @@ TEST_P(KeptDrawingTest, AnUnchangedBottomIsDrawnOnceThenCopiedAndLooksAsIfDrawnI
 
 TEST_F(DrawingTest, AGroundThatTheCameraMovesOverIsMovedAsPixelsAndLooksAsIfDrawnInFull) {
     const LeakExemption graphicsDriver;
+    LetWindowGrowTo({400, 700});
     // Layers of ground that blend, larger than the screen, with tiles whose edges show where it has moved to.
     const auto addGround = [&](Color color, Vec2 position, Vec2 size) -> Image& {
         Image& image = AddBox(Root(), color, position, size);
@@ -634,60 +636,135 @@ TEST_F(DrawingTest, AGroundThatTheCameraMovesOverIsMovedAsPixelsAndLooksAsIfDraw
     EXPECT_EQ(DifferenceFromInFull(), 0) << "a tile back";
 }
 
-// Each kept texture holds pixels drawn from other textures. When those pixels change under quads that stay as they
-// were, as when the atlas writes other pictures over a page that it let go, what was kept is drawn again.
-TEST_P(KeptDrawingTest, WhatWasKeptIsDrawnAgainWhenTheTexturesThatItCameFromChange) {
-    const LeakExemption graphicsDriver;
-    SDL_Renderer* device = GetWindow().Device();
-    constexpr int kSide = 4;
-    SDL_Texture* picture = SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
-    const auto paint = [&](Pixel colour) {
+/// A texture of one colour, standing for a page of the atlas, for a batcher that is handed quads directly.
+class PlainTexture {
+public:
+    explicit PlainTexture(SDL_Renderer* device)
+        : texture_(SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide)) {}
+    ~PlainTexture() { SDL_DestroyTexture(texture_); }
+    PlainTexture(const PlainTexture&) = delete;
+    PlainTexture& operator=(const PlainTexture&) = delete;
+
+    void Paint(Pixel colour) {
         const Bitmap pixels(kSide, kSide, colour);
-        SDL_UpdateTexture(picture, nullptr, pixels.pixels.data(), kSide * sizeof(Pixel));
-    };
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(device, &width, &height);
-    const Rect window{{0, 0}, {1.f * width, 1.f * height}};
-    Batcher batcher(device);
-    batcher.CheckKeptDrawing(true);
-    const auto add = [&](const Rect& box, uint8_t alpha) {
+        SDL_UpdateTexture(texture_, nullptr, pixels.pixels.data(), kSide * sizeof(Pixel));
+    }
+
+    /// A quad of it over `box`, at that alpha.
+    void AddTo(Batcher& batcher, const Rect& box, uint8_t alpha) const {
         const Pixel tint{255, 255, 255, alpha};
-        Vertex* corners = batcher.AddQuad(picture, BlendMode::Normal);
+        Vertex* corners = batcher.AddQuad(texture_, BlendMode::Normal);
         // Inside the picture's edges, which a quad that is moved by a sliver would otherwise reach past.
         corners[0] = {box.min, tint, {0.25f, 0.25f}};
         corners[1] = {{box.max.x, box.min.y}, tint, {0.75f, 0.25f}};
         corners[2] = {box.max, tint, {0.75f, 0.75f}};
         corners[3] = {{box.min.x, box.max.y}, tint, {0.25f, 0.75f}};
-    };
-    // Layers over the window, as a ground or as the first quads, a box that moves over them, and panels that stay.
-    constexpr int kChangesAt = 35;
+    }
+
+private:
+    static constexpr int kSide = 4;
+    SDL_Texture* texture_;
+};
+
+/// The window's pixels.
+Rect WindowPixels(SDL_Renderer* device) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(device, &width, &height);
+    return {{0, 0}, {1.f * width, 1.f * height}};
+}
+
+/// Layers over the window, as a ground or as the first quads, a box that moves over them, and panels that stay.
+struct KeptLayers {
+    bool ground;
+    const PlainTexture& layers;
+    const PlainTexture& panels;
+    const PlainTexture& box;
+
+    void AddTo(Batcher& batcher, const Rect& window, int frame) const {
+        batcher.SetClip(window);
+        if (ground) batcher.BeginGround({});
+        for (int layer = 0; layer < 3; ++layer) layers.AddTo(batcher, window, 120);
+        if (ground) batcher.EndGround();
+        box.AddTo(batcher, {{4.f * frame, 100}, {4.f * frame + 30, 130}}, 255);
+        batcher.BeginInterface();
+        for (int layer = 0; layer < 3; ++layer) panels.AddTo(batcher, {{40, 300}, {window.max.x - 40, 500}}, 90);
+    }
+};
+
+/// Past the half second after which what stays in the interface is held too.
+constexpr int kFramesTillAllIsKept = 35;
+
+// Each kept texture holds pixels drawn from other textures. When those pixels change under quads that stay as they
+// were, as when the atlas writes other pictures over a page that it let go, what was kept is drawn again.
+TEST_P(KeptDrawingTest, WhatWasKeptIsDrawnAgainWhenTheTexturesThatItCameFromChange) {
+    const LeakExemption graphicsDriver;
+    SDL_Renderer* device = GetWindow().Device();
+    const Rect window = WindowPixels(device);
+    PlainTexture picture(device);
+    Batcher batcher(device);
+    batcher.CheckKeptDrawing(true);
     for (const bool ground : {true, false}) {
+        const KeptLayers scene{ground, picture, picture, picture};
         int kept = 0;
-        paint({200, 40, 40, 255});
-        for (int frame = 0; frame < kChangesAt + 3; ++frame) {
-            batcher.SetClip(window);
-            if (ground) batcher.BeginGround({});
-            for (int layer = 0; layer < 3; ++layer) add(window, 120);
-            if (ground) batcher.EndGround();
-            add({{4.f * frame, 100}, {4.f * frame + 30, 130}}, 255);
-            batcher.BeginInterface();
-            for (int layer = 0; layer < 3; ++layer) add({{40, 300}, {width - 40.f, 500}}, 90);
-            if (frame == kChangesAt) paint({40, 200, 40, 255});
+        picture.Paint({200, 40, 40, 255});
+        for (int frame = 0; frame < kFramesTillAllIsKept + 3; ++frame) {
+            scene.AddTo(batcher, window, frame);
+            if (frame == kFramesTillAllIsKept) picture.Paint({40, 200, 40, 255});
             // The picture is painted again before each run.
-            EXPECT_NO_THROW(batcher.Submit({0, 0, 0, 255}, frame == 0 || frame == kChangesAt, false))
+            EXPECT_NO_THROW(batcher.Submit({0, 0, 0, 255}, frame == 0 || frame == kFramesTillAllIsKept, false))
                 << (ground ? "ground" : "first quads") << ", frame " << frame;
             kept += batcher.LastCheck().has_value();
         }
-        EXPECT_GT(kept, kChangesAt) << "drawn from what was kept";
+        EXPECT_GT(kept, kFramesTillAllIsKept) << "drawn from what was kept";
     }
-    SDL_DestroyTexture(picture);
+}
+
+// The check is all that guards what is kept, so it must see each kind of kept texture that no longer holds: here the
+// picture under one kind is painted again, and the frame does not say so.
+TEST_P(KeptDrawingTest, TheCheckFailsAFrameDrawnFromTexturesThatNoLongerHold) {
+    struct Case {
+        const char* kept;
+        bool ground;
+        /// Whether the changed picture is under the layers over the window, or else under the panels.
+        bool underLayers;
+    };
+    const LeakExemption graphicsDriver;
+    SDL_Renderer* device = GetWindow().Device();
+    const Rect window = WindowPixels(device);
+    for (const Case& each :
+         {Case{"the ground", true, true}, Case{"the first quads", false, true}, Case{"the interface", true, false}}) {
+        // SDL's software renderer cannot blend colour weighted by its cover, so it holds no interface.
+        if (!each.underLayers && GetParam() == std::string_view("software")) continue;
+        PlainTexture changed(device);
+        PlainTexture steady(device);
+        changed.Paint({200, 40, 40, 255});
+        steady.Paint({40, 40, 200, 255});
+        const KeptLayers scene{each.ground, each.underLayers ? changed : steady, each.underLayers ? steady : changed,
+                               steady};
+        Batcher batcher(device);
+        batcher.CheckKeptDrawing(true);
+        for (int frame = 0; frame < kFramesTillAllIsKept; ++frame) {
+            scene.AddTo(batcher, window, frame);
+            batcher.Submit({0, 0, 0, 255}, frame == 0, false);
+        }
+        ASSERT_TRUE(batcher.LastCheck().has_value()) << each.kept;
+        changed.Paint({40, 200, 40, 255});
+        scene.AddTo(batcher, window, kFramesTillAllIsKept);
+        EXPECT_THAT(
+            [&] {
+                batcher.Submit({0, 0, 0, 255}, false, false);
+            },
+            testing::ThrowsMessage<std::exception>(testing::HasSubstr("differs from the same frame drawn")))
+            << each.kept;
+    }
 }
 
 // The window that a player resizes keeps its renderer, and the textures that held what stayed were made for the old
 // size; the atlas, too, makes larger pages for a denser window.
 TEST_P(KeptDrawingTest, AWindowResizedWhileItKeepsItsDrawingLooksAsIfDrawnInFull) {
     const LeakExemption graphicsDriver;
+    LetWindowGrowTo({540, 960});
     for (const Color color : {kRed.WithAlpha(0.5f), kBlue.WithAlpha(0.4f)})
         AddBox(Root(), color, {}, {4000, 4000}).SetSortingLayer(SortingLayer::Ground);
     Image& figure = AddBox(Root(), kGreen, {}, {40, 40});
@@ -713,6 +790,53 @@ TEST_P(KeptDrawingTest, AWindowResizedWhileItKeepsItsDrawingLooksAsIfDrawnInFull
         SetWindowSize(size);
         EXPECT_GT(play(6), 1);
         EXPECT_EQ(Capture().width, size.width);
+    }
+}
+
+// A skill's cooldown is a wedge of turned quads whose sides meet at its centre. A texture is drawn into the other
+// way up, and a sliver lower so that level sides take in the same rows as in the window; a side at a slant then takes
+// in another pixel where it passes through the middle of one. So wherever the wedge is kept, it must look the same.
+TEST_F(DrawingTest, ACooldownsWedgeThatStaysLooksAsIfDrawnInFull) {
+    struct Case {
+        const char* kept;
+        bool inGround;
+        /// Whether layers over the whole window come under it, which keeps it among the first quads or the ground.
+        bool overLayers;
+        float amount;
+        FillMethod method;
+    };
+    const LeakExemption graphicsDriver;
+    for (const Case& each : {Case{"in the interface", false, false, 0.01f, FillMethod::Clockwise},
+                             Case{"in the interface", false, false, 0.3f, FillMethod::Clockwise},
+                             Case{"in the interface", false, false, 0.75f, FillMethod::CounterClockwise},
+                             Case{"among the first quads", false, true, 0.01f, FillMethod::Clockwise},
+                             Case{"in the ground", true, true, 0.01f, FillMethod::Clockwise}}) {
+        Node& world = Root().AddChild("World");
+        Node& ui = Ui().AddChild("Interface");
+        const auto add = [&](Color color, Vec2 position, Vec2 size) -> Image& {
+            Image& image = AddBox(each.inGround ? world : ui, color, position, size);
+            if (each.inGround) image.SetSortingLayer(SortingLayer::Ground);
+            return image;
+        };
+        for (const Color color : {kBlue.WithAlpha(0.5f), kGreen.WithAlpha(0.3f), kRed.WithAlpha(0.2f)})
+            add(color, {}, each.overLayers ? Vec2{5000, 5000} : Vec2{600, 900});
+        // Its centre on the middle of a pixel, at this window's half a pixel to a unit.
+        Image& wedge = add(kGreen.WithAlpha(0.6f), {-99, -199}, {120, 120});
+        wedge.SetSprite("icon/plain-square");
+        wedge.SetFillMethod(each.method);
+        wedge.SetFillAmount(each.amount);
+        Image& figure = AddBox(each.overLayers && !each.inGround ? ui : world, kRed, {}, {40, 40});
+        int kept = 0;
+        // Past the half second after which what stays in the interface may be held.
+        for (int frame = 0; frame < kFramesTillAllIsKept; ++frame) {
+            figure.GetNode().SetAnchoredPosition({std::sin(static_cast<float>(Time::Frame())) * 100, 0});
+            Step();
+            EXPECT_NO_THROW(GetWindow().GetRenderer().DrawFrame()) << each.kept << ", frame " << frame;
+            kept += GetWindow().GetRenderer().GetBatcher().LastCheck().has_value();
+        }
+        EXPECT_GT(kept, 0) << each.kept;
+        world.Destroy();
+        ui.Destroy();
     }
 }
 
