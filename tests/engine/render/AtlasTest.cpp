@@ -71,6 +71,28 @@ TEST_P(AtlasTest, EveryPageAFrameNeedsIsMadeAheadOneAtATimeAndTheOldOnesAreKeptF
     }
 }
 
+TEST_P(AtlasTest, PagesHeldBeyondTheNextAreMadeOnlyInQuietFrames) {
+    constexpr int kQuiet = Atlas::kQuietFramesBeforePageHeld;
+    const auto quietFramesUntilAnotherPage = [&] {
+        const size_t held = atlas_->PagesHeld();
+        int frames = 0;
+        for (; atlas_->PagesHeld() == held && frames <= 3 * kQuiet; ++frames) ShowFrame({0});
+        return frames;
+    };
+    ShowFrame({0});
+    EXPECT_EQ(atlas_->PagesHeld(), 2u) << "the first frame makes its page and the next";
+    for (int frame = 0; frame < kQuiet / 2; ++frame) ShowFrame({0});
+    // A frame that rasterises much has no time to spare, and the quiet frames are counted again after it.
+    atlas_->CountRasterised(Atlas::kRasterisedPixelsPerFrame);
+    ShowFrame({0});
+    EXPECT_EQ(atlas_->PagesHeld(), 2u) << "a page beyond the next was made in the first frames";
+    EXPECT_EQ(quietFramesUntilAnotherPage(), kQuiet);
+    EXPECT_EQ(quietFramesUntilAnotherPage(), kQuiet);
+    EXPECT_GT(quietFramesUntilAnotherPage(), 3 * kQuiet) << "more than the few pages are held";
+    EXPECT_EQ(atlas_->PagesHeld(), 4u);
+    EXPECT_EQ(atlas_->PagesMadeInFrames(), 1);
+}
+
 TEST_P(AtlasTest, APictureDrawnFromItsOldPageStaysThereForTheFrameThoughALaterOneMakesRoom) {
     if (!GetParam()) GTEST_SKIP() << "A page of the usual side that holds a small picture has no room for a large one";
     // The pictures in use lie on three pages, so that a move onto the one page made ahead begins.
