@@ -325,7 +325,11 @@ bool Atlas::MayMakePageAhead() {
     // A move makes no page beyond the one it waits for: its old pages come back when it ends.
     if (!oldPages_.empty()) return moveWaitsForPage_ && reserved_.empty();
     if (pages_.empty()) return false;
-    return reserved_.size() < kPagesAhead || (WantsPageAhead() && quietFrames_ >= kQuietFramesBeforePageHeld);
+    // The next page is wanted at once when the largest picture would not fit beside those in use; until then, and
+    // for the pages beyond it, a frame with time to spare comes first.
+    const bool wantedSoon = !PagesHaveRoomFor(ShelfHeight(kMaxSide + kPadding));
+    if (reserved_.size() < kPagesAhead && wantedSoon) return true;
+    return WantsPageAhead() && quietFrames_ >= kQuietFramesBeforePageHeld;
 }
 
 void Atlas::ReservePage() {

@@ -108,11 +108,12 @@ public:
     /// calls. Call it between frames.
     void Trim();
     /// A driver can take longer than a frame has to make a page, so pages are made ahead of need, one to a call: one
-    /// beyond those in use, made as soon as the last was taken, and a few more, each once frames have run for about a
-    /// second without making a page or rasterising much. So a frame that adds pictures finds a page ready, the pages
-    /// held come to the few or to those in use and one, and the busy first frames of a screen make only the one. A
-    /// move takes its fresh pages from there too, and waits for the next rather than making one in a frame. Call it
-    /// once a frame has been sent, before it is presented: the page is made while the driver draws the frame.
+    /// beyond those in use, made as soon as the last was taken once the largest picture would not fit beside those in
+    /// use, and a few more; each of the others only once frames have run for about a second without making a page or
+    /// rasterising much. So a frame that adds pictures finds a page ready, the pages held come to the few or to those
+    /// in use and one, and the busy first frames of a screen make no page that they do not need. A move takes its
+    /// fresh pages from there too, and waits for the next rather than making one in a frame. Call it once a frame has
+    /// been sent, before it is presented: the page is made while the driver draws the frame.
     void ReservePage();
     /// The pages held: in use, made ahead, and those that pictures are moving from.
     size_t PagesHeld() const { return pages_.size() + reserved_.size() + oldPages_.size(); }

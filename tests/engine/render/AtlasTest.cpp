@@ -73,10 +73,10 @@ TEST_P(AtlasTest, EveryPageAFrameNeedsIsMadeAheadOneAtATimeAndTheOldOnesAreKeptF
 
 TEST_P(AtlasTest, PagesHeldBeyondTheNextAreMadeOnlyInQuietFrames) {
     constexpr int kQuiet = Atlas::kQuietFramesBeforePageHeld;
-    const auto quietFramesUntilAnotherPage = [&] {
+    const auto quietFramesUntilAnotherPage = [&](std::initializer_list<int> shown) {
         const size_t held = atlas_->PagesHeld();
         int frames = 0;
-        for (; atlas_->PagesHeld() == held && frames <= 3 * kQuiet; ++frames) ShowFrame({0});
+        for (; atlas_->PagesHeld() == held && frames <= 3 * kQuiet; ++frames) ShowFrame(shown);
         return frames;
     };
     ShowFrame({0});
@@ -86,11 +86,21 @@ TEST_P(AtlasTest, PagesHeldBeyondTheNextAreMadeOnlyInQuietFrames) {
     atlas_->CountRasterised(Atlas::kRasterisedPixelsPerFrame);
     ShowFrame({0});
     EXPECT_EQ(atlas_->PagesHeld(), 2u) << "a page beyond the next was made in the first frames";
-    EXPECT_EQ(quietFramesUntilAnotherPage(), kQuiet);
-    EXPECT_EQ(quietFramesUntilAnotherPage(), kQuiet);
-    EXPECT_GT(quietFramesUntilAnotherPage(), 3 * kQuiet) << "more than the few pages are held";
+    EXPECT_EQ(quietFramesUntilAnotherPage({0}), kQuiet);
+    EXPECT_EQ(quietFramesUntilAnotherPage({0}), kQuiet);
+    EXPECT_GT(quietFramesUntilAnotherPage({0}), 3 * kQuiet) << "more than the few pages are held";
     EXPECT_EQ(atlas_->PagesHeld(), 4u);
     EXPECT_EQ(atlas_->PagesMadeInFrames(), 1);
+
+    // With room on its page for the largest picture, the next page too waits for a frame with time to spare. A page
+    // of the usual side has that room only while it is empty.
+    atlas_->Clear();
+    atlas_->Add({nullptr, 0}, Bitmap(16, 16));
+    ShowFrame({});
+    EXPECT_EQ(atlas_->PagesHeld(), GetParam() ? 1u : 2u) << "a page was made ahead of a page with room to spare";
+    if (GetParam()) {
+        EXPECT_EQ(quietFramesUntilAnotherPage({}), kQuiet);
+    }
 }
 
 TEST_P(AtlasTest, APictureDrawnFromItsOldPageStaysThereForTheFrameThoughALaterOneMakesRoom) {
