@@ -319,12 +319,12 @@ bool Atlas::WantsPageAhead() const {
 }
 
 bool Atlas::MayMakePageAhead() {
-    const bool quiet = rasterisedPixels_ < kRasterisedPixelsPerFrame && pagesMadeInFrames_ == pagesMadeBefore_;
-    pagesMadeBefore_ = pagesMadeInFrames_;
-    quietFrames_ = quiet ? quietFrames_ + 1 : 0;
+    const bool madeOne = std::exchange(pagesMadeBefore_, pagesMadeInFrames_) != pagesMadeInFrames_;
+    quietFrames_ = rasterisedPixels_ < kRasterisedPixelsPerFrame && !madeOne ? quietFrames_ + 1 : 0;
     // A move makes no page beyond the one it waits for: its old pages come back when it ends.
     if (!oldPages_.empty()) return moveWaitsForPage_ && reserved_.empty();
-    if (pages_.empty()) return false;
+    // A frame that has made a page for itself makes no other.
+    if (pages_.empty() || madeOne) return false;
     // The next page is wanted at once when the largest picture would not fit beside those in use; until then, and
     // for the pages beyond it, a frame with time to spare comes first.
     const bool wantedSoon = !PagesHaveRoomFor(ShelfHeight(kMaxSide + kPadding));

@@ -50,9 +50,10 @@ TEST_P(AtlasTest, EveryPageAFrameNeedsIsMadeAheadOneAtATimeAndTheOldOnesAreKeptF
         size_t pagesHeld;
     };
     for (const Frame& frame : {
-             // The first page is made for the first frame; nothing is in use before it. Then a few are made, one
-             // after each frame.
-             Frame{"the title", {0}, 2},
+             // The first page is made for the first frame, which makes no other; nothing is in use before it. Then
+             // the next is made after each frame, while the largest picture would not fit beside those in use.
+             Frame{"the title", {0}, 1},
+             Frame{"the title waits", {0}, 2},
              Frame{"a screen opens", {0, 1}, 3},
              // A third page beyond the title's starts moving the pictures in use onto a page made ahead.
              Frame{"a popup over it", {0, 2}, 4},
@@ -80,7 +81,8 @@ TEST_P(AtlasTest, PagesHeldBeyondTheNextAreMadeOnlyInQuietFrames) {
         return frames;
     };
     ShowFrame({0});
-    EXPECT_EQ(atlas_->PagesHeld(), 2u) << "the first frame makes its page and the next";
+    ShowFrame({0});
+    EXPECT_EQ(atlas_->PagesHeld(), 2u) << "the first frames make their page and the next";
     for (int frame = 0; frame < kQuiet / 2; ++frame) ShowFrame({0});
     // A frame that rasterises much has no time to spare, and the quiet frames are counted again after it.
     atlas_->CountRasterised(Atlas::kRasterisedPixelsPerFrame);
@@ -92,15 +94,13 @@ TEST_P(AtlasTest, PagesHeldBeyondTheNextAreMadeOnlyInQuietFrames) {
     EXPECT_EQ(atlas_->PagesHeld(), 4u);
     EXPECT_EQ(atlas_->PagesMadeInFrames(), 1);
 
-    // With room on its page for the largest picture, the next page too waits for a frame with time to spare. A page
-    // of the usual side has that room only while it is empty.
+    // A frame that makes a page for itself makes no other. With room on its page for the largest picture, the next
+    // page too waits for frames with time to spare; a page of the usual side has that room only while it is empty.
     atlas_->Clear();
     atlas_->Add({nullptr, 0}, Bitmap(16, 16));
     ShowFrame({});
-    EXPECT_EQ(atlas_->PagesHeld(), GetParam() ? 1u : 2u) << "a page was made ahead of a page with room to spare";
-    if (GetParam()) {
-        EXPECT_EQ(quietFramesUntilAnotherPage({}), kQuiet);
-    }
+    EXPECT_EQ(atlas_->PagesHeld(), 1u) << "a frame that made a page for itself made another";
+    EXPECT_EQ(quietFramesUntilAnotherPage({}), GetParam() ? kQuiet : 1);
 }
 
 TEST_P(AtlasTest, APictureDrawnFromItsOldPageStaysThereForTheFrameThoughALaterOneMakesRoom) {
