@@ -335,7 +335,6 @@ bool Atlas::MayMakePageAhead() {
 void Atlas::ReservePage() {
     if (!MayMakePageAhead()) return;
     moveWaitsForPage_ = false;
-    quietFrames_ = 0;
     // Making a large page takes the driver about as long as drawing a frame: the two go on side by side.
     LetDriverStart(renderer_);
     Log::Info("Making an atlas page of {} pixels ahead of need", pageSide_);
