@@ -1,6 +1,7 @@
 #include "backend/TestControls.h"
 
 #include "backend/GameServer.h"
+#include "backend/http/HttpServer.h"
 #include "backend/rules/Inventory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -64,6 +65,8 @@ Value TestControls::Command(std::string_view name, const Value& arguments) {
     if (name == "clock") {
         if (!clock_) Fail("The server was started without --clock");
         clock_->Set(arguments["now"].AsInt64());
+    } else if (name == "deadlines") {
+        http_.MoveDeadlinesOn(std::chrono::milliseconds(arguments["after"].AsInt64()));
     } else if (name == "seed") {
         server_.Seed(arguments["seed"].AsUInt64());
     } else if (name == "grant") {

@@ -10,6 +10,7 @@
 namespace Backend {
 
 class GameServer;
+class HttpServer;
 
 /// A clock that stands still until it is set. While it lives, it is the process's clock.
 class TestClock {
@@ -27,8 +28,9 @@ private:
 /// for. docs/server.md lists them.
 class TestControls {
 public:
-    /// `clock` is null when the server runs on real time.
-    TestControls(GameServer& server, TestClock* clock) : server_(server), clock_(clock) {}
+    /// `clock` is null when the server runs on real time. `http` is the server whose deadlines a test may move on.
+    TestControls(GameServer& server, TestClock* clock, HttpServer& http)
+        : server_(server), clock_(clock), http_(http) {}
 
     HttpResponse Handle(const HttpRequest& request);
 
@@ -53,6 +55,7 @@ private:
 
     GameServer& server_;
     TestClock* clock_;
+    HttpServer& http_;
     std::vector<Fault> faults_;
 };
 

@@ -48,7 +48,7 @@ void Serve(const Options& options) {
         [&game](int userIdx, int token, std::string_view key) { return game.FindSpeaker(userIdx, token, key); });
     game.WhenPlayerRequests([&chat](int accountId) { chat.NoteRequest(accountId); });
     if (options.seed) game.Seed(*options.seed);
-    Backend::TestControls controls(game, clock ? &*clock : nullptr);
+    Backend::TestControls controls(game, clock ? &*clock : nullptr, http);
     http.Serve(SocketIo::kPath, chat);
     http.Every(Backend::ChatService::kPingSeconds, [&] { chat.Heartbeat(); });
     if (options.exitWithInput) http.StopWhenInputCloses();

@@ -5,6 +5,7 @@
 #include "BareFrame.h"
 #include "Measuring.h"
 #include "engine/host/Window.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Label.h"
@@ -138,6 +139,13 @@ private:
     std::vector<int> drawn_;
 };
 
+/// Blocks until the requests of the frames so far are answered. The harness holds its virtual time still while a
+/// request is in flight, which the game itself never waits for, so a frame that a player sees starts after this.
+void AwaitTheServer() {
+    constexpr double kPatienceSeconds = 60;
+    if (!HttpClient::Current().WaitForAnswers(kPatienceSeconds)) Fail("The server did not answer");
+}
+
 /// A minute of the battle under the HUD in a window on the display, as a player sees it: the processor time of a
 /// frame with the rasterising threads of a software driver, the longest frame, and what the frames really send.
 void BattleInWindow(benchmark::State& state) {
@@ -152,16 +160,17 @@ void BattleInWindow(benchmark::State& state) {
     SentToDriver sent(window.GetRenderer(), double{1} * width * height);
     double milliseconds = 0;
     double longestMainThread = 0;
-    double longestWall = 0;
+    double longestFrame = 0;
     int frames = 0;
     for ([[maybe_unused]] auto iteration : state) {
         PlayAttentively(game, kBattleSeconds, Harness::kFrameSeconds, [&] {
+            AwaitTheServer();
             milliseconds += ProcessMilliseconds([&] {
                 const double mainThread = ThreadMilliseconds([&] {
-                    longestWall = std::max(longestWall, MillisecondsToFinish(window, [&] {
-                                               game.Step();
-                                               window.Present();
-                                           }));
+                    longestFrame = std::max(longestFrame, MillisecondsToFinish(window, [&] {
+                                                game.Step();
+                                                window.Present();
+                                            }));
                 });
                 longestMainThread = std::max(longestMainThread, mainThread);
             });
@@ -169,9 +178,10 @@ void BattleInWindow(benchmark::State& state) {
             ++frames;
         });
     }
+    // Standard output holds the results alone, which may be JSON.
     SDL_RendererInfo renderer;
     SDL_GetRendererInfo(window.Device(), &renderer);
-    std::printf("The window draws with SDL's %s renderer\n", renderer.name);
+    std::fprintf(stderr, "The window draws with SDL's %s renderer\n", renderer.name);
     const BareFrame bare(window);
     const auto presenting = [&](const std::function<void()>& draw) {
         return ProcessMilliseconds([&] {
@@ -190,11 +200,12 @@ void BattleInWindow(benchmark::State& state) {
     state.counters["median_draw_calls"] = sent.MedianCalls();
     state.counters["share_over_20_calls"] = sent.ShareOver(kFewDrawCalls);
     state.counters["most_quad_area"] = sent.MostWindows();
-    // In wall time a busy machine holds frames up; the main thread's own time is what the game can answer for. At
-    // 1080 wide the frame that rasterises a new stage's pictures still takes longer than the goal, so it is shown
+    // The frame a player sees, from its start until the driver has drawn it, the helping threads' work and a busy
+    // machine's delays included; and of it, the main thread's own processor time, which a busy machine does not skew.
+    // At 1080 wide the frame that rasterises a new stage's pictures still takes longer than the goal, so it is shown
     // beside the goal rather than held to it.
-    state.counters["longest_wall_ms"] = longestWall;
-    state.counters["longest_frame_ms"] = longestMainThread;
+    state.counters["longest_frame_ms"] = longestFrame;
+    state.counters["longest_main_thread_ms"] = longestMainThread;
     state.counters["longest_frame_goal_ms"] = kLongestFrameMilliseconds;
     ReportAtMost(state, "most_draw_calls", sent.MostCalls(), kMostDrawCalls);
     ReportAtMost(state, "quad_area", sent.Windows(), kQuadArea);

@@ -18,6 +18,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "backend/http/WebSocketService.h"
 #include "engine/core/DateTime.h"
@@ -79,25 +80,102 @@ std::size_t ConnectionCap(std::size_t wanted) {
     return std::min(wanted, usable);
 }
 
-/// Fires once, `delay` after it is set, unless it is set again first. It calls `job` only while `owner` lives.
+class Deadline;
+
+/// The clock that deadlines are on: real time, until a test stops it to move it on by hand and see what falls due
+/// without waiting for it.
+class DeadlineClock {
+public:
+    Clock::time_point Now() const { return stoppedAt_.value_or(Clock::now()) + moved_; }
+    /// The real time at which this clock shows `time`; never, once it is stopped.
+    Clock::time_point RealTime(Clock::time_point time) const {
+        return stoppedAt_ ? Clock::time_point::max() : time - moved_;
+    }
+
+    void Note(Deadline& deadline) { armed_.insert(&deadline); }
+    void Forget(Deadline& deadline) { armed_.erase(&deadline); }
+    /// Stops the clock, if it runs, and moves it on: what falls due fires before this returns, earliest first.
+    void MoveOn(Clock::duration by);
+
+private:
+    std::optional<Clock::time_point> stoppedAt_;
+    Clock::duration moved_{};
+    std::set<Deadline*> armed_;
+};
+
+/// Fires once, `delay` after it is set on its clock, unless it is set again or cancelled first. It calls `job` only
+/// while `owner` lives.
 class Deadline {
 public:
-    explicit Deadline(asio::any_io_executor executor) : timer_(std::move(executor)) {}
+    Deadline(asio::any_io_executor executor, DeadlineClock& clock) : timer_(std::move(executor)), clock_(clock) {}
+    ~Deadline() { clock_.Forget(*this); }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
 
     template <class Owner>
     void Set(std::chrono::milliseconds delay, const std::shared_ptr<Owner>& owner, void (Owner::*job)()) {
-        timer_.expires_after(delay);
-        timer_.async_wait([this, weak = std::weak_ptr<Owner>(owner), job](Error error) {
-            const auto self = weak.lock();
-            // A wait that had already ended when the deadline moved still comes here without an error.
-            if (!self || error || timer_.expiry() > Clock::now()) return;
-            (self.get()->*job)();
-        });
+        due_ = clock_.Now() + delay;
+        owner_ = owner;
+        job_ = [weak = std::weak_ptr<Owner>(owner), job] {
+            if (const auto self = weak.lock()) (self.get()->*job)();
+        };
+        clock_.Note(*this);
+        Arm();
+    }
+
+    void Cancel() {
+        ++generation_;
+        job_ = nullptr;
+        clock_.Forget(*this);
+        timer_.cancel();
+    }
+
+    Clock::time_point Due() const { return due_; }
+
+    /// After the clock has moved on: fires when due, or else waits until it is.
+    void Recheck() {
+        if (clock_.Now() >= due_) return Fire();
+        Arm();
     }
 
 private:
+    void Arm() {
+        timer_.expires_at(clock_.RealTime(due_));
+        timer_.async_wait([this, owner = owner_, generation = ++generation_](Error error) {
+            // The owner holds this deadline, so while it lives, so does this. A wait that had already ended when the
+            // deadline was set again or moved still comes here without an error.
+            const auto alive = owner.lock();
+            if (!alive || error || generation != generation_) return;
+            Fire();
+        });
+    }
+
+    void Fire() {
+        ++generation_;
+        clock_.Forget(*this);
+        // The job may end the owner, and this with it.
+        const std::function<void()> job = std::exchange(job_, nullptr);
+        if (job) job();
+    }
+
     asio::steady_timer timer_;
+    DeadlineClock& clock_;
+    Clock::time_point due_;
+    std::weak_ptr<void> owner_;
+    std::function<void()> job_;
+    std::uint64_t generation_ = 0;
 };
+
+void DeadlineClock::MoveOn(Clock::duration by) {
+    if (!stoppedAt_) stoppedAt_ = Clock::now();
+    moved_ += by;
+    std::vector<Deadline*> armed(armed_.begin(), armed_.end());
+    std::ranges::sort(armed, {}, &Deadline::Due);
+    for (Deadline* deadline : armed) {
+        // A deadline that fired before it may have ended this one's owner.
+        if (armed_.contains(deadline)) deadline->Recheck();
+    }
+}
 
 /// The open connections. When they reach the cap, the request that began longest ago makes room, whatever it is still
 /// waiting for (its header, its body or its answer to leave), or else the WebSocket connection that has been open
@@ -307,14 +385,14 @@ private:
 class HttpConnection final : public std::enable_shared_from_this<HttpConnection> {
 public:
     HttpConnection(Socket socket, std::uint64_t id, const Routes& routes, Connections& connections,
-                   const HttpLimits& limits)
+                   const HttpLimits& limits, DeadlineClock& clock)
         : socket_(std::move(socket)),
           id_(id),
           routes_(routes),
           connections_(connections),
           limits_(limits),
           slot_(std::make_unique<Connections::Slot>(connections)),
-          deadline_(socket_.get_executor()) {
+          deadline_(socket_.get_executor(), clock) {
         Error ignored;
         socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
     }
@@ -374,6 +452,8 @@ private:
         if (service != routes_.services.end() && beast::websocket::is_upgrade(message))
             return Upgrade(message, *service->second);
 
+        // The time the handler takes is the server's own, not the peer's, and the handler may move the deadlines on.
+        deadline_.Cancel();
         HttpResponse response{HttpResponse::kUnavailable};
         Guarded([&] { response = routes_.handler(request); });
         if (response.status == HttpResponse::kNoAnswer) return BreakOff();
@@ -451,7 +531,9 @@ struct HttpServer::State {
         if (connections.Full() && !connections.MakeRoom()) return connections.WaitForRoom();
         acceptor.async_accept([this](Error error, Socket socket) {
             if (error) return OnAcceptError();
-            std::make_shared<HttpConnection>(std::move(socket), ++lastConnection, routes, connections, limits)->Start();
+            std::make_shared<HttpConnection>(std::move(socket), ++lastConnection, routes, connections, limits,
+                                             deadlines)
+                ->Start();
             Accept();
         });
     }
@@ -479,6 +561,7 @@ struct HttpServer::State {
     }
 
     const HttpLimits limits;
+    DeadlineClock deadlines;
     std::uint64_t lastConnection = 0;
     Routes routes;
     // The connections that the context still holds go with it, and they leave their places in this first.
@@ -517,6 +600,10 @@ void HttpServer::Every(int seconds, std::function<void()> job) {
         Guarded(job);
         Every(seconds, job);
     });
+}
+
+void HttpServer::MoveDeadlinesOn(std::chrono::milliseconds by) {
+    state_->deadlines.MoveOn(by);
 }
 
 void HttpServer::StopWhenInputCloses() {

@@ -47,6 +47,10 @@ public:
     void Serve(std::string path, WebSocketService& service);
     /// Calls `job` every `seconds` of real time.
     void Every(int seconds, std::function<void()> job);
+    /// Stops the clock of the deadlines of `HttpLimits`, which runs in real time until then, and moves it on by `by`,
+    /// as if that much time had passed for every connection: the connections that overstay by then are closed before
+    /// this returns. Only this moves it from then on. Call it from the handler.
+    void MoveDeadlinesOn(std::chrono::milliseconds by);
     /// Makes `Run` return when standard input is closed, as it is when the process that holds its other end goes.
     void StopWhenInputCloses();
 

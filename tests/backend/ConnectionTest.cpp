@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "engine/core/SocketIoPacket.h"
 #include "tests/backend/ServerTest.h"
 
@@ -8,9 +6,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::string_view kClock = "/time/utc/timestamp";
-/// What the server allows for a request's header to arrive, with room for a busy machine.
+/// What the server allows for a request's header to arrive, and for a kept-alive connection's next request.
 constexpr auto kHeaderDeadline = 5s;
-constexpr auto kSlack = 3s;
+constexpr auto kIdleDeadline = 60s;
+constexpr auto kMoment = 1ms;
 
 class ConnectionTest : public ServerTest {
 protected:
@@ -30,12 +29,11 @@ protected:
         return connection;
     }
 
-    /// How long the server leaves `connection` open, up to its patience.
-    static std::chrono::steady_clock::duration TimeUntilDropped(HttpConnection& connection) {
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(connection.Receive(1), "");
-        return std::chrono::steady_clock::now() - start;
-    }
+    /// From here on the deadlines wait for the test to move them.
+    void StopDeadlines() { server->MoveDeadlinesOn(0ms); }
+
+    /// Returns once the server has taken in every connection opened before this call: it accepts them in turn.
+    void AwaitAccepted() const { ASSERT_EQ(HttpConnection(Port()).Request("GET", kClock).status, 200); }
 
     std::string Upgrade(std::string_view headers) const {
         return fmt::format(
@@ -59,8 +57,13 @@ TEST_F(ConnectionTest, HalfSentRequestsNeitherStayOpenNorCrowdOutPlayers) {
     EXPECT_EQ(timedOut, 0) << "of " << kRequests << " requests beside " << kStalled << " half-sent ones";
     stalled.clear();
 
-    const auto alone = Stall(kHeaderDeadline + 2 * kSlack);
-    EXPECT_LT(TimeUntilDropped(*alone), kHeaderDeadline + kSlack);
+    StopDeadlines();
+    const auto alone = Stall();
+    AwaitAccepted();
+    server->MoveDeadlinesOn(kHeaderDeadline - kMoment);
+    EXPECT_FALSE(alone->PeerHungUp()) << "dropped before its deadline";
+    server->MoveDeadlinesOn(kMoment);
+    EXPECT_TRUE(alone->PeerHungUp()) << "left open past its deadline";
     EXPECT_EQ(server->Log(), "");
 }
 
@@ -75,7 +78,7 @@ TEST_F(ConnectionTest, RequestsWhoseBodiesTrickleGiveWayToTheGame) {
         trickling.back()->Send(
             fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000\r\n\r\n\x81", target));
     }
-    std::this_thread::sleep_for(300ms);
+    AwaitAccepted();
     for (const auto& connection : trickling) connection->Send("\x81");
 
     const std::string body = Value{{"UserIDX", player.id}}.ToMessagePack();
@@ -84,11 +87,27 @@ TEST_F(ConnectionTest, RequestsWhoseBodiesTrickleGiveWayToTheGame) {
     EXPECT_EQ(closed, 0) << "fair requests closed of " << kFair << " beside " << kTrickling << " trickling ones";
 }
 
-TEST_F(ConnectionTest, AKeptAliveConnectionOutlivesTheHeaderDeadline) {
+TEST_F(ConnectionTest, AKeptAliveConnectionOutlivesTheHeaderDeadlineButNotTheIdleOne) {
+    StopDeadlines();
     HttpConnection kept(Port());
     ASSERT_EQ(kept.Request("GET", kClock).status, 200);
-    std::this_thread::sleep_for(kHeaderDeadline + 1s);
-    EXPECT_EQ(kept.Request("GET", kClock).status, 200);
+    server->MoveDeadlinesOn(kIdleDeadline - kMoment);
+    EXPECT_FALSE(kept.PeerHungUp()) << "a kept-alive connection was held to the header deadline";
+    server->MoveDeadlinesOn(kMoment);
+    EXPECT_TRUE(kept.PeerHungUp()) << "an idle connection was left open past its deadline";
+}
+
+TEST_F(ConnectionTest, TheHarnessOutlivesTheIdleDeadline) {
+    const auto grantGold = [&] { server->Grant(TYPE_ITEM::GOODS, ToInt(TYPE_GOODS::GOLD), 1); };
+    grantGold();
+    HttpConnection kept(Port());
+    ASSERT_EQ(kept.Request("GET", kClock).status, 200);
+    // Moved from a connection of its own, so that the harness's connection, too, sits idle past the deadline.
+    const std::string after = Value{{"after", std::chrono::milliseconds(kIdleDeadline + kMoment).count()}}.ToJson();
+    ASSERT_EQ(HttpConnection(Port()).Request("POST", "/test/deadlines", after).status, 200);
+    ASSERT_TRUE(kept.PeerHungUp());
+    EXPECT_EQ(kept.Request("GET", kClock).status, 200) << "a connection closed while idle was not opened again";
+    EXPECT_NO_THROW(grantGold());
 }
 
 TEST_F(ConnectionTest, AnOversizedHeaderIsAnsweredWith431) {

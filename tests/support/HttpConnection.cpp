@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,10 +25,30 @@ int NumberAfter(const std::string& head, std::string_view label) {
 
 HttpConnection::Response HttpConnection::Request(std::string_view method, std::string_view target,
                                                  std::string_view body, std::string_view headers) {
-    Send(fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n{}\r\n{}", method, target, body.size(),
-                     headers, body));
+    const std::string request = fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n{}\r\n{}",
+                                            method, target, body.size(), headers, body);
+    if (socket_ >= 0 && unread_.empty() && PeerHungUp()) Close();
+    const bool reused = socket_ >= 0 && answered_;
+    bool silent = false;
+    const Response response = Exchange(request, silent);
+    // The server closed the connection as it sat idle, just as the request went out.
+    if (reused && silent) return Exchange(request, silent);
+    return response;
+}
+
+bool HttpConnection::PeerHungUp() const {
+    if (socket_ < 0) return true;
+    pollfd watched{socket_, POLLIN, 0};
+    if (::poll(&watched, 1, 0) <= 0) return false;
+    char byte = 0;
+    return ::recv(socket_, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0 || (watched.revents & (POLLHUP | POLLERR)) != 0;
+}
+
+HttpConnection::Response HttpConnection::Exchange(const std::string& request, bool& silent) {
+    Send(request);
     while (!Strings::Contains(unread_, kEndOfHead)) {
         if (ReadMore()) continue;
+        silent = unread_.empty() && hungUp_;
         Close();
         return {};
     }
@@ -37,6 +58,7 @@ HttpConnection::Response HttpConnection::Request(std::string_view method, std::s
     const std::size_t length = NumberAfter(response.head, "Content-Length: ");
     response.body = Receive(length);
     if (response.body.size() == length) response.status = NumberAfter(response.head, "HTTP/1.1 ");
+    answered_ = response.status != 0;
     if (response.status == 0 || Strings::Contains(response.head, "Connection: close")) Close();
     return response;
 }
@@ -59,6 +81,8 @@ std::string HttpConnection::Receive(std::size_t count) {
 
 void HttpConnection::Close() {
     if (socket_ >= 0) ::close(std::exchange(socket_, -1));
+    answered_ = false;
+    hungUp_ = false;
     unread_.clear();
 }
 
@@ -78,5 +102,6 @@ bool HttpConnection::ReadMore() {
     std::array<char, 16 << 10> buffer;
     const ssize_t received = ::recv(socket_, buffer.data(), buffer.size(), 0);
     if (received > 0) unread_.append(buffer.data(), received);
+    hungUp_ = received == 0;
     return received > 0 || (received < 0 && errno == EINTR);
 }

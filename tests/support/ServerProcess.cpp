@@ -87,6 +87,10 @@ void ServerProcess::SetTime(DateTime utc) {
     Command("clock", {{"now", second_}});
 }
 
+void ServerProcess::MoveDeadlinesOn(std::chrono::milliseconds by) {
+    Command("deadlines", {{"after", static_cast<std::int64_t>(by.count())}});
+}
+
 void ServerProcess::Grant(Config::TYPE_ITEM type, int index, std::uint64_t count, int account) {
     Command("grant", {{"type", type}, {"index", index}, {"count", count}, {"account", account}});
 }

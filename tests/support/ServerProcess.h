@@ -39,6 +39,10 @@ public:
     /// What the server has written to its standard error so far.
     std::string Log() const;
 
+    /// Stops the clock of the server's connection deadlines, which runs in real time until then, and moves it on, as if
+    /// `by` had passed: the connections that overstay by then are closed when this returns. This process's connection
+    /// to the server is no worse for it.
+    void MoveDeadlinesOn(std::chrono::milliseconds by);
     /// Cheap enough to call every frame: it sends nothing until the second changes, nor once the server has ended.
     void SetTime(DateTime utc);
     /// These change an account (0 is the newest) on the server only; a running game sees that in its next totals.

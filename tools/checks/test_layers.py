@@ -22,11 +22,13 @@ class LayersTest(unittest.TestCase):
             self.folder.cleanup()
         self.folder = tempfile.TemporaryDirectory()
         self.root = pathlib.Path(self.folder.name)
-        for name in ["engine/Window.h", "player/Goods.h", "player/Goods.cpp", "player/store/Part.h",
+        for name in ["engine/Window.h", "engine/core/Value.h", "engine/text/Font.h", "tables/Rows.h",
+                     "tables/download/Fetch.h", "player/Goods.h", "player/Goods.cpp", "player/store/Part.h",
                      "screens/hud/HUDMain.h", "app/Boot.cpp"]:
             self.write(f"src/{name}", "")
         self.write("src/player/Goods.cpp", '#include "screens/hud/HUDMain.h"\n')
-        self.write("backend/Rules.h", "")
+        for name in ["Rules.h", "Rules.cpp", "http/Server.cpp", "store/Database.cpp"]:
+            self.write(f"backend/{name}", "")
 
     def tearDown(self):
         self.folder.cleanup()
@@ -43,6 +45,16 @@ class LayersTest(unittest.TestCase):
         self.write("src/app/Boot.cpp", '#include "player/Goods.h"\n#include <vector>\n')
         self.write("src/engine/Window.cpp", '#include <SDL.h>\n#include <curl/curl.h>\n#include "Window.h"\n')
         self.write("src/player/store/Part.cpp", '#include "../Goods.h"\n#include <vector>\n')
+        self.write("src/engine/core/Value.cpp", "#include <nlohmann/json.hpp>\n#include <openssl/sha.h>\n")
+        self.write("src/engine/text/Font.cpp", "#include <ft2build.h>\n#include <freetype/ftglyph.h>\n#include <hb.h>\n")
+        self.write("src/tables/Rows.cpp", '#include "engine/core/Value.h"\n#include "Rows.h"\n')
+        self.write("src/tables/download/Fetch.cpp", '#include "engine/text/Font.h"\n')
+        self.write("backend/Rules.cpp", '#include "tables/Rows.h"\n#include "backend/Rules.h"\n#include "Rules.h"\n')
+        self.write("backend/http/Server.cpp", "#include <boost/beast/http.hpp>\n#include <boost/asio/write.hpp>\n")
+        self.write("backend/store/Database.cpp", "#include <sqlite3.h>\n")
+        # Neither a comment nor a string is an include.
+        self.write("src/player/Goods.h", '// #include "screens/hud/HUDMain.h"\n/*\n#include <SDL.h>\n*/\n'
+                                         'auto text = R"(\n#include "screens/hud/HUDMain.h"\n)";\n')
         self.assertEqual(self.faults(), [])
 
     def test_each_way_of_reaching_a_later_layer_is_seen(self):
@@ -59,6 +71,31 @@ class LayersTest(unittest.TestCase):
             ("src/player/Goods.h", "#include <boost/beast/websocket.hpp>", "include SDL, curl or Beast"),
             ("src/app/Boot.cpp", '#include "backend/Rules.h"', "the client includes the server"),
             ("src/app/Boot.cpp", '#include "../../backend/Rules.h"', "the client includes the server"),
+            # Neither a comment nor a continued line hides an include, and every kind of C++ file is read.
+            ("src/player/Goods.h", '#include/**/"screens/hud/HUDMain.h"', "a header of player/ reaches up"),
+            ("src/player/Goods.h", '/* old */ # include "screens/hud/HUDMain.h"', "a header of player/ reaches up"),
+            ("src/player/Goods.h", '#\\\ninclude "screens/hud/HUDMain.h"', "a header of player/ reaches up"),
+            ("src/player/Goods.inl", '#include "screens/hud/HUDMain.h"', "a header of player/ reaches up"),
+            ("src/player/Goods.hpp", "#include <SDL.h>", "only engine/ and platform/ include SDL"),
+            ("src/app/Boot.cc", '#include "backend/Rules.h"', "the client includes the server"),
+            ("src/app/Boot.cpp", "#include FT_FREETYPE_H", "an include of a macro"),
+            # The server, and the part of src/ that it links.
+            ("backend/Rules.cpp", '#include "player/Goods.h"', "the server links only"),
+            ("backend/Rules.h", '#include "tables/download/Fetch.h"', "the server links only"),
+            ("backend/Rules.cpp", '#include "../src/engine/text/Font.h"', "the server links only"),
+            ("backend/Rules.cpp", "#include <SDL.h>", "the server includes neither SDL nor curl"),
+            ("backend/Rules.cpp", "#include <boost/beast/http.hpp>", "Beast only in backend/http/"),
+            ("src/tables/Rows.h", '#include "engine/text/Font.h"', "the server links this file, and not engine/text"),
+            ("src/engine/core/Value.cpp", '#include "../Window.h"', "the server links this file, and not engine/"),
+            ("src/engine/core/Value.cpp", "#include <SDL.h>", "the part of src/ that the server links includes"),
+            # The libraries kept behind a type of ours.
+            ("src/app/Boot.cpp", "#include <sqlite3.h>", "only the source files of backend/store/ include SQLite"),
+            ("backend/Rules.cpp", "#include <sqlite3.h>", "only the source files of backend/store/ include SQLite"),
+            ("src/player/Goods.h", "#include <nlohmann/json.hpp>", "of src/engine/core/ include nlohmann/json"),
+            ("src/engine/core/Value.h", "#include <nlohmann/json.hpp>", "of src/engine/core/ include nlohmann/json"),
+            ("src/engine/Window.cpp", "#include <ft2build.h>", "of src/engine/text/ include FreeType"),
+            ("src/engine/text/Font.h", "#include <hb.h>", "of src/engine/text/ include HarfBuzz"),
+            ("backend/Rules.cpp", "#include <openssl/sha.h>", "of src/engine/core/ include OpenSSL"),
         ]
         for name, include, fault in plants:
             with self.subTest(name=name, include=include):

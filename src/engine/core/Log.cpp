@@ -1,11 +1,15 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace Log {
 namespace {
 
+/// Any thread may log. A line is written whole, and a sink is called for one line at a time and not after it has
+/// been replaced; it may log itself, which the same thread may do under the lock.
+std::recursive_mutex writing;
 Sink installedSink;
 
 const char* NameOf(Level level) {
@@ -20,10 +24,12 @@ const char* NameOf(Level level) {
 }  // namespace
 
 Sink SetSink(Sink sink) {
+    const std::scoped_lock lock(writing);
     return std::exchange(installedSink, std::move(sink));
 }
 
 void Write(Level level, std::string_view message) {
+    const std::scoped_lock lock(writing);
     if (installedSink) return installedSink(level, message);
     std::fprintf(stderr, "[%s] %.*s\n", NameOf(level), static_cast<int>(message.size()), message.data());
 }

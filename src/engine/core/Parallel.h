@@ -6,8 +6,8 @@
 namespace Parallel {
 
 /// Calls `task(0)` to `task(count - 1)`, each once, in no set order, and returns when all have returned. The tasks
-/// must not touch the scene, the log or anything else that the calling thread owns. An exception that a task throws
-/// is thrown again here, once the others are done.
+/// must not touch the scene or anything else that the calling thread owns; they may log. An exception that a task
+/// throws is thrown again here, once the others are done.
 void For(int count, const std::function<void(int)>& task);
 
 /// The milliseconds that callers of `For` would have waited for other threads to finish, ever, were each thread to

@@ -16,9 +16,9 @@ namespace {
 constexpr int kShelfStep = 8;
 /// Pages made ahead of need. One lets the next frame add its pictures at once, and memory holds only that page more.
 constexpr size_t kPagesAhead = 1;
-/// Pages kept made from the first frame on, whatever their side, so that no page is made while the battle plays: the
-/// battle and the screens over it fill two, and a move onto fresh ones holds two old pages until it ends. A page more
-/// would only be memory: at the side of a window 1080 wide it takes 64 MB.
+/// Pages kept made, whatever their side, so that no page is made while the battle plays: the battle and the screens
+/// over it fill two, and a move onto fresh ones holds two old pages until it ends. A page more would only be memory:
+/// at the side of a window 1080 wide it takes 64 MB.
 constexpr size_t kFewestPagesHeld = 4;
 /// The pixel density of a window 540 wide, for which the usual side is made.
 constexpr float kUsualDensity = 0.75f;
@@ -318,10 +318,22 @@ bool Atlas::WantsPageAhead() const {
     return reserved_.size() < kPagesAhead || pages_.size() + reserved_.size() < kFewestPagesHeld;
 }
 
-void Atlas::ReservePage() {
+bool Atlas::MayMakePageAhead() {
+    const bool madeOne = std::exchange(pagesMadeBefore_, pagesMadeInFrames_) != pagesMadeInFrames_;
+    quietFrames_ = rasterisedPixels_ < kRasterisedPixelsPerFrame && !madeOne ? quietFrames_ + 1 : 0;
     // A move makes no page beyond the one it waits for: its old pages come back when it ends.
-    const bool moving = !oldPages_.empty();
-    if (moving ? !moveWaitsForPage_ || !reserved_.empty() : pages_.empty() || !WantsPageAhead()) return;
+    if (!oldPages_.empty()) return moveWaitsForPage_ && reserved_.empty();
+    // A frame that has made a page for itself makes no other.
+    if (pages_.empty() || madeOne) return false;
+    // The next page is wanted at once when the largest picture would not fit beside those in use; until then, and
+    // for the pages beyond it, a frame with time to spare comes first.
+    const bool wantedSoon = !PagesHaveRoomFor(ShelfHeight(kMaxSide + kPadding));
+    if (reserved_.size() < kPagesAhead && wantedSoon) return true;
+    return WantsPageAhead() && quietFrames_ >= kQuietFramesBeforePageHeld;
+}
+
+void Atlas::ReservePage() {
+    if (!MayMakePageAhead()) return;
     moveWaitsForPage_ = false;
     // Making a large page takes the driver about as long as drawing a frame: the two go on side by side.
     LetDriverStart(renderer_);

@@ -58,6 +58,10 @@ public:
     /// A few milliseconds of rasterising. Pictures are moved only in frames that have not yet rasterised that much, so
     /// that a move spreads over frames rather than stalling one, and waits while a screen opens.
     static constexpr int kRasterisedPixelsPerFrame = 256 * 256;
+    /// The pages held beyond the next one made ahead wait for this many frames running (about a second) that make no
+    /// page for themselves and rasterise little, since making one takes a software driver longer than a frame: the
+    /// first frames of a screen, the title page's among them, have none to spare.
+    static constexpr int kQuietFramesBeforePageHeld = 60;
     /// The longest side of a bitmap that can be added.
     static constexpr int kMaxSide = 2046;
     /// The side of a page at the pixel density of a window 540 wide; denser windows get larger pages, so that the
@@ -103,11 +107,14 @@ public:
     /// to fresh pages, a few in each frame, and then lets the old pages go. So a frame draws from few pages, in few
     /// calls. Call it between frames.
     void Trim();
-    /// A driver can take longer than a frame has to make a page, so pages are made ahead of need, one to a call: a
-    /// few from the first frame on, and later one beyond those in use, made as soon as the last was taken. So a frame
-    /// that adds pictures finds a page ready, and the pages held come to the few or to those in use and one. A move
-    /// takes its fresh pages from there too, and waits for the next rather than making one in a frame. Call it once a
-    /// frame has been sent, before it is presented: the page is made while the driver draws the frame.
+    /// A driver can take longer than a frame has to make a page, so pages are made ahead of need, one to a call and
+    /// none in a frame that made one for itself: one beyond those in use, made as soon as the last was taken once the
+    /// largest picture would not fit beside those in use, and a few more. The others wait until frames have run for
+    /// about a second without making a page or rasterising much, as on a page that waits for the player, and then
+    /// come one after each frame. So a frame that adds pictures finds a page ready, the pages held come to the few or
+    /// to those in use and one, and the busy first frames of a screen make no page that they do not need. A move takes
+    /// its fresh pages from there too, and waits for the next rather than making one in a frame. Call it once a frame
+    /// has been sent, before it is presented: the page is made while the driver draws the frame.
     void ReservePage();
     /// The pages held: in use, made ahead, and those that pictures are moving from.
     size_t PagesHeld() const { return pages_.size() + reserved_.size() + oldPages_.size(); }
@@ -154,6 +161,8 @@ private:
     SDL_Texture* CreateTexture() const;
     /// Whether fewer pages are made ahead than are wanted.
     bool WantsPageAhead() const;
+    /// Whether the frame just sent may make a page ahead; it counts the quiet frames, so call it once a frame.
+    bool MayMakePageAhead();
     /// Whether a bitmap of that padded size fits on the pages in use or on one made ahead, without making one.
     bool HasRoomFor(int width, int height);
     void StartMoving();
@@ -188,6 +197,10 @@ private:
     /// Whether the move waits for a page to be made ahead.
     bool moveWaitsForPage_ = false;
     int pagesMadeInFrames_ = 0;
+    /// `pagesMadeInFrames_` as the last frame ended, and how many frames running have made no page and rasterised
+    /// little.
+    int pagesMadeBefore_ = 0;
+    int quietFrames_ = 0;
     int rasterisedPixels_ = 0;
     int generation_ = 0;
     /// How many pages the pictures in use filled after the last `Clear` or move; zero until a frame has been drawn.

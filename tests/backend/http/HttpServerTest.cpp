@@ -46,29 +46,45 @@ TEST(HttpServerTest, ServesWebSocketsAndRequestsOnOnePort) {
 }
 
 TEST(HttpServerTest, DropsConnectionsThatOverstayAndKeepsWebSockets) {
-    constexpr Backend::HttpLimits kLimits{.header = 300ms, .idle = 1200ms};
+    constexpr Backend::HttpLimits kLimits{.header = 5s, .idle = 60s};
+    constexpr auto kMoment = 1ms;
     Backend::HttpServer server(0, kLimits);
     EchoService echo;
     server.Serve("/echo", echo);
     const std::jthread serving([&] {
-        server.Run([](const Backend::HttpRequest&) { return Backend::HttpResponse{200, "ok"}; });
+        server.Run([&](const Backend::HttpRequest& request) {
+            if (request.path == "/later") server.MoveDeadlinesOn(std::chrono::milliseconds(std::stoll(request.body)));
+            return Backend::HttpResponse{200, "ok"};
+        });
     });
     const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
 
+    HttpConnection control(port);
+    const auto later = [&](std::chrono::milliseconds by) {
+        ASSERT_EQ(control.Request("POST", "/later", std::to_string(by.count())).status, 200);
+    };
+    // Stopped, the clock of the deadlines moves only when the test moves it.
+    later(0ms);
     HttpConnection socket(port);
     ASSERT_EQ(socket.Request("GET", "/echo", "", kUpgrade).status, 101);
     ASSERT_EQ(socket.Receive(2), "\x81\0"s);
     HttpConnection kept(port);
     ASSERT_EQ(kept.Request("GET", "/").status, 200);
-    HttpConnection half(port, 5s);
+    HttpConnection half(port);
     half.Send("GET / HTTP/1.1\r\nHost: 127");
+    // Answered after it, a request on a new connection shows that the server has taken `half` in.
+    ASSERT_EQ(HttpConnection(port).Request("GET", "/").status, 200);
 
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(half.Receive(1), "");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, kLimits.idle) << "the header deadline let it stay";
-    EXPECT_EQ(kept.Request("GET", "/").status, 200) << "the idle deadline is longer";
-    std::this_thread::sleep_for(kLimits.idle + 300ms);
-    EXPECT_EQ(kept.Request("GET", "/").status, 0) << "the idle deadline let it stay";
+    later(kLimits.header - kMoment);
+    EXPECT_FALSE(half.PeerHungUp()) << "dropped before the header deadline";
+    later(kMoment);
+    EXPECT_TRUE(half.PeerHungUp()) << "the header deadline let it stay";
+    EXPECT_FALSE(kept.PeerHungUp()) << "the idle deadline is longer";
+    later(kLimits.idle - kLimits.header - kMoment);
+    EXPECT_FALSE(kept.PeerHungUp()) << "dropped before the idle deadline";
+    later(kMoment);
+    EXPECT_TRUE(kept.PeerHungUp()) << "the idle deadline let it stay";
+    EXPECT_EQ(kept.Request("GET", "/").status, 200) << "a connection that the server closed is opened again";
 
     socket.Send("\x81\x82\0\0\0\0hi"s);
     EXPECT_EQ(socket.Receive(4), "\x81\x02hi") << "a WebSocket has no deadline of its own";

@@ -9,7 +9,7 @@ const [squatter, fair] = accounts;
 // More than the server keeps for WebSocket connections, whatever its descriptor limit.
 const strangers = 300;
 const sameAccount = 10;
-const sleep = seconds => new Promise(resolve => setTimeout(resolve, seconds * 1000));
+const room = 'COMMON-01';
 const chat = `${address.replace('http', 'ws')}/socket.io/?EIO=4&transport=websocket`;
 
 /// A connection that never signs in and answers every ping, so that the heartbeat alone never ends it.
@@ -23,6 +23,21 @@ function stranger() {
 const connect = ({id, token}) =>
     io(address, {transports: ['websocket'], forceNew: true, reconnection: false, auth: {UserIDX: id, Token: token}});
 
+/// Resolves once the server has either let the connection open or closed it.
+const settled = socket => new Promise(resolve => {
+    socket.once('open', resolve);
+    socket.once('close', resolve);
+});
+
+/// Resolves with whether the peer is still in, by a round trip: a connection that the server ended before it read
+/// the request hears its end instead of the answer.
+const answers = socket => new Promise(resolve => {
+    if (!socket.connected) return resolve(false);
+    socket.once('joinchatroom', () => resolve(true));
+    socket.once('disconnect', () => resolve(false));
+    socket.emit('joinchatroom', room);
+});
+
 /// Resolves with whether the server let the peer in.
 const admitted = socket => new Promise(resolve => {
     socket.once('connect', () => resolve(true));
@@ -32,7 +47,7 @@ const admitted = socket => new Promise(resolve => {
 
 async function main() {
     const held = Array.from({length: strangers}, stranger);
-    await sleep(1);
+    await Promise.all(held.map(settled));
     const figures = {strangersOpen: held.filter(socket => socket.readyState === WebSocket.OPEN).length};
     const player = connect(fair);
     figures.fairAdmitted = await admitted(player);
@@ -43,15 +58,15 @@ async function main() {
         copies.push(connect(squatter));
         await admitted(copies[i]);
     }
-    await sleep(0.5);
-    figures.sameAccountOpen = `${copies.filter(socket => socket.connected).length}/${sameAccount}`;
-    figures.newestOpen = copies[sameAccount - 1].connected;
-    figures.fairStillOpen = player.connected;
+    const open = await Promise.all(copies.map(answers));
+    figures.sameAccountOpen = `${open.filter(Boolean).length}/${sameAccount}`;
+    figures.newestOpen = open[sameAccount - 1];
+    figures.fairStillOpen = await answers(player);
 
     // A signed-in player outlasts any number of connections that never sign in.
     const more = Array.from({length: strangers}, stranger);
-    await sleep(1);
-    figures.fairOutlastsStrangers = player.connected;
+    await Promise.all(more.map(settled));
+    figures.fairOutlastsStrangers = await answers(player);
     held.concat(more).forEach(socket => socket.terminate());
     console.log(JSON.stringify(figures));
     process.exit(0);

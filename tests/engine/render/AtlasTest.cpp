@@ -51,9 +51,10 @@ TEST_P(AtlasTest, EveryPageAFrameNeedsIsMadeAheadOneAtATimeAndTheOldOnesAreKeptF
         size_t pagesHeld;
     };
     for (const Frame& frame : {
-             // The first page is made for the first frame; nothing is in use before it. Then a few are made, one
-             // after each frame.
-             Frame{"the title", {0}, 2},
+             // The first page is made for the first frame, which makes no other; nothing is in use before it. Then
+             // the next is made after each frame, while the largest picture would not fit beside those in use.
+             Frame{"the title", {0}, 1},
+             Frame{"the title waits", {0}, 2},
              Frame{"a screen opens", {0, 1}, 3},
              // A third page beyond the title's starts moving the pictures in use onto a page made ahead.
              Frame{"a popup over it", {0, 2}, 4},
@@ -70,6 +71,39 @@ TEST_P(AtlasTest, EveryPageAFrameNeedsIsMadeAheadOneAtATimeAndTheOldOnesAreKeptF
         EXPECT_EQ(atlas_->PagesMadeInFrames(), 1) << frame.what;
         EXPECT_EQ(atlas_->PagesHeld(), frame.pagesHeld) << frame.what;
     }
+}
+
+TEST_P(AtlasTest, PagesHeldBeyondTheNextAreMadeOnlyInQuietFrames) {
+    constexpr int kQuiet = Atlas::kQuietFramesBeforePageHeld;
+    const auto quietFramesUntilAnotherPage = [&](std::initializer_list<int> shown) {
+        const size_t held = atlas_->PagesHeld();
+        int frames = 0;
+        for (; atlas_->PagesHeld() == held && frames <= 3 * kQuiet; ++frames) ShowFrame(shown);
+        return frames;
+    };
+    ShowFrame({0});
+    ShowFrame({0});
+    EXPECT_EQ(atlas_->PagesHeld(), 2u) << "the first frames make their page and the next";
+    for (int frame = 0; frame < kQuiet / 2; ++frame) ShowFrame({0});
+    // A frame that rasterises much has no time to spare, and the quiet frames are counted again after it.
+    atlas_->CountRasterised(Atlas::kRasterisedPixelsPerFrame);
+    ShowFrame({0});
+    EXPECT_EQ(atlas_->PagesHeld(), 2u) << "a page beyond the next was made in the first frames";
+    EXPECT_EQ(quietFramesUntilAnotherPage({0}), kQuiet);
+    // The rest then come one after each frame, while the frames have time to spare, as the title page's do while it
+    // waits for the player.
+    EXPECT_EQ(quietFramesUntilAnotherPage({0}), 1);
+    EXPECT_GT(quietFramesUntilAnotherPage({0}), 3 * kQuiet) << "more than the few pages are held";
+    EXPECT_EQ(atlas_->PagesHeld(), 4u);
+    EXPECT_EQ(atlas_->PagesMadeInFrames(), 1);
+
+    // A frame that makes a page for itself makes no other. With room on its page for the largest picture, the next
+    // page too waits for frames with time to spare; a page of the usual side has that room only while it is empty.
+    atlas_->Clear();
+    atlas_->Add({nullptr, 0}, Bitmap(16, 16));
+    ShowFrame({});
+    EXPECT_EQ(atlas_->PagesHeld(), 1u) << "a frame that made a page for itself made another";
+    EXPECT_EQ(quietFramesUntilAnotherPage({}), GetParam() ? kQuiet : 1);
 }
 
 TEST_P(AtlasTest, APictureDrawnFromItsOldPageStaysThereForTheFrameThoughALaterOneMakesRoom) {
