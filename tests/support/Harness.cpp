@@ -2,6 +2,7 @@
 
 #include "engine/host/Application.h"
 #include "engine/host/LeakExemption.h"
+#include "engine/host/MainLoop.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
@@ -62,6 +63,7 @@ void Harness::ResetScene() {
     scene_.reset();
     data_.emplace(DataPath());
     scene_.emplace();
+    if (presentsFrames_) StartPresenting();
 }
 
 void Harness::Step(double seconds) {
@@ -107,11 +109,13 @@ void Harness::SetWindowSize(WindowSize size) {
 void Harness::UseDisplay() {
     onDisplay_ = true;
     window_.reset();
+    if (presentsFrames_) StartPresenting();
 }
 
 void Harness::UseRenderer(std::string name) {
     renderer_ = std::move(name);
     window_.reset();
+    if (presentsFrames_) StartPresenting();
 }
 
 Window& Harness::GetWindow() {
@@ -120,6 +124,15 @@ Window& Harness::GetWindow() {
     window_.emplace(WindowOptions{.size = windowSize_, .offscreen = !onDisplay_, .renderer = renderer_});
     window_->GetRenderer().CheckKeptDrawing(checksKeptDrawing_);
     return *window_;
+}
+
+void Harness::PresentFrames() {
+    if (!std::exchange(presentsFrames_, true)) StartPresenting();
+}
+
+void Harness::StartPresenting() {
+    presenting_.Renew();
+    ::PresentFrames(GetWindow(), presenting_);
 }
 
 Bitmap Harness::Capture() {
