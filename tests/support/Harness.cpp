@@ -2,6 +2,7 @@
 
 #include "engine/host/Application.h"
 #include "engine/host/LeakExemption.h"
+#include "engine/host/MainLoop.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
@@ -62,6 +63,7 @@ void Harness::ResetScene() {
     scene_.reset();
     data_.emplace(DataPath());
     scene_.emplace();
+    if (presentsFrames_) StartPresenting();
 }
 
 void Harness::Step(double seconds) {
@@ -110,11 +112,13 @@ void Harness::SetWindowSize(WindowSize size) {
 void Harness::UseDisplay() {
     onDisplay_ = true;
     window_.reset();
+    if (presentsFrames_) StartPresenting();
 }
 
 void Harness::UseRenderer(std::string name) {
     renderer_ = std::move(name);
     window_.reset();
+    if (presentsFrames_) StartPresenting();
 }
 
 Window& Harness::GetWindow() {
@@ -131,6 +135,15 @@ Window& Harness::GetWindow() {
     if (drawable_.width != windowSize_.width || drawable_.height != windowSize_.height) window_->Resize(windowSize_);
     window_->GetRenderer().CheckKeptDrawing(checksKeptDrawing_);
     return *window_;
+}
+
+void Harness::PresentFrames() {
+    if (!std::exchange(presentsFrames_, true)) StartPresenting();
+}
+
+void Harness::StartPresenting() {
+    presenting_.Renew();
+    ::PresentFrames(GetWindow(), presenting_);
 }
 
 Bitmap Harness::Capture() {

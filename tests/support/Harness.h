@@ -95,6 +95,9 @@ public:
     /// With `false`, windows opened from now on in this process draw each frame once, unchecked, as the game does:
     /// for measuring.
     static void CheckKeptDrawing(bool check) { checksKeptDrawing_ = check; }
+    /// From the next frame on, in this scene and those after it, each frame is drawn and shown in the window as the
+    /// game's main loop does, and checked as `GetWindow` says.
+    void PresentFrames();
     Bitmap Capture();
     void Shot(const std::filesystem::path& file) { Capture().SavePng(file); }
 
@@ -120,6 +123,8 @@ protected:
     virtual void BeforeFrame() {}
 
 private:
+    /// Ties the showing of frames to this scene and this window.
+    void StartPresenting();
     Vec2 PointOn(std::string_view path) const;
     void AwaitAnswers() const;
 
@@ -138,6 +143,8 @@ private:
     WindowSize drawable_;
     static inline bool checksKeptDrawing_ = true;
     bool onDisplay_ = false;
+    bool presentsFrames_ = false;
+    Lifetime presenting_;
     std::string renderer_;
     std::optional<Window> window_;
     std::optional<Scene> scene_;

@@ -10,14 +10,17 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: gorvane-drive [--data-dir DIR] [--time UNIX_SECONDS] SCRIPT\n"
+    "Usage: gorvane-drive [--data-dir DIR] [--time UNIX_SECONDS] [--present RENDERER] SCRIPT\n"
     "The script - is standard input. docs/testing.md lists the lines.\n"
     "--data-dir keeps the game's and the server's data in DIR from one run to the next; --time starts the clock "
-    "there.\n";
+    "there; --present draws and shows every frame as the game does, with SDL's renderer of that name (such as "
+    "opengles2 or software), and checks each frame drawn from what the renderer kept.\n";
 
 struct Options {
     std::filesystem::path dataFolder;
     std::optional<std::int64_t> time;
+    /// Empty, when frames are drawn only for screenshots.
+    std::string renderer;
     std::string script;
 };
 
@@ -30,6 +33,8 @@ std::optional<Options> ReadOptions(const std::vector<std::string_view>& words) {
         } else if (words[i] == "--time" && hasValue) {
             options.time = Strings::ToInt64(words[++i]);
             if (!options.time) return std::nullopt;
+        } else if (words[i] == "--present" && hasValue) {
+            options.renderer = words[++i];
         } else if (options.script.empty() && (words[i] == "-" || !words[i].starts_with("-"))) {
             options.script = words[i];
         } else {
@@ -51,6 +56,10 @@ void Drive(const Options& options) {
     const std::string text = ReadScript(options.script);
     GameHarness harness(options.dataFolder);
     if (options.time) harness.SetUtcNow(DateTime::FromUnixSeconds(*options.time));
+    if (!options.renderer.empty()) {
+        harness.UseRenderer(options.renderer);
+        harness.PresentFrames();
+    }
     Script script;
     harness.AddCommands(script);
     script.Run(text, options.script);

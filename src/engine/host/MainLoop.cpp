@@ -91,14 +91,19 @@ void FinishRequests(FramePacer& pacer) {
 
 }  // namespace
 
+void PresentFrames(Window& window, const Lifetime& owner) {
+    Scene::Current().On(Phase::Draw).Subscribe(owner, [&window] {
+        const int interval = std::max(Application::Current().renderFrameInterval, 1);
+        if (window.IsVisible() && Time::Frame() % interval == 0) window.Present();
+    });
+}
+
 void RunMainLoop(Window& window) {
     Application& application = Application::Current();
     AudioDevice::Current().Open();
 
     const Lifetime running;
-    Scene::Current().On(Phase::Draw).Subscribe(running, [&] {
-        if (window.IsVisible() && Time::Frame() % std::max(application.renderFrameInterval, 1) == 0) window.Present();
-    });
+    PresentFrames(window, running);
     Timer::EndOfFrame(running, [] { Log::Info("The first frame is drawn"); });
     FramePacer pacer(window);
     while (!application.QuitRequested()) {

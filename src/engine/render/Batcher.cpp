@@ -7,6 +7,7 @@
 #include "engine/render/HeldInterface.h"
 #include "engine/render/QuadCut.h"
 #include "engine/render/ScrollingGround.h"
+#include "engine/render/SoftwareTiles.h"
 #include "engine/render/Squares.h"
 
 namespace {
@@ -187,6 +188,7 @@ Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {
     // would set what is laid from a kept texture a pixel apart over part of the window. Its copies of whole pixels
     // are exact.
     copiesWholePixels_ = name == "software";
+    cutsIntoTiles_ = name == "software";
     indices_.reserve(kQuadsPerCall * 6);
     for (int quad = 0; quad < kQuadsPerCall; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * kCorners + corner);
@@ -660,11 +662,16 @@ void Batcher::Send(SDL_Texture* texture, BlendMode blend, const Rect& clip, std:
     const SDL_Rect box{left, top, Nearest(clip.max.x) - left, Nearest(clip.max.y) - top};
     SDL_RenderSetClipRect(renderer_, &box);
     SDL_SetTextureBlendMode(texture, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    const Vertex& first = quads.front();
-    const int count = static_cast<int>(quads.size());
-    SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
-                          count, indices_.data(), count / kCorners * 6, sizeof(int));
+    std::vector<Vertex> tiles;
+    if (cutsIntoTiles_) SoftwareTiles::Cut(quads, tiles);
+    const std::span<const Vertex> sent = cutsIntoTiles_ ? std::span<const Vertex>(tiles) : quads;
+    for (size_t start = 0; start < sent.size(); start += kQuadsPerCall * kCorners) {
+        const Vertex& first = sent[start];
+        const int count = static_cast<int>(std::min<size_t>(kQuadsPerCall * kCorners, sent.size() - start));
+        SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                              sizeof(Vertex), count, indices_.data(), count / kCorners * 6, sizeof(int));
+    }
     Count({texture, quads, clip});
 }
 

@@ -263,4 +263,6 @@ private:
     float textureLowering_ = 0;
     /// Whether kept textures are laid by copies of whole pixels rather than as quads, and the ground is drawn in full.
     bool copiesWholePixels_ = false;
+    /// Whether large quads are handed over in tiles, as `SoftwareTiles` says.
+    bool cutsIntoTiles_ = false;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/Batcher.h"
+
+/// SDL's own software renderer works out the texel of each pixel of a triangle in 32-bit integers, from the triangle's
+/// area and the texel's place in its texture. A triangle some five hundred pixels across, drawn from far into an atlas
+/// page, overflows them: its pixels then show other parts of the page, or are read from memory outside it, which ends
+/// the process. Cut into tiles no larger than `kLargestSide` on a side, every quad stays far within them.
+namespace SoftwareTiles {
+
+/// Even from the last texel of the largest page, a tile of this side works out a quarter of what overflows.
+inline constexpr float kLargestSide = 256;
+
+/// Appends the quads, each in order round it, with those larger than a tile cut into as few tiles as cover them. A
+/// quad that is not a parallelogram has no single map from the window to its texture, and goes whole.
+void Cut(std::span<const Vertex> quads, std::vector<Vertex>& tiles);
+
+}  // namespace SoftwareTiles
