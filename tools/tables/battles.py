@@ -24,11 +24,11 @@ class Hero(NamedTuple):
 GUIDED_HERO = Hero(health=270, regeneration=5, damage=70)
 # The share of its health that the guided hero may lose to one of the first chapter's lesser bosses.
 GUIDED_BOSS_LOSS = 0.6
-# What that player has when it should beat each boss from the first chapter's last to the third chapter's third, once
-# it has also done after each fall what the death guide says: levelled its hero and spent its gold on attack and
-# health. It has no gear beyond the gift's swords, no link heroes and no dungeon's pay, so it grows far slower than a
-# player who uses them, who beats these bosses on arrival; sized for its strength a few minutes after it arrives, each
-# holds it for a fall or two and never for a quarter of an hour. The third chapter's last boss is its wall.
+# What that player has, by the depth of the boss, when it should beat each boss from 1-20 to 3-15, once it has also done
+# after each fall what the death guide says: levelled its hero and spent its gold on attack and health. It has no gear
+# beyond the gift's swords, no link heroes and no dungeon's pay, so it grows far slower than a player who uses them, who
+# beats these bosses on arrival; sized for its strength a few minutes after it arrives, each holds it for a fall or two
+# and never for ten minutes. The third chapter's last boss is its wall, which it reaches at the end of its first hour.
 FOLLOWER_AT_BOSS = {
     20: Hero(health=950, regeneration=12, damage=280),
     25: Hero(health=1300, regeneration=14, damage=390),
