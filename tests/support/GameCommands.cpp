@@ -147,6 +147,8 @@ void AddGuidePlayer(Script& script, GameHarness& game) {
                [played](Arguments& arguments) { played().ExpectExperienceHeldAtMost(arguments.Int()); });
     script.Add("expect-moves-on-after-a-death",
                [played](Arguments& arguments) { played().ExpectMovesOnAfterADeath(arguments.Number()); });
+    script.Add("expect-stands-at-most",
+               [played](Arguments& arguments) { played().ExpectStandsAtMost(arguments.Number()); });
 }
 
 void AddIdlePlayer(Script& script, GameHarness& game) {

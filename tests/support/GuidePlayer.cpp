@@ -66,6 +66,8 @@ constexpr double kGrowthBeforeRetry = 0.1;
 constexpr double kSpendAgainSeconds = 15;
 /// The gold by minute is told every that many minutes.
 constexpr int kGoldEveryMinutes = 5;
+/// The report tells each stand in front of a stage longer than this.
+constexpr double kToldStandMinutes = 1;
 
 UserDataSystem& Player() {
     return GameHarness::Player();
@@ -315,6 +317,12 @@ std::string GuidePlayer::Report() const {
     const HeldBack heldBack = LongestHeldBack();
     report += fmt::format("\nlongest below the furthest stage: {:.1f} minutes from minute {}\n", heldBack.minutes,
                           Minute(heldBack.from));
+    report += fmt::format("stands over {} minute:", kToldStandMinutes);
+    for (const Stand& stand : Stands()) {
+        if (stand.minutes > kToldStandMinutes)
+            report += fmt::format(" {}-{} {:.1f}", stand.reached.chapter, stand.reached.stage, stand.minutes);
+    }
+    report += "\n";
     report += stageLog_.ExperienceLine();
     const UserDataSystem& player = Player();
     report +=
@@ -362,6 +370,32 @@ void GuidePlayer::ExpectMovesOnAfterADeath(double minutes) const {
             "From minute {:.1f}, the hero stood {:.1f} minutes below the furthest stage it had reached, more than {}, "
             "holding {} gold now:\n{}",
             heldBack.from, heldBack.minutes, minutes, UserData<PlayerGoods>().Gold.Get(), Report());
+}
+
+std::vector<GuidePlayer::Stand> GuidePlayer::Stands() const {
+    const auto place = [](const Moment& moment) { return std::pair{moment.chapter, moment.stage}; };
+    std::vector<Stand> stands;
+    for (const Moment& moment : stages_) {
+        if (!stands.empty() && place(moment) <= place(stands.back().reached)) continue;
+        if (!stands.empty()) stands.back().minutes = moment.minute - stands.back().reached.minute;
+        stands.push_back({moment, 0});
+    }
+    if (!stands.empty()) stands.back().minutes = Minutes() - stands.back().reached.minute;
+    return stands;
+}
+
+GuidePlayer::Stand GuidePlayer::LongestStand() const {
+    const std::vector<Stand> stands = Stands();
+    const auto longest = std::ranges::max_element(stands, {}, &Stand::minutes);
+    return longest == stands.end() ? Stand{} : *longest;
+}
+
+void GuidePlayer::ExpectStandsAtMost(double minutes) const {
+    const Stand longest = LongestStand();
+    if (longest.minutes > minutes)
+        Fail("From minute {:.1f}, the hero stood {:.1f} minutes in front of {}-{}, more than {}:\n{}",
+             longest.reached.minute, longest.minutes, longest.reached.chapter, longest.reached.stage, minutes,
+             Report());
 }
 
 void GuidePlayer::ExpectNoDeathOnAClearedStage() const {

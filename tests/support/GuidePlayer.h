@@ -37,6 +37,9 @@ public:
     void ExpectExperienceHeldAtMost(int levels) const;
     /// Fails when the hero, once fallen back, stood longer than that on stages below the furthest it had reached.
     void ExpectMovesOnAfterADeath(double minutes) const;
+    /// Fails when the hero stood longer than that in front of one stage: from first reaching it to first reaching one
+    /// beyond it, or to the end of play.
+    void ExpectStandsAtMost(double minutes) const;
 
 private:
     struct Moment {
@@ -48,6 +51,12 @@ private:
     /// The longest time spent at a stretch below the furthest stage reached.
     struct HeldBack {
         double from = 0;
+        double minutes = 0;
+    };
+
+    /// The time from first reaching a stage to first reaching one beyond it.
+    struct Stand {
+        Moment reached;
         double minutes = 0;
     };
 
@@ -67,6 +76,9 @@ private:
     static uint64_t Power();
     bool HasGrownSinceTheFall() const;
     HeldBack LongestHeldBack() const;
+    /// Each stage reached, in the order reached, with the time spent in front of it so far.
+    std::vector<Stand> Stands() const;
+    Stand LongestStand() const;
     /// Whether the guide's bubble has not been read to its end yet.
     bool IsReading();
     void Note();

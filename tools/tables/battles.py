@@ -24,6 +24,23 @@ class Hero(NamedTuple):
 GUIDED_HERO = Hero(health=270, regeneration=5, damage=70)
 # The share of its health that the guided hero may lose to one of the first chapter's lesser bosses.
 GUIDED_BOSS_LOSS = 0.6
+# What that player has, by the depth of the boss, when it should beat each boss from 1-20 to 3-15, once it has also done
+# after each fall what the death guide says: levelled its hero and spent its gold on attack and health. It has no gear
+# beyond the gift's swords, no link heroes and no dungeon's pay, so it grows far slower than a player who uses them, who
+# beats these bosses on arrival; sized for its strength a few minutes after it arrives, each holds it for a fall or two
+# and never for ten minutes. The third chapter's last boss is its wall, which it reaches at the end of its first hour.
+FOLLOWER_AT_BOSS = {
+    20: Hero(health=950, regeneration=12, damage=280),
+    25: Hero(health=1300, regeneration=14, damage=390),
+    30: Hero(health=1650, regeneration=16, damage=460),
+    35: Hero(health=2050, regeneration=18, damage=535),
+    40: Hero(health=2100, regeneration=19, damage=540),
+    45: Hero(health=2500, regeneration=21, damage=610),
+    50: Hero(health=2700, regeneration=23, damage=645),
+    55: Hero(health=2900, regeneration=24, damage=680),
+}
+# It may lose all its health to them: at that strength it just wins.
+FOLLOWER_BOSS_LOSS = 1
 TRADE_EVENT_DROPS = [(ITEM, 9, 1, 0.03), (ITEM, 10, 1, 0.02), (ITEM, 11, 1, 0.01)]
 
 
@@ -109,18 +126,32 @@ def stage_drops(chapter):
     return [(*stones(1 + chapter // 4), 0.1), (*rare, round(0.01 + chapter * 0.001, 3)), *TRADE_EVENT_DROPS]
 
 
+def guided_opponent(depth):
+    """The guided hero that the boss of a depth is sized for and the share of its health that it may lose, or None
+    where nothing holds the boss back."""
+    chapter, stage = curves.chapter_and_stage(depth)
+    if depth in FOLLOWER_AT_BOSS:
+        return FOLLOWER_AT_BOSS[depth], FOLLOWER_BOSS_LOSS
+    if chapter == 1 and stage < STAGES_PER_CHAPTER:
+        return GUIDED_HERO, GUIDED_BOSS_LOSS
+    return None
+
+
 def bearable_blow(depth, wave, boss_bars):
     """The hardest blow of a stage's monster. An ordinary monster hits no harder than the regeneration of the weakest
     hero that has beaten the boss before it outlasts with a whole wave upon it at once, so that a hero that falls on a
     stage holds the stage before it on repeat, wave after wave, with no health back: only a boss is a wall. The first
-    chapter's lesser bosses leave the guided hero health to spare; its last boss is the first wall."""
+    chapter's lesser bosses leave the guided hero health to spare; from its last boss on, a boss lets the player who
+    follows the death guide win within minutes, until its wall."""
     chapter, stage = curves.chapter_and_stage(depth)
     if stage % BOSS_EVERY != 0:
         return curves.holding_regeneration(depth) * curves.blow_seconds(chapter) / wave
-    if chapter > 1 or stage == STAGES_PER_CHAPTER:
+    opponent = guided_opponent(depth)
+    if opponent is None:
         return math.inf
-    seconds = curves.monster_health(depth) * boss_bars / GUIDED_HERO.damage
-    bearable = GUIDED_HERO.health * GUIDED_BOSS_LOSS / seconds + GUIDED_HERO.regeneration
+    hero, loss = opponent
+    seconds = curves.monster_health(depth) * boss_bars / hero.damage
+    bearable = hero.health * loss / seconds + hero.regeneration
     return bearable * curves.blow_seconds(chapter)
 
 
