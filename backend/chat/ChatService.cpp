@@ -182,10 +182,12 @@ void ChatService::Say(WebSocketPeer& peer, Guest& guest, const Packet& event) {
     std::deque<Value>& history = historyByRoom_[guest.room];
     history.push_back(line);
     if (history.size() > kHistoryLines) history.pop_front();
-    // A flood of lines may outrun a listener; the listener then misses some of them rather than the room.
+    // A flood of lines may outrun a listener; the listener then misses some of them rather than the room. Never its
+    // own: the game shows a line that its player typed only when it comes back, and the sender's allowance bounds them.
     const std::string frame = Packet::Event(kMessage, {line}).Encode();
     for (const auto& [listener, other] : guests_) {
-        if (other.room == guest.room) listener->Offer(frame);
+        if (other.room != guest.room) continue;
+        listener == &peer ? listener->Send(frame) : listener->Offer(frame);
     }
 }
 
