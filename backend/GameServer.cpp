@@ -114,7 +114,6 @@ HttpResponse GameServer::Dispatch(const Endpoint& endpoint, const HttpRequest& r
     Transaction transaction = store_.Begin();
     Call call = NewCall(body, &endpoint.description);
     if (const auto status = Admit(endpoint, request, call)) return {ToInt(*status)};
-    if (call.account.id != 0 && whenPlayerRequests_) whenPlayerRequests_(call.account.id);
 
     const std::string replayKey = ReplayKey(request, call, body);
     if (auto earlier = store_.FindReply(replayKey)) return {HttpResponse::kOk, std::move(*earlier)};
@@ -124,6 +123,7 @@ HttpResponse GameServer::Dispatch(const Endpoint& endpoint, const HttpRequest& r
     std::string reply = answer.ToMessagePack();
     if (!replayKey.empty()) store_.SaveReply(call.account.id, replayKey, reply);
     transaction.Commit();
+    if (call.played && whenPlayerPlays_) whenPlayerPlays_(call.account.id);
     return {HttpResponse::kOk, std::move(reply)};
 }
 
@@ -142,6 +142,10 @@ std::optional<TYPE_STATUS_CODE> GameServer::LoadPlayer(int userIdx, std::optiona
                                                        Call& call) {
     auto account = store_.FindById(userIdx);
     if (!account) return TYPE_STATUS_CODE::NOT_USER_ACCOUNT;
+    // The retries of a copy of the game that a newer sign-in replaced must not spend the share of wrong tokens, or
+    // the copy that signed in last is turned away with them.
+    if (token && *token == account->formerToken && *token != account->token)
+        return TYPE_STATUS_CODE::DUPLICATE_CONNECTION;
     if (!tokens_.Admits(account->id, account->token, token, connection)) return TYPE_STATUS_CODE::DUPLICATE_CONNECTION;
     if (call.settings.FindBan(account->id, call.now)) return TYPE_STATUS_CODE::BAN_USER;
     call.account = std::move(*account);
@@ -172,6 +176,7 @@ Value GameServer::Run(const Endpoint& endpoint, Call& call) {
         if (!call.totals.empty()) call.reply.Set("ResultDatas", ToValue(call.totals));
     } catch (const Refusal& refusal) {
         call.reply.Set("ResultType", refusal.result);
+        call.played = false;
     }
     return std::move(call.reply);
 }

@@ -46,7 +46,7 @@ void Serve(const Options& options) {
     Backend::ChatService chat([&game](int userIdx, int token, std::uint64_t connection) {
         return game.FindSpeaker(userIdx, token, connection);
     });
-    game.WhenPlayerRequests([&chat](int accountId) { chat.NoteRequest(accountId); });
+    game.WhenPlayerPlays([&chat](int accountId) { chat.NotePlay(accountId); });
     if (options.seed) game.Seed(*options.seed);
     Backend::TestControls controls(game, clock ? &*clock : nullptr);
     http.Serve(SocketIo::kPath, chat);

@@ -79,15 +79,17 @@ void ChatService::Heartbeat() {
     }
 }
 
-void ChatService::NoteRequest(int userIdx) {
-    const Clock::time_point now = Clock::now();
-    lastRequest_[userIdx] = now;
-    if (const auto peer = peerOf_.find(userIdx); peer != peerOf_.end()) peer->second->Settle(now);
+void ChatService::NotePlay(int userIdx) {
+    const Clock::duration sinceStart = Clock::now().time_since_epoch();
+    const Clock::time_point seen{sinceStart - sinceStart % kPlayGrain};
+    // Settled again only in a new grain: among those seen in one, the first there is the first to give way.
+    if (std::exchange(lastPlay_[userIdx], seen) == seen) return;
+    if (const auto peer = peerOf_.find(userIdx); peer != peerOf_.end()) peer->second->Settle(seen);
 }
 
-ChatService::Clock::time_point ChatService::LastRequestOf(int userIdx) const {
-    const auto found = lastRequest_.find(userIdx);
-    return found == lastRequest_.end() ? Clock::time_point{} : found->second;
+ChatService::Clock::time_point ChatService::LastPlayOf(int userIdx) const {
+    const auto found = lastPlay_.find(userIdx);
+    return found == lastPlay_.end() ? Clock::time_point{} : found->second;
 }
 
 void ChatService::OnOpen(WebSocketPeer& peer, const HttpRequest& request) {
@@ -125,8 +127,8 @@ void ChatService::Connect(WebSocketPeer& peer, Guest& guest, const Value& auth) 
     DropOthersOf(credentials->first, peer);
     guest.credentials = {credentials->first, credentials->second};
     peerOf_[credentials->first] = &peer;
-    // Connecting is not playing: a peer that connects again and again keeps the place its player's requests gave it.
-    peer.Settle(LastRequestOf(credentials->first));
+    // Connecting is not playing: a peer that connects again and again keeps the place its player's play gave it.
+    peer.Settle(LastPlayOf(credentials->first));
     peer.Send(Packet{Kind::Connect, {{"sid", Random::SecureHex(kIdBytes)}}}.Encode());
 }
 

@@ -13,6 +13,8 @@ struct Account {
     std::string name;
     int token = 0;
 
+    /// The token before the latest sign-in: a copy of the game that still offers it was replaced, and is no guesser.
+    int formerToken = 0;
     Build build;
     std::map<Config::TYPE_GOODS, std::uint64_t> goods;
     std::map<int, std::uint64_t> items;
@@ -52,6 +54,7 @@ struct Account {
     std::map<std::string, int> blocked;
 
     void Fields(auto& field) {
+        field("formerToken", formerToken);
         field("build", build), field("goods", goods), field("items", items), field("giftBoxesDue", giftBoxesDue);
         field("stages", stages);
         field("presence", presence), field("quests", quests), field("dungeons", dungeons), field("arena", arena);

@@ -99,7 +99,7 @@ void CreateAccount(Call& call) {
 
 void SignIn(Call& call) {
     Account& account = call.account = RequireAccount(call);
-    account.token = NewToken();
+    account.formerToken = std::exchange(account.token, NewToken());
     NoteSignIn(call);
     call.store.Save(account);
 

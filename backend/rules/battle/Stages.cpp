@@ -205,6 +205,7 @@ void ReportKills(Call& call) {
     Reach(account, IsJustCleared(account.stages) ? After(stage) : stage);
 
     CountTask(account, TYPE_QUEST::MONSTER_HUNT, kills);
+    call.played = kills > 0;
     PayForKills(
         call, stage, kills,
         {CurrentBonus(call, TYPE_BUFF::GOLD_ADD_PER_INCREMENT), CurrentBonus(call, TYPE_BUFF::EXP_ADD_PER_INCREMENT),
