@@ -144,7 +144,7 @@ std::optional<TYPE_STATUS_CODE> GameServer::LoadPlayer(int userIdx, std::optiona
     if (!account) return TYPE_STATUS_CODE::NOT_USER_ACCOUNT;
     // The retries of a copy of the game that a newer sign-in replaced must not spend the share of wrong tokens, or
     // the copy that signed in last is turned away with them.
-    if (token && *token == account->formerToken && *token != account->token)
+    if (token && account->formerToken != 0 && *token == account->formerToken && *token != account->token)
         return TYPE_STATUS_CODE::DUPLICATE_CONNECTION;
     if (!tokens_.Admits(account->id, account->token, token, connection)) return TYPE_STATUS_CODE::DUPLICATE_CONNECTION;
     if (call.settings.FindBan(account->id, call.now)) return TYPE_STATUS_CODE::BAN_USER;

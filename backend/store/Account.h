@@ -15,6 +15,7 @@ struct Account {
 
     /// The token before the latest sign-in: a copy of the game that still offers it was replaced, and is no guesser.
     int formerToken = 0;
+
     Build build;
     std::map<Config::TYPE_GOODS, std::uint64_t> goods;
     std::map<int, std::uint64_t> items;
