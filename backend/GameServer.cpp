@@ -116,7 +116,6 @@ HttpResponse GameServer::Dispatch(const Endpoint& endpoint, const HttpRequest& r
     Transaction transaction = store_.Begin();
     Call call = NewCall(body, &endpoint.description);
     if (const auto status = Admit(endpoint, request, call)) return {ToInt(*status)};
-    if (call.account.id != 0 && whenPlayerRequests_) whenPlayerRequests_(call.account.id);
 
     const std::string replayKey = ReplayKey(request, call, body);
     if (auto earlier = store_.FindReply(replayKey)) return {HttpResponse::kOk, std::move(*earlier)};
@@ -126,6 +125,7 @@ HttpResponse GameServer::Dispatch(const Endpoint& endpoint, const HttpRequest& r
     std::string reply = answer.ToMessagePack();
     if (!replayKey.empty()) store_.SaveReply(call.account.id, replayKey, reply);
     transaction.Commit();
+    if (call.played && whenPlayerPlays_) whenPlayerPlays_(call.account.id);
     return {HttpResponse::kOk, std::move(reply)};
 }
 
@@ -175,6 +175,7 @@ Value GameServer::Run(const Endpoint& endpoint, Call& call) {
         if (!call.totals.empty()) call.reply.Set("ResultDatas", ToValue(call.totals));
     } catch (const Refusal& refusal) {
         call.reply.Set("ResultType", refusal.result);
+        call.played = false;
     }
     return std::move(call.reply);
 }

@@ -24,8 +24,8 @@ public:
     /// The player whom a user index and token, with the key of the device that signed in for it, sign in, as the
     /// chat shows them; none when the token is not that of the player's latest sign-in, or the player is banned.
     std::optional<Speaker> FindSpeaker(int userIdx, int token, std::string_view key);
-    /// `observer` hears the account of each request that its token signs in.
-    void WhenPlayerRequests(std::function<void(int accountId)> observer) { whenPlayerRequests_ = std::move(observer); }
+    /// `observer` hears the account of each request, signed by its token, that showed the player playing.
+    void WhenPlayerPlays(std::function<void(int accountId)> observer) { whenPlayerPlays_ = std::move(observer); }
 
 private:
     HttpResponse Get(const HttpRequest& request);
@@ -49,7 +49,7 @@ private:
     Random random_;
     Pace newAccounts_;
     TokenGuard tokens_;
-    std::function<void(int accountId)> whenPlayerRequests_;
+    std::function<void(int accountId)> whenPlayerPlays_;
 };
 
 }  // namespace Backend

@@ -46,7 +46,7 @@ void Serve(const Options& options) {
                              http.Address());
     Backend::ChatService chat(
         [&game](int userIdx, int token, std::string_view key) { return game.FindSpeaker(userIdx, token, key); });
-    game.WhenPlayerRequests([&chat](int accountId) { chat.NoteRequest(accountId); });
+    game.WhenPlayerPlays([&chat](int accountId) { chat.NotePlay(accountId); });
     if (options.seed) game.Seed(*options.seed);
     Backend::TestControls controls(game, clock ? &*clock : nullptr, http);
     http.Serve(SocketIo::kPath, chat);

@@ -84,15 +84,17 @@ void ChatService::Heartbeat() {
     }
 }
 
-void ChatService::NoteRequest(int userIdx) {
-    const Clock::time_point now = Clock::now();
-    lastRequest_[userIdx] = now;
-    if (const auto peer = peerOf_.find(userIdx); peer != peerOf_.end()) peer->second->Settle(now);
+void ChatService::NotePlay(int userIdx) {
+    const Clock::duration sinceStart = Clock::now().time_since_epoch();
+    const Clock::time_point seen{sinceStart - sinceStart % kPlayGrain};
+    // Settled again only in a new grain: among those seen in one, the first there is the first to give way.
+    if (std::exchange(lastPlay_[userIdx], seen) == seen) return;
+    if (const auto peer = peerOf_.find(userIdx); peer != peerOf_.end()) peer->second->Settle(seen);
 }
 
-ChatService::Clock::time_point ChatService::LastRequestOf(int userIdx) const {
-    const auto found = lastRequest_.find(userIdx);
-    return found == lastRequest_.end() ? Clock::time_point{} : found->second;
+ChatService::Clock::time_point ChatService::LastPlayOf(int userIdx) const {
+    const auto found = lastPlay_.find(userIdx);
+    return found == lastPlay_.end() ? Clock::time_point{} : found->second;
 }
 
 void ChatService::OnOpen(WebSocketPeer& peer, const HttpRequest& request) {
@@ -131,8 +133,8 @@ void ChatService::Connect(WebSocketPeer& peer, Guest& guest, const Value& auth) 
     DropOthersOf(userIdx, peer);
     guest.credentials = {userIdx, token, std::move(key)};
     peerOf_[userIdx] = &peer;
-    // Connecting is not playing: a peer that connects again and again keeps the place its player's requests gave it.
-    peer.Settle(LastRequestOf(userIdx));
+    // Connecting is not playing: a peer that connects again and again keeps the place its player's play gave it.
+    peer.Settle(LastPlayOf(userIdx));
     peer.Send(Packet{Kind::Connect, {{"sid", Random::SecureHex(kIdBytes)}}}.Encode());
 }
 
@@ -188,10 +190,12 @@ void ChatService::Say(WebSocketPeer& peer, Guest& guest, const Packet& event) {
     std::deque<Value>& history = historyByRoom_[guest.room];
     history.push_back(line);
     if (history.size() > kHistoryLines) history.pop_front();
-    // A flood of lines may outrun a listener; the listener then misses some of them rather than the room.
+    // A flood of lines may outrun a listener; the listener then misses some of them rather than the room. Never its
+    // own: the game shows a line that its player typed only when it comes back, and the sender's allowance bounds them.
     const std::string frame = Packet::Event(kMessage, {line}).Encode();
     for (const auto& [listener, other] : guests_) {
-        if (other.room == guest.room) listener->Offer(frame);
+        if (other.room != guest.room) continue;
+        listener == &peer ? listener->Send(frame) : listener->Offer(frame);
     }
 }
 

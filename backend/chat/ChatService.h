@@ -28,6 +28,8 @@ public:
     /// Events one account may send at once; a player who types as fast as the game allows never sends as many.
     static constexpr double kBurstEvents = 20;
     static constexpr double kEventsPerSecond = 2;
+    /// Well over the time between two reports of the game in the battle.
+    static constexpr std::chrono::seconds kPlayGrain{60};
 
     /// The player whom a user index and token sign in, when that player may chat; none otherwise. `key` is the
     /// device's key that the auth object carried beside the token, empty for none.
@@ -37,8 +39,10 @@ public:
 
     /// Call it every `kPingSeconds`: pings every peer, and drops those that left the last ping unanswered.
     void Heartbeat();
-    /// Call it on each request of the game that the player's token signs: it shows that the player is there.
-    void NoteRequest(int userIdx);
+    /// Call it on each request of the game, signed by the player's token, that shows the player playing: being seen
+    /// in the chat's order is playing, not asking. It counts once in each `kPlayGrain`, so that reporting play more
+    /// often than the game does gains nothing.
+    void NotePlay(int userIdx);
 
     void OnOpen(WebSocketPeer& peer, const HttpRequest& request) override;
     void OnMessage(WebSocketPeer& peer, const std::string& text) override;
@@ -69,8 +73,8 @@ private:
 
     void Connect(WebSocketPeer& peer, Guest& guest, const Value& auth);
     void DropOthersOf(int userIdx, const WebSocketPeer& newest);
-    /// When the account's player last sent a request; long ago when never.
-    Clock::time_point LastRequestOf(int userIdx) const;
+    /// When the account's player was last seen playing, to `kPlayGrain`; long ago when never.
+    Clock::time_point LastPlayOf(int userIdx) const;
     void OnEvent(WebSocketPeer& peer, Guest& guest, const SocketIo::Packet& event);
     Value Join(Guest& guest, const Value& room);
     void Say(WebSocketPeer& peer, Guest& guest, const SocketIo::Packet& event);
@@ -82,7 +86,7 @@ private:
     std::map<WebSocketPeer*, Guest> guests_;
     /// The signed-in peer of each account that has one.
     std::map<int, WebSocketPeer*> peerOf_;
-    std::map<int, Clock::time_point> lastRequest_;
+    std::map<int, Clock::time_point> lastPlay_;
     /// By user index, so that a new connection starts with what the last one left.
     std::map<int, Allowance> allowances_;
     std::map<std::string, std::deque<Value>> historyByRoom_;

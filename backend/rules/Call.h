@@ -39,6 +39,8 @@ struct Call {
     Value reply;
     /// The new total after each gain or payment, in order. The reply carries them as "ResultDatas".
     Stacks totals;
+    /// Set by a handler whose request shows the player playing, not just asking: a report of play that was paid.
+    bool played = false;
 };
 
 /// A MessagePack endpoint, answering at the path of its description. Defining one at namespace scope registers it:

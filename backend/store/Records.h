@@ -273,6 +273,11 @@ struct Presence {
     std::int64_t playedSeconds = 0;
     /// Time away whose rewards have not been collected.
     std::int64_t awaySeconds = 0;
+    /// The stage that the hero stood on when that time away began, where it is paid; chapter 0 before any.
+    StageId awayStage{0, 0};
+    /// Of `awaySeconds`, those counted since the last battle report: a report that claims that silence as play takes
+    /// back what it claims.
+    std::int64_t awaySinceReport = 0;
     /// The game day of the last request, and the number of such days.
     int day = 0;
     int daysPlayed = 0;
@@ -283,6 +288,7 @@ struct Presence {
 
     void Fields(auto& field) {
         field("lastSeen", lastSeen), field("playedSeconds", playedSeconds), field("awaySeconds", awaySeconds);
+        field("awayStage", awayStage), field("awaySinceReport", awaySinceReport);
         field("day", day), field("daysPlayed", daysPlayed), field("attendance", attendance);
         field("attendancePaidOn", attendancePaidOn), field("firstDayStamps", firstDayStamps);
     }

@@ -23,6 +23,13 @@ constexpr int kFairStageSeconds = 15;
 constexpr int kFairEquipmentRunSeconds = 16;
 constexpr int kFairGoldRunSeconds = 18;
 
+/// A build whose hero can fight the first four chapters.
+struct Build {
+    int level;
+    int stats;
+};
+constexpr Build kFirstChaptersHero{50, 150};
+
 class BattleReportTest : public ServerTest {
 protected:
     static int KillsToClear(Stage stage) {
@@ -93,7 +100,8 @@ TEST_F(BattleReportTest, ABurstOfReportsGainsNoMoreThanTheTimeAllows) {
 
 TEST_F(BattleReportTest, AFairPlayerIsPaidForEveryKill) {
     // At the fastest pace the game allows: five kills a second, in batches of a quarter of the stage, a pause in the
-    // portal, then the next stage.
+    // portal, then the next stage, with a hero that can fight the first chapters.
+    server->SetProgress({{"level", kFirstChaptersHero.level}, {"stats", kFirstChaptersHero.stats}});
     Stage stage{1, 1};
     const auto play = [&](int kills) {
         Wait(kills / 5.0);
@@ -126,7 +134,8 @@ TEST_F(BattleReportTest, AFairPlayerIsPaidForEveryKill) {
 
 TEST_F(BattleReportTest, AStrongHeroWhoseReportsWereLostIsBelievedAndPaidHoweverLongTheOutage) {
     Stage playing{1, 3};
-    server->SetProgress({{"chapter", playing.chapter}, {"stage", playing.stage}, {"level", 500}});
+    server->SetProgress(
+        {{"chapter", playing.chapter}, {"stage", playing.stage}, {"level", 500}, {"stats", 60000}, {"skills", 20}});
     WorthOfOneKill(playing);
     // The server was away, or the network, and the game dropped each report after its retries while it played on.
     for (const int outage : {60, 200, 20 * 60, 60 * 60}) {
@@ -142,6 +151,7 @@ TEST_F(BattleReportTest, AStrongHeroWhoseReportsWereLostIsBelievedAndPaidHowever
 }
 
 TEST_F(BattleReportTest, AGameFurtherOnThanTimeAllowsIsTakenToTheFurthestStageItCanHaveReached) {
+    server->SetProgress({{"level", kFirstChaptersHero.level}, {"stats", kFirstChaptersHero.stats}});
     Do("Hunter", Kills(1, 1, 1));
     Wait(60);
     const Stage claimed{3, 1};
@@ -165,7 +175,8 @@ TEST_F(BattleReportTest, AGameFurtherOnThanTimeAllowsIsTakenToTheFurthestStageIt
 TEST_F(BattleReportTest, AFairPlayerWhoseReportsWereLostGoesOnFromWhereTheGameIs) {
     // Deep enough that a few stages hold more kills than a burst may claim.
     const Stage start{10, 1};
-    server->SetProgress({{"chapter", start.chapter}, {"stage", start.stage}, {"level", 200}});
+    server->SetProgress(
+        {{"chapter", start.chapter}, {"stage", start.stage}, {"level", 200}, {"stats", 3000}, {"skills", 5}});
     player.SignIn();
     Do("Hunter", Kills(start.chapter, start.stage, 1));
     // The reports of a minute were lost on the way, and the game dropped them after its retries; it went on playing.
@@ -178,6 +189,50 @@ TEST_F(BattleReportTest, AFairPlayerWhoseReportsWereLostGoesOnFromWhereTheGameIs
     Wait(KillsToClear(playing) / 5 + 1);
     EXPECT_EQ(Try("Hunter", Kills(playing.chapter, playing.stage, KillsToClear(playing))), SUCCESS);
     EXPECT_EQ(Highest().stage, After(playing).stage);
+}
+
+TEST_F(BattleReportTest, ASilenceIsPaidOnceAndOnlyWhereTheHeroCouldHaveFought) {
+    // A player who closed the game on the first stage for that long.
+    constexpr int kSilence = 5100;
+    const auto awayGold = [&](ApiPlayer& someone) { return Gold(someone.Call("GetUserOffLineData"), 0); };
+    ApiPlayer closer{server->Port(), "Bea"};
+    closer.SignUp();
+    const std::uint64_t closerBefore = closer.SignIn()["Gold"].AsUInt64();
+    Wait(kSilence);
+    closer.SignIn();
+    const std::uint64_t closerPay = awayGold(closer) - closerBefore;
+
+    // A client that keeps its token, says nothing for as long, and then claims the last stage of the game with the
+    // hero it started with, in either order of the two requests.
+    const Stage last{25, 20};
+    struct Order {
+        const char* name;
+        bool collectsFirst;
+    };
+    for (const Order order : {Order{"report, then time away", false}, Order{"time away, then report", true}}) {
+        SCOPED_TRACE(order.name);
+        server->SetProgress({{"chapter", 1}, {"stage", 1}, {"account", player.id}});
+        Do("GetUserOffLineData");
+        const std::uint64_t before = Held("Gold");
+        Do("Hunter", Kills(1, 1, 1));
+        Wait(kSilence);
+        const std::uint64_t awayFirst = order.collectsFirst ? awayGold(player) : before;
+        const std::uint64_t afterReport = Gold(Do("Hunter", Kills(last.chapter, last.stage, 1000)), awayFirst);
+        const std::uint64_t reported = afterReport - awayFirst;
+        const std::uint64_t away = order.collectsFirst ? awayFirst - before : awayGold(player) - afterReport;
+
+        const Stage reached = Highest();
+        EXPECT_LE(reached, (Stage{2, 20})) << "a beginner's hero cannot have fought past the second chapter";
+        if (order.collectsFirst) {
+            EXPECT_LE(reached, (Stage{1, 2})) << "its silence was paid as time away";
+        }
+        EXPECT_LE(away, closerPay) << "time away is paid where the hero stood when it began";
+        const std::uint64_t mostForTheReport = 100 * BattleRelated::BattleStageGoldDrop(reached.chapter, reached.stage);
+        EXPECT_LE(reported, 2 * mostForTheReport) << "the report is paid no more than the kills it may hold back";
+        std::printf("%s: reached %d-%d, paid %llu for the report and %llu for time away; the closer %llu\n", order.name,
+                    reached.chapter, reached.stage, static_cast<unsigned long long>(reported),
+                    static_cast<unsigned long long>(away), static_cast<unsigned long long>(closerPay));
+    }
 }
 
 TEST_F(BattleReportTest, DungeonRunsAreWonAndPaidNoFasterThanTheGameCanFightThem) {

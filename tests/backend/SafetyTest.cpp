@@ -362,6 +362,18 @@ TEST_F(SafetyTest, ALogDamagedAfterAKillIsRefusedAndOneThatAKillCutShortIsNot) {
     };
 
     const std::size_t early = 32 + frameBytes * (frames / 4);
+    // A write that a kill cut short after its first frame, behind the frame that committed the write before it.
+    const auto commits = [&](std::size_t frame) {
+        const std::size_t at = 32 + frameBytes * frame + 4;
+        return intactLog.substr(at, 4) != std::string(4, '\0');
+    };
+    std::size_t committing = frames - 2;
+    while (committing > 0 && !(commits(committing) && !commits(committing + 1))) --committing;
+    ASSERT_GT(committing, 0U) << "no write of several frames";
+    const std::string cutShort = intactLog.substr(0, 32 + frameBytes * (committing + 2));
+    std::string committedDamaged = cutShort;
+    committedDamaged.at(32 + frameBytes * committing + 24 + frameBytes / 2) ^= 0x10;
+
     const struct {
         const char* where;
         std::string bytes;
@@ -370,6 +382,7 @@ TEST_F(SafetyTest, ALogDamagedAfterAKillIsRefusedAndOneThatAKillCutShortIsNot) {
         {"an early frame's page number", flipped(early + 3)},
         {"an early frame's salt", flipped(early + 9)},
         {"the log's header", flipped(17)},
+        {"a committing frame's page, with the next write begun after it", committedDamaged},
     };
     for (const auto& [where, bytes] : damages)
         EXPECT_THAT(start(bytes), testing::AllOf(HasSubstr("world.db-wal is damaged"), HasSubstr("put back a copy")))
@@ -396,6 +409,7 @@ TEST_F(SafetyTest, ALogDamagedAfterAKillIsRefusedAndOneThatAKillCutShortIsNot) {
         {"a last frame written in part", flipped(intactLog.size() - frameBytes / 2)},
     };
     for (const auto& [what, bytes] : fair) EXPECT_THAT(start(bytes), HasSubstr("with 0 of")) << what;
+    EXPECT_THAT(start(cutShort), HasSubstr("started with")) << "a write cut short after its first frame";
 }
 
 TEST_F(SafetyTest, ALogThatStartedOverAfterItsChangesWereStoredOpensWhole) {

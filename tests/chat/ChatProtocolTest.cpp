@@ -245,12 +245,14 @@ protected:
 };
 
 TEST_F(ChatIdlersTest, PlayersWhoPlayTakeThePlacesOfSignedInPeersWhoDoNot) {
-    // As the game does in the battle: a request every few moments.
+    // As the game does in the battle: a report of kills every few moments.
     constexpr int kRounds = 200;
     const std::jthread playing([this](const std::stop_token& stop) {
         for (int round = 0; round < kRounds && !stop.stop_requested(); ++round) {
-            for (int i = kIdlers; i < kIdlers + kPlayers; ++i)
-                Player(i).Post("GetUserItemList", Value{{"UserIDX", Player(i).id}}.ToMessagePack());
+            for (int i = kIdlers; i < kIdlers + kPlayers; ++i) {
+                const Value kill{{"UserIDX", Player(i).id}, {"Chapter", 1}, {"Stage", 1}, {"Count", 1}};
+                Player(i).Post("Hunter", kill.ToMessagePack());
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     });

@@ -28,13 +28,22 @@ void TurnDay(Account& account, int today) {
     tickets = std::max<std::uint64_t>(tickets, Tuning::kDailyDungeonTickets);
 }
 
+/// Time away is paid on the stage that the hero stood on when it began, the lowest if there were several.
+void CountAway(Account& account, Moment silence) {
+    Presence& presence = account.presence;
+    const bool isNew = presence.awaySeconds == 0 || presence.awayStage.chapter == 0;
+    presence.awayStage = isNew ? account.stages.current : std::min(presence.awayStage, account.stages.current);
+    presence.awaySeconds = std::min<Moment>(presence.awaySeconds + silence, Tuning::kMaxOfflineSeconds);
+    presence.awaySinceReport = std::min<Moment>(presence.awaySinceReport + silence, Tuning::kMaxOfflineSeconds);
+}
+
 void CatchUp(Call& call, Moment longestSilenceInPlay) {
     Presence& presence = call.account.presence;
     const Moment silence = std::max<Moment>(0, call.now - presence.lastSeen);
     if (silence <= longestSilenceInPlay)
         presence.playedSeconds += silence;
     else
-        presence.awaySeconds = std::min<Moment>(presence.awaySeconds + silence, Tuning::kMaxOfflineSeconds);
+        CountAway(call.account, silence);
     presence.lastSeen = call.now;
     SortGiftBoxes(call.account);
 
@@ -54,8 +63,10 @@ void NoteRequest(Call& call) {
 }
 
 void NoteSignIn(Call& call) {
-    CatchUp(call, 0);
+    // The game comes back on the stage it resumes, and no report can claim the time before it started.
     ResumeStage(call.account.stages, call.now);
+    CatchUp(call, 0);
+    call.account.presence.awaySinceReport = 0;
     call.account.quests.lastPlayTimeReport = call.now;
 }
 

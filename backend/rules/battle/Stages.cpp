@@ -5,6 +5,7 @@
 #include "backend/rules/Inventory.h"
 #include "backend/rules/Tuning.h"
 #include "backend/rules/account/Quests.h"
+#include "backend/rules/growth/PowerCeiling.h"
 #include "backend/rules/shop/TradeEvent.h"
 #include "battle/formulas/BattleRelated.h"
 #include "engine/core/Log.h"
@@ -29,6 +30,10 @@ constexpr int kLongestRunKills = 100;
 /// Kills are paid no faster than the game can make them: the allowance grows at the fastest pace up to what a run
 /// may hold back, so a report after a silence of any length is paid in full, and a burst of reports is not.
 constexpr int kMostHeldKills = kLongestRunKills;
+/// A stage is sized for a hero of its recommended power. Past the first chapter, whose stages are sized for a new hero
+/// and which a hero of a sixth of that power clears, the weakest hero that beats a boss has about half of it; no hero
+/// clears a stage that asks for this many times the most that its build can give.
+constexpr std::uint64_t kPowerReach = 10;
 
 struct KillBonuses {
     float gold;
@@ -78,18 +83,26 @@ int KillsPassedOver(const StageProgress& progress, StageId stage) {
     return kills;
 }
 
+/// Whether a hero whose build gives at most `power` can have cleared `stage`.
+bool CouldClear(StageId stage, std::uint64_t power) {
+    return RowOf(stage).power <= SaturatingMultiply(power, kPowerReach);
+}
+
 /// The furthest stage that the game can be playing: it may have cleared, in the silence since the last report, as
-/// many stages as that silence has time for, and their kills too. Both grow with the silence without end, so a
-/// game whose reports were lost for any time is always believed once they arrive again.
-StageId FurthestReachable(const StageProgress& progress, Moment now) {
+/// many stages as that silence has time for, and their kills too, as long as its hero could clear each of them. The
+/// first two grow with the silence without end, so a game whose reports were lost for any time is always believed
+/// once they arrive again.
+StageId FurthestReachable(const Account& account, Moment now) {
+    const StageProgress& progress = account.stages;
     const Moment silence = Silence(progress, now);
     const int kills = std::max(Allowance(progress, now), KillsIn(silence));
+    const std::uint64_t power = HighestPower(account.build);
     StageId furthest = progress.highest;
     int passedOver = 0;
     for (Moment stages = 1 + silence / kShortestStageSeconds; stages > 0; --stages) {
         const StageId next = After(furthest);
         passedOver += KillsLeftOn(progress, furthest);
-        if (next == furthest || passedOver > kills) break;
+        if (next == furthest || passedOver > kills || !CouldClear(furthest, power)) break;
         furthest = next;
     }
     return furthest;
@@ -100,7 +113,7 @@ StageId FurthestReachable(const StageProgress& progress, Moment now) {
 /// that a report that is not believed does not keep the next one from being believed.
 StageId ReadPlayedStage(const Call& call) {
     const StageId stage = ReadStage(call);
-    const StageId furthest = FurthestReachable(call.account.stages, call.now);
+    const StageId furthest = FurthestReachable(call.account, call.now);
     if (stage <= furthest) return stage;
     Log::Warning("Account {} reported from stage {}-{}, beyond {}-{}, the furthest that it can have reached",
                  call.account.id, stage.chapter, stage.stage, furthest.chapter, furthest.stage);
@@ -164,16 +177,35 @@ int ClaimKills(Call& call, StageId stage) {
     return kills;
 }
 
+/// How many stages `to` lies beyond `from`.
+int StagesBetween(StageId from, StageId to) {
+    return from < to ? static_cast<int>(&RowOf(to) - &RowOf(from)) : 0;
+}
+
+/// A report that claims the silence since the one before as play takes it back from the time away counted in it, as
+/// much as the stages and kills that it claims take: no second is paid twice.
+void TakeBackTimeAway(Call& call, StageId stage, int kills) {
+    Account& account = call.account;
+    const int passedOver = KillsPassedOver(account.stages, stage);
+    const Moment claimed = std::max<Moment>(StagesBetween(account.stages.highest, stage) * kShortestStageSeconds,
+                                            (passedOver + kills + kFastestKillsPerSecond - 1) / kFastestKillsPerSecond);
+    Presence& presence = account.presence;
+    presence.awaySeconds -= std::min({claimed, presence.awaySinceReport, presence.awaySeconds});
+    presence.awaySinceReport = 0;
+}
+
 void ReportKills(Call& call) {
     Account& account = call.account;
     const StageId stage = ReadPlayedStage(call);
     const int kills = ClaimKills(call, stage);
+    TakeBackTimeAway(call, stage, kills);
     if (stage != account.stages.current) Enter(account, stage);
     account.stages.kills = SaturatingAdd(account.stages.kills, kills);
     account.stages.lastReport = call.now;
     Reach(account, IsJustCleared(account.stages) ? After(stage) : stage);
 
     CountTask(account, TYPE_QUEST::MONSTER_HUNT, kills);
+    call.played = kills > 0;
     PayForKills(
         call, stage, kills,
         {CurrentBonus(call, TYPE_BUFF::GOLD_ADD_PER_INCREMENT), CurrentBonus(call, TYPE_BUFF::EXP_ADD_PER_INCREMENT),
@@ -191,12 +223,21 @@ void ChooseStage(Call& call) {
     call.reply.Set("Chapter", stage.chapter).Set("Stage", stage.stage);
 }
 
+/// Pays the time away on the stage where it began. A silence since the last report that is paid so can be claimed
+/// by no report: the next one is believed, and its kills allowed, only for the time after this.
 void CollectOfflineRewards(Call& call) {
-    const Account& account = call.account;
-    const std::int64_t seconds = std::exchange(call.account.presence.awaySeconds, 0);
-    const int kills = Saturate<int>(seconds / Tuning::kMinute * RowOf(account.stages.current).offline_value);
+    Account& account = call.account;
+    Presence& presence = account.presence;
+    const std::int64_t seconds = std::exchange(presence.awaySeconds, 0);
+    const StageId stage = presence.awayStage.chapter == 0 ? account.stages.current : presence.awayStage;
+    presence.awayStage = {0, 0};
+    if (std::exchange(presence.awaySinceReport, 0) > 0) {
+        account.stages.allowance = Allowance(account.stages, account.stages.lastReport);
+        account.stages.lastReport = account.stages.allowanceAt = call.now;
+    }
+    const int kills = Saturate<int>(seconds / Tuning::kMinute * RowOf(stage).offline_value);
     const auto bonus = [&](TYPE_BUFF buff) { return LastingBonus(account.build, buff); };
-    PayForKills(call, account.stages.current, kills,
+    PayForKills(call, stage, kills,
                 {bonus(TYPE_BUFF::GOLD_ADD_PER_INCREMENT) + bonus(TYPE_BUFF::OFFLINE_GOLD_EARN_PER_INCREMENT),
                  bonus(TYPE_BUFF::EXP_ADD_PER_INCREMENT), bonus(TYPE_BUFF::ITEM_DROP_PER_INCREMENT)});
     call.reply.Set("OffLineSeconds", seconds);
