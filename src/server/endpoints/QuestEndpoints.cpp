@@ -78,6 +78,18 @@ void OnGetUserQuestList(const Reply& reply, const ReplyCallback& callback) {
     callback(reply);
 }
 
+/// The reply to a report of time played holds the other quests too, as the server counted them; the game counts those
+/// itself and is ahead of it, so only the time played is taken.
+void OnUpdateUserQuestCount(const Reply& reply, const ReplyCallback& callback) {
+    ReadAllThenWrite(reply, "Quest", ReadBlock, [](const QuestBlock& block) {
+        if (block.season) UserData<PlayerQuests>().SetQuestSeason(*block.season);
+        for (const QuestState& quest : block.quests) {
+            if (quest.task == Config::TYPE_QUEST::PLAY_TIME) ApplyQuest(block.type, quest);
+        }
+    });
+    callback(reply);
+}
+
 void OnCompleteUserQuest(const Reply& reply, const ReplyCallback& callback) {
     if (Accepted(reply)) {
         const std::vector<QuestBlock> blocks = ReadAll(reply, "Quest", ReadBlock);
@@ -96,7 +108,7 @@ void QuestRequests::SendGetUserQuestList(QUEST type, Callback callback) {
 
 void QuestRequests::SendUpdateUserQuestCount(Config::TYPE_QUEST idx, int count, Callback callback) {
     Post(Api::Named("UpdateUserQuestCount"), {UserData<PlayerQuests>().QuestSeason.Get(), idx, count},
-         OnGetUserQuestList, callback);
+         OnUpdateUserQuestCount, callback);
 }
 
 void QuestRequests::SendCompleteUserQuest(QUEST type, int idx, Callback callback) {

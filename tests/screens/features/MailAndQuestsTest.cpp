@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "player/UserDataSystem.h"
 #include "screens/features/mail/PopupMailBox.h"
 #include "screens/features/quest/QuestLists.h"
@@ -69,6 +70,36 @@ TEST_F(GameTest, PlayTimeStopsCountingWhenItsRowShowsAnotherQuest) {
     const int onLeaving = seconds.Get();
     Wait(2);
     EXPECT_EQ(seconds.Get(), onLeaving);
+}
+
+// The count of time played that the page shows goes on from where it was when another quest is claimed, though the
+// claim's reply carries the server's count as of the page's opening.
+TEST_F(GameTest, TimePlayedNeverGoesBackWhenAnotherQuestIsClaimed) {
+    SetProgress({{"chapter", 2}, {"stage", 1}, {"level", 12}});
+    Grant(Config::TYPE_ITEM::ITEM, 6, 50);
+    SignIn();
+    Tap("BottomTab0");
+    Wait(0.4);
+    Tap("BtnSkillPopup");
+    Wait(0.4);
+    Tap("BtnUpGrade");
+    WaitForRequests();
+    ClosePopups();
+    Tap("BottomTab0");
+    Wait(0.4);
+
+    Open("PopupQuest");
+    WaitForRequests();
+    const ReactiveProperty<int>& seconds = Player().GetQuestDailyType(TYPE_QUEST::PLAY_TIME)->CurrentTaskCount;
+    Wait(5);
+    const int beforeClaim = seconds.Get();
+    Scroll("PopupQuest/ScrollList", 400);
+    Wait(1);
+    Tap("PopupQuest/CellItem[6]/BtnReward");
+    WaitForRequests();
+    Wait(0.5);
+    EXPECT_GE(seconds.Get(), beforeClaim);
+    EXPECT_EQ(TextOf("PopupQuest/CellItem[2]/TextQuestCount"), Format("{0}/1800", seconds.Get()));
 }
 
 }  // namespace

@@ -54,18 +54,25 @@ TEST_F(StageSelectTest, TheMapOpensAtTheStageBeingPlayed) {
     EXPECT_TRUE(IsInView("PopupStage/CellItem[0]"));
 }
 
-TEST_F(StageSelectTest, TheGuidesArrowPointsAtTheButtonOfTheStageItShows) {
+// The guide shows the map at the stage being played: a player who taps where it points stays there, and is not sent
+// back to the first stage.
+TEST_F(StageSelectTest, TheGuidesArrowPointsAtTheStageBeingPlayed) {
     SetProgress({{"chapter", 1}, {"stage", 14}, {"level", 30}, {"tutorial", 8}, {"quest", 7}});
     SignIn({.tutorial = true});
     FollowGuideTo(9, 2);
     Wait(1);
     ASSERT_TRUE(IsVisible("PopupStage"));
-    EXPECT_TRUE(IsInView("PopupStage/CellItem[0]"));
+    EXPECT_TRUE(IsInView("PopupStage/CellItem[13]"));
     const Rect arrow = Find("ObjArrowIndicator/Picture").WorldRect();
-    const Rect button = Find("PopupStage/CellItem[0]/BtnSelectStage").WorldRect();
+    const Rect button = Find("PopupStage/CellItem[13]/BtnSelectStage").WorldRect();
     const Rect reach{button.min - Vec2{kArrowReach, kArrowReach}, button.max + Vec2{kArrowReach, kArrowReach}};
     EXPECT_FALSE(reach.Intersection(arrow).IsEmpty())
         << "The arrow stands at " << arrow.Center().x << ", " << arrow.Center().y;
+
+    TapAt(button.Center());
+    FollowGuideTo(9, 4);
+    WaitForRequests();
+    EXPECT_EQ(Player().BattleStage.Get(), 14);
 }
 
 TEST_F(StageSelectTest, TheTopNamesTheNextStageOnlyOnceItsBarHasEmptied) {

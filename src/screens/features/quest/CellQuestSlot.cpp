@@ -86,10 +86,9 @@ void CellQuestSlot::CountSecond() {
 }
 
 void CellQuestSlot::OnClickReward() {
-    if (Quest().TaskType != TYPE_QUEST::PLAY_TIME) {
-        WebSyncManager::Instance().FlushALL();
-        return SendClaim();
-    }
+    if (Quest().TaskType != TYPE_QUEST::PLAY_TIME) WebSyncManager::Instance().FlushALL();
+    // The claim's reply carries every quest's count as the server holds it, so the time played that the page has
+    // counted since it opened goes there first: else the page would draw the older count of time played again.
     Server<QuestRequests>().SendUpdateUserQuestCount(TYPE_QUEST::PLAY_TIME,
                                                      UserData<PlayerProgress>().UserUpdatePlayTime(),
                                                      ReplyCallback::Waiting(this, [this] { SendClaim(); }));

@@ -33,19 +33,25 @@ void PopupStage::OnCreate() {
     UIBase::OnCreate();
     BtnArrowLeft->OnClick(this, [this] { OnClick(/*isRight=*/false); });
     BtnArrowRight->OnClick(this, [this] { OnClick(/*isRight=*/true); });
-    // The tutorial points at the first row, so that one exists from the start.
+    // The tutorial points at a row before the popup first shows, so one exists from the start.
     _cellItemList.Resize(1);
-    SettingTutorial();
+    SettingTutorial(_cellItemList[0]);
 }
 
-void PopupStage::SettingTutorial() {
+/// The guide points at the row of the stage being played: its button leaves the hero where it is, where the first
+/// row's would send a hero far on back to the first stage.
+void PopupStage::SettingTutorial(CellStageList& row) {
     constexpr auto kTarget = TYPE_NAVIGATOR::POPUP_STAGE_BUTTON;
     auto& tutorial = GameRoot::Instance().TutorialSystem();
-    Button& button = _cellItemList[0].GetButton();
+    Button& button = row.GetButton();
     // The arrow points at the row's button, since the middle of a row has nothing to tap.
     tutorial.BindWithTutorialElement(kTarget, button.GetNode(), button.PointerClick());
     tutorial.SetArrowTracker(
-        kTarget, [&button] { return button.ActiveInHierarchy(); }, &ScrollList->GetNode());
+        kTarget,
+        [this, &button] {
+            return button.ActiveInHierarchy() && _selectChapter == UserData<PlayerProgress>().BattleChapter.Get();
+        },
+        &ScrollList->GetNode());
 }
 
 void PopupStage::Show() {
@@ -53,16 +59,10 @@ void PopupStage::Show() {
     _selectChapter = player.BattleChapter.Get();
     _selectStage = player.BattleStage.Get();
     DrawInfo();
-    if (!IsGuideOnFirstRow() && _selectStage >= 1 && _selectStage <= _cellItemList.Count())
-        ScrollList->ScrollTo(_cellItemList[_selectStage - 1].GetNode());
-}
-
-/// Whether the guide leads through the stage button to the first row: the popup opens before the guide moves on to
-/// the row, so the button counts too.
-bool PopupStage::IsGuideOnFirstRow() {
-    const ZunTutorialSystem& tutorial = GameRoot::Instance().TutorialSystem();
-    return tutorial.IsLeadingTo(TYPE_NAVIGATOR::MAIN_BUTTON_STAGE) ||
-           tutorial.IsLeadingTo(TYPE_NAVIGATOR::POPUP_STAGE_BUTTON);
+    if (_selectStage < 1 || _selectStage > _cellItemList.Count()) return;
+    CellStageList& played = _cellItemList[_selectStage - 1];
+    SettingTutorial(played);
+    ScrollList->ScrollTo(played.GetNode());
 }
 
 void PopupStage::DrawInfo() {

@@ -11,15 +11,14 @@ class ScrollView;
 /// Browses the chapters, and moves the battle to any stage that has been reached.
 class PopupStage : public Zun::UIBase {
 public:
-    /// Starts at the stage being played, unless the guide points at the first row.
+    /// Starts at the stage being played, where the guide points.
     void Show() override;
 
 protected:
     void OnCreate() override;
 
 private:
-    void SettingTutorial();
-    static bool IsGuideOnFirstRow();
+    void SettingTutorial(CellStageList& row);
     void DrawInfo();
     void DrawChapter();
     void OnClick(bool isRight);
