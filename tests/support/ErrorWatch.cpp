@@ -8,14 +8,27 @@
 ErrorWatch::ErrorWatch() {
     const bool echoes = std::getenv("GORVANE_LOG") != nullptr;
     previous_ = Log::SetSink([this, echoes](Log::Level level, std::string_view message) {
-        lines_.emplace_back(message);
-        if (level == Log::Level::Error) errors_.emplace_back(message);
+        {
+            const std::scoped_lock lock(mutex_);
+            lines_.emplace_back(message);
+            if (level == Log::Level::Error) errors_.emplace_back(message);
+        }
         if (echoes || level == Log::Level::Warning) fmt::print(stderr, "{}\n", message);
     });
 }
 
 ErrorWatch::~ErrorWatch() {
     Log::SetSink(std::move(previous_));
+}
+
+std::vector<std::string> ErrorWatch::Take() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(errors_, {});
+}
+
+std::vector<std::string> ErrorWatch::Lines() const {
+    const std::scoped_lock lock(mutex_);
+    return lines_;
 }
 
 void ErrorWatch::Check() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,9 @@ public:
     /// The same for errors that may or may not come.
     void Tolerate(std::string piece) { expected_.push_back({std::move(piece), /*met=*/true}); }
     /// The errors since the last check, which then count as dealt with.
-    std::vector<std::string> Take() { return std::exchange(errors_, {}); }
+    std::vector<std::string> Take();
     /// Every line so far, of whatever level.
-    const std::vector<std::string>& Lines() const { return lines_; }
+    std::vector<std::string> Lines() const;
 
     /// Fails when an unexpected error has been logged since the last check.
     void Check();
@@ -36,6 +37,8 @@ private:
     bool Excuse(const std::string& error);
 
     Log::Sink previous_;
+    /// The log's sink runs on whichever thread logs; it guards the lines and errors.
+    mutable std::mutex mutex_;
     std::vector<std::string> lines_;
     std::vector<std::string> errors_;
     std::vector<Expectation> expected_;

@@ -35,6 +35,18 @@ Harness::~Harness() = default;
 void Harness::Finish() {
     scene_.reset();
     errors_.Finish();
+    CloseWindow();
+    // A run that shows its frames with the check on is there to check what was kept: one that never drew from a
+    // kept texture has checked nothing.
+    if (presentsFrames_ && checksKeptDrawing_ && keptFramesChecked_ == 0)
+        Fail("Of the {} frames drawn, none drew from a kept texture, so none was checked", framesDrawn_);
+}
+
+void Harness::CloseWindow() {
+    if (!window_) return;
+    framesDrawn_ += window_->GetRenderer().GetBatcher().FramesDrawn();
+    keptFramesChecked_ += window_->GetRenderer().GetBatcher().KeptFramesChecked();
+    window_.reset();
 }
 
 Node& Harness::Ui() {
@@ -111,13 +123,13 @@ void Harness::SetWindowSize(WindowSize size) {
 
 void Harness::UseDisplay() {
     onDisplay_ = true;
-    window_.reset();
+    CloseWindow();
     if (presentsFrames_) StartPresenting();
 }
 
 void Harness::UseRenderer(std::string name) {
     renderer_ = std::move(name);
-    window_.reset();
+    CloseWindow();
     if (presentsFrames_) StartPresenting();
 }
 
@@ -132,6 +144,11 @@ Window& Harness::GetWindow() {
                      std::max(windowSize_.height, largestWindowSize_.height)};
     }
     window_.emplace(WindowOptions{.size = drawable_, .offscreen = !onDisplay_, .renderer = renderer_});
+    // SDL takes the renderer named only as a hint, and falls back to another where it cannot make that one.
+    if (const std::string opened = window_->RendererName(); !renderer_.empty() && opened != renderer_) {
+        window_.reset();
+        Fail("The window was to draw with SDL's {} renderer, but it opened with {}", renderer_, opened);
+    }
     if (drawable_.width != windowSize_.width || drawable_.height != windowSize_.height) window_->Resize(windowSize_);
     window_->GetRenderer().CheckKeptDrawing(checksKeptDrawing_);
     return *window_;

@@ -125,6 +125,8 @@ protected:
 private:
     /// Ties the showing of frames to this scene and this window.
     void StartPresenting();
+    /// Counts what the open window drew, and closes it.
+    void CloseWindow();
     Vec2 PointOn(std::string_view path) const;
     void AwaitAnswers() const;
 
@@ -147,6 +149,9 @@ private:
     Lifetime presenting_;
     std::string renderer_;
     std::optional<Window> window_;
+    /// Those of the windows closed, with their renderers.
+    int framesDrawn_ = 0;
+    int keptFramesChecked_ = 0;
     std::optional<Scene> scene_;
     Handle<Node> ui_;
     bool requestsMayTimeOut_ = false;

@@ -102,6 +102,7 @@ bool HttpConnection::ReadMore() {
     std::array<char, 16 << 10> buffer;
     const ssize_t received = ::recv(socket_, buffer.data(), buffer.size(), 0);
     if (received > 0) unread_.append(buffer.data(), received);
-    hungUp_ = received == 0;
+    // A peer that closed with data unread, or before it read the request, resets rather than ends the stream.
+    hungUp_ = received == 0 || (received < 0 && errno == ECONNRESET);
     return received > 0 || (received < 0 && errno == EINTR);
 }

@@ -15,8 +15,8 @@ source files of the folder that wraps it, never by a header.
 An include is followed as the compiler follows it: a quoted one from the including file's folder first, then from
 src/ (and, for the server, the top of the tree), and an angled one from the same folders, so neither a relative path
 nor angle brackets hide where it leads. Comments and continued lines are read as the compiler reads them, and every
-kind of C++ file is checked, so that `#include/**/"..."` or an `.inl` file hides nothing either. An include of a macro
-cannot be followed, so it is a fault everywhere.
+kind of C++ file is checked, so that `#include/**/"..."`, `#include_next` or an `.inl` file hides nothing either. An
+include of a macro cannot be followed, so it is a fault everywhere, and so is a file directly in src/, of no layer.
 """
 import pathlib
 import re
@@ -40,7 +40,7 @@ KEPT_LIBRARIES = [
 ]
 HEADER_SUFFIXES = {".h", ".hh", ".hpp", ".hxx", ".inl", ".ipp", ".tpp"}
 SOURCE_SUFFIXES = {".cpp", ".cc", ".cxx", ".c"}
-DIRECTIVE = re.compile(r"^\s*#\s*include\b\s*(.*)$")
+DIRECTIVE = re.compile(r"^\s*#\s*include(?:_next)?\b\s*(.*)$")
 # The start of a raw string literal, with its delimiter; what follows up to its end is no code.
 RAW_STRING = re.compile(r'R"([^()\\\s"]{0,16})\(')
 RAW_STRING_PREFIXES = {"", "u8", "u", "U", "L"}
@@ -260,6 +260,8 @@ class Checker:
         for path in sorted(self.src.glob("*")):
             if path.is_dir() and path.name not in LAYERS:
                 self.faults.append(f"src/{path.name}: a folder that is no layer; add it to the list in layers.py")
+            elif is_checked(path):
+                self.faults.append(f"src/{path.name}: a file in no layer; move it into a layer's folder")
         for folder in [self.src / layer for layer in LAYERS] + [self.backend]:
             for path in sorted(folder.rglob("*")):
                 if is_checked(path):

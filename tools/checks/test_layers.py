@@ -76,6 +76,8 @@ class LayersTest(unittest.TestCase):
             ("src/player/Goods.h", '/* old */ # include "screens/hud/HUDMain.h"', "a header of player/ reaches up"),
             ("src/player/Goods.h", '#\\\ninclude "screens/hud/HUDMain.h"', "a header of player/ reaches up"),
             ("src/player/Goods.inl", '#include "screens/hud/HUDMain.h"', "a header of player/ reaches up"),
+            ("src/player/Goods.h", '#include_next "screens/hud/HUDMain.h"', "a header of player/ reaches up"),
+            ("src/app/Boot.cpp", "#include_next <SDL.h>", "only engine/ and platform/ include SDL"),
             ("src/player/Goods.hpp", "#include <SDL.h>", "only engine/ and platform/ include SDL"),
             ("src/app/Boot.cc", '#include "backend/Rules.h"', "the client includes the server"),
             ("src/app/Boot.cpp", "#include FT_FREETYPE_H", "an include of a macro"),
@@ -105,6 +107,10 @@ class LayersTest(unittest.TestCase):
                 self.assertEqual(len(found), 1, found)
                 self.assertIn(fault, found[0])
                 self.assertIn(f"{name}:1", found[0])
+
+    def test_a_file_in_no_layer_is_seen(self):
+        self.write("src/Loose.h", "#include <SDL.h>\n")
+        self.assertEqual(self.faults(), ["src/Loose.h: a file in no layer; move it into a layer's folder"])
 
     def test_the_allow_list_is_held_to_the_tree(self):
         stale = {"src/player/Goods.cpp": {"screens/hud/HUDMain.h", "screens/hud/Gone.h"}}

@@ -76,6 +76,11 @@ Bitmap Window::Capture() {
     return renderer_->ReadPixels();
 }
 
+std::string Window::RendererName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(device_, &info) == 0 && info.name ? info.name : "";
+}
+
 bool Window::IsVisible() const {
     return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
 }

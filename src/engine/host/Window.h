@@ -53,6 +53,9 @@ public:
 
     Renderer& GetRenderer() { return *renderer_; }
     SDL_Renderer* Device() const { return device_; }
+    /// SDL's name for the renderer that the window draws with. The one asked for is only a wish: where the device
+    /// cannot make it, SDL takes another.
+    std::string RendererName() const;
 
 private:
     void Open(const WindowOptions& options);

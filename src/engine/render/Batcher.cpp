@@ -284,6 +284,8 @@ bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
             lastCheck_ = DrawChecked(shown, drawn, background, std::move(ground), groundFirst);
         else
             DrawShown(shown, drawn, background, std::move(ground), groundFirst);
+        ++framesDrawn_;
+        if (lastCheck_) ++keptFramesChecked_;
         lastFrame_ = std::move(drawn);
         lastBackground_ = background;
     }

@@ -127,6 +127,9 @@ public:
     /// How far the last frame drawn lay from the same frame drawn in full, when it was checked and drew from a kept
     /// texture.
     const std::optional<KeptDifference>& LastCheck() const { return lastCheck_; }
+    /// How many frames were drawn, ever, and how many of them drew from a kept texture and were checked.
+    int FramesDrawn() const { return framesDrawn_; }
+    int KeptFramesChecked() const { return keptFramesChecked_; }
     /// For when the graphics device has lost its textures.
     void DropTextures();
     /// For when it has lost what was drawn into them: the next frame draws its first quads afresh.
@@ -230,6 +233,8 @@ private:
     int drawCalls_ = 0;
     bool checksKept_ = false;
     std::optional<KeptDifference> lastCheck_;
+    int framesDrawn_ = 0;
+    int keptFramesChecked_ = 0;
     /// While a frame is drawn in full to check it against: its calls are not counted nor told of.
     bool drawingToCompare_ = false;
 

@@ -1,7 +1,12 @@
 #include "backend/http/HttpServer.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <thread>
 
@@ -89,6 +94,42 @@ TEST(HttpServerTest, DropsConnectionsThatOverstayAndKeepsWebSockets) {
     socket.Send("\x81\x82\0\0\0\0hi"s);
     EXPECT_EQ(socket.Receive(4), "\x81\x02hi") << "a WebSocket has no deadline of its own";
     socket.Close();
+}
+
+/// The harness's own client meets a server that resets a kept-alive connection under a request it has not answered,
+/// as one that closes with bytes unread does: the request goes out again on a new connection.
+TEST(HttpConnectionTest, SendsARequestAgainWhenTheServerResetsTheConnectionUnderIt) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 2), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    const auto answer = [](int peer) {
+        std::array<char, 4096> request;
+        ::recv(peer, request.data(), request.size(), 0);
+        constexpr std::string_view kAnswer = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+        ::send(peer, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL);
+    };
+    std::jthread serving([&] {
+        const int first = ::accept(listener, nullptr, nullptr);
+        answer(first);
+        std::array<char, 4096> unanswered;
+        ::recv(first, unanswered.data(), unanswered.size(), 0);
+        const linger reset{1, 0};
+        ::setsockopt(first, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        ::close(first);
+        pollfd waiting{listener, POLLIN, 0};
+        if (::poll(&waiting, 1, 10'000) != 1) return;
+        const int second = ::accept(listener, nullptr, nullptr);
+        answer(second);
+        ::close(second);
+    });
+    HttpConnection connection(ntohs(address.sin_port));
+    EXPECT_EQ(connection.Request("GET", "/").status, 200);
+    EXPECT_EQ(connection.Request("GET", "/").status, 200) << "a reset went unanswered";
+    serving.join();
+    ::close(listener);
 }
 
 }  // namespace

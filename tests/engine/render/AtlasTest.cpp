@@ -90,9 +90,9 @@ TEST_P(AtlasTest, PagesHeldBeyondTheNextAreMadeOnlyInQuietFrames) {
     ShowFrame({0});
     EXPECT_EQ(atlas_->PagesHeld(), 2u) << "a page beyond the next was made in the first frames";
     EXPECT_EQ(quietFramesUntilAnotherPage({0}), kQuiet);
-    // The rest then come one after each frame, while the frames have time to spare, as the title page's do while it
-    // waits for the player.
-    EXPECT_EQ(quietFramesUntilAnotherPage({0}), 1);
+    // The rest then come one to each second of frames with time to spare, as the title page's are while it waits for
+    // the player, so that no run of frames makes a page in each.
+    EXPECT_EQ(quietFramesUntilAnotherPage({0}), kQuiet);
     EXPECT_GT(quietFramesUntilAnotherPage({0}), 3 * kQuiet) << "more than the few pages are held";
     EXPECT_EQ(atlas_->PagesHeld(), 4u);
     EXPECT_EQ(atlas_->PagesMadeInFrames(), 1);
