@@ -39,6 +39,13 @@ std::optional<Rect> TextBox(const Node& node) {
     return node.WorldTransform().Apply(label->LetterBox());
 }
 
+/// Whether the player reads the text as closely as what is watched: a number, a cost or a time, or the word of a
+/// button. A floating message covers a plain label sooner.
+bool IsClosely(const Node& node, std::string_view text) {
+    const bool hasDigit = std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return hasDigit || node.GetComponentInParent<Pressable>() != nullptr;
+}
+
 /// A control or a marked node, unless it is so large that it is a panel or a list rather than one thing to tap.
 bool IsTapped(const Node& node, const Rect& box) {
     return (node.GetComponent<Pressable>() || node.GetComponent<KeepClear>() || node.GetComponent<Watched>()) &&
@@ -86,11 +93,11 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
         }
         const bool isWatched = node.GetComponentInParent<Watched>() != nullptr;
         if (isDimmed && !isWatched) continue;
-        const float weight = isWatched ? kWatchedWeight : 1;
         if (const std::optional<Rect> text = TextBox(node)) {
-            place.kept_.push_back({&node, text->Intersection(surface.state.clip), weight});
+            const bool isRead = isWatched || IsClosely(node, node.GetComponent<Label>()->PlainText());
+            place.kept_.push_back({&node, text->Intersection(surface.state.clip), isRead ? kWatchedWeight : 1});
         } else if (IsTapped(node, box)) {
-            place.kept_.push_back({&node, box, weight});
+            place.kept_.push_back({&node, box, isWatched ? kWatchedWeight : 1});
         }
     }
     return place;
