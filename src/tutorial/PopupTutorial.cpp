@@ -24,9 +24,9 @@ using Direction = ArrowIndicator::ArrowDirectionType;
 
 constexpr Vec2 OFFSET_DEFAULT_TRACKING{0, 0};
 constexpr Vec2 OFFSET_VIEWPORT_TRACKING{0, 60};
-/// How far from the side of its target the tip of an arrow may stand, the first best: just outside, or further out
-/// where a crowded screen leaves no room close by.
-constexpr float kArrowGaps[] = {4, 28};
+/// How far from the side of its target the tip of an arrow may stand, the first best: just outside, further out, or
+/// on the target itself, off its words, where a crowded screen leaves no room around it.
+constexpr float kArrowGaps[] = {4, 28, -36};
 /// Where along a side of its target an arrow may stand, from one end to the other, the first best.
 constexpr float kAlongSide[] = {0.5F, 0.25F, 0.75F, 0.1F, 0.9F};
 
@@ -216,6 +216,11 @@ void PopupTutorial::MarkTarget(Watched& mark, const ArrowIndicator& arrow, const
 
 void PopupTutorial::PointBeside(ArrowIndicator& arrow, const Node& target, ClearPlace place) {
     place.Forget(target);
+    // The arrow may lie on its target's picture, but the player reads its words: a cost, a count.
+    for (const Label* label : target.GetComponentsInChildren<Label>()) {
+        if (label->IsEnabled() && label->ActiveInHierarchy() && !label->PlainText().empty())
+            place.Add(label->GetNode().WorldTransform().Apply(label->LetterBox()));
+    }
     const Rect box = target.WorldRect();
     struct Stand {
         const Side* side;
