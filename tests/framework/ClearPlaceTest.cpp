@@ -1,3 +1,4 @@
+#include "engine/render/DrawState.h"
 #include "engine/ui/UiFixture.h"
 #include "framework/screens/ClearPlace.h"
 
@@ -27,6 +28,20 @@ TEST_F(ClearPlaceTest, AMessageMovesJustClearOfATextItWouldCover) {
     const float moved = std::abs(found.y - 400);
     EXPECT_GT(moved, kMessageSize.y / 2);
     EXPECT_LE(moved, 30 + kMessageSize.y / 2 + 8);
+}
+
+TEST_F(ClearPlaceTest, AMessageNarrowerThanTheScreenMovesAsideWhenNoHeightIsClear) {
+    // The right half is watched from top to bottom, as the side buttons and a page's values may be.
+    Show(R"(<Node>
+              <Node name="Side" class="Watched" size="360 1280" x="180"/>
+              <Node name="Message" size="300 80"/>
+            </Node>)");
+    constexpr Vec2 kNarrow{300, 80};
+    const Vec2 found = Place().Nearest({0, 0}, kNarrow);
+    const Rect box = ClearPlace::BoxAt(found, kNarrow);
+    EXPECT_EQ(Place().Covered(box), 0);
+    EXPECT_EQ(found.y, 0) << "at the height it would rather stand at";
+    EXPECT_TRUE(kScreenRect.Contains(box.min) && kScreenRect.Contains(box.max));
 }
 
 TEST_F(ClearPlaceTest, WhatTheMessageCoversCountsOnceAndOffTheScreenCountsMore) {

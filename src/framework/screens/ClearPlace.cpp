@@ -1,5 +1,6 @@
 #include "framework/screens/ClearPlace.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/render/DrawList.h"
@@ -25,6 +26,8 @@ constexpr float kOpaque = 0.9F;
 constexpr float kLargestShare = 0.25F;
 /// How far apart the places are that `Nearest` tries.
 constexpr float kSearchStep = 8;
+/// How far apart the places side by side are that `Nearest` tries at one height.
+constexpr float kSideStep = 24;
 /// How far apart the points of a box are at which `Covered` looks.
 constexpr float kSampleStep = 6;
 
@@ -133,12 +136,24 @@ float ClearPlace::Covered(const Rect& box) const {
 Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
     Vec2 best = preferred;
     float least = Covered(BoxAt(preferred, size));
+    // A box narrower than the screen may also move sideways, as far as it stays on the screen: the nearest height
+    // first, and at one height the place nearest to straight above or below.
+    const float leftmost = kScreenRect.min.x + size.x / 2;
+    const float rightmost = std::max(leftmost, kScreenRect.max.x - size.x / 2);
     const float reach = kScreenRect.Height();
-    for (float distance = kSearchStep; least > 0 && distance <= reach; distance += kSearchStep) {
+    for (float distance = 0; least > 0 && distance <= reach; distance += kSearchStep) {
         for (const float sign : {1.0F, -1.0F}) {
-            const Vec2 centre{preferred.x, preferred.y + sign * distance};
-            const float covered = Covered(BoxAt(centre, size));
-            if (covered < least) std::tie(best, least) = std::pair{centre, covered};
+            const float y = preferred.y + sign * distance;
+            for (float aside = 0; least > 0 && aside <= rightmost - leftmost; aside += kSideStep) {
+                for (const float way : {1.0F, -1.0F}) {
+                    const float x = preferred.x + way * aside;
+                    if ((distance == 0 && aside == 0) || x < leftmost - kSideStep / 2 || x > rightmost + kSideStep / 2)
+                        continue;
+                    const Vec2 centre{std::clamp(x, leftmost, rightmost), y};
+                    const float covered = Covered(BoxAt(centre, size));
+                    if (covered < least) std::tie(best, least) = std::pair{centre, covered};
+                }
+            }
         }
     }
     return best;
