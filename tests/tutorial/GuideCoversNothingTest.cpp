@@ -13,6 +13,7 @@
 #include "engine/ui/Pressable.h"
 #include "framework/GameRoot.h"
 #include "framework/config/EnumNames.h"
+#include "framework/screens/ClearPlace.h"
 #include "framework/screens/UIBase.h"
 #include "player/UserDataSystem.h"
 #include "support/GameTest.h"
@@ -76,7 +77,7 @@ std::vector<const Node*> PopupWindows() {
     return windows;
 }
 
-/// The numbers, costs and button words that the player reads on the screens beneath what floats, down to the backdrop
+/// The numbers, costs, button words and fields that the player reads on the screens beneath what floats, down to the backdrop
 /// of the topmost popup, and the windows of the popups that have opened over the step's screen.
 std::vector<Seen> WhatThePlayerReads(const std::set<const Node*>& stepScreen) {
     std::vector<Seen> seen;
@@ -84,6 +85,12 @@ std::vector<Seen> WhatThePlayerReads(const std::set<const Node*>& stepScreen) {
         const Node& node = *surface.node;
         if (IsFloating(node) || surface.state.alpha < kFaintest) continue;
         if (IsBackdrop(surface)) break;
+        // A field is read whole, not only its letters: an arrow inside it hides what is typed or counted there.
+        if (node.GetComponent<KeepClear>()) {
+            const Rect box = node.WorldRect().Intersection(surface.state.clip);
+            if (!box.IsEmpty()) seen.push_back({&node, box, "the field " + node.Describe()});
+            continue;
+        }
         const Label* label = node.GetComponent<Label>();
         if (!label || !label->IsEnabled()) continue;
         const std::string text = label->PlainText();
