@@ -1,12 +1,16 @@
 #include "tutorial/PopupTutorial.h"
 
+#include <optional>
+
 #include "engine/render/Canvas.h"
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
+#include "framework/popups/PopupToastMessage.h"
 #include "framework/screens/ClearPlace.h"
 #include "framework/screens/UIHelper.h"
+#include "framework/screens/UISystem.h"
 #include "tables/rows/Define.h"
 #include "tutorial/ArrowIndicator.h"
 #include "tutorial/TutorialNavigatorElement.h"
@@ -20,10 +24,11 @@ using Direction = ArrowIndicator::ArrowDirectionType;
 
 constexpr Vec2 OFFSET_DEFAULT_TRACKING{0, 0};
 constexpr Vec2 OFFSET_VIEWPORT_TRACKING{0, 60};
-/// The room between the tip of an arrow and its target.
-constexpr float kArrowGap = 4;
+/// How far from the side of its target the tip of an arrow may stand, the first best: just outside, further out, or
+/// on the target itself, off its words, where a crowded screen leaves no room around it.
+constexpr float kArrowGaps[] = {4, 28, -36};
 /// Where along a side of its target an arrow may stand, from one end to the other, the first best.
-constexpr float kAlongSide[] = {0.5F, 0.25F, 0.75F};
+constexpr float kAlongSide[] = {0.5F, 0.25F, 0.75F, 0.1F, 0.9F};
 
 struct Side {
     Direction points;
@@ -94,6 +99,7 @@ void PopupTutorial::LateUpdate() {
 
     StayOnTop();
     ClearPlace beneath = ClearPlace::Beneath(GetNode());
+    KeepOffPopups(beneath, elements);
     for (int i = 0; i < _arrowIndicators.Count(); ++i) {
         UpdateArrow(_arrowIndicators[i], *elements[i], beneath);
         MarkTarget(targetMarks_[i], _arrowIndicators[i], *elements[i]);
@@ -113,9 +119,29 @@ void PopupTutorial::StayOnTop() {
         UpdatePopup();
 }
 
+void PopupTutorial::KeepOffPopups(ClearPlace& place, const std::vector<TutorialNavigatorElement*>& elements) const {
+    const auto holdsTarget = [&](const Node& screen) {
+        return std::ranges::any_of(elements, [&](const TutorialNavigatorElement* element) {
+            return element->Target && element->ShowsArrow() && element->Target->IsInside(screen);
+        });
+    };
+    for (const Zun::UIBase* popup : GameRoot::Instance().UISystem().GetOpenPopups()) {
+        if (popup == this || !popup->IsShown() || dynamic_cast<const PopupToastMessage*>(popup)) continue;
+        if (std::ranges::find(popupsOfStep_, popup) != popupsOfStep_.end()) continue;
+        const Node* window = popup->GetNode().Find("Window");
+        if (window && window->ActiveInHierarchy() && !holdsTarget(popup->GetNode())) place.Add(window->WorldRect());
+    }
+}
+
+void PopupTutorial::NoteScreenOfStep() {
+    const std::vector<Zun::UIBase*>& open = GameRoot::Instance().UISystem().GetOpenPopups();
+    popupsOfStep_.assign(open.begin(), open.end());
+}
+
 Routine PopupTutorial::Run(TYPE_NAVIGATOR type) {
     TutorialNavigatorElement* element = Tutorial().GetTutorialElement(type);
     if (!element) co_return Hide();
+    NoteScreenOfStep();
 
     co_await element->OnStart();
     co_await element->WaitUntil(*this);
@@ -139,7 +165,13 @@ void PopupTutorial::TypeSpeech() {
     TextSpeechMessage->SetText("");
     Tweens::Kill(TextSpeechMessage.Get());
     UtilityUI::DOText(*TextSpeechMessage, Zun::GetString(speechKey_), Zun::Define::Float("tuto_text_display_limit"))
-        .OnComplete([this] { typed_ = true; });
+        .OnComplete([this] {
+            typed_ = true;
+            // What the words speak of has opened by the time they are read: a summon's heroes, say. The speech may
+            // then find a better place.
+            NoteScreenOfStep();
+            speechPlace_.Reset();
+        });
 }
 
 void PopupTutorial::ShowSpeech(bool shown) {
@@ -184,23 +216,37 @@ void PopupTutorial::MarkTarget(Watched& mark, const ArrowIndicator& arrow, const
 
 void PopupTutorial::PointBeside(ArrowIndicator& arrow, const Node& target, ClearPlace place) {
     place.Forget(target);
+    // The arrow may lie on its target's picture, but the player reads its words: a cost, a count.
+    for (const Label* label : target.GetComponentsInChildren<Label>()) {
+        if (label->IsEnabled() && label->ActiveInHierarchy() && !label->PlainText().empty())
+            place.Add(label->GetNode().WorldTransform().Apply(label->LetterBox()));
+    }
     const Rect box = target.WorldRect();
-    const auto standAt = [&](const Side& side, float along) {
-        arrow.SetArrowDirectionWith(side.points);
-        const Vec2 edge = PointOf(box, side.from) + (PointOf(box, side.to) - PointOf(box, side.from)) * along;
-        arrow.GetNode().SetWorldPosition(edge + side.outwards * kArrowGap);
+    struct Stand {
+        const Side* side;
+        float along;
+        float gap;
     };
-    std::pair<const Side*, float> best{nullptr, 0};
+    const auto standAt = [&](const Stand& stand) {
+        arrow.SetArrowDirectionWith(stand.side->points);
+        const Vec2 from = PointOf(box, stand.side->from);
+        const Vec2 edge = from + (PointOf(box, stand.side->to) - from) * stand.along;
+        arrow.GetNode().SetWorldPosition(edge + stand.side->outwards * stand.gap);
+    };
+    std::optional<Stand> best;
     float least = std::numeric_limits<float>::max();
-    for (const Side& side : kSides) {
-        for (const float along : kAlongSide) {
-            standAt(side, along);
-            const float covered = place.Covered(arrow.PictureBox());
-            if (covered < least) std::tie(best, least) = std::pair{std::pair{&side, along}, covered};
-            if (least == 0) return;
+    for (const float gap : kArrowGaps) {
+        for (const Side& side : kSides) {
+            for (const float along : kAlongSide) {
+                const Stand stand{&side, along, gap};
+                standAt(stand);
+                const float covered = place.Covered(arrow.PictureBox());
+                if (covered < least) std::tie(best, least) = std::pair{stand, covered};
+                if (least == 0) return;
+            }
         }
     }
-    standAt(*best.first, best.second);
+    standAt(*best);
 }
 
 void PopupTutorial::UpdatePopup() {

@@ -35,6 +35,11 @@ private:
     /// Moves the speech off what the player reads beneath it, the arrows and their targets, if it lies on them.
     void PlaceSpeech(const ClearPlace& place);
 
+    /// The popups that have opened over the step's screen since, but for one that holds what an arrow points at, are
+    /// read whole: the death guide's instructions, say, which the speech must not hide.
+    /// The popups open now are the screen that the step speaks of.
+    void NoteScreenOfStep();
+    void KeepOffPopups(ClearPlace& place, const std::vector<TutorialNavigatorElement*>& elements) const;
     void UpdateArrow(ArrowIndicator& arrow, const TutorialNavigatorElement& element, const ClearPlace& beneath);
     void MarkTarget(Watched& mark, const ArrowIndicator& arrow, const TutorialNavigatorElement& element);
     /// Stands the arrow on the side of its target where it covers least of what the player reads.
@@ -59,4 +64,6 @@ private:
     Zun::TutorialData speaking_;
     std::string speechKey_;
     SteadyPlace speechPlace_;
+    /// The popups that were open when the step began or its words had been typed: the step's own screen.
+    std::vector<const Zun::UIBase*> popupsOfStep_;
 };

@@ -1,3 +1,4 @@
+#include "engine/render/DrawState.h"
 #include "engine/ui/UiFixture.h"
 #include "framework/screens/ClearPlace.h"
 
@@ -29,11 +30,27 @@ TEST_F(ClearPlaceTest, AMessageMovesJustClearOfATextItWouldCover) {
     EXPECT_LE(moved, 30 + kMessageSize.y / 2 + 8);
 }
 
+TEST_F(ClearPlaceTest, AMessageNarrowerThanTheScreenMovesAsideWhenNoHeightIsClear) {
+    // The right half is watched from top to bottom, as the side buttons and a page's values may be.
+    Show(R"(<Node>
+              <Node name="Side" class="Watched" size="360 1280" x="180"/>
+              <Node name="Message" size="300 80"/>
+            </Node>)");
+    constexpr Vec2 kNarrow{300, 80};
+    const Vec2 found = Place().Nearest({0, 0}, kNarrow);
+    const Rect box = ClearPlace::BoxAt(found, kNarrow);
+    EXPECT_EQ(Place().Covered(box), 0);
+    EXPECT_EQ(found.y, 0) << "at the height it would rather stand at";
+    EXPECT_TRUE(kScreenRect.Contains(box.min) && kScreenRect.Contains(box.max));
+}
+
 TEST_F(ClearPlaceTest, WhatTheMessageCoversCountsOnceAndOffTheScreenCountsMore) {
     Show(std::string(kScreen) + kMessage);
     const ClearPlace place = Place();
-    // The label on the button adds nothing to the button.
-    EXPECT_NEAR(place.Covered(At("Ok").WorldRect()), Area("Ok"), Area("Ok") * 0.1F);
+    // The button's word weighs more than the button, and where they overlap only the word counts.
+    const Rect word = At("Ok/Label").WorldRect().Intersection(At("Ok").WorldRect());
+    EXPECT_GT(place.Covered(At("Ok").WorldRect()), Area("Ok"));
+    EXPECT_LT(place.Covered(At("Ok").WorldRect()), place.Covered(word) + Area("Ok"));
     const Rect offScreen{{-360, 640}, {-260, 740}};
     EXPECT_GT(place.Covered(offScreen), 10 * 100 * 100);
 }
@@ -43,7 +60,7 @@ TEST_F(ClearPlaceTest, WhatThePlayerWatchesWeighsFarMoreThanAPlainTextAndCountsW
               <Node name="Counts" class="Watched" size="340 90" y="-100">
                 <Label name="Gold" literal="1,675" size="160 40" x="80"/>
               </Node>
-              <Label name="Title" literal="1,675" size="160 40" x="80" y="-400"/>
+              <Label name="Title" literal="Gold" size="160 40" x="80" y="-400"/>
             </Node>)" +
          std::string(kMessage));
     const ClearPlace place = Place();
@@ -72,6 +89,21 @@ TEST_F(ClearPlaceTest, BeneathADimmingBackdropOnlyWhatIsWatchedIsKeptClearAndBen
     EXPECT_GT(Place().Covered(At("Count").WorldRect()), 0);
     Show(std::string(kScreen) + counts + R"(<Image name="Backdrop" color="shade" blocks="true"/>)" + kMessage);
     EXPECT_EQ(Place().Covered(At("Count").WorldRect()), 0);
+}
+
+TEST_F(ClearPlaceTest, ANumberATimeAndTheWordOfAButtonWeighAsMuchAsWhatIsWatched) {
+    Show(R"(<Node>
+              <Label name="Word" literal="Attack" size="160 40" y="-300"/>
+              <Label name="Number" literal="1,675" size="160 40" y="-200"/>
+              <Label name="Time" literal="17:59" size="160 40" y="-100"/>
+              <Button name="Buy" literal="Buy" size="200 80" y="100"/>
+              <Label name="Watched" class="Watched" literal="Gold" size="160 40" y="200"/>
+            </Node>)" +
+         std::string(kMessage));
+    const ClearPlace place = Place();
+    const auto letters = [&](std::string_view path) { return place.Covered(At(path).WorldRect()); };
+    for (const char* path : {"Number", "Time", "Buy/Label", "Watched"})
+        EXPECT_GT(letters(path), 10 * letters("Word")) << path;
 }
 
 TEST_F(ClearPlaceTest, APointerMayCoverItsTargetAndWhatHoldsItButNotWhatItWasToldOf) {

@@ -1,5 +1,6 @@
 #include "framework/screens/ClearPlace.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/render/DrawList.h"
@@ -25,6 +26,8 @@ constexpr float kOpaque = 0.9F;
 constexpr float kLargestShare = 0.25F;
 /// How far apart the places are that `Nearest` tries.
 constexpr float kSearchStep = 8;
+/// How far apart the places side by side are that `Nearest` tries at one height.
+constexpr float kSideStep = 24;
 /// How far apart the points of a box are at which `Covered` looks.
 constexpr float kSampleStep = 6;
 
@@ -37,6 +40,13 @@ std::optional<Rect> TextBox(const Node& node) {
     const Label* label = node.GetComponent<Label>();
     if (!label || !label->IsEnabled() || label->PlainText().empty()) return std::nullopt;
     return node.WorldTransform().Apply(label->LetterBox());
+}
+
+/// Whether the player reads the text as closely as what is watched: a number, a cost or a time, or the word of a
+/// button. A floating message covers a plain label sooner.
+bool IsClosely(const Node& node, std::string_view text) {
+    const bool hasDigit = std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    return hasDigit || node.GetComponentInParent<Pressable>() != nullptr;
 }
 
 /// A control or a marked node, unless it is so large that it is a panel or a list rather than one thing to tap.
@@ -86,11 +96,11 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
         }
         const bool isWatched = node.GetComponentInParent<Watched>() != nullptr;
         if (isDimmed && !isWatched) continue;
-        const float weight = isWatched ? kWatchedWeight : 1;
         if (const std::optional<Rect> text = TextBox(node)) {
-            place.kept_.push_back({&node, text->Intersection(surface.state.clip), weight});
+            const bool isRead = isWatched || IsClosely(node, node.GetComponent<Label>()->PlainText());
+            place.kept_.push_back({&node, text->Intersection(surface.state.clip), isRead ? kWatchedWeight : 1});
         } else if (IsTapped(node, box)) {
-            place.kept_.push_back({&node, box, weight});
+            place.kept_.push_back({&node, box, isWatched ? kWatchedWeight : 1});
         }
     }
     return place;
@@ -126,12 +136,24 @@ float ClearPlace::Covered(const Rect& box) const {
 Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
     Vec2 best = preferred;
     float least = Covered(BoxAt(preferred, size));
+    // A box narrower than the screen may also move sideways, as far as it stays on the screen: the nearest height
+    // first, and at one height the place nearest to straight above or below.
+    const float leftmost = kScreenRect.min.x + size.x / 2;
+    const float rightmost = std::max(leftmost, kScreenRect.max.x - size.x / 2);
     const float reach = kScreenRect.Height();
-    for (float distance = kSearchStep; least > 0 && distance <= reach; distance += kSearchStep) {
+    for (float distance = 0; least > 0 && distance <= reach; distance += kSearchStep) {
         for (const float sign : {1.0F, -1.0F}) {
-            const Vec2 centre{preferred.x, preferred.y + sign * distance};
-            const float covered = Covered(BoxAt(centre, size));
-            if (covered < least) std::tie(best, least) = std::pair{centre, covered};
+            const float y = preferred.y + sign * distance;
+            for (float aside = 0; least > 0 && aside <= rightmost - leftmost; aside += kSideStep) {
+                for (const float way : {1.0F, -1.0F}) {
+                    const float x = preferred.x + way * aside;
+                    if ((distance == 0 && aside == 0) || x < leftmost - kSideStep / 2 || x > rightmost + kSideStep / 2)
+                        continue;
+                    const Vec2 centre{std::clamp(x, leftmost, rightmost), y};
+                    const float covered = Covered(BoxAt(centre, size));
+                    if (covered < least) std::tie(best, least) = std::pair{centre, covered};
+                }
+            }
         }
     }
     return best;

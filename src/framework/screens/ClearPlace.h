@@ -29,8 +29,8 @@ public:
     /// How much of `box` lies on what is kept clear, in square units, with what was added and what lies off the
     /// screen counting many times over.
     float Covered(const Rect& box) const;
-    /// The centre, straight above or below `preferred`, at which a box of `size` covers the least; the nearest of
-    /// equals.
+    /// The centre, above, below or beside `preferred` but on the screen, at which a box of `size` covers the least;
+    /// of equals, the one nearest in height, then the one nearest to straight above or below.
     Vec2 Nearest(Vec2 preferred, Vec2 size) const;
 
     /// A box of `size` centred on `centre`.

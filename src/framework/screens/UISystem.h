@@ -77,6 +77,8 @@ public:
 
     UIBase* GetOpenPopupLastUI() const { return openPopupList.empty() ? nullptr : openPopupList.back(); }
     int GetOpenPopupCount() const { return static_cast<int>(openPopupList.size()); }
+    /// The open popups, the one opened last at the back.
+    const std::vector<UIBase*>& GetOpenPopups() const { return openPopupList; }
     std::vector<Node*> GetOpendedUI() const;
 
     /// Draws T's screen just above U's, until `RecoveryUIOrder<T>`.
