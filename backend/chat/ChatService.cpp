@@ -85,11 +85,14 @@ void ChatService::Heartbeat() {
 }
 
 void ChatService::NotePlay(int userIdx) {
-    const Clock::duration sinceStart = Clock::now().time_since_epoch();
-    const Clock::time_point seen{sinceStart - sinceStart % kPlayGrain};
-    // Settled again only in a new grain: among those seen in one, the first there is the first to give way.
-    if (std::exchange(lastPlay_[userIdx], seen) == seen) return;
-    if (const auto peer = peerOf_.find(userIdx); peer != peerOf_.end()) peer->second->Settle(seen);
+    const Clock::time_point now = Clock::now();
+    const auto grain = [](Clock::time_point time) { return time.time_since_epoch() / kPlayGrain; };
+    // Settled again only in a new grain, at the time of the first play there: among those seen in one, the first to
+    // play is the first to give way, however often either connects again.
+    const auto [last, isFirst] = lastPlay_.try_emplace(userIdx, now);
+    if (!isFirst && grain(last->second) == grain(now)) return;
+    last->second = now;
+    if (const auto peer = peerOf_.find(userIdx); peer != peerOf_.end()) peer->second->Settle(now);
 }
 
 ChatService::Clock::time_point ChatService::LastPlayOf(int userIdx) const {

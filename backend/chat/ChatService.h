@@ -73,7 +73,7 @@ private:
 
     void Connect(WebSocketPeer& peer, Guest& guest, const Value& auth);
     void DropOthersOf(int userIdx, const WebSocketPeer& newest);
-    /// When the account's player was last seen playing, to `kPlayGrain`; long ago when never.
+    /// When the account's player was first seen playing in the latest `kPlayGrain` of play; long ago when never.
     Clock::time_point LastPlayOf(int userIdx) const;
     void OnEvent(WebSocketPeer& peer, Guest& guest, const SocketIo::Packet& event);
     Value Join(Guest& guest, const Value& room);

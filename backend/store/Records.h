@@ -267,6 +267,14 @@ struct ArenaProgress {
     }
 };
 
+/// Time away that began on one stage, and is paid there.
+struct AwayPart {
+    StageId stage;
+    std::int64_t seconds = 0;
+
+    void Fields(auto& field) { field("stage", stage), field("seconds", seconds); }
+};
+
 /// When the player was here.
 struct Presence {
     Moment lastSeen = 0;
@@ -278,6 +286,8 @@ struct Presence {
     /// Of `awaySeconds`, those counted since the last battle report: a report that claims that silence as play takes
     /// back what it claims.
     std::int64_t awaySinceReport = 0;
+    /// Uncollected time away that began on other stages before `awayStage`, oldest first.
+    std::vector<AwayPart> earlierAway;
     /// The game day of the last request, and the number of such days.
     int day = 0;
     int daysPlayed = 0;
@@ -289,7 +299,8 @@ struct Presence {
     void Fields(auto& field) {
         field("lastSeen", lastSeen), field("playedSeconds", playedSeconds), field("awaySeconds", awaySeconds);
         field("awayStage", awayStage), field("awaySinceReport", awaySinceReport);
-        field("day", day), field("daysPlayed", daysPlayed), field("attendance", attendance);
+        field("earlierAway", earlierAway), field("day", day), field("daysPlayed", daysPlayed),
+            field("attendance", attendance);
         field("attendancePaidOn", attendancePaidOn), field("firstDayStamps", firstDayStamps);
     }
 };

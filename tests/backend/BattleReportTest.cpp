@@ -49,14 +49,15 @@ protected:
         const Value account = player.SignIn();
         return {account["Chater"].AsInt(), account["Stage"].AsInt()};
     }
-    /// The gold held after a reply, which carries it only when it changed.
+    /// The gold held after a reply, which carries it only when it changed, and then after each gain in order.
     static std::uint64_t Gold(const Value& reply, std::uint64_t before) {
         if (reply["ResultDatas"].IsNull()) return before;
+        std::uint64_t held = before;
         for (const Value& total : reply["ResultDatas"].Items()) {
             if (total["Type"].AsInt() == ToInt(TYPE_ITEM::GOODS) && total["Index"].AsInt() == ToInt(TYPE_GOODS::GOLD))
-                return total["Count"].AsUInt64();
+                held = total["Count"].AsUInt64();
         }
-        return before;
+        return held;
     }
     /// The gold that a report brings, which the account's gear raises a little above the stage's own.
     std::uint64_t Report(Stage stage, int kills) {
@@ -226,13 +227,69 @@ TEST_F(BattleReportTest, ASilenceIsPaidOnceAndOnlyWhereTheHeroCouldHaveFought) {
         if (order.collectsFirst) {
             EXPECT_LE(reached, (Stage{1, 2})) << "its silence was paid as time away";
         }
-        EXPECT_LE(away, closerPay) << "time away is paid where the hero stood when it began";
+        if (order.collectsFirst) {
+            EXPECT_LE(away, closerPay) << "time away is paid where the hero stood when it began";
+        } else {
+            EXPECT_LT(away, closerPay) << "the report took back none of the silence that it claimed";
+        }
         const std::uint64_t mostForTheReport = 100 * BattleRelated::BattleStageGoldDrop(reached.chapter, reached.stage);
         EXPECT_LE(reported, 2 * mostForTheReport) << "the report is paid no more than the kills it may hold back";
         std::printf("%s: reached %d-%d, paid %llu for the report and %llu for time away; the closer %llu\n", order.name,
                     reached.chapter, reached.stage, static_cast<unsigned long long>(reported),
                     static_cast<unsigned long long>(away), static_cast<unsigned long long>(closerPay));
     }
+}
+
+TEST_F(BattleReportTest, EachPartOfTimeAwayIsPaidOnTheStageWhereItBegan) {
+    const Stage outage{10, 1};
+    const Stage night{15, 1};
+    constexpr int kNight = 12 * 60 * 60;
+    const auto awayGold = [](ApiPlayer& someone, std::uint64_t before) {
+        return Gold(someone.Call("GetUserOffLineData"), before) - before;
+    };
+    // A player who closed the game on the later stage for the night.
+    ApiPlayer closer{server->Port(), "Bea"};
+    closer.SignUp();
+    server->SetProgress({{"chapter", night.chapter}, {"stage", night.stage}, {"account", closer.id}});
+    const std::uint64_t closerBefore = closer.SignIn()["Gold"].AsUInt64();
+    Wait(kNight);
+    closer.SignIn();
+    const std::uint64_t closerPay = awayGold(closer, closerBefore);
+
+    // The game keeps running through a 20-minute outage; its first request after it counts the outage as time away,
+    // and its next report takes back only the little that its kills claim.
+    server->SetProgress({{"chapter", outage.chapter}, {"stage", outage.stage}, {"account", player.id}});
+    Do("GetUserOffLineData");
+    Report(outage, 1);
+    Wait(20 * 60);
+    Do("UpdateLogOutData");
+    Report(outage, 100);
+    // The player plays on to a later stage and closes the game for the night.
+    server->SetProgress({{"chapter", night.chapter}, {"stage", night.stage}, {"account", player.id}});
+    Report(night, 1);
+    Wait(kNight);
+    const std::uint64_t before = Held("Gold");
+    const std::uint64_t away = awayGold(player, before);
+    std::printf("paid %llu for the outage and the night; the closer %llu for the night\n",
+                static_cast<unsigned long long>(away), static_cast<unsigned long long>(closerPay));
+    EXPECT_GT(away, closerPay * 9 / 10) << "the night was paid on the stage of the outage";
+    EXPECT_LE(away, closerPay) << "more than twelve hours were paid";
+}
+
+TEST_F(BattleReportTest, TheFirstReportAfterASignInIsAllowedOnlyTheKillsSinceTheGameStarted) {
+    const Stage stage{1, 1};
+    const std::uint64_t worth = WorthOfOneKill(stage);
+    Report(stage, 1000);
+    // The player closes the game for an hour, and it starts again.
+    Wait(60 * 60);
+    player.SignIn();
+    Do("GetUserOffLineData");
+    Forget();
+    const std::uint64_t burst = Report(stage, 100);
+    EXPECT_EQ(burst, 0U) << "kills allowed for the time away that was also paid";
+    // The game's first report covers what it killed since it started.
+    Wait(10);
+    EXPECT_EQ(Report(stage, 30), 30 * worth);
 }
 
 TEST_F(BattleReportTest, DungeonRunsAreWonAndPaidNoFasterThanTheGameCanFightThem) {

@@ -81,6 +81,29 @@ TEST_F(ChatAccessTest, APlayerWhoPlaysKeepsTheChatAheadOfAccountsThatOnlyAskChea
     EXPECT_TRUE(StillIn(playersChat)) << "the player who plays gave way to accounts that only ask";
 }
 
+TEST_F(ChatAccessTest, ConnectingAgainKeepsThePlaceThatPlayGaveAmongThoseWhoPlayedInTheSameMinute) {
+    // An account that plays once in the minute before everyone else and then connects again and again, so that it
+    // would stand behind the players who played after it.
+    ApiPlayer& crafted = NewPlayer("Mallory");
+    std::vector<ApiPlayer*> players;
+    for (int i = 1; i < kChatPlaces; ++i) players.push_back(&NewPlayer(fmt::format("Player{}", i)));
+    ApiPlayer& newcomer = NewPlayer("Newcomer");
+    Connect(crafted);
+    crafted.Call("Hunter", {{"Chapter", 1}, {"Stage", 1}, {"Count", 1}});
+    std::vector<RawChatPeer*> chats;
+    for (ApiPlayer* player : players) {
+        chats.push_back(&Connect(*player));
+        player->Call("Hunter", {{"Chapter", 1}, {"Stage", 1}, {"Count", 1}});
+    }
+    Connect(crafted);
+
+    RawChatPeer comer(server_.Port());
+    ASSERT_TRUE(comer.Open() && comer.Admits(newcomer.ChatCredentials()));
+    for (std::size_t i = 0; i < chats.size(); ++i)
+        EXPECT_TRUE(StillIn(*chats[i])) << "player " << players[i]->id
+                                        << " gave way to an account that played before it";
+}
+
 TEST_F(ChatAccessTest, ASecondCopyOfTheGameOnTheAccountLeavesTheChatOpenToTheCopyThatSignedInLast) {
     ApiPlayer& first = NewPlayer("Ann");
     ApiPlayer second(server_.Port(), "Ann");

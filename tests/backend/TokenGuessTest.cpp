@@ -130,6 +130,7 @@ TEST_F(TokenGuessTest, AfterANewSignInTheOldConnectionsAreTurnedAwayAndCostTheNe
 
     EXPECT_EQ(Load(copy), 200);
     EXPECT_EQ(LoadAnew(copy), 200) << "the old copy's retries shut out the new one";
+    EXPECT_EQ(Load(copy.id, copy.token), 200) << "the old copy's retries spent the account's share of wrong tokens";
     EXPECT_TRUE(ChatAdmits(copy));
 
     // The first copy signs in again on the connection that it kept, and takes the account back.

@@ -12,6 +12,8 @@ namespace {
 
 /// A running game reports its play time at least this often, so a longer silence means that it was not running.
 constexpr int kLongestSilenceInPlay = Config::PLAY_TIME_QUEST_UPDATE_SECOND + Tuning::kMinute;
+/// Parts of time away kept on stages of their own; more are paid on the lowest stage of the last of them.
+constexpr std::size_t kMostAwayParts = 16;
 
 void TurnDay(Account& account, int today) {
     account.presence.day = today;
@@ -28,12 +30,28 @@ void TurnDay(Account& account, int today) {
     tickets = std::max<std::uint64_t>(tickets, Tuning::kDailyDungeonTickets);
 }
 
-/// Time away is paid on the stage that the hero stood on when it began, the lowest if there were several.
+/// Time away is paid on the stage that the hero stood on when it began: a silence that begins on another stage while
+/// earlier time away is uncollected starts a part of its own.
 void CountAway(Account& account, Moment silence) {
     Presence& presence = account.presence;
-    const bool isNew = presence.awaySeconds == 0 || presence.awayStage.chapter == 0;
-    presence.awayStage = isNew ? account.stages.current : std::min(presence.awayStage, account.stages.current);
-    presence.awaySeconds = std::min<Moment>(presence.awaySeconds + silence, Tuning::kMaxOfflineSeconds);
+    const StageId stage = account.stages.current;
+    if (presence.awaySeconds == 0 || presence.awayStage.chapter == 0) {
+        presence.awayStage = stage;
+    } else if (presence.awayStage != stage) {
+        auto& earlier = presence.earlierAway;
+        if (earlier.size() < kMostAwayParts) {
+            earlier.push_back({presence.awayStage, presence.awaySeconds});
+        } else {
+            earlier.back().stage = std::min(earlier.back().stage, presence.awayStage);
+            earlier.back().seconds += presence.awaySeconds;
+        }
+        presence.awayStage = stage;
+        presence.awaySeconds = 0;
+    }
+    Moment earlierSeconds = 0;
+    for (const AwayPart& part : presence.earlierAway) earlierSeconds += part.seconds;
+    const Moment room = std::max<Moment>(0, Tuning::kMaxOfflineSeconds - earlierSeconds);
+    presence.awaySeconds = std::min<Moment>(presence.awaySeconds + silence, room);
     presence.awaySinceReport = std::min<Moment>(presence.awaySinceReport + silence, Tuning::kMaxOfflineSeconds);
 }
 
@@ -64,7 +82,7 @@ void NoteRequest(Call& call) {
 
 void NoteSignIn(Call& call) {
     // The game comes back on the stage it resumes, and no report can claim the time before it started.
-    ResumeStage(call.account.stages, call.now);
+    ResumeStage(call.account.stages, call.account.presence.lastSeen, call.now);
     CatchUp(call, 0);
     call.account.presence.awaySinceReport = 0;
     call.account.quests.lastPlayTimeReport = call.now;

@@ -190,7 +190,19 @@ void TakeBackTimeAway(Call& call, StageId stage, int kills) {
     const Moment claimed = std::max<Moment>(StagesBetween(account.stages.highest, stage) * kShortestStageSeconds,
                                             (passedOver + kills + kFastestKillsPerSecond - 1) / kFastestKillsPerSecond);
     Presence& presence = account.presence;
-    presence.awaySeconds -= std::min({claimed, presence.awaySinceReport, presence.awaySeconds});
+    Moment takenBack = std::min(claimed, presence.awaySinceReport);
+    const auto takeBack = [&](std::int64_t& seconds) {
+        const Moment taken = std::min(takenBack, seconds);
+        seconds -= taken;
+        takenBack -= taken;
+    };
+    // The latest time away first: the silence since the last report is the end of it.
+    takeBack(presence.awaySeconds);
+    auto& earlier = presence.earlierAway;
+    while (takenBack > 0 && !earlier.empty()) {
+        takeBack(earlier.back().seconds);
+        if (earlier.back().seconds == 0) earlier.pop_back();
+    }
     presence.awaySinceReport = 0;
 }
 
@@ -223,23 +235,29 @@ void ChooseStage(Call& call) {
     call.reply.Set("Chapter", stage.chapter).Set("Stage", stage.stage);
 }
 
-/// Pays the time away on the stage where it began. A silence since the last report that is paid so can be claimed
-/// by no report: the next one is believed, and its kills allowed, only for the time after this.
+/// Pays each part of the time away on the stage where it began. A silence since the last report that is paid so can
+/// be claimed by no report: the next one is believed, and its kills allowed, only for the time after this.
 void CollectOfflineRewards(Call& call) {
     Account& account = call.account;
     Presence& presence = account.presence;
-    const std::int64_t seconds = std::exchange(presence.awaySeconds, 0);
-    const StageId stage = presence.awayStage.chapter == 0 ? account.stages.current : presence.awayStage;
+    std::vector<AwayPart> parts = std::exchange(presence.earlierAway, {});
+    parts.push_back({presence.awayStage.chapter == 0 ? account.stages.current : presence.awayStage,
+                     std::exchange(presence.awaySeconds, 0)});
     presence.awayStage = {0, 0};
     if (std::exchange(presence.awaySinceReport, 0) > 0) {
         account.stages.allowance = Allowance(account.stages, account.stages.lastReport);
         account.stages.lastReport = account.stages.allowanceAt = call.now;
     }
-    const int kills = Saturate<int>(seconds / Tuning::kMinute * RowOf(stage).offline_value);
     const auto bonus = [&](TYPE_BUFF buff) { return LastingBonus(account.build, buff); };
-    PayForKills(call, stage, kills,
-                {bonus(TYPE_BUFF::GOLD_ADD_PER_INCREMENT) + bonus(TYPE_BUFF::OFFLINE_GOLD_EARN_PER_INCREMENT),
-                 bonus(TYPE_BUFF::EXP_ADD_PER_INCREMENT), bonus(TYPE_BUFF::ITEM_DROP_PER_INCREMENT)});
+    const KillBonuses bonuses{
+        bonus(TYPE_BUFF::GOLD_ADD_PER_INCREMENT) + bonus(TYPE_BUFF::OFFLINE_GOLD_EARN_PER_INCREMENT),
+        bonus(TYPE_BUFF::EXP_ADD_PER_INCREMENT), bonus(TYPE_BUFF::ITEM_DROP_PER_INCREMENT)};
+    std::int64_t seconds = 0;
+    for (const AwayPart& part : parts) {
+        seconds += part.seconds;
+        PayForKills(call, part.stage, Saturate<int>(part.seconds / Tuning::kMinute * RowOf(part.stage).offline_value),
+                    bonuses);
+    }
     call.reply.Set("OffLineSeconds", seconds);
 }
 
@@ -283,9 +301,12 @@ int UnreportedKills(const StageProgress& progress, Moment now) {
            std::min(KillsIn(Silence(progress, now)), kLongestRunKills);
 }
 
-void ResumeStage(StageProgress& progress, Moment now) {
+void ResumeStage(StageProgress& progress, Moment lastSeen, Moment now) {
     if (IsJustCleared(progress)) progress.current = After(progress.current);
     progress.kills = 0;
+    // The time since the player was last seen is paid as time away, so it grows no allowance as well.
+    progress.allowance = Allowance(progress, lastSeen);
+    progress.allowanceAt = now;
     progress.lastReport = now;
 }
 

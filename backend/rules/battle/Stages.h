@@ -15,8 +15,9 @@ int GrownAllowance(int held, Moment since, Moment now, int most);
 /// The most kills that the game may honestly have counted and not reported yet.
 int UnreportedKills(const StageProgress& progress, Moment now);
 
-/// Starts a session: a player who left right after clearing a stage comes back on the next one.
-void ResumeStage(StageProgress& progress, Moment now);
+/// Starts a session: a player who left right after clearing a stage comes back on the next one, and the allowance
+/// grows no more for the time since the player was last seen at `lastSeen`, which is paid as time away.
+void ResumeStage(StageProgress& progress, Moment lastSeen, Moment now);
 
 /// Whether the player may be in a new chapter from which no kills have been reported yet.
 bool MayHaveEnteredNewChapter(const StageProgress& progress);
