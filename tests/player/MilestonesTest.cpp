@@ -25,7 +25,8 @@ TEST_F(MilestonesTest, OnlyTheDueOnesAreSent) {
     }
     ZunAnalyticsProp::Attribution_InAppEvent("KRW", "pack", "1,200.5");
 
-    std::vector<std::string> lines(Errors().Lines().begin() + before, Errors().Lines().end());
+    const std::vector<std::string> logged = Errors().Lines();
+    std::vector<std::string> lines(logged.begin() + static_cast<std::ptrdiff_t>(before), logged.end());
     std::erase_if(lines, [](const std::string& line) { return !line.starts_with("Attribution: "); });
     EXPECT_THAT(
         lines,
