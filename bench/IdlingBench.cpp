@@ -10,6 +10,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/MainLoop.h"
 #include "engine/reactive/Timer.h"
+#include "engine/render/Renderer.h"
 #include "player/UserDataSystem.h"
 #include "support/GameHarness.h"
 #include "support/SessionLeftovers.h"
@@ -73,11 +74,22 @@ double ResidentMegabytes() {
 /// Taken before any benchmark has loaded the graphics driver, which then stays.
 const double kMegabytesAtLaunch = ResidentMegabytes();
 
-/// Draws a frame every game minute. The driver's part is what an empty window adds; textures count as the game's.
+/// What the atlas's pages would take if every pixel of them were held in this process, as a driver that draws on the
+/// processor holds them.
+double AtlasPageMegabytes(const Renderer& renderer) {
+    const double side = renderer.AtlasPageSide();
+    return static_cast<double>(renderer.AtlasPagesHeld()) * side * side * 4 / (1 << 20);
+}
+
+/// Draws a frame every game minute. The driver's part is what an empty window adds; textures count as the game's, so
+/// the empty window must hold no page of the atlas yet.
 void MemoryOverEightHours(benchmark::State& state) {
     GameHarness game;
     game.Capture();
     const double driver = ResidentMegabytes() - kMegabytesAtLaunch;
+    const Renderer& renderer = game.GetWindow().GetRenderer();
+    // Pages made by now would count as the driver's.
+    ReportAtMost(state, "empty_window_atlas_pages", static_cast<double>(renderer.AtlasPagesHeld()), 0);
     StartBusyBattle(game);
 
     std::vector<double> hourly;
@@ -89,6 +101,7 @@ void MemoryOverEightHours(benchmark::State& state) {
         hourly.push_back(ResidentMegabytes() - driver);
     }
     state.counters["driver_mb"] = driver;
+    state.counters["atlas_pages_mb"] = AtlasPageMegabytes(renderer);
     ReportAtMost(state, "game_mb", std::ranges::max(hourly), 200);
     ReportAtMost(state, "growth_percent", (hourly.back() / hourly.front() - 1) * 100, 5);
 }

@@ -44,6 +44,9 @@ public:
 
     const Batcher& GetBatcher() const { return batcher_; }
     int DrawCallsOfLastFrame() const { return drawCalls_; }
+    /// See `Atlas::PagesHeld`.
+    size_t AtlasPagesHeld() const { return atlas_.PagesHeld(); }
+    int AtlasPageSide() const { return atlas_.PageSide(); }
     /// The pixels of pictures and glyphs that the last frame rasterised, which it waited for.
     int PixelsRasterisedInLastFrame() const { return atlas_.RasterisedPixels(); }
     /// The pictures asked for ahead of being seen that are not in the atlas yet.
