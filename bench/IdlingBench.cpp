@@ -3,10 +3,13 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include "Measuring.h"
+#include "engine/core/Files.h"
 #include "engine/host/Application.h"
 #include "engine/host/MainLoop.h"
 #include "engine/reactive/Timer.h"
@@ -74,6 +77,26 @@ double ResidentMegabytes() {
 /// Taken before any benchmark has loaded the graphics driver, which then stays.
 const double kMegabytesAtLaunch = ResidentMegabytes();
 
+/// Names the file into which the process of its own that plays the hours writes its figures.
+constexpr const char* kFiguresVariable = "GORVANE_BENCH_MEMORY_FIGURES";
+
+struct MemoryFigures {
+    double driver = 0;
+    double emptyWindowPages = 0;
+    double atlasPages = 0;
+    double game = 0;
+    double growthPercent = 0;
+};
+
+void ReportMemory(benchmark::State& state, const MemoryFigures& figures) {
+    state.counters["driver_mb"] = figures.driver;
+    state.counters["atlas_pages_mb"] = figures.atlasPages;
+    // Pages made in the empty window would count as the driver's.
+    ReportAtMost(state, "empty_window_atlas_pages", figures.emptyWindowPages, 0);
+    ReportAtMost(state, "game_mb", figures.game, 200);
+    ReportAtMost(state, "growth_percent", figures.growthPercent, 5);
+}
+
 /// What the atlas's pages would take if every pixel of them were held in this process, as a driver that draws on the
 /// processor holds them.
 double AtlasPageMegabytes(const Renderer& renderer) {
@@ -81,15 +104,15 @@ double AtlasPageMegabytes(const Renderer& renderer) {
     return static_cast<double>(renderer.AtlasPagesHeld()) * side * side * 4 / (1 << 20);
 }
 
-/// Draws a frame every game minute. The driver's part is what an empty window adds; textures count as the game's, so
-/// the empty window must hold no page of the atlas yet.
-void MemoryOverEightHours(benchmark::State& state) {
+/// Draws a frame every game minute, an hour to each iteration. The driver's part is what an empty window adds;
+/// textures count as the game's.
+MemoryFigures PlayHours(benchmark::State& state) {
     GameHarness game;
     game.Capture();
-    const double driver = ResidentMegabytes() - kMegabytesAtLaunch;
+    MemoryFigures figures;
+    figures.driver = ResidentMegabytes() - kMegabytesAtLaunch;
     const Renderer& renderer = game.GetWindow().GetRenderer();
-    // Pages made by now would count as the driver's.
-    ReportAtMost(state, "empty_window_atlas_pages", static_cast<double>(renderer.AtlasPagesHeld()), 0);
+    figures.emptyWindowPages = static_cast<double>(renderer.AtlasPagesHeld());
     StartBusyBattle(game);
 
     std::vector<double> hourly;
@@ -98,12 +121,42 @@ void MemoryOverEightHours(benchmark::State& state) {
             PlayAttentively(game, kMinute, kLongFrameSeconds);
             game.Capture();
         }
-        hourly.push_back(ResidentMegabytes() - driver);
+        hourly.push_back(ResidentMegabytes() - figures.driver);
     }
-    state.counters["driver_mb"] = driver;
-    state.counters["atlas_pages_mb"] = AtlasPageMegabytes(renderer);
-    ReportAtMost(state, "game_mb", std::ranges::max(hourly), 200);
-    ReportAtMost(state, "growth_percent", (hourly.back() / hourly.front() - 1) * 100, 5);
+    figures.atlasPages = AtlasPageMegabytes(renderer);
+    figures.game = std::ranges::max(hourly);
+    figures.growthPercent = (hourly.back() / hourly.front() - 1) * 100;
+    return figures;
+}
+
+/// What earlier benchmarks leave in this process, such as the heap that held their windows' pages, would be taken
+/// for the driver's and then hold the game's own; so the hours are played in a process of their own.
+MemoryFigures PlayHoursInProcessOfTheirOwn() {
+    const TemporaryFolder folder;
+    const std::filesystem::path figuresFile = folder.Path() / "figures";
+    const std::string command =
+        fmt::format("{}='{}' '{}' --benchmark_filter='^MemoryOverEightHours/' >/dev/null", kFiguresVariable,
+                    figuresFile.string(), std::filesystem::read_symlink("/proc/self/exe").string());
+    // It misses its targets as this one does, from the figures.
+    [[maybe_unused]] const int status = std::system(command.c_str());
+    MemoryFigures figures;
+    std::ifstream file(figuresFile);
+    if (!(file >> figures.driver >> figures.emptyWindowPages >> figures.atlasPages >> figures.game >>
+          figures.growthPercent))
+        Fail("The hours played in a process of their own gave no figures");
+    return figures;
+}
+
+void MemoryOverEightHours(benchmark::State& state) {
+    MemoryFigures figures;
+    if (const char* figuresFile = std::getenv(kFiguresVariable)) {
+        figures = PlayHours(state);
+        std::ofstream(figuresFile) << figures.driver << ' ' << figures.emptyWindowPages << ' ' << figures.atlasPages
+                                   << ' ' << figures.game << ' ' << figures.growthPercent << '\n';
+    } else {
+        while (state.KeepRunningBatch(state.max_iterations)) figures = PlayHoursInProcessOfTheirOwn();
+    }
+    ReportMemory(state, figures);
 }
 
 void TwentyLogouts(benchmark::State& state) {
