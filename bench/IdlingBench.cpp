@@ -125,7 +125,10 @@ MemoryFigures PlayHours(benchmark::State& state) {
     }
     figures.atlasPages = AtlasPageMegabytes(renderer);
     figures.game = std::ranges::max(hourly);
-    figures.growthPercent = (hourly.back() / hourly.front() - 1) * 100;
+    // The first hour fills pools, and the atlas makes the last of the pages that it holds ahead once frames leave it
+    // time: kept on purpose, so growth counts from the hour after.
+    constexpr size_t kWarmUpHours = 1;
+    figures.growthPercent = (hourly.back() / hourly[std::min(kWarmUpHours, hourly.size() - 1)] - 1) * 100;
     return figures;
 }
 
