@@ -100,8 +100,8 @@ public:
     void PresentFrames();
     /// With `true`, from the next frame drawn on, in this window and those after it, the atlas lays its pictures out
     /// afresh in each frame, on the pages that held others a frame before, as `Atlas::LetPagesGoEachFrame` says: so
-    /// a picture that takes the place of another of its size, such as a digit of a counter that ticks, lies exactly
-    /// where that one did, and only the atlas's generation tells what was kept of it from what is there now.
+    /// a picture that takes another's turn and is of its size, such as a switch's other look, lies exactly where that
+    /// one did, and only the atlas's generation tells what was kept of the one from what is there now.
     void LayAtlasAnewEachFrame(bool anew);
     Bitmap Capture();
     void Shot(const std::filesystem::path& file) { Capture().SavePng(file); }
