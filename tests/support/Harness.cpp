@@ -151,7 +151,13 @@ Window& Harness::GetWindow() {
     }
     if (drawable_.width != windowSize_.width || drawable_.height != windowSize_.height) window_->Resize(windowSize_);
     window_->GetRenderer().CheckKeptDrawing(checksKeptDrawing_);
+    window_->GetRenderer().LetAtlasPagesGoEachFrame(laysAtlasAnew_);
     return *window_;
+}
+
+void Harness::LayAtlasAnewEachFrame(bool anew) {
+    laysAtlasAnew_ = anew;
+    if (window_) window_->GetRenderer().LetAtlasPagesGoEachFrame(anew);
 }
 
 void Harness::PresentFrames() {

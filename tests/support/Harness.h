@@ -98,6 +98,11 @@ public:
     /// From the next frame on, in this scene and those after it, each frame is drawn and shown in the window as the
     /// game's main loop does, and checked as `GetWindow` says.
     void PresentFrames();
+    /// With `true`, from the next frame drawn on, in this window and those after it, the atlas lays its pictures out
+    /// afresh in each frame, on the pages that held others a frame before, as `Atlas::LetPagesGoEachFrame` says: so
+    /// a picture that takes another's turn and is of its size, such as a switch's other look, lies exactly where that
+    /// one did, and only the atlas's generation tells what was kept of the one from what is there now.
+    void LayAtlasAnewEachFrame(bool anew);
     Bitmap Capture();
     void Shot(const std::filesystem::path& file) { Capture().SavePng(file); }
 
@@ -146,6 +151,7 @@ private:
     static inline bool checksKeptDrawing_ = true;
     bool onDisplay_ = false;
     bool presentsFrames_ = false;
+    bool laysAtlasAnew_ = false;
     Lifetime presenting_;
     std::string renderer_;
     std::optional<Window> window_;

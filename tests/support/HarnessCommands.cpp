@@ -27,6 +27,13 @@ double ReadPatience(Arguments& arguments) {
     return arguments.IsEmpty() ? Harness::kUsualPatience : arguments.Number();
 }
 
+/// `on` or `off`.
+bool ReadSwitch(Arguments& arguments) {
+    const std::string word = arguments.Word();
+    if (word != "on" && word != "off") Fail("Expected on or off, not \"{}\"", word);
+    return word == "on";
+}
+
 Node& ReadSubtree(const Harness& harness, Arguments& arguments) {
     return arguments.IsEmpty() ? harness.Root() : harness.Find(arguments.Word());
 }
@@ -77,6 +84,7 @@ void AddSetUp(Script& script, Harness& harness) {
     script.Add("seed", [&](Arguments& arguments) { harness.Seed(arguments.Int()); });
     script.Add("size", [&](Arguments& arguments) { harness.SetWindowSize(WindowSize::Parse(arguments.Word())); });
     script.Add("layout", [&](Arguments& arguments) { harness.ShowLayout(arguments.Word()); });
+    script.Add("atlas-lays-anew", [&](Arguments& arguments) { harness.LayAtlasAnewEachFrame(ReadSwitch(arguments)); });
 }
 
 void AddWaiting(Script& script, Harness& harness) {

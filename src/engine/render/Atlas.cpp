@@ -268,6 +268,10 @@ void Atlas::Trim() {
     spreadFrames_ = LastFrameSpread() ? spreadFrames_ + 1 : 0;
     shownRegions_.clear();
     shownPages_.clear();
+    if (letsPagesGo_) {
+        LetEveryPageGo();
+        return;
+    }
     if (!oldPages_.empty()) {
         if (std::exchange(oldPagesDrawn_, false)) {
             // Text keeps its glyphs' regions, so it must look them up again to move them.
@@ -312,6 +316,15 @@ void Atlas::LetOldPagesGo() {
     oldPagesDrawn_ = false;
     moveWaitsForPage_ = false;
     ++generation_;
+}
+
+void Atlas::LetEveryPageGo() {
+    // The reserve hands out its last page first, so the page used first goes in last.
+    std::ranges::reverse(pages_);
+    StartMoving();
+    LetOldPagesGo();
+    CheckStillHeld();
+    pagesInUse_ = 0;
 }
 
 bool Atlas::WantsPageAhead() const {

@@ -131,6 +131,11 @@ public:
     /// With `true`, notes each key and page handed out, and fails where the rule of `Generation` breaks. Debug
     /// builds always check; tests ask for it in every build, so that the build players get is checked too.
     void CheckRule(bool check) { checksRule_ = check || kDebugBuild; }
+    /// For tests, with `true`: from the next trim on, each one lets every page go, as a move does once it ends, and
+    /// takes them back in the order they were used, so that each frame lays its pictures out afresh, in the order in
+    /// which it asks for them, on the very pages that held others a frame before. A long session comes to that now
+    /// and then, when a move's fresh pages are those that an earlier move let go; here every frame does.
+    void LetPagesGoEachFrame(bool let) { letsPagesGo_ = let; }
 
 private:
     /// A row of bitmaps of about the same height.
@@ -172,6 +177,8 @@ private:
     /// more than half of one.
     bool LastFrameSpread() const;
     void LetOldPagesGo();
+    /// Lets every page go at once, as `LetPagesGoEachFrame` says.
+    void LetEveryPageGo();
     /// Notes for the check that `region`, under `key`, is handed out now.
     const AtlasRegion& HandOut(AtlasKey key, const AtlasRegion& region);
     /// Notes for the check that `page` is destroyed or to be written over.
@@ -216,6 +223,7 @@ private:
     static constexpr bool kDebugBuild = true;
 #endif
     bool checksRule_ = kDebugBuild;
+    bool letsPagesGo_ = false;
     /// While it checks: the generation in which each key, and a region on each page, was last handed out.
     std::unordered_map<AtlasKey, int, Hash> keysHandedOut_;
     std::unordered_map<SDL_Texture*, int> pagesHandedOut_;

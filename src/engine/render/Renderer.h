@@ -42,6 +42,9 @@ public:
         atlas_.CheckRule(check);
     }
 
+    /// See `Atlas::LetPagesGoEachFrame`.
+    void LetAtlasPagesGoEachFrame(bool let) { atlas_.LetPagesGoEachFrame(let); }
+
     const Batcher& GetBatcher() const { return batcher_; }
     int DrawCallsOfLastFrame() const { return drawCalls_; }
     /// See `Atlas::PagesHeld`.

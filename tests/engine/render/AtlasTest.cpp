@@ -1,6 +1,8 @@
 #include "engine/render/Atlas.h"
 
 #include <optional>
+#include <ostream>
+#include <vector>
 
 #include "engine/host/LeakExemption.h"
 #include "engine/host/Window.h"
@@ -123,6 +125,47 @@ TEST_P(AtlasTest, APictureDrawnFromItsOldPageStaysThereForTheFrameThoughALaterOn
     atlas_->Add({nullptr, 1}, Bitmap(16, 16));
     // Drawn again, as the frame is once what it lacked is in, the picture is still where the frame drew it from.
     EXPECT_EQ(atlas_->Find(moving), old);
+}
+
+/// Where the atlas laid a picture.
+struct Laid {
+    SDL_Texture* page;
+    Vec2 lowerLeft;
+
+    friend bool operator==(const Laid&, const Laid&) = default;
+    friend void PrintTo(const Laid& laid, std::ostream* out) {
+        *out << laid.page << " at " << laid.lowerLeft.x << ", " << laid.lowerLeft.y;
+    }
+};
+
+// What the drawn scenario of an atlas laid out afresh rests on: each frame's pictures come back, in a new generation,
+// to the very places of the frame before on the very pages, over several of them (as long as the atlas holds no more
+// pages than it keeps for reuse); so one that takes another's turn
+// and is of its size lies exactly where that one did.
+TEST_P(AtlasTest, LaidAnewEachFrameAPictureThatTakesAnothersTurnTakesItsPlace) {
+    atlas_->LetPagesGoEachFrame(true);
+    const Bitmap small(48, 32);
+    const auto lay = [&](uint64_t last) {
+        const int generation = atlas_->Generation();
+        std::vector<Laid> laid;
+        for (const int picture : {0, 1}) {
+            for (int part = 0; part < bitmapsPerPage_; ++part) {
+                const AtlasKey key{this, static_cast<uint64_t>(picture * bitmapsPerPage_ + part)};
+                EXPECT_EQ(atlas_->Find(key), nullptr) << "a picture of the frame before was kept";
+                const AtlasRegion& region = atlas_->Add(key, largest_);
+                laid.push_back({region.texture, region.lowerLeft});
+            }
+        }
+        const AtlasRegion& region = atlas_->Add({nullptr, last}, small);
+        laid.push_back({region.texture, region.lowerLeft});
+        atlas_->ReservePage();
+        atlas_->Trim();
+        EXPECT_NE(atlas_->Generation(), generation);
+        return laid;
+    };
+    const std::vector<Laid> first = lay(1);
+    EXPECT_EQ(lay(2), first);
+    EXPECT_EQ(lay(1), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, AtlasTest, testing::Bool(), [](const auto& device) {
