@@ -215,7 +215,18 @@ const AtlasRegion* PicturesAhead::Take(Atlas& atlas, AtlasKey key, bool wait) {
             queued_.erase(queued);
             return nullptr;
         }
-        changed_.wait(locked, [&] { return !underWay_ || !(underWay_->key == key); });
+        // One forgotten since it was started is of another size, and is left to be dropped once done.
+        if (underWay_ && underWay_->request.key == key && underWay_->round == round_ &&
+            underWay_->started < underWay_->bands) {
+            std::string error;
+            const AtlasBitmap bitmap = FinishUnderWay(locked, error);
+            const PictureRequest request = underWay_->request;
+            underWay_.reset();
+            locked.unlock();
+            changed_.notify_all();
+            return &AddRasterised(atlas, request, bitmap, error);
+        }
+        changed_.wait(locked, [&] { return !underWay_ || !(underWay_->request.key == key); });
     }
     const auto found = std::ranges::find(ready_, key, [](const Ready& ready) { return ready.request.key; });
     if (found == ready_.end()) return nullptr;
@@ -223,6 +234,20 @@ const AtlasRegion* PicturesAhead::Take(Atlas& atlas, AtlasKey key, bool wait) {
     ready_.erase(found);
     locked.unlock();
     return &AddTo(atlas, picture);
+}
+
+AtlasBitmap PicturesAhead::FinishUnderWay(std::unique_lock<std::mutex>& locked, std::string& error) {
+    UnderWay& picture = *underWay_;
+    picture.takenOver = true;
+    std::vector<int> left;
+    while (const std::optional<int> band = picture.StartBand()) left.push_back(*band);
+    locked.unlock();
+    Parallel::For(static_cast<int>(left.size()), [&](int index) { picture.RasteriseBand(left[index]); });
+    locked.lock();
+    picture.done += static_cast<int>(left.size());
+    changed_.wait(locked, [&] { return picture.done == picture.bands; });
+    error = picture.Error();
+    return AtlasBitmap(picture.pixels);
 }
 
 void PicturesAhead::Forget() {
@@ -239,24 +264,55 @@ size_t PicturesAhead::Count() const {
 
 void PicturesAhead::Work(const std::stop_token& stop) {
     std::unique_lock locked(lock_);
-    while (changed_.wait(locked, stop, [&] { return !queued_.empty(); })) {
-        const PictureRequest request = underWay_.emplace(queued_.front());
+    while (changed_.wait(locked, stop, [&] { return !queued_.empty() && !underWay_; })) {
+        UnderWay& picture = underWay_.emplace(queued_.front(), round_);
         queued_.pop_front();
-        const int round = round_;
+        while (const std::optional<int> band = stop.stop_requested() ? std::nullopt : picture.StartBand()) {
+            locked.unlock();
+            picture.RasteriseBand(*band);
+            locked.lock();
+            ++picture.done;
+            changed_.notify_all();
+        }
+        // A frame that took it over finishes it, and lets the next be started.
+        if (picture.takenOver || stop.stop_requested()) continue;
+        // Every band is done, and a frame takes over only a picture with bands not yet started.
         locked.unlock();
-        std::string error;
-        AtlasBitmap bitmap(RasteriseRows(request, 0, request.height, error));
+        AtlasBitmap bitmap(picture.pixels);
         locked.lock();
-        if (round == round_) ready_.push_back({request, std::move(bitmap), std::move(error)});
+        if (picture.round == round_) ready_.push_back({picture.request, std::move(bitmap), picture.Error()});
         underWay_.reset();
         changed_.notify_all();
     }
 }
 
 bool PicturesAhead::Knows(AtlasKey key) const {
-    return (underWay_ && underWay_->key == key) ||
+    return (underWay_ && underWay_->request.key == key) ||
            std::ranges::find(queued_, key, &PictureRequest::key) != queued_.end() ||
            std::ranges::find(ready_, key, [](const Ready& ready) { return ready.request.key; }) != ready_.end();
+}
+
+PicturesAhead::UnderWay::UnderWay(const PictureRequest& request, int round)
+    : request(request),
+      round(round),
+      pixels(request.width, request.height),
+      bands(request.source->BandsFor(request.width, request.height)),
+      errors(bands) {}
+
+std::optional<int> PicturesAhead::UnderWay::StartBand() {
+    return started < bands ? std::optional(started++) : std::nullopt;
+}
+
+void PicturesAhead::UnderWay::RasteriseBand(int band) {
+    const int top = request.height * band / bands;
+    const int rows = request.height * (band + 1) / bands - top;
+    const Bitmap rasterised = RasteriseRows(request, top, rows, errors[band]);
+    std::memcpy(&pixels.At(0, top), rasterised.pixels.data(), rasterised.pixels.size() * sizeof(Pixel));
+}
+
+std::string PicturesAhead::UnderWay::Error() const {
+    const auto failed = std::ranges::find_if(errors, [](const std::string& error) { return !error.empty(); });
+    return failed == errors.end() ? "" : *failed;
 }
 
 const AtlasRegion& PicturesAhead::AddTo(Atlas& atlas, const Ready& ready) {
