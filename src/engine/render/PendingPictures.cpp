@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -78,9 +79,18 @@ struct Rasterised {
     std::vector<std::string> glyphErrors;
 };
 
-/// Rasterises the pictures in bands and the glyphs a few at a time, all on several threads at once. The glyphs come
-/// after the bands, which are the longer tasks.
-Rasterised RasteriseTogether(const std::vector<PictureRequest>& pictures, const std::vector<GlyphRequest>& glyphs) {
+/// Whether the atlas makes a page for them, which the calling thread can then have made while the others rasterise.
+bool MakesPageFor(Atlas& atlas, const std::vector<PictureRequest>& pictures, const std::vector<GlyphRequest>& glyphs) {
+    // The smallest glyph needs a page only where nothing has room.
+    return (!glyphs.empty() && atlas.MakesPageFor(1, 1)) || std::ranges::any_of(pictures, [&](const auto& picture) {
+               return atlas.MakesPageFor(picture.width, picture.height);
+           });
+}
+
+/// Rasterises the pictures in bands and the glyphs a few at a time, all on several threads at once, while the calling
+/// thread makes the page that they need, if any. The glyphs come after the bands, which are the longer tasks.
+Rasterised RasteriseTogether(Atlas& atlas, const std::vector<PictureRequest>& pictures,
+                             const std::vector<GlyphRequest>& glyphs) {
     const std::vector<Band> bands = BandsOf(pictures);
     Rasterised done{{},
                     std::vector<std::string>(pictures.size()),
@@ -89,18 +99,24 @@ Rasterised RasteriseTogether(const std::vector<PictureRequest>& pictures, const 
     for (const PictureRequest& request : pictures) done.pictures.emplace_back(request.width, request.height);
     std::vector<std::string> bandErrors(bands.size());
     const size_t glyphTasks = (glyphs.size() + kGlyphsPerTask - 1) / kGlyphsPerTask;
-    Parallel::For(static_cast<int>(bands.size() + glyphTasks), [&](int index) {
-        if (static_cast<size_t>(index) >= bands.size()) {
-            const size_t first = (index - bands.size()) * kGlyphsPerTask;
-            for (size_t glyph = first; glyph < std::min(first + kGlyphsPerTask, glyphs.size()); ++glyph)
-                done.glyphs[glyph].emplace(RasteriseGlyph(glyphs[glyph], done.glyphErrors[glyph]));
-            return;
-        }
-        const Band& band = bands[index];
-        const Bitmap rows = RasteriseRows(pictures[band.picture], band.top, band.rows, bandErrors[index]);
-        std::memcpy(&done.pictures[band.picture].At(0, band.top), rows.pixels.data(),
-                    rows.pixels.size() * sizeof(Pixel));
-    });
+    // Making a page takes a driver about as long as rasterising a screen: the two go on side by side.
+    std::function<void()> makePage;
+    if (MakesPageFor(atlas, pictures, glyphs)) makePage = [&atlas] { atlas.MakePageForFrame(); };
+    Parallel::For(
+        static_cast<int>(bands.size() + glyphTasks),
+        [&](int index) {
+            if (static_cast<size_t>(index) >= bands.size()) {
+                const size_t first = (index - bands.size()) * kGlyphsPerTask;
+                for (size_t glyph = first; glyph < std::min(first + kGlyphsPerTask, glyphs.size()); ++glyph)
+                    done.glyphs[glyph].emplace(RasteriseGlyph(glyphs[glyph], done.glyphErrors[glyph]));
+                return;
+            }
+            const Band& band = bands[index];
+            const Bitmap rows = RasteriseRows(pictures[band.picture], band.top, band.rows, bandErrors[index]);
+            std::memcpy(&done.pictures[band.picture].At(0, band.top), rows.pixels.data(),
+                        rows.pixels.size() * sizeof(Pixel));
+        },
+        makePage);
     for (size_t index = 0; index < bands.size(); ++index) {
         if (!bandErrors[index].empty()) done.pictureErrors[bands[index].picture] = bandErrors[index];
     }
@@ -150,7 +166,7 @@ bool PendingPictures::Add(const GlyphRequest& request) {
 }
 
 void PendingPictures::AddTo(Atlas& atlas) {
-    Rasterised rasterised = RasteriseTogether(requests_, glyphs_);
+    Rasterised rasterised = RasteriseTogether(atlas, requests_, glyphs_);
     const std::vector<std::optional<AtlasBitmap>> pictures = MadeReady(rasterised.pictures);
     std::ranges::for_each(rasterised.glyphErrors, LogIfFailed);
     // Glyphs first, as when text rasterised them while it was drawn: a page that the pictures would fill then takes
@@ -219,11 +235,15 @@ const AtlasRegion* PicturesAhead::Take(Atlas& atlas, AtlasKey key, bool wait) {
         if (underWay_ && underWay_->request.key == key && underWay_->round == round_ &&
             underWay_->started < underWay_->bands) {
             std::string error;
+            const int bands = underWay_->bands;
+            const int bandsLeft = bands - underWay_->started;
             const AtlasBitmap bitmap = FinishUnderWay(locked, error);
             const PictureRequest request = underWay_->request;
             underWay_.reset();
             locked.unlock();
             changed_.notify_all();
+            // The bands left are rasterised within the frame.
+            atlas.CountRasterised(static_cast<int>(int64_t{request.width} * request.height * bandsLeft / bands));
             return &AddRasterised(atlas, request, bitmap, error);
         }
         changed_.wait(locked, [&] { return !underWay_ || !(underWay_->request.key == key); });
