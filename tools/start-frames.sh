@@ -5,7 +5,9 @@
 #   battle has been running for five seconds, and how many frames passed from the top bar to the main screen;
 # - with --battle, the same for the frames of the battle after that, their draw calls (most, median, and the share of
 #   frames over 20) and the game's resident memory at its peak.
-# Usage: start-frames.sh [--size WxH] [--veteran] [--battle SECONDS] [--log FILE] PATH/TO/gorvane
+# - with --title, instead, only the frames of the title page's first second on a fresh start, wall time and then the
+#   main thread's, in their order, which is where a start that got slower shows first.
+# Usage: start-frames.sh [--size WxH] [--veteran | --title] [--battle SECONDS] [--log FILE] PATH/TO/gorvane
 # --veteran plays a level-200 account in chapter 6 with four link heroes, which meets its opening popups on the first
 # start of the day, as a player does; otherwise the account is new and made by clicks at 540x960. --log keeps the
 # game's log in FILE.
@@ -13,12 +15,14 @@ set -euo pipefail
 arguments=("$@")
 size=540x960
 veteran=
+title=
 battle_seconds=0
 kept_log=
 while [[ ${1:-} == --* ]]; do
     case $1 in
     --size) size=${2:?Name the size, such as 720x1280} && shift 2 ;;
     --veteran) veteran=1 && shift ;;
+    --title) title=1 && shift ;;
     --battle) battle_seconds=${2:?Name the seconds of battle} && shift 2 ;;
     --log) kept_log=${2:?Name the file} && shift 2 ;;
     *) echo "start-frames: unknown option $1" >&2 && exit 2 ;;
@@ -73,6 +77,42 @@ frames() {
 most() {
     cut -d' ' -f"$1" | sort -n | tail -1
 }
+
+# The main loop runs a frame at most every 60th of a second, so a frame lasts at least that long.
+readonly shortest_frame_ms=17
+
+# lasting reads frames and prints how long they lasted together, in milliseconds.
+lasting() {
+    awk -v shortest=$shortest_frame_ms '{ t += ($1 > shortest ? $1 : shortest) } END { print t + 0 }'
+}
+
+# first_second reads frames and prints those that began within the first second.
+first_second() {
+    awk -v shortest=$shortest_frame_ms '{ if (t < 1000) print; t += ($1 > shortest ? $1 : shortest) }'
+}
+
+# Starts the game on a fresh data folder, lets its title page run for two seconds and prints the first second's frames.
+title_frames() {
+    start_game "$game" GORVANE_LOG_FRAMES_OVER=0
+    until (($(frames 1 | lasting) >= 2000)); do
+        kill -0 "$pid" 2>/dev/null || fail "the game ended on its title page"
+        sleep 0.2
+    done
+    stop_game || fail "the game did not quit cleanly"
+    ! grep -q '^\[error\]' "$log" || fail "the game logged an error"
+    local first
+    first=$(frames 1 | first_second)
+    echo "start-frames: the title page's first second took $(wc -l <<<"$first") frames"
+    echo "start-frames: wall $(cut -d' ' -f1 <<<"$first" | paste -sd' ')"
+    echo "start-frames: main thread $(cut -d' ' -f2 <<<"$first" | paste -sd' ')"
+}
+
+if [[ -n $title ]]; then
+    [[ -z $veteran ]] || { echo "start-frames: --title starts afresh, not as a veteran" >&2 && exit 2; }
+    title_frames
+    [[ -z $kept_log ]] || cp "$log" "$kept_log"
+    exit 0
+fi
 
 if [[ -n $veteran ]]; then
     make_veteran

@@ -1,8 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/intro/PageIntro.h"
 #include "battle/controller/InGameController.h"
 #include "engine/host/Application.h"
+#include "engine/host/LeakExemption.h"
+#include "engine/host/Window.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Layouts.h"
 #include "framework/GameRoot.h"
 #include "framework/screens/UISystem.h"
@@ -101,6 +108,38 @@ TEST_F(IntroTest, ABottomPageOpenedWhileThePagesAreStillBeingSetUpIsWhole) {
     EXPECT_NE(Root().Find("PageEquipment/Equipment111"), nullptr);
     Step();
     EXPECT_TRUE(IsVisible("PageEquipment/Equipment111"));
+}
+
+// The logo zooms in from large as it fades in, larger than anything else on the title page. Left out of the frames
+// while it waited, it was rasterised in the frame that first showed it, which it held up by a tenth of a second at
+// 1080x1920. It waits drawn wholly transparent, so that its pictures are rasterised ahead meanwhile, and that frame
+// finds them.
+TEST_F(IntroTest, TheLogoFadesInWithPicturesRasterisedWhileItWaited) {
+    constexpr int kMostFrames = 500;
+    const LeakExemption graphicsDriver;
+    Launch();
+    Renderer& renderer = GetWindow().GetRenderer();
+    const auto drawnFrame = [&](double seconds) {
+        Step(seconds);
+        renderer.DrawFrame();
+    };
+    const auto logoAlpha = [&] {
+        const std::vector<Node*> title = NodeQuery::FindVisible("PageIntro");
+        const Node* logo = title.empty() ? nullptr : title.front()->Find("SkeletonBg/Logo");
+        const CanvasGroup* group = logo ? logo->GetComponent<CanvasGroup>() : nullptr;
+        return group ? std::optional(group->Alpha()) : std::nullopt;
+    };
+    for (int frame = 0; !logoAlpha() && frame < kMostFrames; ++frame) drawnFrame(kFrameSeconds);
+    ASSERT_TRUE(logoAlpha()) << "the title page's logo never began its opening";
+    const float waiting = *logoAlpha();
+    // The game's clock stands still while the thread ahead finishes what it was asked for.
+    for (int frame = 0; renderer.PicturesAheadOfNeed() > 0 && frame < kMostFrames; ++frame) {
+        drawnFrame(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    while (*logoAlpha() <= waiting) drawnFrame(kFrameSeconds);
+    EXPECT_LE(renderer.PixelsRasterisedInLastFrame(), Atlas::kRasterisedPixelsPerFrame)
+        << "the frame that first showed the logo rasterised it";
 }
 
 TEST_F(IntroTest, WithTheServerDownAtTheStartATapTriesAgain) {

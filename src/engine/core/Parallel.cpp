@@ -23,6 +23,10 @@ int HelpersFor(int count) {
 }  // namespace
 
 void Parallel::For(int count, const std::function<void(int)>& task) {
+    For(count, task, {});
+}
+
+void Parallel::For(int count, const std::function<void(int)>& task, const std::function<void()>& first) {
     std::atomic<int> next = 0;
     std::mutex lock;
     std::exception_ptr failure;
@@ -44,8 +48,11 @@ void Parallel::For(int count, const std::function<void(int)>& task) {
     };
 
     std::vector<std::jthread> helpers;
-    for (int helper = 0; helper < HelpersFor(count); ++helper) helpers.emplace_back(work);
-    const double ownShare = work();
+    // The calling thread's own work counts as a task, so that the tasks start beside it.
+    for (int helper = 0; helper < HelpersFor(count + (first ? 1 : 0)); ++helper) helpers.emplace_back(work);
+    const double start = ThreadProcessorMilliseconds();
+    if (first) first();
+    const double ownShare = ThreadProcessorMilliseconds() - start + work();
     helpers.clear();
     waited += busiest - ownShare;
     if (failure) std::rethrow_exception(failure);

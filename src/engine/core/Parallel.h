@@ -9,6 +9,9 @@ namespace Parallel {
 /// must not touch the scene or anything else that the calling thread owns; they may log. An exception that a task
 /// throws is thrown again here, once the others are done.
 void For(int count, const std::function<void(int)>& task);
+/// The same, with `first` done on the calling thread while the others start on the tasks, as for work that only that
+/// thread may do.
+void For(int count, const std::function<void(int)>& task, const std::function<void()>& first);
 
 /// The milliseconds that callers of `For` would have waited for other threads to finish, ever, were each thread to
 /// have a core of its own: in each call, by how much the processor time of the busiest thread exceeded the caller's.

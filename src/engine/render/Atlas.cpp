@@ -414,15 +414,22 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     return shelves_.back();
 }
 
+bool Atlas::MakesPageFor(int width, int height) {
+    // Adding takes room and makes none, but for a page that it makes, which is what this tells of.
+    return !HasRoomFor(width + kPadding, height + kPadding);
+}
+
+void Atlas::MakePageForFrame() {
+    ++pagesMadeInFrames_;
+    Log::Info("Making an atlas page of {} pixels for the frame", pageSide_);
+    reserved_.push_back(CreateTexture());
+}
+
 Atlas::Page& Atlas::PageFor(int height) {
     for (Page& page : pages_) {
         if (page.used + height <= pageSide_) return page;
     }
-    if (reserved_.empty()) {
-        ++pagesMadeInFrames_;
-        Log::Info("Making an atlas page of {} pixels for the frame", pageSide_);
-        reserved_.push_back(CreateTexture());
-    }
+    if (reserved_.empty()) MakePageForFrame();
     pages_.push_back({reserved_.back(), 0});
     reserved_.pop_back();
     return pages_.back();

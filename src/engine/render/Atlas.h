@@ -90,6 +90,11 @@ public:
     /// Whether a bitmap of that size can be added without making a page within the frame. When it cannot, a move
     /// waits for a page to be made ahead.
     bool HasRoomWithoutMaking(int width, int height);
+    /// Whether adding a bitmap of that size makes a page within the frame, whatever the frame adds before it.
+    bool MakesPageFor(int width, int height);
+    /// Makes now the page that the frame would make for itself on its next `Add`, so that a caller can have the driver
+    /// make it while other threads rasterise what goes on it.
+    void MakePageForFrame();
     const AtlasRegion& Add(AtlasKey key, const Bitmap& bitmap, Vec2 lowerLeft = {});
     const AtlasRegion& Add(AtlasKey key, const AtlasBitmap& bitmap);
     /// The frame being drawn rasterises that many pixels for the atlas. Pictures move only in frames that rasterise

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -78,9 +79,18 @@ struct Rasterised {
     std::vector<std::string> glyphErrors;
 };
 
-/// Rasterises the pictures in bands and the glyphs a few at a time, all on several threads at once. The glyphs come
-/// after the bands, which are the longer tasks.
-Rasterised RasteriseTogether(const std::vector<PictureRequest>& pictures, const std::vector<GlyphRequest>& glyphs) {
+/// Whether the atlas makes a page for them, which the calling thread can then have made while the others rasterise.
+bool MakesPageFor(Atlas& atlas, const std::vector<PictureRequest>& pictures, const std::vector<GlyphRequest>& glyphs) {
+    // The smallest glyph needs a page only where nothing has room.
+    return (!glyphs.empty() && atlas.MakesPageFor(1, 1)) || std::ranges::any_of(pictures, [&](const auto& picture) {
+               return atlas.MakesPageFor(picture.width, picture.height);
+           });
+}
+
+/// Rasterises the pictures in bands and the glyphs a few at a time, all on several threads at once, while the calling
+/// thread makes the page that they need, if any. The glyphs come after the bands, which are the longer tasks.
+Rasterised RasteriseTogether(Atlas& atlas, const std::vector<PictureRequest>& pictures,
+                             const std::vector<GlyphRequest>& glyphs) {
     const std::vector<Band> bands = BandsOf(pictures);
     Rasterised done{{},
                     std::vector<std::string>(pictures.size()),
@@ -89,18 +99,24 @@ Rasterised RasteriseTogether(const std::vector<PictureRequest>& pictures, const 
     for (const PictureRequest& request : pictures) done.pictures.emplace_back(request.width, request.height);
     std::vector<std::string> bandErrors(bands.size());
     const size_t glyphTasks = (glyphs.size() + kGlyphsPerTask - 1) / kGlyphsPerTask;
-    Parallel::For(static_cast<int>(bands.size() + glyphTasks), [&](int index) {
-        if (static_cast<size_t>(index) >= bands.size()) {
-            const size_t first = (index - bands.size()) * kGlyphsPerTask;
-            for (size_t glyph = first; glyph < std::min(first + kGlyphsPerTask, glyphs.size()); ++glyph)
-                done.glyphs[glyph].emplace(RasteriseGlyph(glyphs[glyph], done.glyphErrors[glyph]));
-            return;
-        }
-        const Band& band = bands[index];
-        const Bitmap rows = RasteriseRows(pictures[band.picture], band.top, band.rows, bandErrors[index]);
-        std::memcpy(&done.pictures[band.picture].At(0, band.top), rows.pixels.data(),
-                    rows.pixels.size() * sizeof(Pixel));
-    });
+    // Making a page takes a driver about as long as rasterising a screen: the two go on side by side.
+    std::function<void()> makePage;
+    if (MakesPageFor(atlas, pictures, glyphs)) makePage = [&atlas] { atlas.MakePageForFrame(); };
+    Parallel::For(
+        static_cast<int>(bands.size() + glyphTasks),
+        [&](int index) {
+            if (static_cast<size_t>(index) >= bands.size()) {
+                const size_t first = (index - bands.size()) * kGlyphsPerTask;
+                for (size_t glyph = first; glyph < std::min(first + kGlyphsPerTask, glyphs.size()); ++glyph)
+                    done.glyphs[glyph].emplace(RasteriseGlyph(glyphs[glyph], done.glyphErrors[glyph]));
+                return;
+            }
+            const Band& band = bands[index];
+            const Bitmap rows = RasteriseRows(pictures[band.picture], band.top, band.rows, bandErrors[index]);
+            std::memcpy(&done.pictures[band.picture].At(0, band.top), rows.pixels.data(),
+                        rows.pixels.size() * sizeof(Pixel));
+        },
+        makePage);
     for (size_t index = 0; index < bands.size(); ++index) {
         if (!bandErrors[index].empty()) done.pictureErrors[bands[index].picture] = bandErrors[index];
     }
@@ -150,7 +166,7 @@ bool PendingPictures::Add(const GlyphRequest& request) {
 }
 
 void PendingPictures::AddTo(Atlas& atlas) {
-    Rasterised rasterised = RasteriseTogether(requests_, glyphs_);
+    Rasterised rasterised = RasteriseTogether(atlas, requests_, glyphs_);
     const std::vector<std::optional<AtlasBitmap>> pictures = MadeReady(rasterised.pictures);
     std::ranges::for_each(rasterised.glyphErrors, LogIfFailed);
     // Glyphs first, as when text rasterised them while it was drawn: a page that the pictures would fill then takes
@@ -215,7 +231,22 @@ const AtlasRegion* PicturesAhead::Take(Atlas& atlas, AtlasKey key, bool wait) {
             queued_.erase(queued);
             return nullptr;
         }
-        changed_.wait(locked, [&] { return !underWay_ || !(underWay_->key == key); });
+        // One forgotten since it was started is of another size, and is left to be dropped once done.
+        if (underWay_ && underWay_->request.key == key && underWay_->round == round_ &&
+            underWay_->started < underWay_->bands) {
+            std::string error;
+            const int bands = underWay_->bands;
+            const int bandsLeft = bands - underWay_->started;
+            const AtlasBitmap bitmap = FinishUnderWay(locked, error);
+            const PictureRequest request = underWay_->request;
+            underWay_.reset();
+            locked.unlock();
+            changed_.notify_all();
+            // The bands left are rasterised within the frame.
+            atlas.CountRasterised(static_cast<int>(int64_t{request.width} * request.height * bandsLeft / bands));
+            return &AddRasterised(atlas, request, bitmap, error);
+        }
+        changed_.wait(locked, [&] { return !underWay_ || !(underWay_->request.key == key); });
     }
     const auto found = std::ranges::find(ready_, key, [](const Ready& ready) { return ready.request.key; });
     if (found == ready_.end()) return nullptr;
@@ -223,6 +254,20 @@ const AtlasRegion* PicturesAhead::Take(Atlas& atlas, AtlasKey key, bool wait) {
     ready_.erase(found);
     locked.unlock();
     return &AddTo(atlas, picture);
+}
+
+AtlasBitmap PicturesAhead::FinishUnderWay(std::unique_lock<std::mutex>& locked, std::string& error) {
+    UnderWay& picture = *underWay_;
+    picture.takenOver = true;
+    std::vector<int> left;
+    while (const std::optional<int> band = picture.StartBand()) left.push_back(*band);
+    locked.unlock();
+    Parallel::For(static_cast<int>(left.size()), [&](int index) { picture.RasteriseBand(left[index]); });
+    locked.lock();
+    picture.done += static_cast<int>(left.size());
+    changed_.wait(locked, [&] { return picture.done == picture.bands; });
+    error = picture.Error();
+    return AtlasBitmap(picture.pixels);
 }
 
 void PicturesAhead::Forget() {
@@ -239,24 +284,55 @@ size_t PicturesAhead::Count() const {
 
 void PicturesAhead::Work(const std::stop_token& stop) {
     std::unique_lock locked(lock_);
-    while (changed_.wait(locked, stop, [&] { return !queued_.empty(); })) {
-        const PictureRequest request = underWay_.emplace(queued_.front());
+    while (changed_.wait(locked, stop, [&] { return !queued_.empty() && !underWay_; })) {
+        UnderWay& picture = underWay_.emplace(queued_.front(), round_);
         queued_.pop_front();
-        const int round = round_;
+        while (const std::optional<int> band = stop.stop_requested() ? std::nullopt : picture.StartBand()) {
+            locked.unlock();
+            picture.RasteriseBand(*band);
+            locked.lock();
+            ++picture.done;
+            changed_.notify_all();
+        }
+        // A frame that took it over finishes it, and lets the next be started.
+        if (picture.takenOver || stop.stop_requested()) continue;
+        // Every band is done, and a frame takes over only a picture with bands not yet started.
         locked.unlock();
-        std::string error;
-        AtlasBitmap bitmap(RasteriseRows(request, 0, request.height, error));
+        AtlasBitmap bitmap(picture.pixels);
         locked.lock();
-        if (round == round_) ready_.push_back({request, std::move(bitmap), std::move(error)});
+        if (picture.round == round_) ready_.push_back({picture.request, std::move(bitmap), picture.Error()});
         underWay_.reset();
         changed_.notify_all();
     }
 }
 
 bool PicturesAhead::Knows(AtlasKey key) const {
-    return (underWay_ && underWay_->key == key) ||
+    return (underWay_ && underWay_->request.key == key) ||
            std::ranges::find(queued_, key, &PictureRequest::key) != queued_.end() ||
            std::ranges::find(ready_, key, [](const Ready& ready) { return ready.request.key; }) != ready_.end();
+}
+
+PicturesAhead::UnderWay::UnderWay(const PictureRequest& request, int round)
+    : request(request),
+      round(round),
+      pixels(request.width, request.height),
+      bands(request.source->BandsFor(request.width, request.height)),
+      errors(bands) {}
+
+std::optional<int> PicturesAhead::UnderWay::StartBand() {
+    return started < bands ? std::optional(started++) : std::nullopt;
+}
+
+void PicturesAhead::UnderWay::RasteriseBand(int band) {
+    const int top = request.height * band / bands;
+    const int rows = request.height * (band + 1) / bands - top;
+    const Bitmap rasterised = RasteriseRows(request, top, rows, errors[band]);
+    std::memcpy(&pixels.At(0, top), rasterised.pixels.data(), rasterised.pixels.size() * sizeof(Pixel));
+}
+
+std::string PicturesAhead::UnderWay::Error() const {
+    const auto failed = std::ranges::find_if(errors, [](const std::string& error) { return !error.empty(); });
+    return failed == errors.end() ? "" : *failed;
 }
 
 const AtlasRegion& PicturesAhead::AddTo(Atlas& atlas, const Ready& ready) {

@@ -63,8 +63,9 @@ private:
 
 /// Pictures that frames ask for before they show them, rasterised one after another on a thread of their own over the
 /// frames that follow, so that no frame waits for them: pictures drawn wholly transparent, which are about to be seen,
-/// and large ones that a move of the atlas takes to a fresh page. A frame that comes to show one before it is ready
-/// takes it back when it has not been started, and otherwise waits for it.
+/// and large ones that a move of the atlas takes to a fresh page. That thread rasterises a picture in the bands that a
+/// frame would. A frame that comes to show one before it is ready takes it back when it has not been started, and
+/// otherwise rasterises the bands not yet started itself, on several threads, and waits only for those under way.
 class PicturesAhead {
 public:
     PicturesAhead() = default;
@@ -78,8 +79,8 @@ public:
     /// frames, after the atlas's trim, so that a picture that moves gets its fresh region in a generation of its own.
     void AddReady(Atlas& atlas);
     /// For a frame that must show it now: none when it was not asked for or had not been started, which is then the
-    /// caller's to rasterise; otherwise it waits until it is ready and adds it to the atlas. Without `wait`, only one
-    /// that is ready is added, and one that is not is left as it is.
+    /// caller's to rasterise; otherwise it finishes it with the thread ahead and adds it to the atlas. Without `wait`,
+    /// only one that is ready is added, and one that is not is left as it is.
     const AtlasRegion* Take(Atlas& atlas, AtlasKey key, bool wait = true);
     /// Drops every picture asked for, as when the atlas is cleared for another density; one under way is dropped when
     /// it is done.
@@ -93,15 +94,38 @@ private:
         AtlasBitmap bitmap;
         std::string error;
     };
+    /// The picture being rasterised. Its bands are started one at a time, under the lock, and each is written into
+    /// `pixels` by whoever started it, without the lock: no two write the same rows.
+    struct UnderWay {
+        UnderWay(const PictureRequest& request, int round);
+        /// None once every band has been started.
+        std::optional<int> StartBand();
+        void RasteriseBand(int band);
+        /// The first error of any band.
+        std::string Error() const;
+
+        PictureRequest request;
+        int round;
+        Bitmap pixels;
+        int bands;
+        int started = 0;
+        int done = 0;
+        /// Whether a frame that must show it has started the bands left, and finishes it.
+        bool takenOver = false;
+        std::vector<std::string> errors;
+    };
 
     void Work(const std::stop_token& stop);
+    /// Rasterises the bands of the picture under way that are not yet started, then waits for the rest; the lock is
+    /// held on the call and on the return.
+    AtlasBitmap FinishUnderWay(std::unique_lock<std::mutex>& locked, std::string& error);
     bool Knows(AtlasKey key) const;
     static const AtlasRegion& AddTo(Atlas& atlas, const Ready& ready);
 
     mutable std::mutex lock_;
     std::condition_variable_any changed_;
     std::deque<PictureRequest> queued_;
-    std::optional<PictureRequest> underWay_;
+    std::optional<UnderWay> underWay_;
     std::vector<Ready> ready_;
     /// Grows with each `Forget`, so that the picture under way then is dropped when it is done.
     int round_ = 0;

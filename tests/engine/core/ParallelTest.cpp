@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -51,4 +54,28 @@ TEST(Parallel, CountsAsWaitedTheWorkOfTheBusiestThreadBeyondTheCallersOwn) {
         Parallel::ThreadProcessorMilliseconds() - before + Parallel::WaitedMilliseconds() - waitedBefore;
     EXPECT_GT(counted, 45);
     EXPECT_LT(counted, 90);
+}
+
+TEST(Parallel, TheCallersOwnWorkGoesOnBesideTheTasks) {
+    // A single task, which alone would be the calling thread's, runs on another while the caller's own work waits for
+    // it; the wait is bounded, so that a fault fails rather than hangs.
+    const auto caller = std::this_thread::get_id();
+    std::mutex lock;
+    std::condition_variable ran;
+    std::optional<std::thread::id> taskThread;
+    bool overlapped = false;
+    Parallel::For(
+        1,
+        [&](int) {
+            const std::scoped_lock locked(lock);
+            taskThread = std::this_thread::get_id();
+            ran.notify_all();
+        },
+        [&] {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            std::unique_lock locked(lock);
+            overlapped = ran.wait_for(locked, std::chrono::seconds(30), [&] { return taskThread.has_value(); });
+        });
+    EXPECT_TRUE(overlapped) << "the task waited for the caller's own work";
+    EXPECT_NE(taskThread, caller);
 }

@@ -108,6 +108,18 @@ TEST_P(AtlasTest, PagesHeldBeyondTheNextAreMadeOnlyInQuietFrames) {
     EXPECT_EQ(quietFramesUntilAnotherPage({}), GetParam() ? kQuiet : 1);
 }
 
+// A frame that is to make a page for its pictures has it made first, while other threads rasterise them: they go on
+// that page, and the frame makes no other.
+TEST_P(AtlasTest, APageMadeForTheFrameBeforeItsPicturesAreAddedIsTheOneTheyFill) {
+    ASSERT_TRUE(atlas_->MakesPageFor(16, 16)) << "the first pictures need a page";
+    atlas_->MakePageForFrame();
+    EXPECT_FALSE(atlas_->MakesPageFor(Atlas::kMaxSide, Atlas::kMaxSide));
+    for (int part = 0; part < bitmapsPerPage_; ++part) atlas_->Add({this, static_cast<uint64_t>(part)}, largest_);
+    EXPECT_EQ(atlas_->PagesHeld(), 1u);
+    EXPECT_EQ(atlas_->PagesMadeInFrames(), 1);
+    EXPECT_TRUE(atlas_->MakesPageFor(16, 16)) << "the page is full";
+}
+
 TEST_P(AtlasTest, APictureDrawnFromItsOldPageStaysThereForTheFrameThoughALaterOneMakesRoom) {
     if (!GetParam()) GTEST_SKIP() << "A page of the usual side that holds a small picture has no room for a large one";
     // The pictures in use lie on three pages, so that a move onto the one page made ahead begins.
