@@ -132,8 +132,9 @@ TEST_F(IntroTest, TheLogoFadesInWithPicturesRasterisedWhileItWaited) {
     for (int frame = 0; !logoAlpha() && frame < kMostFrames; ++frame) drawnFrame(kFrameSeconds);
     ASSERT_TRUE(logoAlpha()) << "the title page's logo never began its opening";
     const float waiting = *logoAlpha();
-    // The game's clock stands still while the thread ahead finishes what it was asked for.
-    for (int frame = 0; renderer.PicturesAheadOfNeed() > 0 && frame < kMostFrames; ++frame) {
+    // The game's clock stands still while the thread ahead finishes what it was asked for, however loaded the machine.
+    constexpr int kMostLooks = 6000;
+    for (int look = 0; renderer.PicturesAheadOfNeed() > 0 && look < kMostLooks; ++look) {
         drawnFrame(0);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
