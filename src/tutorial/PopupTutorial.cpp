@@ -5,6 +5,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Layouts.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
 #include "framework/popups/PopupToastMessage.h"
@@ -29,6 +30,13 @@ constexpr Vec2 OFFSET_VIEWPORT_TRACKING{0, 60};
 constexpr float kArrowGaps[] = {4, 28, -36};
 /// Where along a side of its target an arrow may stand, from one end to the other, the first best.
 constexpr float kAlongSide[] = {0.5F, 0.25F, 0.75F, 0.1F, 0.9F};
+/// How the speech may be drawn, the first best: its own size, then smaller, and narrower so that its words take more
+/// lines. The growth and hero pages leave it only the strip of the battle between the side buttons and the quest bar.
+struct SpeechForm {
+    float scale;
+    float width;
+};
+constexpr SpeechForm kSpeechForms[] = {{1, 690}, {0.85F, 600}, {0.8F, 560}, {0.75F, 560}, {0.7F, 600}, {0.6F, 690}};
 
 struct Side {
     Direction points;
@@ -153,8 +161,9 @@ Routine PopupTutorial::Run(TYPE_NAVIGATOR type) {
 void PopupTutorial::StartSpeech(const Zun::TutorialData& row) {
     UpdatePopup();
     ShowSpeech(true);
+    TakeSpeechForm(kSpeechForms[0].scale, kSpeechForms[0].width);
     ObjSpeech->SetWorldPosition(ObjSpeechPlace->WorldPosition());
-    speechPlace_.Reset();
+    speechCovered_ = 0;
     speaking_ = row;
     TypeSpeech();
 }
@@ -170,7 +179,7 @@ void PopupTutorial::TypeSpeech() {
             // What the words speak of has opened by the time they are read: a summon's heroes, say. The speech may
             // then find a better place.
             NoteScreenOfStep();
-            speechPlace_.Reset();
+            speechCovered_ = 0;
         });
 }
 
@@ -179,12 +188,42 @@ void PopupTutorial::ShowSpeech(bool shown) {
     ObjSpeechBubble->SetActive(shown);
 }
 
-void PopupTutorial::PlaceSpeech(const ClearPlace& place) {
+Rect PopupTutorial::SpeechBox() const {
     const Rect guide = ObjGuide->WorldRect();
-    const Rect shown = ObjSpeechBubble->WorldRect().Including(guide.min).Including(guide.max);
-    const Vec2 fromCentre = ObjSpeech->WorldPosition() - shown.Center();
-    const Vec2 preferred = ObjSpeechPlace->WorldPosition() - fromCentre;
-    ObjSpeech->SetWorldPosition(speechPlace_.Follow(place, shown.Center(), preferred, shown.Size()) + fromCentre);
+    return ObjSpeechBubble->WorldRect().Including(guide.min).Including(guide.max);
+}
+
+void PopupTutorial::TakeSpeechForm(float scale, float width) {
+    ObjSpeech->SetScale(scale);
+    ObjSpeech->SetSize({width, ObjSpeech->Size().y});
+    Layouts::ArrangeNow(*ObjSpeech);
+}
+
+void PopupTutorial::PlaceSpeech(const ClearPlace& place) {
+    // The speech stays where it is while the player reads it, unless what it covers there grows.
+    const float coveredHere = place.Covered(SpeechBox());
+    if (coveredHere <= speechCovered_) {
+        speechCovered_ = coveredHere;
+        return;
+    }
+    struct Fit {
+        const SpeechForm* form;
+        Vec2 position;
+        float covered;
+    };
+    std::optional<Fit> best;
+    for (const SpeechForm& form : kSpeechForms) {
+        TakeSpeechForm(form.scale, form.width);
+        const Rect shown = SpeechBox();
+        const Vec2 fromCentre = ObjSpeech->WorldPosition() - shown.Center();
+        const Vec2 centre = place.Nearest(ObjSpeechPlace->WorldPosition() - fromCentre, shown.Size());
+        const float covered = place.Covered(ClearPlace::BoxAt(centre, shown.Size()));
+        if (!best || covered < best->covered) best = Fit{&form, centre + fromCentre, covered};
+        if (covered == 0) break;
+    }
+    TakeSpeechForm(best->form->scale, best->form->width);
+    ObjSpeech->SetWorldPosition(best->position);
+    speechCovered_ = best->covered;
 }
 
 void PopupTutorial::UpdateArrow(ArrowIndicator& arrow, const TutorialNavigatorElement& element,

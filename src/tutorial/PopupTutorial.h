@@ -32,8 +32,13 @@ private:
     /// Types the words of the step being spoken that fit what its target shows now, from the first letter.
     void TypeSpeech();
     void ShowSpeech(bool shown);
-    /// Moves the speech off what the player reads beneath it, the arrows and their targets, if it lies on them.
+    /// Moves the speech off what the player reads beneath it, the arrows and their targets, if it lies on them, and
+    /// draws it smaller where no place leaves room for it at its own size.
     void PlaceSpeech(const ClearPlace& place);
+    /// Draws the speech at a scale and a width, its words wrapped anew.
+    void TakeSpeechForm(float scale, float width);
+    /// Where the guide and her bubble stand, as one box.
+    Rect SpeechBox() const;
 
     /// The popups that have opened over the step's screen since, but for one that holds what an arrow points at, are
     /// read whole: the death guide's instructions, say, which the speech must not hide.
@@ -63,7 +68,8 @@ private:
     /// The step whose words the bubble shows, and the key of the words typed.
     Zun::TutorialData speaking_;
     std::string speechKey_;
-    SteadyPlace speechPlace_;
+    /// What the speech covers where it stands, from when it last looked for a place.
+    float speechCovered_ = 0;
     /// The popups that were open when the step began or its words had been typed: the step's own screen.
     std::vector<const Zun::UIBase*> popupsOfStep_;
 };

@@ -85,7 +85,8 @@ std::vector<Seen> WhatThePlayerReads(const std::set<const Node*>& stepScreen) {
         const Node& node = *surface.node;
         if (IsFloating(node) || surface.state.alpha < kFaintest) continue;
         if (IsBackdrop(surface)) break;
-        // A field is read whole, not only its letters: an arrow inside it hides what is typed or counted there.
+        // A field is read whole, not only its letters: an arrow inside it hides what is typed or counted there. So is a
+        // count drawn as a picture, such as the boss's lives.
         if (node.GetComponent<KeepClear>()) {
             const Rect box = node.WorldRect().Intersection(surface.state.clip);
             if (!box.IsEmpty()) seen.push_back({&node, box, "the field " + node.Describe()});
@@ -206,9 +207,7 @@ TEST_P(GuideCoversNothingTest, ATapOnTheTargetWhileTheWordsAreTypedCounts) {
     while (!Tutorial().IsFinishTutorial()) PlayStep();
 }
 
-// Off for now: on the growth and hero pages the guide's speech, 690 units wide, finds no height clear of the side
-// buttons' labels and the events' timer, nor of the hero page's stat values, so it still covers them in every language.
-TEST_P(GuideCoversNothingTest, DISABLED_InEveryStep) {
+TEST_P(GuideCoversNothingTest, InEveryStep) {
     SetLanguage(GetParam());
     SignIn({.tutorial = true});
     while (!Tutorial().IsFinishTutorial()) PlayStep();
