@@ -32,11 +32,8 @@ constexpr float kArrowGaps[] = {4, 28, -36};
 constexpr float kAlongSide[] = {0.5F, 0.25F, 0.75F, 0.1F, 0.9F};
 /// How the speech may be drawn, the first best: its own size, then smaller, and narrower so that its words take more
 /// lines. The growth and hero pages leave it only the strip of the battle between the side buttons and the quest bar.
-struct SpeechForm {
-    float scale;
-    float width;
-};
-constexpr SpeechForm kSpeechForms[] = {{1, 690}, {0.85F, 600}, {0.8F, 560}, {0.75F, 560}, {0.7F, 600}, {0.6F, 690}};
+constexpr PopupTutorial::SpeechForm kSpeechForms[] = {{1, 690},     {0.85F, 600}, {0.8F, 560},
+                                                      {0.75F, 560}, {0.7F, 600},  {0.6F, 690}};
 
 struct Side {
     Direction points;
@@ -161,7 +158,7 @@ Routine PopupTutorial::Run(TYPE_NAVIGATOR type) {
 void PopupTutorial::StartSpeech(const Zun::TutorialData& row) {
     UpdatePopup();
     ShowSpeech(true);
-    TakeSpeechForm(kSpeechForms[0].scale, kSpeechForms[0].width);
+    TakeSpeechForm(kSpeechForms[0]);
     ObjSpeech->SetWorldPosition(ObjSpeechPlace->WorldPosition());
     speechCovered_ = 0;
     speaking_ = row;
@@ -193,9 +190,10 @@ Rect PopupTutorial::SpeechBox() const {
     return ObjSpeechBubble->WorldRect().Including(guide.min).Including(guide.max);
 }
 
-void PopupTutorial::TakeSpeechForm(float scale, float width) {
-    ObjSpeech->SetScale(scale);
-    ObjSpeech->SetSize({width, ObjSpeech->Size().y});
+void PopupTutorial::TakeSpeechForm(const SpeechForm& form) {
+    speechForm_ = &form;
+    ObjSpeech->SetScale(form.scale);
+    ObjSpeech->SetSize({form.width, ObjSpeech->Size().y});
     Layouts::ArrangeNow(*ObjSpeech);
 }
 
@@ -206,24 +204,30 @@ void PopupTutorial::PlaceSpeech(const ClearPlace& place) {
         speechCovered_ = coveredHere;
         return;
     }
-    struct Fit {
-        const SpeechForm* form;
-        Vec2 position;
-        float covered;
-    };
-    std::optional<Fit> best;
+    // A toast or a popup has come: the speech looks for room at the size it has first, and only then at every size.
+    const SpeechFit moved = FitSpeech(place, speechForm_ ? *speechForm_ : kSpeechForms[0]);
+    const SpeechFit best = moved.covered == 0 ? moved : BestSpeechFit(place);
+    TakeSpeechForm(*best.form);
+    ObjSpeech->SetWorldPosition(best.position);
+    speechCovered_ = best.covered;
+}
+
+PopupTutorial::SpeechFit PopupTutorial::FitSpeech(const ClearPlace& place, const SpeechForm& form) {
+    TakeSpeechForm(form);
+    const Rect shown = SpeechBox();
+    const Vec2 fromCentre = ObjSpeech->WorldPosition() - shown.Center();
+    const Vec2 centre = place.Nearest(ObjSpeechPlace->WorldPosition() - fromCentre, shown.Size());
+    return {&form, centre + fromCentre, place.Covered(ClearPlace::BoxAt(centre, shown.Size()))};
+}
+
+PopupTutorial::SpeechFit PopupTutorial::BestSpeechFit(const ClearPlace& place) {
+    std::optional<SpeechFit> best;
     for (const SpeechForm& form : kSpeechForms) {
-        TakeSpeechForm(form.scale, form.width);
-        const Rect shown = SpeechBox();
-        const Vec2 fromCentre = ObjSpeech->WorldPosition() - shown.Center();
-        const Vec2 centre = place.Nearest(ObjSpeechPlace->WorldPosition() - fromCentre, shown.Size());
-        const float covered = place.Covered(ClearPlace::BoxAt(centre, shown.Size()));
-        if (!best || covered < best->covered) best = Fit{&form, centre + fromCentre, covered};
-        if (covered == 0) break;
+        const SpeechFit fit = FitSpeech(place, form);
+        if (!best || fit.covered < best->covered) best = fit;
+        if (fit.covered == 0) break;
     }
-    TakeSpeechForm(best->form->scale, best->form->width);
-    ObjSpeech->SetWorldPosition(best->position);
-    speechCovered_ = best->covered;
+    return *best;
 }
 
 void PopupTutorial::UpdateArrow(ArrowIndicator& arrow, const TutorialNavigatorElement& element,

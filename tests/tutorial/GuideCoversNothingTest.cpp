@@ -125,6 +125,8 @@ protected:
     static constexpr double kThinkingSeconds = 0.7;
     static constexpr int kMostMovesInAStep = 80;
     static constexpr int kFramesToShowAnArrow = 10;
+    /// Long enough for a stage's waves to pass and its boss to come.
+    static constexpr int kMostWaitsForTheBoss = 200;
 
     static ZunTutorialSystem& Tutorial() { return GameRoot::Instance().TutorialSystem(); }
     Position CurrentStep() { return {Player().TutorialIndex.Get(), Player().TutorialSequence.Get()}; }
@@ -182,10 +184,26 @@ protected:
                                        << ": a tap on its target while the words were typed was lost";
     }
 
+    /// The repeat switch stands beside the count of the boss's lives, which only shows once the boss has come: at
+    /// that step the player looks on until it comes, as one who is stuck on a boss does.
+    void WaitForTheBossAtTheSwitch() {
+        const Zun::TutorialData row = Tutorial().CurrentTutorialData();
+        const int target = row.step1 * 10000 + row.step2 * 1000 + row.step3 * 100 + row.step4 * 10 + row.step5;
+        if (Tutorial().GetElement(target) != TYPE_NAVIGATOR::MAIN_BUTTON_REPEAT_BATTLE) return;
+        for (int waits = 0; waits < kMostWaitsForTheBoss && !IsVisible("ImgBossLifeCount"); ++waits) {
+            Wait(kThinkingSeconds);
+            CheckCovers();
+        }
+        ASSERT_TRUE(IsVisible("ImgBossLifeCount")) << "No boss came while the guide pointed at the repeat switch";
+        Wait(kThinkingSeconds);
+        CheckCovers();
+    }
+
     void PlayStep() {
         const Position step = CurrentStep();
         stepScreen_.reset();
         TapWhileTyping();
+        if (checksCovers_) WaitForTheBossAtTheSwitch();
         for (int moves = 0; CurrentStep() == step; ++moves) {
             if (moves == kMostMovesInAStep)
                 Fail("Stuck in step {}-{}:\n{}", step.first, step.second, NodeQuery::Tree(Root()));
