@@ -5,6 +5,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Layouts.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
 #include "framework/popups/PopupToastMessage.h"
@@ -29,6 +30,10 @@ constexpr Vec2 OFFSET_VIEWPORT_TRACKING{0, 60};
 constexpr float kArrowGaps[] = {4, 28, -36};
 /// Where along a side of its target an arrow may stand, from one end to the other, the first best.
 constexpr float kAlongSide[] = {0.5F, 0.25F, 0.75F, 0.1F, 0.9F};
+/// How the speech may be drawn, the first best: its own size, then smaller, and narrower so that its words take more
+/// lines. The growth and hero pages leave it only the strip of the battle between the side buttons and the quest bar.
+constexpr PopupTutorial::SpeechForm kSpeechForms[] = {{1, 690},     {0.85F, 600}, {0.8F, 560},
+                                                      {0.75F, 560}, {0.7F, 600},  {0.6F, 690}};
 
 struct Side {
     Direction points;
@@ -153,8 +158,9 @@ Routine PopupTutorial::Run(TYPE_NAVIGATOR type) {
 void PopupTutorial::StartSpeech(const Zun::TutorialData& row) {
     UpdatePopup();
     ShowSpeech(true);
+    TakeSpeechForm(kSpeechForms[0]);
     ObjSpeech->SetWorldPosition(ObjSpeechPlace->WorldPosition());
-    speechPlace_.Reset();
+    speechCovered_ = 0;
     speaking_ = row;
     TypeSpeech();
 }
@@ -170,7 +176,7 @@ void PopupTutorial::TypeSpeech() {
             // What the words speak of has opened by the time they are read: a summon's heroes, say. The speech may
             // then find a better place.
             NoteScreenOfStep();
-            speechPlace_.Reset();
+            speechCovered_ = 0;
         });
 }
 
@@ -179,12 +185,49 @@ void PopupTutorial::ShowSpeech(bool shown) {
     ObjSpeechBubble->SetActive(shown);
 }
 
-void PopupTutorial::PlaceSpeech(const ClearPlace& place) {
+Rect PopupTutorial::SpeechBox() const {
     const Rect guide = ObjGuide->WorldRect();
-    const Rect shown = ObjSpeechBubble->WorldRect().Including(guide.min).Including(guide.max);
+    return ObjSpeechBubble->WorldRect().Including(guide.min).Including(guide.max);
+}
+
+void PopupTutorial::TakeSpeechForm(const SpeechForm& form) {
+    speechForm_ = &form;
+    ObjSpeech->SetScale(form.scale);
+    ObjSpeech->SetSize({form.width, ObjSpeech->Size().y});
+    Layouts::ArrangeNow(*ObjSpeech);
+}
+
+void PopupTutorial::PlaceSpeech(const ClearPlace& place) {
+    // The speech stays where it is while the player reads it, unless what it covers there grows.
+    const float coveredHere = place.Covered(SpeechBox());
+    if (coveredHere <= speechCovered_) {
+        speechCovered_ = coveredHere;
+        return;
+    }
+    // A toast or a popup has come: the speech looks for room at the size it has first, and only then at every size.
+    const SpeechFit moved = FitSpeech(place, speechForm_ ? *speechForm_ : kSpeechForms[0]);
+    const SpeechFit best = moved.covered == 0 ? moved : BestSpeechFit(place);
+    TakeSpeechForm(*best.form);
+    ObjSpeech->SetWorldPosition(best.position);
+    speechCovered_ = best.covered;
+}
+
+PopupTutorial::SpeechFit PopupTutorial::FitSpeech(const ClearPlace& place, const SpeechForm& form) {
+    TakeSpeechForm(form);
+    const Rect shown = SpeechBox();
     const Vec2 fromCentre = ObjSpeech->WorldPosition() - shown.Center();
-    const Vec2 preferred = ObjSpeechPlace->WorldPosition() - fromCentre;
-    ObjSpeech->SetWorldPosition(speechPlace_.Follow(place, shown.Center(), preferred, shown.Size()) + fromCentre);
+    const Vec2 centre = place.Nearest(ObjSpeechPlace->WorldPosition() - fromCentre, shown.Size());
+    return {&form, centre + fromCentre, place.Covered(ClearPlace::BoxAt(centre, shown.Size()))};
+}
+
+PopupTutorial::SpeechFit PopupTutorial::BestSpeechFit(const ClearPlace& place) {
+    std::optional<SpeechFit> best;
+    for (const SpeechForm& form : kSpeechForms) {
+        const SpeechFit fit = FitSpeech(place, form);
+        if (!best || fit.covered < best->covered) best = fit;
+        if (fit.covered == 0) break;
+    }
+    return *best;
 }
 
 void PopupTutorial::UpdateArrow(ArrowIndicator& arrow, const TutorialNavigatorElement& element,

@@ -14,6 +14,12 @@ class TutorialNavigatorElement;
 /// through to the game. It has no hide animation, so the next step can open it again at once.
 class PopupTutorial : public Zun::UIBase {
 public:
+    /// A size and a width at which the speech may be drawn, its words wrapped to the width.
+    struct SpeechForm {
+        float scale;
+        float width;
+    };
+
     using UIBase::Show;
     /// Starts a step, unless one is running.
     void Show(TYPE_NAVIGATOR type);
@@ -32,8 +38,22 @@ private:
     /// Types the words of the step being spoken that fit what its target shows now, from the first letter.
     void TypeSpeech();
     void ShowSpeech(bool shown);
-    /// Moves the speech off what the player reads beneath it, the arrows and their targets, if it lies on them.
+    /// Moves the speech off what the player reads beneath it, the arrows and their targets, if it lies on them, and
+    /// draws it smaller where no place leaves room for it at its own size.
     void PlaceSpeech(const ClearPlace& place);
+    struct SpeechFit {
+        const SpeechForm* form;
+        Vec2 position;
+        float covered;
+    };
+    /// Draws the speech in `form`, its words wrapped anew.
+    void TakeSpeechForm(const SpeechForm& form);
+    /// Where the speech in `form` covers least, nearest to its own place.
+    SpeechFit FitSpeech(const ClearPlace& place, const SpeechForm& form);
+    /// The first form, and its place, in which the speech covers nothing, or else the one in which it covers least.
+    SpeechFit BestSpeechFit(const ClearPlace& place);
+    /// Where the guide and her bubble stand, as one box.
+    Rect SpeechBox() const;
 
     /// The popups that have opened over the step's screen since, but for one that holds what an arrow points at, are
     /// read whole: the death guide's instructions, say, which the speech must not hide.
@@ -63,7 +83,9 @@ private:
     /// The step whose words the bubble shows, and the key of the words typed.
     Zun::TutorialData speaking_;
     std::string speechKey_;
-    SteadyPlace speechPlace_;
+    /// What the speech covers where it stands, from when it last looked for a place.
+    float speechCovered_ = 0;
+    const SpeechForm* speechForm_ = nullptr;
     /// The popups that were open when the step began or its words had been typed: the step's own screen.
     std::vector<const Zun::UIBase*> popupsOfStep_;
 };

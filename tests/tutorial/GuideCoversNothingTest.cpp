@@ -85,7 +85,8 @@ std::vector<Seen> WhatThePlayerReads(const std::set<const Node*>& stepScreen) {
         const Node& node = *surface.node;
         if (IsFloating(node) || surface.state.alpha < kFaintest) continue;
         if (IsBackdrop(surface)) break;
-        // A field is read whole, not only its letters: an arrow inside it hides what is typed or counted there.
+        // A field is read whole, not only its letters: an arrow inside it hides what is typed or counted there. So is a
+        // count drawn as a picture, such as the boss's lives.
         if (node.GetComponent<KeepClear>()) {
             const Rect box = node.WorldRect().Intersection(surface.state.clip);
             if (!box.IsEmpty()) seen.push_back({&node, box, "the field " + node.Describe()});
@@ -124,6 +125,8 @@ protected:
     static constexpr double kThinkingSeconds = 0.7;
     static constexpr int kMostMovesInAStep = 80;
     static constexpr int kFramesToShowAnArrow = 10;
+    /// Long enough for a stage's waves to pass and its boss to come.
+    static constexpr int kMostWaitsForTheBoss = 200;
 
     static ZunTutorialSystem& Tutorial() { return GameRoot::Instance().TutorialSystem(); }
     Position CurrentStep() { return {Player().TutorialIndex.Get(), Player().TutorialSequence.Get()}; }
@@ -181,10 +184,26 @@ protected:
                                        << ": a tap on its target while the words were typed was lost";
     }
 
+    /// The repeat switch stands beside the count of the boss's lives, which only shows once the boss has come: at
+    /// that step the player looks on until it comes, as one who is stuck on a boss does.
+    void WaitForTheBossAtTheSwitch() {
+        const Zun::TutorialData row = Tutorial().CurrentTutorialData();
+        const int target = row.step1 * 10000 + row.step2 * 1000 + row.step3 * 100 + row.step4 * 10 + row.step5;
+        if (Tutorial().GetElement(target) != TYPE_NAVIGATOR::MAIN_BUTTON_REPEAT_BATTLE) return;
+        for (int waits = 0; waits < kMostWaitsForTheBoss && !IsVisible("ImgBossLifeCount"); ++waits) {
+            Wait(kThinkingSeconds);
+            CheckCovers();
+        }
+        ASSERT_TRUE(IsVisible("ImgBossLifeCount")) << "No boss came while the guide pointed at the repeat switch";
+        Wait(kThinkingSeconds);
+        CheckCovers();
+    }
+
     void PlayStep() {
         const Position step = CurrentStep();
         stepScreen_.reset();
         TapWhileTyping();
+        if (checksCovers_) WaitForTheBossAtTheSwitch();
         for (int moves = 0; CurrentStep() == step; ++moves) {
             if (moves == kMostMovesInAStep)
                 Fail("Stuck in step {}-{}:\n{}", step.first, step.second, NodeQuery::Tree(Root()));
@@ -206,9 +225,7 @@ TEST_P(GuideCoversNothingTest, ATapOnTheTargetWhileTheWordsAreTypedCounts) {
     while (!Tutorial().IsFinishTutorial()) PlayStep();
 }
 
-// Off for now: on the growth and hero pages the guide's speech, 690 units wide, finds no height clear of the side
-// buttons' labels and the events' timer, nor of the hero page's stat values, so it still covers them in every language.
-TEST_P(GuideCoversNothingTest, DISABLED_InEveryStep) {
+TEST_P(GuideCoversNothingTest, InEveryStep) {
     SetLanguage(GetParam());
     SignIn({.tutorial = true});
     while (!Tutorial().IsFinishTutorial()) PlayStep();
