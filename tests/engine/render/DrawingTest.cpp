@@ -16,6 +16,7 @@
 #include "engine/render/SpriteSource.h"
 #include "engine/text/Label.h"
 #include "support/HarnessTest.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
@@ -885,10 +886,9 @@ private:
     const PlainTexture& bars_;
 };
 
-// A quad that stays is drawn into a kept texture that GL draws into the other way up, and into the window through
-// another projection, so that a side which lies where the rasteriser may round it either way can take in a pixel in
-// one and leave it out in the other: a whole column of a monster's health bar, when its right end stopped there.
-TEST_P(KeptEdgesTest, SidesWhereARasteriserMayRoundEitherWayLookAsIfDrawnInFull) {
+/// Draws the sides of `EdgesOnTheGrid`, each kept as it can be on the `device` (among the first quads, in the ground
+/// and in the interface) over the frames it takes to be kept, and checks each frame drawn from what was kept.
+void CheckEdgesOnTheGrid(SDL_Renderer* device, std::string_view size) {
     struct Case {
         const char* kept;
         bool ground;
@@ -896,46 +896,69 @@ TEST_P(KeptEdgesTest, SidesWhereARasteriserMayRoundEitherWayLookAsIfDrawnInFull)
         int frames;
     };
     /// Farther than the ground moves, so that its layers cover the window.
-    const Vec2 kPastTheWindow{10, 10};
-    const LeakExemption graphicsDriver;
-    LetWindowGrowTo({1080, 1920});
-    for (const WindowSize size : {WindowSize{540, 960}, WindowSize{720, 1280}, WindowSize{1080, 1920}}) {
-        SetWindowSize(size);
-        SDL_Renderer* device = GetWindow().Device();
-        const Rect window = WindowPixels(device);
-        PlainTexture layer(device);
-        PlainTexture bar(device);
-        PlainTexture box(device);
-        layer.Paint({40, 40, 200, 255});
-        bar.Paint({255, 74, 85, 255});
-        box.Paint({40, 200, 40, 255});
-        const EdgesOnTheGrid edges(bar);
-        for (const Case& each : {Case{"among the first quads", false, false, 4}, Case{"in the ground", true, false, 6},
-                                 Case{"in the interface", false, true, kFramesTillAllIsKept}}) {
-            // SDL's software renderer draws its ground every frame, and holds no interface.
-            if ((each.ground || each.interface) && GetParam() == std::string_view("software")) continue;
-            Batcher batcher(device);
-            batcher.CheckKeptDrawing(true);
-            int kept = 0;
-            for (int frame = 0; frame < each.frames; ++frame) {
-                batcher.SetClip(window);
-                // What changes comes after what stays, but under the interface. The ground moves by whole pixels.
-                const Vec2 scroll = each.ground ? Vec2{1.f * frame, -1.f * frame} : Vec2{};
-                const Rect moving{{4.f * frame, 900}, {4.f * frame + 30, 930}};
-                if (each.interface) box.AddTo(batcher, moving, 255);
-                if (each.ground) batcher.BeginGround(scroll);
-                if (each.interface) batcher.BeginInterface();
-                const Rect under{window.min - kPastTheWindow + scroll, window.max + kPastTheWindow + scroll};
-                for (int layers = 0; layers < 3; ++layers) layer.AddTo(batcher, under, 120);
-                edges.AddTo(batcher, scroll);
-                if (each.ground) batcher.EndGround();
-                if (!each.interface) box.AddTo(batcher, moving, 255);
-                EXPECT_NO_THROW(batcher.Submit({0, 0, 0, 255}, frame == 0, false))
-                    << size.width << "x" << size.height << ", " << each.kept << ", frame " << frame;
-                kept += batcher.LastCheck().has_value();
-            }
-            EXPECT_GT(kept, 0) << size.width << "x" << size.height << ", " << each.kept;
+    constexpr Vec2 kPastTheWindow{10, 10};
+    SDL_RendererInfo info{};
+    // SDL's software renderer draws its ground every frame, and holds no interface.
+    const bool software = SDL_GetRendererInfo(device, &info) == 0 && info.name == std::string_view("software");
+    const Rect window = WindowPixels(device);
+    PlainTexture layer(device);
+    PlainTexture bar(device);
+    PlainTexture box(device);
+    layer.Paint({40, 40, 200, 255});
+    bar.Paint({255, 74, 85, 255});
+    box.Paint({40, 200, 40, 255});
+    const EdgesOnTheGrid edges(bar);
+    for (const Case& each : {Case{"among the first quads", false, false, 4}, Case{"in the ground", true, false, 6},
+                             Case{"in the interface", false, true, kFramesTillAllIsKept}}) {
+        if ((each.ground || each.interface) && software) continue;
+        Batcher batcher(device);
+        batcher.CheckKeptDrawing(true);
+        int kept = 0;
+        for (int frame = 0; frame < each.frames; ++frame) {
+            batcher.SetClip(window);
+            // What changes comes after what stays, but under the interface. The ground moves by whole pixels.
+            const Vec2 scroll = each.ground ? Vec2{1.f * frame, -1.f * frame} : Vec2{};
+            const Rect moving{{4.f * frame, 900}, {4.f * frame + 30, 930}};
+            if (each.interface) box.AddTo(batcher, moving, 255);
+            if (each.ground) batcher.BeginGround(scroll);
+            if (each.interface) batcher.BeginInterface();
+            const Rect under{window.min - kPastTheWindow + scroll, window.max + kPastTheWindow + scroll};
+            for (int layers = 0; layers < 3; ++layers) layer.AddTo(batcher, under, 120);
+            edges.AddTo(batcher, scroll);
+            if (each.ground) batcher.EndGround();
+            if (!each.interface) box.AddTo(batcher, moving, 255);
+            EXPECT_NO_THROW(batcher.Submit({0, 0, 0, 255}, frame == 0, false))
+                << size << ", " << each.kept << ", frame " << frame;
+            kept += batcher.LastCheck().has_value();
         }
+        EXPECT_GT(kept, 0) << size << ", " << each.kept;
+    }
+}
+
+/// The sizes at which the game is mostly played.
+constexpr std::array kGameSizes{WindowSize{540, 960}, WindowSize{720, 1280}, WindowSize{1080, 1920}};
+
+// A quad that stays is drawn into a kept texture that GL draws into the other way up, and into the window through
+// another projection, so that a side which lies where the rasteriser may round it either way can take in a pixel in
+// one and leave it out in the other: a whole column of a monster's health bar, when its right end stopped there.
+TEST_P(KeptEdgesTest, SidesWhereARasteriserMayRoundEitherWayLookAsIfDrawnInFull) {
+    const LeakExemption graphicsDriver;
+    LetWindowGrowTo(kGameSizes.back());
+    for (const WindowSize size : kGameSizes) {
+        SetWindowSize(size);
+        CheckEdgesOnTheGrid(GetWindow().Device(), fmt::format("{}x{}", size.width, size.height));
+    }
+}
+
+// The same in a window on the display, whose renderer and surface are those that a player gets.
+TEST_F(DrawingTest, SidesWhereARasteriserMayRoundEitherWayLookInTheWindowsRendererAsIfDrawnInFull) {
+    const LeakExemption drivers;
+    const VirtualDisplay display;
+    Window window({.title = "Edges", .size = kGameSizes.front()});
+    for (const WindowSize size : kGameSizes) {
+        window.Resize(size);
+        CheckEdgesOnTheGrid(window.Device(),
+                            fmt::format("{} at {}x{}", window.RendererName(), size.width, size.height));
     }
 }
 
