@@ -954,9 +954,9 @@ TEST_P(KeptEdgesTest, SidesWhereARasteriserMayRoundEitherWayLookAsIfDrawnInFull)
 TEST_F(DrawingTest, SidesWhereARasteriserMayRoundEitherWayLookInTheWindowsRendererAsIfDrawnInFull) {
     const LeakExemption drivers;
     const VirtualDisplay display;
-    Window window({.title = "Edges", .size = kGameSizes.front()});
     for (const WindowSize size : kGameSizes) {
-        window.Resize(size);
+        // Opened at its size: the X server resizes a window in its own time, and GL learns of it later still.
+        const Window window({.title = "Edges", .size = size});
         CheckEdgesOnTheGrid(window.Device(),
                             fmt::format("{} at {}x{}", window.RendererName(), size.width, size.height));
     }
