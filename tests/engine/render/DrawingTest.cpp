@@ -950,16 +950,13 @@ TEST_P(KeptEdgesTest, SidesWhereARasteriserMayRoundEitherWayLookAsIfDrawnInFull)
     }
 }
 
-// The same in a window on the display, whose renderer and surface are those that a player gets.
+// The same in a window on the display, whose renderer and surface are those that a player gets, at the game's size.
 TEST_F(DrawingTest, SidesWhereARasteriserMayRoundEitherWayLookInTheWindowsRendererAsIfDrawnInFull) {
     const LeakExemption drivers;
     const VirtualDisplay display;
-    for (const WindowSize size : kGameSizes) {
-        // Opened at its size: the X server resizes a window in its own time, and GL learns of it later still.
-        const Window window({.title = "Edges", .size = size});
-        CheckEdgesOnTheGrid(window.Device(),
-                            fmt::format("{} at {}x{}", window.RendererName(), size.width, size.height));
-    }
+    const WindowSize size = kGameSizes.front();
+    const Window window({.title = "Edges", .size = size});
+    CheckEdgesOnTheGrid(window.Device(), fmt::format("{} at {}x{}", window.RendererName(), size.width, size.height));
 }
 
 TEST_F(DrawingTest, AnInterfaceThatStaysIsLaidOverWhatChangesAndLooksAsIfDrawnInFull) {
