@@ -22,8 +22,10 @@ constexpr size_t kMostCovers = 64;
 /// The area, in windows, that unchanged first quads must cover to be kept: more than the copy of the one window that
 /// then stands for them.
 constexpr double kLeastWindowsKept = 1;
-/// The finest step of a rasteriser that places corners to a 256th of a pixel.
-constexpr float kTextureLowering = 1.f / 256;
+/// GL's rasterisers place corners on a grid of 256ths of a pixel.
+constexpr int kGridStepsToAPixel = 256;
+/// Past this, a float no longer holds each step of the grid; no corner of a quad that shows lies so far out.
+constexpr float kFarthestOnGrid = 1 << 14;
 /// What a frame drawn from kept textures may differ by from the same frame drawn in full. The held interface keeps
 /// colour already weighted by its cover, in eight bits a channel, which rounds a little otherwise than blending each
 /// layer into the window does: by 2 of 255 as a rule, and by 3 on a rare pixel where many translucent layers stack, as
@@ -145,21 +147,23 @@ void CutTo(Vertex* quad, const Rect& box) {
     QuadCut::CutTo(quad, box.min.x, box.min.y, box.max.x, box.max.y, &Vertex::uv);
 }
 
-/// Moves a quad down by `pixels`, and its picture with it, so that each pixel it covers still shows the same point.
-void Lower(Vertex* quad, float pixels) {
-    // The picture is an affine map of the window over the quad, fixed by two of its sides.
-    const Vec2 across = quad[1].position - quad[0].position;
-    const Vec2 down = quad[3].position - quad[0].position;
-    const float determinant = across.x * down.y - across.y * down.x;
-    if (determinant == 0) return;
-    const Vec2 alongAcross = quad[1].uv - quad[0].uv;
-    const Vec2 alongDown = quad[3].uv - quad[0].uv;
-    // The change in the picture for a step of one pixel down the window.
-    const Vec2 perPixelDown = (alongDown * across.x - alongAcross * down.x) / determinant;
-    for (int corner = 0; corner < kCorners; ++corner) {
-        quad[corner].position.y += pixels;
-        quad[corner].uv = quad[corner].uv + perPixelDown * pixels;
-    }
+/// The nearest point of the rasteriser's grid that is not the middle of a pixel: from there, `towards` one step.
+float OnGrid(float value, int towards) {
+    if (!(std::abs(value) < kFarthestOnGrid)) return value;
+    long steps = std::lround(value * kGridStepsToAPixel);
+    if (((steps % kGridStepsToAPixel) + kGridStepsToAPixel) % kGridStepsToAPixel == kGridStepsToAPixel / 2)
+        steps += towards;
+    return static_cast<float>(steps) / kGridStepsToAPixel;
+}
+
+/// Puts a corner where the rasteriser places it, and where no pixel's middle lies on a side along an axis through
+/// it. A side through a pixel's middle takes the pixel in or leaves it out by the rasteriser's rule for ties, which
+/// runs the other way in a texture drawn into the other way up; a corner half a step of the grid from a pixel's
+/// middle is rounded onto it or away from it as the float sums of the projection fall, which differ between the
+/// window and a texture of another origin. From the middle, a corner moves one step to the left and one down, where
+/// the window's own rule puts a side through the middle: so the window looks as before.
+Vec2 OnGrid(Vec2 position) {
+    return {OnGrid(position.x, -1), OnGrid(position.y, +1)};
 }
 
 /// The whole pixels that a quad may touch.
@@ -171,8 +175,9 @@ void FailWhenApart(const KeptDifference& difference) {
     if (difference.largest > kMostApart || difference.pixelsApart > kMostPixelsPastUsual)
         Fail(
             "The frame drawn from kept textures differs from the same frame drawn in full by up to {} of 255, and by "
-            "more than {} on {} pixels",
-            difference.largest, kUsualMostApart, difference.pixelsApart);
+            "more than {} on {} pixels, from x={} y={} to x={} y={}",
+            difference.largest, kUsualMostApart, difference.pixelsApart, difference.where.min.x, difference.where.min.y,
+            difference.where.max.x, difference.where.max.y);
 }
 
 }  // namespace
@@ -181,9 +186,8 @@ Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     const std::string_view name = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "";
     // SDL's OpenGL renderers draw into a texture the other way up from the window, so that an edge through the
-    // middles of a row of pixels takes that row in one and leaves it out in the other. Lowered by a sliver, such an
-    // edge takes the row in both, or leaves it out in both, as the window does.
-    if (name.starts_with("opengl")) textureLowering_ = kTextureLowering;
+    // middles of a row of pixels takes that row in one and leaves it out in the other.
+    texturesUpsideDown_ = name.starts_with("opengl");
     // SDL's own software renderer copies a box of a texture by its texture coordinates rounded to whole texels, which
     // would set what is laid from a kept texture a pixel apart over part of the window. Its copies of whole pixels
     // are exact.
@@ -257,6 +261,10 @@ bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
     const bool windowChanged = std::exchange(window_, window) != window;
 
     EndGround();
+    // Before anything is worked out from where the quads are, so that each path to the window draws them alike.
+    if (texturesUpsideDown_) {
+        for (Vertex& corner : vertices_) corner.position = OnGrid(corner.position);
+    }
     for (size_t quad = 0; quad < quads_.size(); ++quad)
         quads_[quad].reach = ToWholePixels(BoundsOf(&vertices_[quad * kCorners])).Intersection(quads_[quad].kind.clip);
     std::vector<GroundQuad> ground = WholeGround();
@@ -429,9 +437,9 @@ void Batcher::PaintGround(std::span<const GroundQuad> ground, const Rect& within
     std::vector<Vertex> run;
     for (size_t index = 0; index < painted.size(); ++index) {
         const GroundQuad& quad = *painted[index];
+        // Exact: corners on the grid, moved by whole pixels, stay on it.
         for (const Vertex& corner : quad.corners)
             run.push_back({corner.position + scroll_ + shift, corner.color, corner.uv});
-        if (textureLowering_ != 0) Lower(&run[run.size() - kCorners], textureLowering_);
         const GroundQuad* next = index + 1 < painted.size() ? painted[index + 1] : nullptr;
         if (!next || next->texture != quad.texture || next->blend != quad.blend ||
             run.size() == kQuadsPerCall * kCorners) {
@@ -467,7 +475,8 @@ std::optional<KeptDifference> Batcher::DrawChecked(std::span<const int> shown, c
     Clear(kUndrawn);
     if (!DrawShown(shown, drawn, background, std::move(ground), groundFirst)) return std::nullopt;
     const Bitmap kept = ReadPixels();
-    return KeptDifference{LargestDifference(kept, inFull), PixelsApart(kept, inFull, kUsualMostApart)};
+    return KeptDifference{LargestDifference(kept, inFull), PixelsApart(kept, inFull, kUsualMostApart),
+                          BoxApart(kept, inFull, kUsualMostApart)};
 }
 
 bool Batcher::DrawShown(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background,
@@ -514,12 +523,12 @@ std::vector<Band> Batcher::HoldInterface(std::span<const int> shown, const std::
         reaches.push_back(quad.reach);
         opaque.push_back(quad.cover == Cover::Partly ? Rect{} : PaintedArea(static_cast<size_t>(index)));
     }
-    if (!interface_) interface_ = std::make_unique<HeldInterface>(renderer_, textureLowering_ != 0);
+    if (!interface_) interface_ = std::make_unique<HeldInterface>(renderer_, texturesUpsideDown_);
     const auto paint = [&](std::span<const size_t> places, const Rect& within) {
         std::vector<int> quads;
         for (const size_t place : places) quads.push_back(shown[place]);
         std::vector<Vertex> scratch;
-        for (const Call& call : Group(quads)) Draw(call, scratch, textureLowering_, within);
+        for (const Call& call : Group(quads)) Draw(call, scratch, within);
     };
     return interface_->Follow(drawn, reaches, opaque, static_cast<size_t>(interface - shown.begin()), window_.max,
                               paint);
@@ -547,7 +556,7 @@ size_t Batcher::UnchangedQuads(std::span<const int> shown, const std::vector<Dra
 }
 
 bool Batcher::DrawnAlikeInTextures(const Vertex* quad) const {
-    return textureLowering_ == 0 || QuadCut::SidesAlongAxes(quad);
+    return !texturesUpsideDown_ || QuadCut::SidesAlongAxes(quad);
 }
 
 bool Batcher::CoverMoreThanKept(std::span<const int> quads) const {
@@ -578,7 +587,7 @@ bool Batcher::Keep(std::span<const int> quads, const std::vector<Drawn>& drawn, 
     if (SDL_SetRenderTarget(renderer_, kept_.texture) != 0) return false;
     Clear(background);
     std::vector<Vertex> scratch;
-    for (const Call& call : Group(quads)) Draw(call, scratch, textureLowering_);
+    for (const Call& call : Group(quads)) Draw(call, scratch);
     SDL_SetRenderTarget(renderer_, nullptr);
     kept_.quads.assign(drawn.begin(), drawn.begin() + static_cast<ptrdiff_t>(quads.size()));
     kept_.background = background;
@@ -644,14 +653,11 @@ void Batcher::Clear(Pixel background) {
     SDL_RenderClear(renderer_);
 }
 
-void Batcher::Draw(const Call& call, std::vector<Vertex>& scratch, float lowerBy, const Rect& within) {
+void Batcher::Draw(const Call& call, std::vector<Vertex>& scratch, const Rect& within) {
     scratch.clear();
     for (const int quad : call.quads) {
         const auto first = vertices_.begin() + static_cast<ptrdiff_t>(quad) * kCorners;
         scratch.insert(scratch.end(), first, first + kCorners);
-    }
-    if (lowerBy != 0) {
-        for (size_t quad = 0; quad < scratch.size(); quad += kCorners) Lower(&scratch[quad], lowerBy);
     }
     // SDL takes an empty clip for none.
     if (const Rect clip = call.kind.clip.Intersection(within); !clip.IsEmpty())

@@ -70,6 +70,8 @@ struct KeptDifference {
     int largest = 0;
     /// How many pixels differ by more than the usual rounding of the blends.
     int pixelsApart = 0;
+    /// The window pixels, together, that differ by more than that.
+    Rect where;
 };
 
 /// Gathers a frame's quads and hands them to SDL together at the end, so that the pictures which the frame adds to the
@@ -206,8 +208,9 @@ private:
     /// How many of the first quads are as they were in the last frame, when they are worth keeping; else 0.
     size_t UnchangedQuads(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) const;
     /// Whether a quad drawn into a texture takes in the pixels that it does in the window. Where the device draws
-    /// into a texture the other way up, quads are lowered there by a sliver, which does that for sides along the axes
-    /// alone, and a side at a slant may take in another pixel where it passes through the middle of one.
+    /// into a texture the other way up, corners are put on its grid and off the middles of pixels, which does that
+    /// for sides along the axes alone: a side at a slant may take in another pixel where it passes through the middle
+    /// of one.
     bool DrawnAlikeInTextures(const Vertex* quad) const;
     /// Whether `quads` together cover more than is worth drawing once into a texture and copying.
     bool CoverMoreThanKept(std::span<const int> quads) const;
@@ -218,8 +221,8 @@ private:
     /// The call that `quad` may join: the latest of its kind, with nothing after it that the quad overlaps.
     Call* CallToJoin(std::vector<Call>& calls, const Quad& quad) const;
     void Clear(Pixel background);
-    /// `lowerBy` moves the quads down, in pixels; they show only `within` their clip.
-    void Draw(const Call& call, std::vector<Vertex>& scratch, float lowerBy = 0, const Rect& within = kEverywhere);
+    /// The quads show only `within` their clip.
+    void Draw(const Call& call, std::vector<Vertex>& scratch, const Rect& within = kEverywhere);
     void Send(SDL_Texture* texture, BlendMode blend, const Rect& clip, std::span<const Vertex> quads);
     /// Counts a call handed over, and tells of it.
     void Count(const Batch& call);
@@ -264,8 +267,9 @@ private:
     std::unique_ptr<ScrollingGround> ground_;
     size_t interfaceBegins_ = std::numeric_limits<size_t>::max();
     std::unique_ptr<HeldInterface> interface_;
-    /// How far quads are moved down as they are drawn into a texture, to be rasterised there as in the window.
-    float textureLowering_ = 0;
+    /// Whether the device draws into a texture the other way up from the window. Then every corner is put on the
+    /// rasteriser's grid, off the middles of pixels, so that a texture takes in the pixels that the window does.
+    bool texturesUpsideDown_ = false;
     /// Whether kept textures are laid by copies of whole pixels rather than as quads, and the ground is drawn in full.
     bool copiesWholePixels_ = false;
     /// Whether large quads are handed over in tiles, as `SoftwareTiles` says.

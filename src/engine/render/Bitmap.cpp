@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/render/Surface.h"
 
@@ -33,4 +35,16 @@ int PixelsApart(const Bitmap& one, const Bitmap& other, int byMoreThan) {
     for (size_t pixel = 0; pixel < one.pixels.size(); ++pixel)
         count += Difference(one.pixels[pixel], other.pixels[pixel]) > byMoreThan;
     return count;
+}
+
+Rect BoxApart(const Bitmap& one, const Bitmap& other, int byMoreThan) {
+    std::optional<Rect> box;
+    for (int y = 0; y < one.height; ++y) {
+        for (int x = 0; x < one.width; ++x) {
+            if (Difference(one.At(x, y), other.At(x, y)) <= byMoreThan) continue;
+            const Rect pixel{{1.f * x, 1.f * y}, {x + 1.f, y + 1.f}};
+            box = box ? box->Including(pixel.min).Including(pixel.max) : pixel;
+        }
+    }
+    return box.value_or(Rect{});
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/Geometry.h"
+
 struct Pixel {
     uint8_t r = 0;
     uint8_t g = 0;
@@ -35,3 +37,6 @@ struct Bitmap {
 int LargestDifference(const Bitmap& one, const Bitmap& other);
 /// How many pixels of two frames of the same size differ in some colour channel by more than `byMoreThan`.
 int PixelsApart(const Bitmap& one, const Bitmap& other, int byMoreThan);
+/// The whole pixels, together, of two frames of the same size that differ in some colour channel by more than
+/// `byMoreThan`: empty when none do.
+Rect BoxApart(const Bitmap& one, const Bitmap& other, int byMoreThan);

@@ -248,8 +248,8 @@ std::vector<Band> HeldInterface::WithSteady(std::span<const DrawnQuad> drawn, st
     // know, so it is never held; nor is a quad that the texture would not take in pixel for pixel as the window.
     const auto isSteady = [&](size_t place) {
         const DrawnQuad& quad = drawn[place];
-        return quad.kind.blend != BlendMode::Additive && (!lowered_ || QuadCut::SidesAlongAxes(quad.corners.data())) &&
-               ages_.at(quad).age >= kSteadyFrames;
+        return quad.kind.blend != BlendMode::Additive &&
+               (!upsideDown_ || QuadCut::SidesAlongAxes(quad.corners.data())) && ages_.at(quad).age >= kSteadyFrames;
     };
     return Sort(reaches, first, size, isSteady, /*strictly=*/false);
 }

@@ -29,10 +29,10 @@ public:
     /// within `within`.
     using Painting = std::function<void(std::span<const size_t> places, const Rect& within)>;
 
-    /// With `lowered`, the quads are moved down by a sliver as they are drawn into the texture, which makes the
-    /// rasteriser take in the same pixels as in the window along sides that run along the axes only: then no quad
-    /// with a side at a slant, such as a cooldown's wedge, is held.
-    HeldInterface(SDL_Renderer* renderer, bool lowered) : renderer_(renderer), lowered_(lowered) {}
+    /// With `upsideDown`, the device draws into the texture the other way up from the window, where the rasteriser
+    /// takes in the same pixels as in the window along sides that run along the axes only: then no quad with a side
+    /// at a slant, such as a cooldown's wedge, is held.
+    HeldInterface(SDL_Renderer* renderer, bool upsideDown) : renderer_(renderer), upsideDown_(upsideDown) {}
     ~HeldInterface();
     HeldInterface(const HeldInterface&) = delete;
     HeldInterface& operator=(const HeldInterface&) = delete;
@@ -95,7 +95,7 @@ private:
     std::optional<std::vector<Rect>> Changed(const std::vector<HeldQuad>& now, Vec2 size) const;
 
     SDL_Renderer* renderer_;
-    bool lowered_;
+    bool upsideDown_;
     SDL_Texture* texture_ = nullptr;
     /// A device that cannot draw into a texture, or blend one so, draws the interface every frame.
     bool unable_ = false;

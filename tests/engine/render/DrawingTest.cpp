@@ -16,6 +16,7 @@
 #include "engine/render/SpriteSource.h"
 #include "engine/text/Label.h"
 #include "support/HarnessTest.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 
@@ -166,6 +167,15 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Renderers, KeptDrawingTest, testing::Values("opengles2", "software"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+/// GL, as the window's renderer and as the one off screen, and SDL's own software renderer.
+class KeptEdgesTest : public DrawingTest, public testing::WithParamInterface<const char*> {
+protected:
+    KeptEdgesTest() { UseRenderer(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Renderers, KeptEdgesTest, testing::Values("opengles2", "opengl", "software"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(DrawingTest, LayersOutrankOrdersWhichOutrankTheTree) {
@@ -654,7 +664,7 @@ public:
     void AddTo(Batcher& batcher, const Rect& box, uint8_t alpha) const {
         const Pixel tint{255, 255, 255, alpha};
         Vertex* corners = batcher.AddQuad(texture_, BlendMode::Normal);
-        // Inside the picture's edges, which a quad that is moved by a sliver would otherwise reach past.
+        // Inside the picture's edges, which a quad whose corners are moved onto the rasteriser's grid might reach past.
         corners[0] = {box.min, tint, {0.25f, 0.25f}};
         corners[1] = {{box.max.x, box.min.y}, tint, {0.75f, 0.25f}};
         corners[2] = {box.max, tint, {0.75f, 0.75f}};
@@ -794,8 +804,8 @@ TEST_P(KeptDrawingTest, AWindowResizedWhileItKeepsItsDrawingLooksAsIfDrawnInFull
 }
 
 // A skill's cooldown is a wedge of turned quads whose sides meet at its centre. A texture is drawn into the other
-// way up, and a sliver lower so that level sides take in the same rows as in the window; a side at a slant then takes
-// in another pixel where it passes through the middle of one. So wherever the wedge is kept, it must look the same.
+// way up, where a side at a slant takes in another pixel where it passes through the middle of one. So wherever the
+// wedge is kept, it must look the same.
 TEST_F(DrawingTest, ACooldownsWedgeThatStaysLooksAsIfDrawnInFull) {
     struct Case {
         const char* kept;
@@ -838,6 +848,115 @@ TEST_F(DrawingTest, ACooldownsWedgeThatStaysLooksAsIfDrawnInFull) {
         world.Destroy();
         ui.Destroy();
     }
+}
+
+/// The sides of quads, in window pixels, where a rasteriser that puts corners on a grid of 256ths of a pixel may round
+/// them either way: on the middle of a pixel, half a step either side of it, where rounding to the grid itself goes
+/// either way, and a little further. Each is a bar of its own, a pixel thick, whose far sides lie on whole pixels.
+class EdgesOnTheGrid {
+public:
+    explicit EdgesOnTheGrid(const PlainTexture& bars) : bars_(bars) {}
+
+    /// `by` moves them all, in whole pixels.
+    void AddTo(Batcher& batcher, Vec2 by) const {
+        float lane = kFirstLane;
+        for (const float middle : kMiddles) {
+            for (const int steps : kFineSteps) {
+                const float edge = middle + static_cast<float>(steps) / kFineStepsToAPixel;
+                // Sides that cross a row or a column of pixels, to the right, left, bottom and top of a bar.
+                for (const Rect& bar : {Rect{{middle - kReach, lane}, {edge, lane + 1}},
+                                        Rect{{edge, lane + 1}, {middle + kReach, lane + 2}},
+                                        Rect{{lane, middle - kReach}, {lane + 1, edge}},
+                                        Rect{{lane + 1, edge}, {lane + 2, middle + kReach}}})
+                    bars_.AddTo(batcher, {bar.min + by, bar.max + by}, 255);
+                lane += 2;
+            }
+        }
+    }
+
+private:
+    /// Middles of pixels at the game's sizes, all below 512, where a float steps by a 32768th of a pixel.
+    static constexpr std::array kMiddles{17.5f, 160.5f, 304.5f};
+    static constexpr float kFineStepsToAPixel = 32768;
+    /// 64 of them are half a step of the grid.
+    static constexpr std::array kFineSteps{-65, -64, -63, -1, 0, 1, 63, 64, 65};
+    /// Past the bars that cross them: rows and columns from here on hold no side of another bar.
+    static constexpr float kFirstLane = 360;
+    static constexpr float kReach = 12;
+    const PlainTexture& bars_;
+};
+
+/// Draws the sides of `EdgesOnTheGrid`, each kept as it can be on the `device` (among the first quads, in the ground
+/// and in the interface) over the frames it takes to be kept, and checks each frame drawn from what was kept.
+void CheckEdgesOnTheGrid(SDL_Renderer* device, std::string_view size) {
+    struct Case {
+        const char* kept;
+        bool ground;
+        bool interface;
+        int frames;
+    };
+    /// Farther than the ground moves, so that its layers cover the window.
+    constexpr Vec2 kPastTheWindow{10, 10};
+    SDL_RendererInfo info{};
+    // SDL's software renderer draws its ground every frame, and holds no interface.
+    const bool software = SDL_GetRendererInfo(device, &info) == 0 && info.name == std::string_view("software");
+    const Rect window = WindowPixels(device);
+    PlainTexture layer(device);
+    PlainTexture bar(device);
+    PlainTexture box(device);
+    layer.Paint({40, 40, 200, 255});
+    bar.Paint({255, 74, 85, 255});
+    box.Paint({40, 200, 40, 255});
+    const EdgesOnTheGrid edges(bar);
+    for (const Case& each : {Case{"among the first quads", false, false, 4}, Case{"in the ground", true, false, 6},
+                             Case{"in the interface", false, true, kFramesTillAllIsKept}}) {
+        if ((each.ground || each.interface) && software) continue;
+        Batcher batcher(device);
+        batcher.CheckKeptDrawing(true);
+        int kept = 0;
+        for (int frame = 0; frame < each.frames; ++frame) {
+            batcher.SetClip(window);
+            // What changes comes after what stays, but under the interface. The ground moves by whole pixels.
+            const Vec2 scroll = each.ground ? Vec2{1.f * frame, -1.f * frame} : Vec2{};
+            const Rect moving{{4.f * frame, 900}, {4.f * frame + 30, 930}};
+            if (each.interface) box.AddTo(batcher, moving, 255);
+            if (each.ground) batcher.BeginGround(scroll);
+            if (each.interface) batcher.BeginInterface();
+            const Rect under{window.min - kPastTheWindow + scroll, window.max + kPastTheWindow + scroll};
+            for (int layers = 0; layers < 3; ++layers) layer.AddTo(batcher, under, 120);
+            edges.AddTo(batcher, scroll);
+            if (each.ground) batcher.EndGround();
+            if (!each.interface) box.AddTo(batcher, moving, 255);
+            EXPECT_NO_THROW(batcher.Submit({0, 0, 0, 255}, frame == 0, false))
+                << size << ", " << each.kept << ", frame " << frame;
+            kept += batcher.LastCheck().has_value();
+        }
+        EXPECT_GT(kept, 0) << size << ", " << each.kept;
+    }
+}
+
+/// The sizes at which the game is mostly played.
+constexpr std::array kGameSizes{WindowSize{540, 960}, WindowSize{720, 1280}, WindowSize{1080, 1920}};
+
+// A quad that stays is drawn into a kept texture that GL draws into the other way up, and into the window through
+// another projection, so that a side which lies where the rasteriser may round it either way can take in a pixel in
+// one and leave it out in the other: a whole column of a monster's health bar, when its right end stopped there.
+TEST_P(KeptEdgesTest, SidesWhereARasteriserMayRoundEitherWayLookAsIfDrawnInFull) {
+    const LeakExemption graphicsDriver;
+    LetWindowGrowTo(kGameSizes.back());
+    for (const WindowSize size : kGameSizes) {
+        SetWindowSize(size);
+        CheckEdgesOnTheGrid(GetWindow().Device(), fmt::format("{}x{}", size.width, size.height));
+    }
+}
+
+// The same in a window on the display, whose renderer and surface are those that a player gets, at the game's size.
+TEST_F(DrawingTest, SidesWhereARasteriserMayRoundEitherWayLookInTheWindowsRendererAsIfDrawnInFull) {
+    const LeakExemption drivers;
+    const VirtualDisplay display;
+    const WindowSize size = kGameSizes.front();
+    const Window window({.title = "Edges", .size = size});
+    CheckEdgesOnTheGrid(window.Device(), fmt::format("{} at {}x{}", window.RendererName(), size.width, size.height));
 }
 
 TEST_F(DrawingTest, AnInterfaceThatStaysIsLaidOverWhatChangesAndLooksAsIfDrawnInFull) {
