@@ -54,7 +54,8 @@ void Parallel::For(int count, const std::function<void(int)>& task, const std::f
     if (first) first();
     const double ownShare = ThreadProcessorMilliseconds() - start + work();
     helpers.clear();
-    waited += busiest - ownShare;
+    // Where the caller's own work outlasted every helper's, it waited for none.
+    waited += std::max(0.0, busiest - ownShare);
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -79,3 +79,10 @@ TEST(Parallel, TheCallersOwnWorkGoesOnBesideTheTasks) {
     EXPECT_TRUE(overlapped) << "the task waited for the caller's own work";
     EXPECT_NE(taskThread, caller);
 }
+
+TEST(Parallel, TheCallersOwnWorkBesideTheTasksIsNoWait) {
+    const double waitedBefore = Parallel::WaitedMilliseconds();
+    Parallel::For(
+        1, [](int) {}, [] { Work(50); });
+    EXPECT_GE(Parallel::WaitedMilliseconds(), waitedBefore) << "the caller's own work took time off what it waited";
+}
