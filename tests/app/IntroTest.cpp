@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -141,6 +144,34 @@ TEST_F(IntroTest, TheLogoFadesInWithPicturesRasterisedWhileItWaited) {
     while (*logoAlpha() <= waiting) drawnFrame(kFrameSeconds);
     EXPECT_LE(renderer.PixelsRasterisedInLastFrame(), Atlas::kRasterisedPixelsPerFrame)
         << "the frame that first showed the logo rasterised it";
+}
+
+/// Another program's socket, bound to a port as a server that asks for any free one may be given it.
+class PortTaker {
+public:
+    explicit PortTaker(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const sockaddr_in address{.sin_family = AF_INET,
+                                  .sin_port = htons(static_cast<std::uint16_t>(port)),
+                                  .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        took_ = ::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~PortTaker() { ::close(socket_); }
+    PortTaker(const PortTaker&) = delete;
+    PortTaker& operator=(const PortTaker&) = delete;
+
+    bool Took() const { return took_; }
+
+private:
+    int socket_;
+    bool took_ = false;
+};
+
+TEST_F(IntroTest, AServerThatIsDownComesBackOnItsPortThoughAnotherProgramAskedForIt) {
+    const int port = Server().Port();
+    StopServer();
+    const PortTaker other(port);
+    EXPECT_FALSE(other.Took()) << "the port of a server that is down was given away";
+    EXPECT_EQ(Server().Port(), port);
 }
 
 TEST_F(IntroTest, WithTheServerDownAtTheStartATapTriesAgain) {

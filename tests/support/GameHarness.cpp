@@ -52,11 +52,18 @@ bool IsBattleRunning() {
 
 ServerProcess& GameHarness::Server() {
     if (!server_) {
+        heldPort_.reset();
         server_.emplace(ServerProcess::Options{
             .dataFolder = DataPath() / "server", .port = port_, .seed = SeedInUse(), .now = UtcNow()});
         port_ = server_->Port();
     }
     return *server_;
+}
+
+void GameHarness::StopServer() {
+    if (!server_) return;
+    server_.reset();
+    heldPort_.emplace(port_);
 }
 
 void GameHarness::BeforeFrame() {

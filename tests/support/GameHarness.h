@@ -72,7 +72,7 @@ public:
     /// Started on first use.
     ServerProcess& Server();
     /// Its data and its port are kept for the next `Server()`.
-    void StopServer() { server_.reset(); }
+    void StopServer();
     /// Credits the account, and the running game's mirror of it.
     void Grant(Config::TYPE_ITEM type, int index, std::uint64_t count);
     /// Takes what `ServerProcess::SetProgress` does. A running game is restarted and signed in again.
@@ -115,6 +115,7 @@ private:
     static bool IsPlaying();
 
     std::optional<ServerProcess> server_;
+    std::optional<HeldPort> heldPort_;
     /// Kept until the next launch on it.
     std::optional<LocalServer> ownServer_;
     int port_ = 0;

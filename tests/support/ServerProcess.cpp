@@ -1,9 +1,11 @@
 #include "support/ServerProcess.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -145,4 +147,21 @@ Value ServerProcess::Command(std::string_view name, const Value& arguments) {
     const auto response = control_->Request("POST", fmt::format("/test/{}", name), arguments.ToJson());
     if (response.status != kOk) Fail("The server refused \"{}\" ({}): {}", name, response.status, response.body);
     return response.body.empty() ? Value() : Value::FromJson(response.body);
+}
+
+HeldPort::HeldPort(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    // The server's own connections may linger on the port after it has gone, as it closed them first.
+    const int reuse = 1;
+    ::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<std::uint16_t>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(socket_);
+        Fail("Port {} was taken as soon as its server had gone", port);
+    }
+}
+
+HeldPort::~HeldPort() {
+    ::close(socket_);
 }

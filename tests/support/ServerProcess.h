@@ -70,3 +70,18 @@ private:
     std::int64_t second_ = 0;
     std::optional<HttpConnection> control_;
 };
+
+/// Keeps the port of a server that is down bound, so that no other program is given it, as one that asks for any free
+/// port or opens a connection may be, before the server comes back on it. Being bound, not listening, it refuses
+/// connections as a port with nothing on it does.
+class HeldPort {
+public:
+    /// Fails when another program has the port already.
+    explicit HeldPort(int port);
+    ~HeldPort();
+    HeldPort(const HeldPort&) = delete;
+    HeldPort& operator=(const HeldPort&) = delete;
+
+private:
+    int socket_;
+};
