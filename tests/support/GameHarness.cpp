@@ -52,9 +52,10 @@ bool IsBattleRunning() {
 
 ServerProcess& GameHarness::Server() {
     if (!server_) {
-        heldPort_.reset();
+        // The port is let go only once the server listens on it beside the hold.
         server_.emplace(ServerProcess::Options{
             .dataFolder = DataPath() / "server", .port = port_, .seed = SeedInUse(), .now = UtcNow()});
+        heldPort_.reset();
         port_ = server_->Port();
     }
     return *server_;

@@ -73,7 +73,8 @@ private:
 
 /// Keeps the port of a server that is down bound, so that no other program is given it, as one that asks for any free
 /// port or opens a connection may be, before the server comes back on it. Being bound, not listening, it refuses
-/// connections as a port with nothing on it does.
+/// connections as a port with nothing on it does; and as both let the address be reused, the server can listen on the
+/// port while it is still held.
 class HeldPort {
 public:
     /// Fails when another program has the port already.

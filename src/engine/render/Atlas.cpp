@@ -333,16 +333,18 @@ bool Atlas::WantsPageAhead() const {
 
 bool Atlas::MayMakePageAhead() {
     const bool madeOne = std::exchange(pagesMadeBefore_, pagesMadeInFrames_) != pagesMadeInFrames_;
-    quietFrames_ = rasterisedPixels_ < kRasterisedPixelsPerFrame && !madeOne ? quietFrames_ + 1 : 0;
+    const bool rasterisedMuch = rasterisedPixels_ >= kRasterisedPixelsPerFrame;
+    quietFrames_ = !rasterisedMuch && !madeOne ? quietFrames_ + 1 : 0;
     // A move makes no page beyond the one it waits for: its old pages come back when it ends.
     if (!oldPages_.empty()) return moveWaitsForPage_ && reserved_.empty();
     // A frame that has made a page for itself makes no other.
     if (pages_.empty() || madeOne) return false;
-    // The next page is wanted at once when the largest picture would not fit beside those in use; until then, and
-    // for the pages beyond it, a frame with time to spare comes first, one page to each second of such frames. On
-    // pages of 2048 pixels the largest picture fits only on an empty page, so there the next is wanted at once.
+    // The next page is wanted soon when the largest picture would not fit beside those in use, and is made by the
+    // first frame that has not spent its time rasterising; until then, and for the pages beyond it, a frame with time
+    // to spare comes first, one page to each second of such frames. On pages of 2048 pixels the largest picture fits
+    // only on an empty page, so there the next is wanted soon.
     const bool wantedSoon = !PagesHaveRoomFor(ShelfHeight(kMaxSide + kPadding));
-    if (reserved_.size() < kPagesAhead && wantedSoon) return true;
+    if (reserved_.size() < kPagesAhead && wantedSoon) return !rasterisedMuch;
     return WantsPageAhead() && quietFrames_ >= kQuietFramesBeforePageHeld;
 }
 

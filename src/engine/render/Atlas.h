@@ -56,7 +56,8 @@ struct AtlasBitmap {
 class Atlas {
 public:
     /// A few milliseconds of rasterising. Pictures are moved only in frames that have not yet rasterised that much, so
-    /// that a move spreads over frames rather than stalling one, and waits while a screen opens.
+    /// that a move spreads over frames rather than stalling one, and waits while a screen opens; nor does a frame that
+    /// has rasterised that much make a page ahead.
     static constexpr int kRasterisedPixelsPerFrame = 256 * 256;
     /// The pages held beyond the next one made ahead wait for this many frames running (about a second) that make no
     /// page for themselves and rasterise little, since making one takes a software driver longer than a frame: the
@@ -113,13 +114,14 @@ public:
     /// calls. Call it between frames.
     void Trim();
     /// A driver can take longer than a frame has to make a page, so pages are made ahead of need, one to a call and
-    /// none in a frame that made one for itself: one beyond those in use, made as soon as the last was taken once the
-    /// largest picture would not fit beside those in use, and a few more. The others wait until frames have run for
-    /// about a second without making a page or rasterising much, as on a page that waits for the player, and then
-    /// come one after each frame. So a frame that adds pictures finds a page ready, the pages held come to the few or
-    /// to those in use and one, and the busy first frames of a screen make no page that they do not need. A move takes
-    /// its fresh pages from there too, and waits for the next rather than making one in a frame. Call it once a frame
-    /// has been sent, before it is presented: the page is made while the driver draws the frame.
+    /// none in a frame that made one for itself. The next beyond those in use is made once the largest picture would
+    /// not fit beside them, by the first frame from then on that has not rasterised much. A few more wait until frames
+    /// have run for about a second without making a page or rasterising much, as on a page that waits for the player,
+    /// and then come one to each second of such frames. So a frame that adds pictures finds a page ready unless busy
+    /// frames came before it, when it makes one itself; the pages held come to the few or to those in use and one, and
+    /// the busy first frames of a screen make no page that they do not need. A move takes its fresh pages from there
+    /// too, and waits for the next rather than making one in a frame. Call it once a frame has been sent, before it is
+    /// presented: the page is made while the driver draws the frame.
     void ReservePage();
     /// The pages held: in use, made ahead, and those that pictures are moving from.
     size_t PagesHeld() const { return pages_.size() + reserved_.size() + oldPages_.size(); }

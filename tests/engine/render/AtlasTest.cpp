@@ -108,6 +108,17 @@ TEST_P(AtlasTest, PagesHeldBeyondTheNextAreMadeOnlyInQuietFrames) {
     EXPECT_EQ(quietFramesUntilAnotherPage({}), GetParam() ? kQuiet : 1);
 }
 
+TEST_P(AtlasTest, TheNextPageWantedSoonWaitsForAFrameThatRasterisesLittle) {
+    ShowFrame({0});
+    ASSERT_EQ(atlas_->PagesHeld(), 1u);
+    // Its first page is full, so the next is wanted soon, but the frame has already spent its time rasterising.
+    atlas_->CountRasterised(Atlas::kRasterisedPixelsPerFrame);
+    ShowFrame({0});
+    EXPECT_EQ(atlas_->PagesHeld(), 1u) << "a frame that rasterised much made a page too";
+    ShowFrame({0});
+    EXPECT_EQ(atlas_->PagesHeld(), 2u) << "the next frame, which rasterised little, made none";
+}
+
 // A frame that is to make a page for its pictures has it made first, while other threads rasterise them: they go on
 // that page, and the frame makes no other.
 TEST_P(AtlasTest, APageMadeForTheFrameBeforeItsPicturesAreAddedIsTheOneTheyFill) {

@@ -138,6 +138,9 @@ protected:
             renderer.DrawFrame();
             huge.GetNode().SetActive(false);
         }
+        // Having rasterised that much, those frames left the next page to be made ahead by one with time to spare.
+        const LeakExemption graphicsDriver;
+        renderer.DrawFrame();
     }
 
     /// Draws frames until the pictures rasterised aside are in the atlas; false if they never come.
