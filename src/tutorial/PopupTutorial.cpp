@@ -160,7 +160,7 @@ void PopupTutorial::StartSpeech(const Zun::TutorialData& row) {
     ShowSpeech(true);
     TakeSpeechForm(kSpeechForms[0]);
     ObjSpeech->SetWorldPosition(ObjSpeechPlace->WorldPosition());
-    speechCovered_ = 0;
+    speechPlace_.Reset();
     speaking_ = row;
     TypeSpeech();
 }
@@ -176,7 +176,7 @@ void PopupTutorial::TypeSpeech() {
             // What the words speak of has opened by the time they are read: a summon's heroes, say. The speech may
             // then find a better place.
             NoteScreenOfStep();
-            speechCovered_ = 0;
+            speechPlace_.Reset();
         });
 }
 
@@ -199,17 +199,13 @@ void PopupTutorial::TakeSpeechForm(const SpeechForm& form) {
 
 void PopupTutorial::PlaceSpeech(const ClearPlace& place) {
     // The speech stays where it is while the player reads it, unless what it covers there grows.
-    const float coveredHere = place.Covered(SpeechBox());
-    if (coveredHere <= speechCovered_) {
-        speechCovered_ = coveredHere;
-        return;
-    }
+    if (speechPlace_.Stays(place, SpeechBox())) return;
     // A toast or a popup has come: the speech looks for room at the size it has first, and only then at every size.
     const SpeechFit moved = FitSpeech(place, speechForm_ ? *speechForm_ : kSpeechForms[0]);
     const SpeechFit best = moved.covered == 0 ? moved : BestSpeechFit(place);
     TakeSpeechForm(*best.form);
     ObjSpeech->SetWorldPosition(best.position);
-    speechCovered_ = best.covered;
+    speechPlace_.Settle(best.covered);
 }
 
 PopupTutorial::SpeechFit PopupTutorial::FitSpeech(const ClearPlace& place, const SpeechForm& form) {

@@ -83,8 +83,7 @@ private:
     /// The step whose words the bubble shows, and the key of the words typed.
     Zun::TutorialData speaking_;
     std::string speechKey_;
-    /// What the speech covers where it stands, from when it last looked for a place.
-    float speechCovered_ = 0;
+    SteadyPlace speechPlace_;
     const SpeechForm* speechForm_ = nullptr;
     /// The popups that were open when the step began or its words had been typed: the step's own screen.
     std::vector<const Zun::UIBase*> popupsOfStep_;

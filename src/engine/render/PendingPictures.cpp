@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Parallel.h"
@@ -24,6 +25,18 @@ Bitmap RasteriseRows(const PictureRequest& request, int top, int rows, std::stri
     Bitmap band = request.source->RasteriseRows(request.width, request.height, top, rows, error);
     Recolour(band, request.form);
     return band;
+}
+
+/// The first row and the number of rows of a picture's band, when its rows are shared out among `count` bands.
+std::pair<int, int> RowsOfBand(int height, int band, int count) {
+    const int top = height * band / count;
+    return {top, height * (band + 1) / count - top};
+}
+
+/// Rasterises those rows of the request into their place in `picture`.
+void RasteriseRowsInto(Bitmap& picture, const PictureRequest& request, int top, int rows, std::string& error) {
+    const Bitmap band = RasteriseRows(request, top, rows, error);
+    std::memcpy(&picture.At(0, top), band.pixels.data(), band.pixels.size() * sizeof(Pixel));
 }
 
 const AtlasRegion& AddRasterised(Atlas& atlas, const PictureRequest& request, const AtlasBitmap& bitmap,
@@ -61,8 +74,8 @@ std::vector<Band> BandsOf(const std::vector<PictureRequest>& requests) {
         const PictureRequest& request = requests[picture];
         const int count = request.source->BandsFor(request.width, request.height);
         for (int band = 0; band < count; ++band) {
-            const int top = request.height * band / count;
-            bands.push_back({picture, top, request.height * (band + 1) / count - top});
+            const auto [top, rows] = RowsOfBand(request.height, band, count);
+            bands.push_back({picture, top, rows});
         }
     }
     std::stable_sort(bands.begin(), bands.end(), [&](const Band& a, const Band& b) {
@@ -112,9 +125,8 @@ Rasterised RasteriseTogether(Atlas& atlas, const std::vector<PictureRequest>& pi
                 return;
             }
             const Band& band = bands[index];
-            const Bitmap rows = RasteriseRows(pictures[band.picture], band.top, band.rows, bandErrors[index]);
-            std::memcpy(&done.pictures[band.picture].At(0, band.top), rows.pixels.data(),
-                        rows.pixels.size() * sizeof(Pixel));
+            RasteriseRowsInto(done.pictures[band.picture], pictures[band.picture], band.top, band.rows,
+                              bandErrors[index]);
         },
         makePage);
     for (size_t index = 0; index < bands.size(); ++index) {
@@ -324,10 +336,8 @@ std::optional<int> PicturesAhead::UnderWay::StartBand() {
 }
 
 void PicturesAhead::UnderWay::RasteriseBand(int band) {
-    const int top = request.height * band / bands;
-    const int rows = request.height * (band + 1) / bands - top;
-    const Bitmap rasterised = RasteriseRows(request, top, rows, errors[band]);
-    std::memcpy(&pixels.At(0, top), rasterised.pixels.data(), rasterised.pixels.size() * sizeof(Pixel));
+    const auto [top, rows] = RowsOfBand(request.height, band, bands);
+    RasteriseRowsInto(pixels, request, top, rows, errors[band]);
 }
 
 std::string PicturesAhead::UnderWay::Error() const {

@@ -160,12 +160,15 @@ Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
 }
 
 Vec2 SteadyPlace::Follow(const ClearPlace& place, Vec2 current, Vec2 preferred, Vec2 size) {
-    const float covered = place.Covered(ClearPlace::BoxAt(current, size));
-    if (covered <= covered_) {
-        covered_ = covered;
-        return current;
-    }
+    if (Stays(place, ClearPlace::BoxAt(current, size))) return current;
     const Vec2 found = place.Nearest(preferred, size);
-    covered_ = place.Covered(ClearPlace::BoxAt(found, size));
+    Settle(place.Covered(ClearPlace::BoxAt(found, size)));
     return found;
+}
+
+bool SteadyPlace::Stays(const ClearPlace& place, const Rect& box) {
+    const float covered = place.Covered(box);
+    if (covered > covered_) return false;
+    covered_ = covered;
+    return true;
 }

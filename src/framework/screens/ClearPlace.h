@@ -57,6 +57,10 @@ public:
     void Reset() { covered_ = 0; }
     /// The centre of a box of `size` that stands at `current` and would rather stand at `preferred`.
     Vec2 Follow(const ClearPlace& place, Vec2 current, Vec2 preferred, Vec2 size);
+    /// Whether the message, standing in `box`, stays there: it does unless what it covers there has grown.
+    bool Stays(const ClearPlace& place, const Rect& box);
+    /// Notes what the message covers where it has moved to, for a caller that found the place itself.
+    void Settle(float covered) { covered_ = covered; }
 
 private:
     float covered_ = 0;
