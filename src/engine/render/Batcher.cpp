@@ -6,9 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/render/HeldInterface.h"
 #include "engine/render/QuadCut.h"
+#include "engine/render/RendererBackend.h"
 #include "engine/render/ScrollingGround.h"
 #include "engine/render/SoftwareTiles.h"
-#include "engine/render/Squares.h"
+#include "engine/render/plan/Squares.h"
 
 namespace {
 
@@ -22,10 +23,6 @@ constexpr size_t kMostCovers = 64;
 /// The area, in windows, that unchanged first quads must cover to be kept: more than the copy of the one window that
 /// then stands for them.
 constexpr double kLeastWindowsKept = 1;
-/// GL's rasterisers place corners on a grid of 256ths of a pixel.
-constexpr int kGridStepsToAPixel = 256;
-/// Past this, a float no longer holds each step of the grid; no corner of a quad that shows lies so far out.
-constexpr float kFarthestOnGrid = 1 << 14;
 /// What a frame drawn from kept textures may differ by from the same frame drawn in full. The held interface keeps
 /// colour already weighted by its cover, in eight bits a channel, which rounds a little otherwise than blending each
 /// layer into the window does: by 2 of 255 as a rule, and by 3 on a rare pixel where many translucent layers stack, as
@@ -147,25 +144,6 @@ void CutTo(Vertex* quad, const Rect& box) {
     QuadCut::CutTo(quad, box.min.x, box.min.y, box.max.x, box.max.y, &Vertex::uv);
 }
 
-/// The nearest point of the rasteriser's grid that is not the middle of a pixel: from there, `towards` one step.
-float OnGrid(float value, int towards) {
-    if (!(std::abs(value) < kFarthestOnGrid)) return value;
-    long steps = std::lround(value * kGridStepsToAPixel);
-    if (((steps % kGridStepsToAPixel) + kGridStepsToAPixel) % kGridStepsToAPixel == kGridStepsToAPixel / 2)
-        steps += towards;
-    return static_cast<float>(steps) / kGridStepsToAPixel;
-}
-
-/// Puts a corner where the rasteriser places it, and where no pixel's middle lies on a side along an axis through
-/// it. A side through a pixel's middle takes the pixel in or leaves it out by the rasteriser's rule for ties, which
-/// runs the other way in a texture drawn into the other way up; a corner half a step of the grid from a pixel's
-/// middle is rounded onto it or away from it as the float sums of the projection fall, which differ between the
-/// window and a texture of another origin. From the middle, a corner moves one step to the left and one down, where
-/// the window's own rule puts a side through the middle: so the window looks as before.
-Vec2 OnGrid(Vec2 position) {
-    return {OnGrid(position.x, -1), OnGrid(position.y, +1)};
-}
-
 /// The whole pixels that a quad may touch.
 Rect ToWholePixels(const Rect& pixels) {
     return {{std::floor(pixels.min.x), std::floor(pixels.min.y)}, {std::ceil(pixels.max.x), std::ceil(pixels.max.y)}};
@@ -184,15 +162,7 @@ void FailWhenApart(const KeptDifference& difference) {
 
 Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
-    const std::string_view name = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "";
-    // SDL's OpenGL renderers draw into a texture the other way up from the window, so that an edge through the
-    // middles of a row of pixels takes that row in one and leaves it out in the other.
-    texturesUpsideDown_ = name.starts_with("opengl");
-    // SDL's own software renderer copies a box of a texture by its texture coordinates rounded to whole texels, which
-    // would set what is laid from a kept texture a pixel apart over part of the window. Its copies of whole pixels
-    // are exact.
-    copiesWholePixels_ = name == "software";
-    cutsIntoTiles_ = name == "software";
+    backend_ = RendererBackend::For(SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "");
     indices_.reserve(kQuadsPerCall * 6);
     for (int quad = 0; quad < kQuadsPerCall; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * kCorners + corner);
@@ -262,8 +232,8 @@ bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
 
     EndGround();
     // Before anything is worked out from where the quads are, so that each path to the window draws them alike.
-    if (texturesUpsideDown_) {
-        for (Vertex& corner : vertices_) corner.position = OnGrid(corner.position);
+    if (backend_.place) {
+        for (Vertex& corner : vertices_) corner.position = backend_.place(corner.position);
     }
     for (size_t quad = 0; quad < quads_.size(); ++quad)
         quads_[quad].reach = ToWholePixels(BoundsOf(&vertices_[quad * kCorners])).Intersection(quads_[quad].kind.clip);
@@ -373,11 +343,12 @@ std::vector<GroundQuad> Batcher::WholeGround() const {
 size_t Batcher::DrawGround(std::vector<GroundQuad> ground, size_t first, std::span<const int> shown, Pixel background) {
     // SDL's software renderer draws an upright quad as a copy of the box of its picture rounded to whole texels, so
     // a quad of the ground cut by the edge of a strip comes out a texel apart from the same quad cut by the window's.
-    if (!keepsBottom_ || ground.empty() || copiesWholePixels_) return 0;
+    if (!keepsBottom_ || ground.empty() || !backend_.rules.keepsGround) return 0;
     // What follows a quad that its texture would not take in as the window does is drawn each frame.
-    ground.erase(std::find_if(ground.begin(), ground.end(),
-                              [&](const GroundQuad& quad) { return !DrawnAlikeInTextures(quad.corners.data()); }),
-                 ground.end());
+    ground.erase(
+        std::find_if(ground.begin(), ground.end(),
+                     [&](const GroundQuad& quad) { return !backend_.rules.DrawnAlikeInTextures(quad.corners.data()); }),
+        ground.end());
     if (ground.empty()) return 0;
     // The shown quads of the ground's first `count`, and what they reach together.
     const auto firstShown = [&](size_t count) {
@@ -523,7 +494,7 @@ std::vector<Band> Batcher::HoldInterface(std::span<const int> shown, const std::
         reaches.push_back(quad.reach);
         opaque.push_back(quad.cover == Cover::Partly ? Rect{} : PaintedArea(static_cast<size_t>(index)));
     }
-    if (!interface_) interface_ = std::make_unique<HeldInterface>(renderer_, texturesUpsideDown_);
+    if (!interface_) interface_ = std::make_unique<HeldInterface>(renderer_, backend_.rules);
     const auto paint = [&](std::span<const size_t> places, const Rect& within) {
         std::vector<int> quads;
         for (const size_t place : places) quads.push_back(shown[place]);
@@ -549,14 +520,8 @@ size_t Batcher::UnchangedQuads(std::span<const int> shown, const std::vector<Dra
     // A frame that is all as it was gains nothing from a copy of most of it.
     if (count == drawn.size()) return 0;
     // Nor is anything from a quad that a texture would not take in as the window does.
-    const auto unlike = std::find_if(drawn.begin(), drawn.begin() + static_cast<ptrdiff_t>(count),
-                                     [&](const Drawn& quad) { return !DrawnAlikeInTextures(quad.corners.data()); });
-    const auto kept = static_cast<size_t>(unlike - drawn.begin());
+    const size_t kept = backend_.rules.AlikeInTextures(std::span(drawn).first(count));
     return kept > 0 && CoverMoreThanKept(shown.first(kept)) ? kept : 0;
-}
-
-bool Batcher::DrawnAlikeInTextures(const Vertex* quad) const {
-    return !texturesUpsideDown_ || QuadCut::SidesAlongAxes(quad);
 }
 
 bool Batcher::CoverMoreThanKept(std::span<const int> quads) const {
@@ -613,7 +578,7 @@ void Batcher::Lay(SDL_Texture* texture, std::span<const GroundPiece> pieces) {
                                    Pixel{255, 255, 255, 255},
                                    {(at.x + shift.x) / window_.max.x, (at.y + shift.y) / window_.max.y}});
         }
-        if (copiesWholePixels_) {
+        if (backend_.copiesWholePixels) {
             Copy(texture, some);
             Count({texture, corners, window_});
             continue;
@@ -671,8 +636,8 @@ void Batcher::Send(SDL_Texture* texture, BlendMode blend, const Rect& clip, std:
     SDL_RenderSetClipRect(renderer_, &box);
     SDL_SetTextureBlendMode(texture, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     std::vector<Vertex> tiles;
-    if (cutsIntoTiles_) SoftwareTiles::Cut(quads, tiles);
-    const std::span<const Vertex> sent = cutsIntoTiles_ ? std::span<const Vertex>(tiles) : quads;
+    if (backend_.cutsIntoTiles) SoftwareTiles::Cut(quads, tiles);
+    const std::span<const Vertex> sent = backend_.cutsIntoTiles ? std::span<const Vertex>(tiles) : quads;
     for (size_t start = 0; start < sent.size(); start += kQuadsPerCall * kCorners) {
         const Vertex& first = sent[start];
         const int count = static_cast<int>(std::min<size_t>(kQuadsPerCall * kCorners, sent.size() - start));

@@ -11,40 +11,16 @@
 #include "engine/reactive/Subject.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Paint.h"
+#include "engine/render/RendererBackend.h"
+#include "engine/render/plan/DeviceRules.h"
+#include "engine/render/plan/Quads.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
 class ScrollingGround;
 class HeldInterface;
 enum class Band : uint8_t;
 struct GroundQuad;
 struct GroundPiece;
-
-struct Vertex {
-    /// In window pixels, y down.
-    Vec2 position;
-    Pixel color;
-    Vec2 uv;
-
-    friend bool operator==(const Vertex&, const Vertex&) = default;
-};
-
-/// What a quad is drawn with.
-struct QuadKind {
-    SDL_Texture* texture;
-    BlendMode blend;
-    Rect clip;
-
-    friend bool operator==(const QuadKind&, const QuadKind&) = default;
-};
-
-/// A quad as it was drawn, to tell whether the next frame draws the same.
-struct DrawnQuad {
-    QuadKind kind;
-    std::array<Vertex, 4> corners;
-
-    friend bool operator==(const DrawnQuad&, const DrawnQuad&) = default;
-};
 
 /// The quads of one draw call.
 struct Batch {
@@ -52,16 +28,6 @@ struct Batch {
     std::span<const Vertex> vertices;
     /// The pixels that it may draw in, whole.
     Rect clip;
-};
-
-/// What a quad does to what lies under it.
-enum class Cover : uint8_t {
-    /// Lets some of it show.
-    Partly,
-    /// Hides it: an upright rectangle that is opaque all over.
-    Wholly,
-    /// Hides it under one solid colour.
-    Plainly,
 };
 
 /// How far a frame drawn from kept textures lies from the same frame drawn in full.
@@ -207,11 +173,6 @@ private:
     size_t KeptQuads(const std::vector<Drawn>& drawn, Pixel background) const;
     /// How many of the first quads are as they were in the last frame, when they are worth keeping; else 0.
     size_t UnchangedQuads(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) const;
-    /// Whether a quad drawn into a texture takes in the pixels that it does in the window. Where the device draws
-    /// into a texture the other way up, corners are put on its grid and off the middles of pixels, which does that
-    /// for sides along the axes alone: a side at a slant may take in another pixel where it passes through the middle
-    /// of one.
-    bool DrawnAlikeInTextures(const Vertex* quad) const;
     /// Whether `quads` together cover more than is worth drawing once into a texture and copying.
     bool CoverMoreThanKept(std::span<const int> quads) const;
     /// The whole pixels that `quads`, at least one, reach together.
@@ -267,11 +228,6 @@ private:
     std::unique_ptr<ScrollingGround> ground_;
     size_t interfaceBegins_ = std::numeric_limits<size_t>::max();
     std::unique_ptr<HeldInterface> interface_;
-    /// Whether the device draws into a texture the other way up from the window. Then every corner is put on the
-    /// rasteriser's grid, off the middles of pixels, so that a texture takes in the pixels that the window does.
-    bool texturesUpsideDown_ = false;
-    /// Whether kept textures are laid by copies of whole pixels rather than as quads, and the ground is drawn in full.
-    bool copiesWholePixels_ = false;
-    /// Whether large quads are handed over in tiles, as `SoftwareTiles` says.
-    bool cutsIntoTiles_ = false;
+    /// What the renderer needs done otherwise than others.
+    RendererBackend backend_;
 };

@@ -15,7 +15,8 @@ namespace SoftwareTiles {
 inline constexpr float kLargestSide = 256;
 
 /// Appends the quads, each in order round it, with those larger than a tile cut into as few tiles as cover them. A
-/// quad that is not a parallelogram has no single map from the window to its texture, and goes whole.
+/// quad that is not a parallelogram has no single map from the window to its texture: each of its two triangles is
+/// cut into smaller ones by its own, each sent as a quad whose last corner repeats its third.
 void Cut(std::span<const Vertex> quads, std::vector<Vertex>& tiles);
 
 }  // namespace SoftwareTiles
