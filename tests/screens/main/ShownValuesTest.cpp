@@ -1,0 +1,226 @@
+#include <fmt/format.h>
+
+#include <map>
+
+#include "battle/controller/InGameController.h"
+#include "engine/core/Value.h"
+#include "player/UserDataSystem.h"
+#include "support/GameTest.h"
+#include "support/NodeQuery.h"
+
+namespace {
+
+using Config::TYPE_ITEM;
+
+constexpr int kSkillTome = 6;
+constexpr int kMainHero = Config::MAIN_CHARACTER_IDX;
+constexpr int kEmbra = 41201;
+/// Enough for the first slot's early levels.
+constexpr int kTomes = 50;
+constexpr double kPageOpens = 0.5;
+
+/// What the player's records hold of a changed value, against every text on screen that shows it, without a restart.
+class ShownValuesTest : public GameTest {
+protected:
+    static int SkillLevel(int slot) { return Player().GetUserCard(kMainHero)->GetSkillLevel(slot); }
+
+    void RaiseFirstSkillTo(int level) {
+        Tap("BottomTab0");
+        Wait(0.4);
+        Tap("BtnSkillPopup");
+        WaitFor("PopupCharacterSkill/BtnUpGrade");
+        while (SkillLevel(0) < level) {
+            Tap("PopupCharacterSkill/BtnUpGrade");
+            WaitForRequests();
+            Wait(0.1);
+        }
+        Tap("PopupCharacterSkill/BtnClose");
+        Wait(0.4);
+        Tap("BottomTab0");
+        Wait(0.4);
+    }
+
+    /// The battle bar's level of each of the main hero's skills; its cells count from 1.
+    void ExpectBattleBarMatchesRecords(std::string_view where) {
+        for (int slot = 0; slot < Config::SKILL_COUNT; ++slot) {
+            const std::string text = fmt::format("HUDMain/CellSkills{}/TextLevel", slot + 1);
+            EXPECT_EQ(TextOf(text), fmt::format("Lv.{}", SkillLevel(slot))) << where << ", slot " << slot;
+        }
+    }
+};
+
+TEST_F(ShownValuesTest, ARaisedSkillShowsItsNewLevelOnTheBattleBarInBattleAndArena) {
+    SetProgress({{"level", 30}});
+    Grant(TYPE_ITEM::ITEM, kSkillTome, kTomes);
+    Grant(TYPE_ITEM::CARD, kEmbra, 1);
+    SignIn();
+    RaiseFirstSkillTo(2);
+    ExpectBattleBarMatchesRecords("after the first raise");
+    RaiseFirstSkillTo(3);
+    ASSERT_EQ(SkillLevel(0), 3);
+    ExpectBattleBarMatchesRecords("in battle");
+
+    Tap("BottomTab2");
+    Wait(0.6);
+    Tap("PageBattle/BtnPVP");
+    Wait(0.5);
+    Tap("CellPVP/BtnFree");
+    Wait(1.5);
+    Tap("StartButton");
+    WaitUntil([] { return Player().TypeBattle == Config::TYPE_BATTLE::ARENA; });
+    WaitFor("HUDMain/ObjEnemyBar");
+    ExpectBattleBarMatchesRecords("in the arena");
+}
+
+/// A change a player makes through the game, on an account stocked for it.
+struct Change {
+    const char* name;
+    std::vector<std::pair<const char*, int>> progress;
+    std::vector<std::tuple<TYPE_ITEM, int, uint64_t>> grants;
+    /// Taps; it may leave a page or a popup open, as the player would.
+    std::vector<const char*> taps;
+};
+
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.name;
+}
+
+/// The parts of the main screen that show the player's records, and the bottom pages with their tabs' buttons. The
+/// battle's own read-outs and the shop's offers change by themselves and are left out.
+constexpr std::array kBars{"HUDTop", "HUDMain/ObjSkillSlot"};
+constexpr std::array kPages{std::pair{"PageCharacter", "BottomTab0"}, std::pair{"PageGroth", "BottomTab1"},
+                            std::pair{"PageEquipment", "BottomTab3"}, std::pair{"PageLinkNew", "BottomTab4"}};
+
+/// The texts of each place, by the place's name.
+using Shown = std::map<std::string, std::vector<std::string>>;
+
+/// Once a change is made, every place that shows it reads as a fresh start of the game reads it from the server.
+class EveryPlaceShowsAChangeTest : public ShownValuesTest, public testing::WithParamInterface<Change> {
+protected:
+    void SignInHeld() {
+        SignIn();
+        WaitUntil([] { return !InGameController::Instance().IsPause; });
+        InGameController::Instance().IsPause = true;
+        WaitForRequests();
+    }
+
+    void Make(const Change& change) {
+        for (const char* tap : change.taps) {
+            if (std::string_view(tap).starts_with("wait ")) {
+                Wait(std::stod(tap + 5));
+                continue;
+            }
+            Tap(tap);
+            WaitForRequests();
+            Wait(0.2);
+        }
+    }
+
+    std::vector<std::string> TextsOf(std::string_view place) const {
+        const auto found = NodeQuery::FindVisible(place);
+        return found.empty() ? std::vector<std::string>{} : NodeQuery::TextsAsRead(*found.front());
+    }
+
+    /// What the bars show where the player stands, and then what each page shows, opened in turn. A page left open
+    /// by the change is not taken at once: its tabs and panels may stand as a fresh start does not show them.
+    Shown Look(bool whereThePlayerIs) {
+        Shown shown;
+        if (whereThePlayerIs) {
+            for (const char* bar : kBars) shown[fmt::format("{}, at once", bar)] = TextsOf(bar);
+        }
+        ClosePopups();
+        Wait(kPageOpens);
+        for (const auto& [page, tab] : kPages) {
+            if (!IsVisible(page)) Tap(tab);
+            Wait(kPageOpens);
+            WaitForRequests();
+            shown[page] = TextsOf(page);
+            for (const char* bar : kBars) shown[fmt::format("{} under {}", bar, page)] = TextsOf(bar);
+        }
+        return shown;
+    }
+};
+
+/// Where the fresh start shows what `place` showed: the same place, or for a bar taken at once, under the first page.
+std::string FreshPlace(const std::string& place) {
+    const auto atOnce = place.find(", at once");
+    if (atOnce == std::string::npos) return place;
+    return fmt::format("{} under {}", place.substr(0, atOnce), kPages.front().first);
+}
+
+TEST_P(EveryPlaceShowsAChangeTest, AtOnceAsAfterARestart) {
+    const Change& change = GetParam();
+    // Cards first, so that the skill levels set with the progress reach them.
+    for (const auto& [type, index, count] : change.grants) Grant(type, index, count);
+    Value progress = Value::EmptyMap();
+    for (const auto& [key, value] : change.progress) progress.Set(key, value);
+    if (!change.progress.empty()) SetProgress(progress);
+    SignInHeld();
+    Make(change);
+    const Shown atOnce = Look(true);
+
+    Restart();
+    SignInHeld();
+    const Shown fresh = Look(false);
+    for (const auto& [place, texts] : atOnce) EXPECT_EQ(texts, fresh.at(FreshPlace(place))) << place;
+}
+
+constexpr int kGold = Config::ToInt(Config::TYPE_GOODS::GOLD);
+constexpr int kExp = Config::ToInt(Config::TYPE_GOODS::EXP);
+constexpr int kRuby = Config::ToInt(Config::TYPE_GOODS::RUBY);
+constexpr int kSapphire = Config::ToInt(Config::TYPE_GOODS::SAPPHIRE);
+constexpr int kEnhanceStone = 5;
+constexpr int kBetterSword = 112;
+constexpr int kOtherLinkHero = 32201;
+
+const Change kChanges[] = {
+    {"SkillRaised",
+     {{"level", 12}},
+     {{TYPE_ITEM::ITEM, kSkillTome, kTomes}},
+     {"BottomTab0", "BtnSkillPopup", "PopupCharacterSkill/BtnUpGrade", "PopupCharacterSkill/BtnUpGrade",
+      "PopupCharacterSkill/BtnClose"}},
+    {"LinkHeroAndItsSkill",
+     {{"level", 12}},
+     {{TYPE_ITEM::CARD, kEmbra, 3}, {TYPE_ITEM::GOODS, kGold, 100'000}},
+     {"BottomTab4", "LinkSlot0", "Card41201", "BtnSetLink", "SkillTab1", "BtnSkillLevelUp", "BtnSetSkill"}},
+    {"GearEquipped",
+     {},
+     {{TYPE_ITEM::EQUIPMENT, kBetterSword, 1}},
+     {"BottomTab3", "wait 0.4", "Equipment112", "wait 0.4", "BtnMount"}},
+    {"GearEnhancedAndEvolved",
+     {},
+     {{TYPE_ITEM::EQUIPMENT, kBetterSword, 22}, {TYPE_ITEM::ITEM, kEnhanceStone, 500}},
+     {"BottomTab3", "wait 0.4", "Equipment111", "wait 0.4", "PopupEquipEnhancement/BtnLevelUp",
+      "PopupEquipEnhancement/BtnLevelUp", "PopupEquipEnhancement/Tab1", "BtnPlus",
+      "PopupEquipEnhancement/BtnEvolution"}},
+    {"PassiveBought",
+     {{"level", 60}, {"skills", 5}},
+     {{TYPE_ITEM::CARD, kEmbra, 1},
+      {TYPE_ITEM::CARD, kOtherLinkHero, 1},
+      {TYPE_ITEM::GOODS, kSapphire, 60},
+      {TYPE_ITEM::GOODS, kRuby, 6000}},
+     {"BottomTab4", "wait 0.4", "Card41201", "wait 0.4", "BtnArousalPassive", "wait 0.4", "PassiveSlot0/ImgBgLock",
+      "wait 0.4", "PopupAlert/BtnConfirm", "wait 0.4", "BtnChange"}},
+    {"HeroLevelled",
+     {{"level", 12}},
+     {{TYPE_ITEM::GOODS, kGold, 100'000}, {TYPE_ITEM::GOODS, kExp, 20'000}},
+     {"BottomTab0", "PageCharacter/BtnLevelUp"}},
+    {"StatsUpgraded",
+     {},
+     {{TYPE_ITEM::GOODS, kGold, 100'000}},
+     {"BottomTab1", "Stat0/BtnUpgrade", "PageGroth/Tab1", "Stat4/BtnUpgrade", "wait 0.7"}},
+    {"HeroesSummoned",
+     {},
+     {{TYPE_ITEM::GOODS, kRuby, 60'000}},
+     {"BottomTab5", "wait 1", "CellItemSummon[0]/BtnSummonOne", "wait 2"}},
+    {"PackageBought",
+     {{"level", 15}},
+     {},
+     {"BtnQuickUI", "wait 0.4", "CellShopLevelupPackage/BtnCell", "wait 1",
+      "CellShopLevelupPackage/CellItem[0]/CellRewardItem", "wait 2.5"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, EveryPlaceShowsAChangeTest, testing::ValuesIn(kChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
