@@ -121,8 +121,8 @@ protected:
         return found.empty() ? std::vector<std::string>{} : NodeQuery::TextsAsRead(*found.front());
     }
 
-    /// What the bars show where the player stands, and then what each page shows, opened in turn. A page left open
-    /// by the change is not taken at once: its tabs and panels may stand as a fresh start does not show them.
+    /// What the bars show where the player stands, and the page that the change left open once its popups have
+    /// closed; then what each page shows, opened in turn.
     Shown Look(bool whereThePlayerIs) {
         Shown shown;
         if (whereThePlayerIs) {
@@ -130,6 +130,12 @@ protected:
         }
         ClosePopups();
         Wait(kPageOpens);
+        for (const auto& [page, tab] : kPages) {
+            if (!whereThePlayerIs || !IsVisible(page)) continue;
+            shown[fmt::format("{}, left open", page)] = TextsOf(page);
+            Tap(tab);
+            Wait(kPageOpens);
+        }
         for (const auto& [page, tab] : kPages) {
             if (!IsVisible(page)) Tap(tab);
             Wait(kPageOpens);
@@ -141,11 +147,9 @@ protected:
     }
 };
 
-/// Where the fresh start shows what `place` showed: the same place, or for a bar taken at once, under the first page.
-std::string FreshPlace(const std::string& place) {
-    const auto atOnce = place.find(", at once");
-    if (atOnce == std::string::npos) return place;
-    return fmt::format("{} under {}", place.substr(0, atOnce), kPages.front().first);
+/// The name of a place before its comma.
+std::string PlaceOf(const std::string& taken) {
+    return taken.substr(0, taken.find(','));
 }
 
 TEST_P(EveryPlaceShowsAChangeTest, AtOnceAsAfterARestart) {
@@ -162,7 +166,17 @@ TEST_P(EveryPlaceShowsAChangeTest, AtOnceAsAfterARestart) {
     Restart();
     SignInHeld();
     const Shown fresh = Look(false);
-    for (const auto& [place, texts] : atOnce) EXPECT_EQ(texts, fresh.at(FreshPlace(place))) << place;
+    for (const auto& [taken, texts] : atOnce) {
+        const std::string place = PlaceOf(taken);
+        if (taken.ends_with(", at once")) {
+            EXPECT_EQ(texts, fresh.at(fmt::format("{} under {}", place, kPages.front().first))) << taken;
+        } else if (taken.ends_with(", left open")) {
+            // The tabs and panels that the change left as they were are kept when the page opens again.
+            EXPECT_EQ(texts, atOnce.at(place)) << taken << ", against the page opened again";
+        } else {
+            EXPECT_EQ(texts, fresh.at(taken)) << taken;
+        }
+    }
 }
 
 constexpr int kGold = Config::ToInt(Config::TYPE_GOODS::GOLD);
@@ -182,7 +196,8 @@ const Change kChanges[] = {
     {"LinkHeroAndItsSkill",
      {{"level", 12}},
      {{TYPE_ITEM::CARD, kEmbra, 3}, {TYPE_ITEM::GOODS, kGold, 100'000}},
-     {"BottomTab4", "LinkSlot0", "Card41201", "BtnSetLink", "SkillTab1", "BtnSkillLevelUp", "BtnSetSkill"}},
+     {"BottomTab4", "LinkSlot0", "Card41201", "BtnSetLink", "SkillTab1", "BtnSkillLevelUp", "BtnSetSkill",
+      "BtnCloseInfo"}},
     {"GearEquipped",
      {},
      {{TYPE_ITEM::EQUIPMENT, kBetterSword, 1}},
@@ -200,7 +215,8 @@ const Change kChanges[] = {
       {TYPE_ITEM::GOODS, kSapphire, 60},
       {TYPE_ITEM::GOODS, kRuby, 6000}},
      {"BottomTab4", "wait 0.4", "Card41201", "wait 0.4", "BtnArousalPassive", "wait 0.4", "PassiveSlot0/ImgBgLock",
-      "wait 0.4", "PopupAlert/BtnConfirm", "wait 0.4", "BtnChange"}},
+      "wait 0.4", "PopupAlert/BtnConfirm", "wait 0.4", "BtnChange", "PopupPassiveSkillUp/BtnClose", "wait 0.4",
+      "BtnCloseInfo"}},
     {"HeroLevelled",
      {{"level", 12}},
      {{TYPE_ITEM::GOODS, kGold, 100'000}, {TYPE_ITEM::GOODS, kExp, 20'000}},
@@ -208,7 +224,7 @@ const Change kChanges[] = {
     {"StatsUpgraded",
      {},
      {{TYPE_ITEM::GOODS, kGold, 100'000}},
-     {"BottomTab1", "Stat0/BtnUpgrade", "PageGroth/Tab1", "Stat4/BtnUpgrade", "wait 0.7"}},
+     {"BottomTab1", "Stat0/BtnUpgrade", "PageGroth/Tab1", "Stat4/BtnUpgrade", "wait 0.7", "PageGroth/Tab0"}},
     {"HeroesSummoned",
      {},
      {{TYPE_ITEM::GOODS, kRuby, 60'000}},
