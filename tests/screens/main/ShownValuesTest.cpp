@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <regex>
 
 #include "battle/controller/InGameController.h"
 #include "engine/core/Value.h"
@@ -89,7 +90,8 @@ void PrintTo(const Change& change, std::ostream* out) {
 /// battle's own read-outs and the shop's offers change by themselves and are left out.
 constexpr std::array kBars{"HUDTop", "HUDMain/ObjSkillSlot"};
 constexpr std::array kPages{std::pair{"PageCharacter", "BottomTab0"}, std::pair{"PageGroth", "BottomTab1"},
-                            std::pair{"PageEquipment", "BottomTab3"}, std::pair{"PageLinkNew", "BottomTab4"}};
+                            std::pair{"PageBattle", "BottomTab2"},    std::pair{"PageEquipment", "BottomTab3"},
+                            std::pair{"PageLinkNew", "BottomTab4"},   std::pair{"PageShop", "BottomTab5"}};
 
 /// The texts of each place, by the place's name.
 using Shown = std::map<std::string, std::vector<std::string>>;
@@ -116,9 +118,14 @@ protected:
         }
     }
 
+    /// Its texts, with the times that count down, such as "4d17h59m39s", left out: they move on by themselves.
     std::vector<std::string> TextsOf(std::string_view place) const {
+        static const std::regex kCountdown("([0-9]+[dhms])+");
         const auto found = NodeQuery::FindVisible(place);
-        return found.empty() ? std::vector<std::string>{} : NodeQuery::TextsAsRead(*found.front());
+        std::vector<std::string> texts =
+            found.empty() ? std::vector<std::string>{} : NodeQuery::TextsAsRead(*found.front());
+        for (std::string& text : texts) text = std::regex_replace(text, kCountdown, "(time)");
+        return texts;
     }
 
     /// What the bars show where the player stands, and the page that the change left open once its popups have
@@ -233,7 +240,7 @@ const Change kChanges[] = {
      {{"level", 15}},
      {},
      {"BtnQuickUI", "wait 0.4", "CellShopLevelupPackage/BtnCell", "wait 1",
-      "CellShopLevelupPackage/CellItem[0]/CellRewardItem", "wait 2.5"}},
+      "CellShopLevelupPackage/CellItem[0]/CellRewardItem", "wait 2.5", "PageShop/Tab1", "wait 0.5"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, EveryPlaceShowsAChangeTest, testing::ValuesIn(kChanges),
