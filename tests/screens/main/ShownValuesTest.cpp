@@ -6,6 +6,7 @@
 #include "battle/controller/InGameController.h"
 #include "engine/core/Value.h"
 #include "player/UserDataSystem.h"
+#include "server/PlayerMirror.h"
 #include "support/GameTest.h"
 #include "support/NodeQuery.h"
 
@@ -167,7 +168,9 @@ TEST_P(EveryPlaceShowsAChangeTest, AtOnceAsAfterARestart) {
     for (const auto& [key, value] : change.progress) progress.Set(key, value);
     if (!change.progress.empty()) SetProgress(progress);
     SignInHeld();
+    const Facts before = MirrorOf(Player());
     Make(change);
+    ASSERT_FALSE(Without(MirrorOf(Player()), before).empty()) << "the change changed nothing";
     const Shown atOnce = Look(true);
 
     Restart();
@@ -227,6 +230,15 @@ const Change kChanges[] = {
     {"HeroLevelled",
      {{"level", 12}},
      {{TYPE_ITEM::GOODS, kGold, 100'000}, {TYPE_ITEM::GOODS, kExp, 20'000}},
+     {"BottomTab0", "PageCharacter/BtnLevelUp"}},
+    // The levels that open the third skill and the fifth link slot.
+    {"HeroLevelledOpensASkill",
+     {{"level", 40}},
+     {{TYPE_ITEM::GOODS, kGold, 10'000'000}, {TYPE_ITEM::GOODS, kExp, 10'000'000}},
+     {"BottomTab0", "PageCharacter/BtnLevelUp"}},
+    {"HeroLevelledOpensALinkSlot",
+     {{"level", 45}},
+     {{TYPE_ITEM::GOODS, kGold, 10'000'000}, {TYPE_ITEM::GOODS, kExp, 10'000'000}},
      {"BottomTab0", "PageCharacter/BtnLevelUp"}},
     {"StatsUpgraded",
      {},
