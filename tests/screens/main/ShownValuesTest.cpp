@@ -2,6 +2,7 @@
 
 #include <map>
 #include <regex>
+#include <sstream>
 
 #include "battle/controller/InGameController.h"
 #include "engine/core/Value.h"
@@ -90,6 +91,8 @@ void PrintTo(const Change& change, std::ostream* out) {
 /// The parts of the main screen that show the player's records, and the bottom pages with their tabs' buttons. The
 /// battle's own read-outs and the shop's offers change by themselves and are left out.
 constexpr std::array kBars{"HUDTop", "HUDMain/ObjSkillSlot"};
+/// The bottom menu, whose tabs also show which page is open.
+constexpr const char* kMenu = "HUDBottom/Bar";
 constexpr std::array kPages{std::pair{"PageCharacter", "BottomTab0"}, std::pair{"PageGroth", "BottomTab1"},
                             std::pair{"PageBattle", "BottomTab2"},    std::pair{"PageEquipment", "BottomTab3"},
                             std::pair{"PageLinkNew", "BottomTab4"},   std::pair{"PageShop", "BottomTab5"}};
@@ -119,14 +122,18 @@ protected:
         }
     }
 
-    /// Its texts, with the times that count down, such as "4d17h59m39s", left out: they move on by themselves.
+    /// What it shows, a line for each visible node with its picture and its text, without its place on screen; the
+    /// times that count down, such as "4d17h59m39s", are left out, since they move on by themselves.
     std::vector<std::string> TextsOf(std::string_view place) const {
+        static const std::regex kPlace(R"( \(-?[0-9.]+,-?[0-9.]+ [0-9.]+x[0-9.]+\))");
         static const std::regex kCountdown("([0-9]+[dhms])+");
         const auto found = NodeQuery::FindVisible(place);
-        std::vector<std::string> texts =
-            found.empty() ? std::vector<std::string>{} : NodeQuery::TextsAsRead(*found.front());
-        for (std::string& text : texts) text = std::regex_replace(text, kCountdown, "(time)");
-        return texts;
+        if (found.empty()) return {};
+        std::vector<std::string> lines;
+        std::istringstream tree(NodeQuery::Tree(*found.front()));
+        for (std::string line; std::getline(tree, line);)
+            lines.push_back(std::regex_replace(std::regex_replace(line, kPlace, ""), kCountdown, "(time)"));
+        return lines;
     }
 
     /// What the bars show where the player stands, and the page that the change left open once its popups have
@@ -150,6 +157,7 @@ protected:
             WaitForRequests();
             shown[page] = TextsOf(page);
             for (const char* bar : kBars) shown[fmt::format("{} under {}", bar, page)] = TextsOf(bar);
+            shown[fmt::format("{} under {}", kMenu, page)] = TextsOf(kMenu);
         }
         return shown;
     }
