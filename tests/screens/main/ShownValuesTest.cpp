@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <array>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -21,8 +22,10 @@ constexpr int kEmbra = 41201;
 /// Enough for the first slot's early levels.
 constexpr int kTomes = 50;
 constexpr double kPageOpens = 0.5;
+/// After a tap and the replies to it.
+constexpr double kTapSettles = 0.2;
 
-/// What the player's records hold of a changed value, against every text on screen that shows it, without a restart.
+/// What the player's records hold of a changed value, against what the screen shows of it, without a restart.
 class ShownValuesTest : public GameTest {
 protected:
     static int SkillLevel(int slot) { return Player().GetUserCard(kMainHero)->GetSkillLevel(slot); }
@@ -32,7 +35,7 @@ protected:
         Wait(0.4);
         Tap("BtnSkillPopup");
         WaitFor("PopupCharacterSkill/BtnUpGrade");
-        while (SkillLevel(0) < level) {
+        for (int raised = SkillLevel(0); raised < level; ++raised) {
             Tap("PopupCharacterSkill/BtnUpGrade");
             WaitForRequests();
             Wait(0.1);
@@ -58,6 +61,7 @@ TEST_F(ShownValuesTest, ARaisedSkillShowsItsNewLevelOnTheBattleBarInBattleAndAre
     Grant(TYPE_ITEM::CARD, kEmbra, 1);
     SignIn();
     RaiseFirstSkillTo(2);
+    ASSERT_EQ(SkillLevel(0), 2);
     ExpectBattleBarMatchesRecords("after the first raise");
     RaiseFirstSkillTo(3);
     ASSERT_EQ(SkillLevel(0), 3);
@@ -80,7 +84,8 @@ struct Change {
     const char* name;
     std::vector<std::pair<const char*, int>> progress;
     std::vector<std::tuple<TYPE_ITEM, int, uint64_t>> grants;
-    /// Taps; it may leave a page or a popup open, as the player would.
+    /// Taps, and "wait SECONDS" where the game takes its time; it may leave a page or a popup open, as the player
+    /// would.
     std::vector<const char*> taps;
 };
 
@@ -97,7 +102,7 @@ constexpr std::array kPages{std::pair{"PageCharacter", "BottomTab0"}, std::pair{
                             std::pair{"PageBattle", "BottomTab2"},    std::pair{"PageEquipment", "BottomTab3"},
                             std::pair{"PageLinkNew", "BottomTab4"},   std::pair{"PageShop", "BottomTab5"}};
 
-/// The texts of each place, by the place's name.
+/// What each place shows, by the place's name.
 using Shown = std::map<std::string, std::vector<std::string>>;
 
 /// Once a change is made, every place that shows it reads as a fresh start of the game reads it from the server.
@@ -118,13 +123,13 @@ protected:
             }
             Tap(tap);
             WaitForRequests();
-            Wait(0.2);
+            Wait(kTapSettles);
         }
     }
 
     /// What it shows, a line for each visible node with its picture and its text, without its place on screen; the
     /// times that count down, such as "4d17h59m39s", are left out, since they move on by themselves.
-    std::vector<std::string> TextsOf(std::string_view place) const {
+    std::vector<std::string> WhatShows(std::string_view place) const {
         static const std::regex kPlace(R"( \(-?[0-9.]+,-?[0-9.]+ [0-9.]+x[0-9.]+\))");
         static const std::regex kCountdown("([0-9]+[dhms])+");
         const auto found = NodeQuery::FindVisible(place);
@@ -141,13 +146,13 @@ protected:
     Shown Look(bool whereThePlayerIs) {
         Shown shown;
         if (whereThePlayerIs) {
-            for (const char* bar : kBars) shown[fmt::format("{}, at once", bar)] = TextsOf(bar);
+            for (const char* bar : kBars) shown[fmt::format("{}, at once", bar)] = WhatShows(bar);
         }
         ClosePopups();
         Wait(kPageOpens);
         for (const auto& [page, tab] : kPages) {
             if (!whereThePlayerIs || !IsVisible(page)) continue;
-            shown[fmt::format("{}, left open", page)] = TextsOf(page);
+            shown[fmt::format("{}, left open", page)] = WhatShows(page);
             Tap(tab);
             Wait(kPageOpens);
         }
@@ -155,9 +160,9 @@ protected:
             if (!IsVisible(page)) Tap(tab);
             Wait(kPageOpens);
             WaitForRequests();
-            shown[page] = TextsOf(page);
-            for (const char* bar : kBars) shown[fmt::format("{} under {}", bar, page)] = TextsOf(bar);
-            shown[fmt::format("{} under {}", kMenu, page)] = TextsOf(kMenu);
+            shown[page] = WhatShows(page);
+            for (const char* bar : kBars) shown[fmt::format("{} under {}", bar, page)] = WhatShows(bar);
+            shown[fmt::format("{} under {}", kMenu, page)] = WhatShows(kMenu);
         }
         return shown;
     }
@@ -184,15 +189,15 @@ TEST_P(EveryPlaceShowsAChangeTest, AtOnceAsAfterARestart) {
     Restart();
     SignInHeld();
     const Shown fresh = Look(false);
-    for (const auto& [taken, texts] : atOnce) {
+    for (const auto& [taken, shown] : atOnce) {
         const std::string place = PlaceOf(taken);
         if (taken.ends_with(", at once")) {
-            EXPECT_EQ(texts, fresh.at(fmt::format("{} under {}", place, kPages.front().first))) << taken;
+            EXPECT_EQ(shown, fresh.at(fmt::format("{} under {}", place, kPages.front().first))) << taken;
         } else if (taken.ends_with(", left open")) {
             // The tabs and panels that the change left as they were are kept when the page opens again.
-            EXPECT_EQ(texts, atOnce.at(place)) << taken << ", against the page opened again";
+            EXPECT_EQ(shown, atOnce.at(place)) << taken << ", against the page opened again";
         } else {
-            EXPECT_EQ(texts, fresh.at(taken)) << taken;
+            EXPECT_EQ(shown, fresh.at(taken)) << taken;
         }
     }
 }
