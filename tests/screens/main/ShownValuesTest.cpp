@@ -84,8 +84,8 @@ struct Change {
     const char* name;
     std::vector<std::pair<const char*, int>> progress;
     std::vector<std::tuple<TYPE_ITEM, int, uint64_t>> grants;
-    /// Taps, and "wait SECONDS" where the game takes its time; it may leave a page or a popup open, as the player
-    /// would.
+    /// Taps, "wait SECONDS" where the game takes its time and "close-popups"; it may leave a page or a popup open,
+    /// as the player would.
     std::vector<const char*> taps;
 };
 
@@ -119,6 +119,10 @@ protected:
         for (const char* tap : change.taps) {
             if (std::string_view(tap).starts_with("wait ")) {
                 Wait(std::stod(tap + 5));
+                continue;
+            }
+            if (std::string_view(tap) == "close-popups") {
+                ClosePopups();
                 continue;
             }
             Tap(tap);
@@ -209,6 +213,7 @@ constexpr int kSapphire = Config::ToInt(Config::TYPE_GOODS::SAPPHIRE);
 constexpr int kEnhanceStone = 5;
 constexpr int kBetterSword = 112;
 constexpr int kOtherLinkHero = 32201;
+constexpr int kFirstSoul = 1;
 
 const Change kChanges[] = {
     {"SkillRaised",
@@ -221,6 +226,11 @@ const Change kChanges[] = {
      {{TYPE_ITEM::CARD, kEmbra, 3}, {TYPE_ITEM::GOODS, kGold, 100'000}},
      {"BottomTab4", "LinkSlot0", "Card41201", "BtnSetLink", "SkillTab1", "BtnSkillLevelUp", "BtnSetSkill",
       "BtnCloseInfo"}},
+    {"CardsExchanged",
+     {{"level", 12}},
+     {{TYPE_ITEM::CARD, kEmbra, 10}},
+     {"BottomTab4", "LinkSlot0", "BtnCardExchaning", "wait 0.5", "BtnExchange", "close-popups", "wait 0.4",
+      "BtnCloseInfo"}},
     {"GearEquipped",
      {},
      {{TYPE_ITEM::EQUIPMENT, kBetterSword, 1}},
@@ -231,6 +241,11 @@ const Change kChanges[] = {
      {"BottomTab3", "wait 0.4", "Equipment111", "wait 0.4", "PopupEquipEnhancement/BtnLevelUp",
       "PopupEquipEnhancement/BtnLevelUp", "PopupEquipEnhancement/Tab1", "BtnPlus",
       "PopupEquipEnhancement/BtnEvolution"}},
+    {"SoulUpgraded",
+     {},
+     {{TYPE_ITEM::SOUL, kFirstSoul, 4}, {TYPE_ITEM::GOODS, kGold, 100'000}},
+     // The combat power is counted again a second after a soul changes.
+     {"BottomTab3", "wait 0.4", "PageEquipment/Tab3", "Soul1/BtnUpgrade", "wait 1", "PageEquipment/Tab0"}},
     {"PassiveBought",
      {{"level", 60}, {"skills", 5}},
      {{TYPE_ITEM::CARD, kEmbra, 1},
