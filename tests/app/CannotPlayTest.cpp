@@ -215,12 +215,6 @@ std::filesystem::path CutOwnCopy(TemporaryInstall& install, const char* relative
 // writes anything.
 TEST(CannotPlayFileTest, EveryKindOfDamagedFileIsToldInWordsBeforeAnythingIsWritten) {
     const Damage damages[] = {
-        {"a font cut in half",
-         [](TemporaryInstall&, FontsWithOneOfOurOwn& fonts) {
-             CutInHalf(fonts.fontFile);
-             return fonts.fontFile;
-         },
-         "Font damaged"},
         {"a damaged table",
          [](TemporaryInstall& install, FontsWithOneOfOurOwn&) {
              return CutOwnCopy(install, "generated/tables/BattleStage.json");
@@ -241,14 +235,24 @@ TEST(CannotPlayFileTest, EveryKindOfDamagedFileIsToldInWordsBeforeAnythingIsWrit
              return CutOwnCopy(install, "generated/art/ui/bar_gold.svg");
          },
          "Game file damaged"},
+        {"a font cut in half",
+         [](TemporaryInstall&, FontsWithOneOfOurOwn& fonts) {
+             CutInHalf(fonts.fontFile);
+             return fonts.fontFile;
+         },
+         "Font damaged"},
     };
+    // Made once: the font is damaged last.
+    FontsWithOneOfOurOwn fonts("NotoSansThai-Bold");
+    const TemporaryFolder returning;
+    const DriveRun played =
+        Drive(Assets::ProgramFolder() / "gorvane-drive", "sign-in\n", fonts.environment, returning.Path());
+    ASSERT_TRUE(played.held) << played.output;
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.kind);
         TemporaryInstall install;
-        FontsWithOneOfOurOwn fonts("NotoSansThai-Bold");
         const TemporaryFolder data;
-        const DriveRun played = Drive(install.Program("gorvane-drive"), "sign-in\n", fonts.environment, data.Path());
-        ASSERT_TRUE(played.held) << played.output;
+        std::filesystem::copy(returning.Path(), data.Path(), std::filesystem::copy_options::recursive);
         const std::filesystem::path file = damage.damage(install, fonts);
         const std::string damaged = Files::Read(file).value();
         const auto before = FilesUnder(data.Path());
