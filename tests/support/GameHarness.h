@@ -35,6 +35,9 @@ public:
     /// folder, rather than on the harness's, whose clock and faults it then lacks. For what the player is shown when
     /// that server will not start.
     void LaunchOnItsOwnServer();
+    /// Runs frames until the title page waits for its player or the game says why it cannot be played. The game's own
+    /// server takes real time to start, whatever the virtual clock does.
+    void WaitForTitleOrPanel();
     void Restart() { Away(0); }
     /// Quits, lets the time pass, and boots again.
     void Away(double seconds);
