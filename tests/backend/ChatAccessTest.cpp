@@ -57,6 +57,13 @@ protected:
             crowdRequests_.Request("POST", target, Value{{"UserIDX", player.id}}.Merge(keys).ToMessagePack());
         EXPECT_EQ(response.status, 200) << operation << " of " << player.id;
     }
+    /// Connects each of `accounts` to the chat anew, ending its connection before, so that a place must be found for
+    /// it whenever the chat is full.
+    void ConnectAgain(const std::vector<ApiPlayer*>& accounts, std::deque<std::optional<RawChatPeer>>& chats) {
+        chats.resize(accounts.size());
+        for (std::size_t i = 0; i < accounts.size(); ++i)
+            chats[i].emplace(server_.Port()).Admits(accounts[i]->ChatCredentials());
+    }
     /// What the game reports when its hero has made a kill.
     void ReportKill(const ApiPlayer& player) { Ask(player, "Hunter", {{"Chapter", 1}, {"Stage", 1}, {"Count", 1}}); }
 
@@ -68,18 +75,18 @@ protected:
 };
 
 TEST_F(ChatAccessTest, APlayerWhoPlaysKeepsTheChatAheadOfAccountsThatOnlyAskCheapQuestions) {
-    // Accounts that hold the rest of the places and ask a cheap question late in every ten seconds, when it would
-    // count the most if asking were playing, and one more that comes into the chat every second, so that someone has
-    // to give way each time.
+    // Accounts that hold the rest of the places, ask a cheap question late in every ten seconds, when it would count
+    // the most if asking were playing, and connect again every second, and one more that comes into the chat every
+    // second, so that someone has to give way each time.
     constexpr int kWarmUp = 30;
     constexpr int kSamples = 60;
     std::vector<ApiPlayer*> askers;
     for (int i = 1; i < kChatPlaces; ++i) askers.push_back(&NewPlayer(fmt::format("Asker{}", i)));
     ApiPlayer& newcomer = NewPlayer("Newcomer");
     ApiPlayer& playing = NewPlayer("Ann");
-    for (const ApiPlayer* asker : askers) Connect(*asker);
 
     int in = 0;
+    std::deque<std::optional<RawChatPeer>> askersChats;
     std::optional<RawChatPeer> playersChat;
     for (int second = kFirstSecond; second < kFirstSecond + kWarmUp + kSamples; ++second) {
         At(second);
@@ -87,6 +94,7 @@ TEST_F(ChatAccessTest, APlayerWhoPlaysKeepsTheChatAheadOfAccountsThatOnlyAskChea
         if (second % 10 == 9) {
             for (const ApiPlayer* asker : askers) Ask(*asker, "UpdateLogOutData");
         }
+        ConnectAgain(askers, askersChats);
         if (second < kFirstSecond + kWarmUp) continue;
         if (!playersChat) {
             ASSERT_TRUE(playersChat.emplace(server_.Port()).Admits(playing.ChatCredentials())) << "second " << second;
@@ -103,7 +111,7 @@ TEST_F(ChatAccessTest, APlayerWhoPlaysKeepsTheChatAheadOfAccountsThatOnlyAskChea
     EXPECT_EQ(in, kSamples) << "seconds in which the player who plays was still in the chat";
 }
 
-/// Accounts that each report a kill or four in one moment late in every minute, and connect to the chat again every
+/// Accounts that each report a kill or four in one moment late in every minute and connect to the chat again every
 /// second, against a player whose game reports every five seconds; with `true`, they begin three minutes before the
 /// player, otherwise once the player is in the chat.
 class ChatPlaceAttackTest : public ChatAccessTest, public testing::WithParamInterface<bool> {};
@@ -122,7 +130,7 @@ TEST_P(ChatPlaceAttackTest, APlayerWhoPlaysStaysInTheChatWhileAccountsReportLate
     const int sampleFrom = playFrom + kWarmUp;
     const int attackFrom = attackersFirst ? kFirstSecond : sampleFrom;
 
-    std::vector<std::optional<RawChatPeer>> attackersChats(kAttackers);
+    std::deque<std::optional<RawChatPeer>> attackersChats;
     std::optional<RawChatPeer> playersChat;
     std::vector<int> outAt;
     for (int second = kFirstSecond; second < sampleFrom + kSamples; ++second) {
@@ -136,8 +144,7 @@ TEST_P(ChatPlaceAttackTest, APlayerWhoPlaysStaysInTheChatWhileAccountsReportLate
             for (const ApiPlayer* attacker : attackers) {
                 for (int i = 0; i < (ofMinute == 59 ? 3 : ofMinute == 0 ? 1 : 0); ++i) ReportKill(*attacker);
             }
-            for (std::size_t i = 0; i < attackers.size(); ++i)
-                attackersChats[i].emplace(server_.Port()).Admits(attackers[i]->ChatCredentials());
+            ConnectAgain(attackers, attackersChats);
         }
         if (second < sampleFrom) continue;
         if (!playersChat) {
