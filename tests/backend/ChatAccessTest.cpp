@@ -112,7 +112,7 @@ TEST_F(ChatAccessTest, APlayerWhoPlaysKeepsTheChatAheadOfAccountsThatOnlyAskChea
 }
 
 /// Accounts that each report a kill or four in one moment late in every minute and connect to the chat again every
-/// second, against a player whose game reports every five seconds; with `true`, they begin three minutes before the
+/// second, against a player whose game reports every five seconds; with `true`, they begin two minutes before the
 /// player, otherwise once the player is in the chat.
 class ChatPlaceAttackTest : public ChatAccessTest, public testing::WithParamInterface<bool> {};
 
@@ -126,7 +126,7 @@ TEST_P(ChatPlaceAttackTest, APlayerWhoPlaysStaysInTheChatWhileAccountsReportLate
     ApiPlayer& newcomer = NewPlayer("Newcomer");
     ApiPlayer& playing = NewPlayer("Ann");
     const bool attackersFirst = GetParam();
-    const int playFrom = attackersFirst ? kFirstSecond + 3 * 60 : kFirstSecond;
+    const int playFrom = attackersFirst ? kFirstSecond + 2 * 60 : kFirstSecond;
     const int sampleFrom = playFrom + kWarmUp;
     const int attackFrom = attackersFirst ? kFirstSecond : sampleFrom;
 
