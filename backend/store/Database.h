@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -38,8 +40,11 @@ public:
 
     /// Runs the statement up to its next row and returns whether there is one.
     bool Step();
+    int Columns() const;
     std::int64_t Integer(int column) const;
     std::string Bytes(int column) const;
+    /// The same bytes in place, until the next step.
+    std::string_view View(int column) const;
 
 private:
     sqlite3_stmt* prepared_;
@@ -51,7 +56,10 @@ private:
 /// is damaged, before SQLite reads the log and drops what follows the damage.
 class Database {
 public:
-    explicit Database(const std::filesystem::path& file);
+    /// A reader only reads, beside the one connection that writes, which is opened first.
+    enum class Use { kWriting, kReading };
+
+    explicit Database(const std::filesystem::path& file, Use use = Use::kWriting);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -64,9 +72,35 @@ public:
     Statement Prepare(std::string_view sql);
 
 private:
+    /// Every page, its cells and the free list, and the constraints of each row.
+    void CheckPages();
+    /// Each index against its table, by a sum over the entries of each: one pass over each, in the order stored.
+    void CheckIndexes();
+
+    std::filesystem::path file_;
     sqlite3* connection_ = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> prepared_;
 };
+
+/// While it lives, the database reads its file through a map of it, which spares a copy of each page read: for the
+/// passes over every page that the checks at start make.
+class MappedReads {
+public:
+    explicit MappedReads(Database& database);
+    ~MappedReads();
+    MappedReads(const MappedReads&) = delete;
+    MappedReads& operator=(const MappedReads&) = delete;
+
+private:
+    Database& database_;
+};
+
+/// Runs `read` on a connection of its own to `file`, which reads through a map of it.
+void ReadOnItsOwn(const std::filesystem::path& file, const std::function<void(Database&)>& read);
+
+/// Runs each check on a thread of its own, all at once, and then throws what the first of them to fail threw, in the
+/// order given. A check that uses a connection has it to itself until they are all done.
+void CheckAtOnce(std::initializer_list<std::function<void()>> checks);
 
 /// Undoes everything done during its life unless it was committed. Transactions may nest.
 class Transaction {

@@ -287,26 +287,37 @@ TEST_F(SafetyTest, ADamagedStoreIsRefusedWithWhatToDo) {
         "\xA7"
         "blocked");
     ASSERT_NE(key, std::string::npos);
+    const auto [indexPage, tablePage, userId] = [&] {
+        Backend::Database store(file);
+        const auto rootPage = [&](std::string_view name) {
+            Backend::Statement root =
+                store.Prepare(fmt::format("SELECT rootpage FROM sqlite_master WHERE name = '{}'", name));
+            return root.Step() ? static_cast<std::size_t>(root.Integer(0)) : 0;
+        };
+        Backend::Statement row = store.Prepare("SELECT user_id FROM accounts");
+        return std::tuple{rootPage("sqlite_autoindex_accounts_1"), rootPage("accounts"),
+                          row.Step() ? row.Bytes(0) : std::string()};
+    }();
     // The player's entry in the index that finds an account by player: with a letter changed, the table and the index
     // are each sound on their own, but the player would no longer be found and would be sent to make a new account.
-    const std::size_t indexPage = [&] {
-        Backend::Database store(file);
-        Backend::Statement root =
-            store.Prepare("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_accounts_1'");
-        return root.Step() ? static_cast<std::size_t>(root.Integer(0)) : 0;
-    }();
     ASSERT_GT(indexPage, 0U);
     const std::size_t entry = intact.find("Ada", (indexPage - 1) * pageSize);
     ASSERT_LT(entry, indexPage * pageSize);
+    // The region in the player's row, which no digest covers and which follows the user id: both indexes would lead
+    // to a row of another region.
+    ASSERT_GT(tablePage, 0U);
+    ASSERT_FALSE(userId.empty());
+    const std::size_t region = intact.find(userId, (tablePage - 1) * pageSize) + userId.size();
+    ASSERT_LT(region, tablePage * pageSize);
+    ASSERT_EQ(intact.at(region), ToInt(Config::DEFAULT_SERVER));
 
     const struct {
         const char* where;
         std::string bytes;
     } damages[] = {
-        {"the file's header", flipped(0)},
-        {"a table's page", flipped(pageSize)},
-        {"an account's state", flipped(key + 1)},
-        {"an index's entry", flipped(entry + 1)},
+        {"the file's header", flipped(0)},           {"a table's page", flipped(pageSize)},
+        {"an account's state", flipped(key + 1)},    {"an index's entry", flipped(entry + 1)},
+        {"a row's indexed column", flipped(region)},
     };
     for (const auto& [where, bytes] : damages) {
         Files::WriteAtomically(file, bytes);
