@@ -10,6 +10,7 @@
 #include "battle/controller/InGameController.h"
 #include "chat/ChatNetworkManager.h"
 #include "chat/PopupChatting.h"
+#include "engine/core/DataFolder.h"
 #include "engine/host/Application.h"
 #include "engine/host/InputEvents.h"
 #include "engine/scene/DamagedFiles.h"
@@ -100,6 +101,7 @@ Routine GameRoot::StartUp() {
     // only log what the check tells the player.
     Fonts::OpenEveryFace();
     if (TellWhatIsDamaged(GameFiles::FindDamaged())) co_return;
+    DataFolder::Current().RemoveStaleDrafts();
 
     InGameController& battle = InGameController::CreateIn(Scene::Current().Root());
     InGameUIController& overlay = InGameUIController::CreateIn(Scene::Current().Root());

@@ -25,7 +25,7 @@ protected:
 
     /// Plays on for `seconds`, quits cleanly and returns the seconds played since the game was loaded.
     double PlayAndQuit(double seconds) {
-        Pass(seconds);
+        WaitAtFewFrames(seconds);
         const double played = PlayedSoFar();
         Quit();
         return played;

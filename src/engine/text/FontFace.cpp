@@ -21,6 +21,8 @@ namespace {
 constexpr std::uint32_t kCollectionTag = 0x74746366;                                         // "ttcf"
 constexpr std::uint32_t kSfntTags[] = {0x00010000, 0x4f54544f, 0x74727565, kCollectionTag};  // TrueType, "OTTO", "true"
 constexpr int kCollectionHeaderBytes = 12;
+/// A face's index holds its place in a collection in its lower half, and a variable font's named instance above it.
+constexpr int kFaceInCollection = 0xFFFF;
 constexpr int kTableDirectoryBytes = 12;
 constexpr int kTableRecordBytes = 16;
 
@@ -48,7 +50,8 @@ bool TablesAreWhole(const std::string& path, int index) {
     if (tag && std::ranges::find(kSfntTags, *tag) == std::end(kSfntTags)) return true;
     std::optional<std::uint32_t> directory = 0;
     if (tag == kCollectionTag)
-        directory = ReadNumber<4>(file, kCollectionHeaderBytes + 4 * static_cast<std::uint64_t>(index));
+        directory =
+            ReadNumber<4>(file, kCollectionHeaderBytes + 4 * static_cast<std::uint64_t>(index & kFaceInCollection));
     const auto tables = directory ? ReadNumber<2>(file, *directory + 4) : std::nullopt;
     if (!tables) return false;
     for (std::uint32_t table = 0; table < *tables; ++table) {
