@@ -172,6 +172,9 @@ void BattleInWindow(benchmark::State& state) {
     game.UseDisplay();
     game.SetWindowSize({width, height});
     StartBusyBattleFromTheTitle(game);
+    // The harness runs the sign-in's frames undrawn, so the battle's pictures are rasterised here, as the player's
+    // frames do while the screens open, rather than in the minute measured.
+    WarmUpDrawing(game);
     Window& window = game.GetWindow();
     SentToDriver sent(window.GetRenderer(), double{1} * width * height);
     double milliseconds = 0;
