@@ -98,6 +98,8 @@ public:
     ScriptedStore& Store() const;
     /// The links that the game has opened.
     const std::vector<std::string>& Links() const { return links_; }
+    /// Whether the title page has finished loading and offers the player a way in.
+    bool TitleAwaitsPlayer() const;
 
 protected:
     void BeforeFrame() override;
@@ -111,7 +113,6 @@ private:
     bool TapIfReachable(std::string_view path);
     /// The visible nodes of the screens, for the report of a failure.
     std::string ScreensShown() const;
-    bool TitleAwaitsPlayer() const;
     void CreateAccount(bool keepTutorial);
     void EditAccount(Action edit);
     static bool IsRunning();
