@@ -33,10 +33,11 @@ public:
     /// Stretches of the chat's clock in which play counts once: over the time between two reports of the game in the
     /// battle, so that the game fills each, and reporting more often than it does gains nothing.
     static constexpr std::chrono::seconds kPlayGrain{10};
-    /// A player's place is the time of its first play in the latest so many stretches that hold play. A game in the
-    /// battle has them within the last half minute; an account that plays once a minute, however it times its
-    /// reports, fills at most two stretches a minute, so its third-latest lies a minute or more back.
-    static constexpr std::size_t kSteadyGrains = 3;
+    /// A player's place is the time of its first play in the latest so many stretches that hold play: a full minute
+    /// of them. A game in the battle fills each, so its sixth-latest is the one that began a minute ago; an account
+    /// that leaves any stretch of the last minute without play, however it times its reports, has its sixth-latest
+    /// at least one stretch further back, and its first play there before that of the player who played in each.
+    static constexpr std::size_t kSteadyGrains = 6;
 
     /// The player whom a user index and token sign in, when that player may chat; none otherwise. `key` is the
     /// device's key that the auth object carried beside the token, empty for none.

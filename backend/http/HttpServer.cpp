@@ -306,9 +306,9 @@ public:
                              });
     }
 
-    void Send(std::string text) override { Queue({std::move(text)}); }
-    void Offer(std::string text) override { Queue({std::move(text), true}); }
-    std::uint64_t SendFirst(std::string text) override { return Queue({std::move(text), false, true}); }
+    void Send(std::string text) override { Queue({.text = std::move(text)}); }
+    void Offer(std::string text) override { Queue({.text = std::move(text), .mayMiss = true}); }
+    std::uint64_t SendFirst(std::string text) override { return Queue({.text = std::move(text), .first = true}); }
     std::uint64_t FramesSent() const override { return framesSent_; }
 
     void Close() override {

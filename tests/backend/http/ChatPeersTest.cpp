@@ -284,10 +284,14 @@ TEST_F(ChatFewPlacesTest, OfTwoWhoPlayInEveryStretchTheOneWhoseFirstPlayCameEarl
     RoomPeer ann(Port(), 1);
     RoomPeer bob(Port(), 2);
     ASSERT_TRUE(ann.Joined() && bob.Joined());
-    for (const auto& [userIdx, second] :
-         {std::pair{1, 0}, {2, 1}, {1, 5}, {1, 10}, {2, 11}, {1, 15}, {1, 20}, {2, 21}, {1, 25}, {1, 29}}) {
-        PlayAt(userIdx, second);
+    constexpr int kStretchSeconds = Backend::ChatService::kPlayGrain.count();
+    for (int stretch = 0; stretch < static_cast<int>(Backend::ChatService::kSteadyGrains); ++stretch) {
+        const int from = stretch * kStretchSeconds;
+        PlayAt(1, from);
+        PlayAt(2, from + 1);
+        PlayAt(1, from + 5);
     }
+    PlayAt(1, static_cast<int>(Backend::ChatService::kSteadyGrains) * kStretchSeconds - 1);
     RoomPeer annAgain(Port(), 1);
     ASSERT_TRUE(annAgain.Joined());
     RawChatPeer comer(Port());
