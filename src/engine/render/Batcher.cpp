@@ -636,7 +636,13 @@ void Batcher::Send(SDL_Texture* texture, BlendMode blend, const Rect& clip, std:
     SDL_RenderSetClipRect(renderer_, &box);
     SDL_SetTextureBlendMode(texture, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     std::vector<Vertex> tiles;
-    if (backend_.cutsIntoTiles) SoftwareTiles::Cut(quads, tiles);
+    if (backend_.cutsIntoTiles) {
+        SoftwareTiles::Cut(quads, tiles);
+        int width = 0;
+        int height = 0;
+        if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0)
+            SoftwareTiles::GiveBackFarTexels(tiles, {static_cast<float>(width), static_cast<float>(height)});
+    }
     const std::span<const Vertex> sent = backend_.cutsIntoTiles ? std::span<const Vertex>(tiles) : quads;
     for (size_t start = 0; start < sent.size(); start += kQuadsPerCall * kCorners) {
         const Vertex& first = sent[start];

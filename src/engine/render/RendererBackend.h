@@ -15,7 +15,8 @@ struct RendererBackend {
     Vec2 (*place)(Vec2 position) = nullptr;
     /// Whether kept textures are laid by copies of whole pixels rather than as quads.
     bool copiesWholePixels = false;
-    /// Whether large quads are handed over in tiles, as `SoftwareTiles` says.
+    /// Whether large quads are handed over in tiles, and with the texels that the device takes off given back, as
+    /// `SoftwareTiles` says.
     bool cutsIntoTiles = false;
 
     /// The backend of the renderer that SDL names so.
