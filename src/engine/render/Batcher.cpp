@@ -9,17 +9,13 @@
 #include "engine/render/RendererBackend.h"
 #include "engine/render/ScrollingGround.h"
 #include "engine/render/SoftwareTiles.h"
+#include "engine/render/plan/DrawCalls.h"
+#include "engine/render/plan/ShownQuads.h"
 #include "engine/render/plan/Squares.h"
 
 namespace {
 
 constexpr int kCorners = 4;
-/// How many calls back a quad may go to join one of its kind.
-constexpr int kCallsLookedBack = 16;
-/// A call of more quads than this that reaches near a quad counts as overlapping it, so that looking stays cheap.
-constexpr size_t kQuadsCompared = 64;
-/// Enough for a grid of opaque tiles, which merge into a few rectangles.
-constexpr size_t kMostCovers = 64;
 /// The area, in windows, that unchanged first quads must cover to be kept: more than the copy of the one window that
 /// then stands for them.
 constexpr double kLeastWindowsKept = 1;
@@ -39,116 +35,6 @@ int Nearest(float value) {
     return static_cast<int>(std::lround(value));
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return !a.Intersection(b).IsEmpty();
-}
-
-Rect BoundsOf(const Vertex* quad) {
-    Rect bounds{quad[0].position, quad[0].position};
-    for (int corner = 1; corner < kCorners; ++corner) bounds = bounds.Including(quad[corner].position);
-    return bounds;
-}
-
-/// An edge this close to a pixel's is taken to lie on it, as every rasteriser does.
-constexpr float kEdgeTolerance = 1.f / 64;
-
-/// The whole pixels that an opaque rectangle certainly paints: those inside it, whatever the rasteriser's rule for
-/// pixels that its edges cross.
-Rect PaintedBy(const Rect& area) {
-    return {{std::ceil(area.min.x - kEdgeTolerance), std::ceil(area.min.y - kEdgeTolerance)},
-            {std::floor(area.max.x + kEdgeTolerance), std::floor(area.max.y + kEdgeTolerance)}};
-}
-
-/// What the opaque quads drawn later paint, as a few rectangles.
-class Occluders {
-public:
-    /// Whether they paint every pixel that `reach`, in whole pixels, takes in.
-    bool Hides(const Rect& reach) const {
-        return std::any_of(areas_.begin(), areas_.end(),
-                           [&](const Area& area) { return area.painted.Encloses(reach); });
-    }
-
-    /// What is left of `reach` once the strips along its sides that they paint all across are taken off.
-    Rect Uncovered(Rect reach) const {
-        for (const Area& area : areas_) {
-            const Rect& painted = area.painted;
-            if (painted.min.x <= reach.min.x && painted.max.x >= reach.max.x) {
-                if (painted.min.y <= reach.min.y && painted.max.y > reach.min.y) reach.min.y = painted.max.y;
-                if (painted.max.y >= reach.max.y && painted.min.y < reach.max.y) reach.max.y = painted.min.y;
-            }
-            if (painted.min.y <= reach.min.y && painted.max.y >= reach.max.y) {
-                if (painted.min.x <= reach.min.x && painted.max.x > reach.min.x) reach.min.x = painted.max.x;
-                if (painted.max.x >= reach.max.x && painted.min.x < reach.max.x) reach.max.x = painted.min.x;
-            }
-        }
-        return reach;
-    }
-
-    /// Takes the area, within its clip, of an opaque quad.
-    void Add(const Rect& area) {
-        Area added{area, PaintedBy(area)};
-        if (added.painted.IsEmpty() || Hides(added.painted)) return;
-        // Areas that meet along a side become one, so that a grid of tiles hides what lies under its seams.
-        for (size_t index = 0; index < areas_.size();) {
-            if (added.area.Encloses(areas_[index].area)) {
-                areas_.erase(areas_.begin() + static_cast<ptrdiff_t>(index));
-            } else if (const std::optional<Rect> joined = Joined(areas_[index], added)) {
-                added = {*joined, PaintedBy(*joined)};
-                areas_.erase(areas_.begin() + static_cast<ptrdiff_t>(index));
-                index = 0;
-            } else {
-                ++index;
-            }
-        }
-        if (areas_.size() < kMostCovers) areas_.push_back(added);
-    }
-
-private:
-    struct Area {
-        Rect area;
-        Rect painted;
-    };
-
-    /// Two areas that paint the same rows and meet sideways, or the same columns and meet upright, make the area
-    /// between their outer sides, and as tall or as wide as both.
-    static std::optional<Rect> Joined(const Area& a, const Area& b) {
-        const bool sameRows = a.painted.min.y == b.painted.min.y && a.painted.max.y == b.painted.max.y;
-        const bool sameColumns = a.painted.min.x == b.painted.min.x && a.painted.max.x == b.painted.max.x;
-        const bool meetSideways = a.area.min.x <= b.area.max.x && b.area.min.x <= a.area.max.x;
-        const bool meetUpright = a.area.min.y <= b.area.max.y && b.area.min.y <= a.area.max.y;
-        if (sameRows && meetSideways) {
-            return Rect{{std::min(a.area.min.x, b.area.min.x), std::max(a.area.min.y, b.area.min.y)},
-                        {std::max(a.area.max.x, b.area.max.x), std::min(a.area.max.y, b.area.max.y)}};
-        }
-        if (sameColumns && meetUpright) {
-            return Rect{{std::max(a.area.min.x, b.area.min.x), std::min(a.area.min.y, b.area.min.y)},
-                        {std::min(a.area.max.x, b.area.max.x), std::max(a.area.max.y, b.area.max.y)}};
-        }
-        return std::nullopt;
-    }
-
-public:
-    /// The pixels that they paint, each a rectangle.
-    std::vector<Rect> Painted() const {
-        std::vector<Rect> painted;
-        for (const Area& area : areas_) painted.push_back(area.painted);
-        return painted;
-    }
-
-private:
-    std::vector<Area> areas_;
-};
-
-/// Cuts an upright quad to `box`, its texture coordinates moving with its corners.
-void CutTo(Vertex* quad, const Rect& box) {
-    QuadCut::CutTo(quad, box.min.x, box.min.y, box.max.x, box.max.y, &Vertex::uv);
-}
-
-/// The whole pixels that a quad may touch.
-Rect ToWholePixels(const Rect& pixels) {
-    return {{std::floor(pixels.min.x), std::floor(pixels.min.y)}, {std::ceil(pixels.max.x), std::ceil(pixels.max.y)}};
-}
-
 void FailWhenApart(const KeptDifference& difference) {
     if (difference.largest > kMostApart || difference.pixelsApart > kMostPixelsPastUsual)
         Fail(
@@ -163,8 +49,8 @@ void FailWhenApart(const KeptDifference& difference) {
 Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     backend_ = RendererBackend::For(SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "");
-    indices_.reserve(kQuadsPerCall * 6);
-    for (int quad = 0; quad < kQuadsPerCall; ++quad) {
+    indices_.reserve(DrawCalls::kQuadsPerCall * 6);
+    for (int quad = 0; quad < DrawCalls::kQuadsPerCall; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * kCorners + corner);
     }
 }
@@ -197,7 +83,8 @@ bool Batcher::InterfaceHidesWindow() const {
     const Rect window{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
     for (size_t quad = interfaceBegins_; quad < quads_.size(); ++quad) {
         if (quads_[quad].cover == Cover::Partly) continue;
-        if (BoundsOf(&vertices_[quad * kCorners]).Intersection(quads_[quad].kind.clip).Encloses(window)) return true;
+        if (ShownQuads::BoundsOf(&vertices_[quad * kCorners]).Intersection(quads_[quad].kind.clip).Encloses(window))
+            return true;
     }
     return false;
 }
@@ -236,13 +123,16 @@ bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
         for (Vertex& corner : vertices_) corner.position = backend_.place(corner.position);
     }
     for (size_t quad = 0; quad < quads_.size(); ++quad)
-        quads_[quad].reach = ToWholePixels(BoundsOf(&vertices_[quad * kCorners])).Intersection(quads_[quad].kind.clip);
+        quads_[quad].reach = ShownQuads::ToWholePixels(ShownQuads::BoundsOf(&vertices_[quad * kCorners]))
+                                 .Intersection(quads_[quad].kind.clip);
     std::vector<GroundQuad> ground = WholeGround();
     std::vector<int> shown = FindShown();
     const int first = shown.empty() ? 0 : shown.front();
     size_t groundFirst = 0;
     // A ground under a plain first quad shows only from the quad after it.
-    if (TakeBackground(shown, background) && std::cmp_less(first, ground.size())) {
+    const std::optional<Pixel> plain = ShownQuads::TakeBackground(shown, quads_, vertices_, window_);
+    if (plain) background = *plain;
+    if (plain && std::cmp_less(first, ground.size())) {
         groundFirst = static_cast<size_t>(first) + 1;
         ground.erase(ground.begin(), ground.begin() + static_cast<ptrdiff_t>(groundFirst));
     }
@@ -282,45 +172,10 @@ void Batcher::Discard() {
 }
 
 std::vector<int> Batcher::FindShown() {
-    std::vector<int> shown;
-    Occluders occluders;
-    belowTheRest_ = window_;
-    for (size_t index = quads_.size(); index-- > 0;) {
-        if (index + 1 == groundEnds_) {
-            belowTheRest_ = occluders.Uncovered(window_);
-            overTheGround_ = occluders.Painted();
-        }
-        Quad& quad = quads_[index];
-        if (quad.reach.IsEmpty() || occluders.Hides(quad.reach)) continue;
-        // An upright quad that opaque ones hide along a side loses that side, unless it may become the background.
-        Vertex* corners = &vertices_[index * kCorners];
-        const Rect left = occluders.Uncovered(quad.reach);
-        if (left != quad.reach && QuadCut::IsUpright(corners) && !PaintsWindowPlainly(index)) {
-            if (left.IsEmpty()) continue;
-            CutTo(corners, left);
-            quad.reach = left;
-        }
-        shown.push_back(static_cast<int>(index));
-        if (quad.cover != Cover::Partly)
-            occluders.Add(BoundsOf(&vertices_[index * kCorners]).Intersection(quad.kind.clip));
-    }
-    std::reverse(shown.begin(), shown.end());
-    return shown;
-}
-
-Rect Batcher::PaintedArea(size_t quad) const {
-    return PaintedBy(BoundsOf(&vertices_[quad * kCorners]).Intersection(quads_[quad].kind.clip));
-}
-
-bool Batcher::PaintsWindowPlainly(size_t quad) const {
-    return quads_[quad].cover == Cover::Plainly && PaintedArea(quad).Encloses(window_);
-}
-
-bool Batcher::TakeBackground(std::vector<int>& shown, Pixel& background) const {
-    if (shown.empty() || !PaintsWindowPlainly(shown.front())) return false;
-    background = vertices_[static_cast<size_t>(shown.front()) * kCorners].color;
-    shown.erase(shown.begin());
-    return true;
+    ShownQuads::Found found = ShownQuads::Find(quads_, vertices_, groundEnds_, window_);
+    belowTheRest_ = found.belowTheRest;
+    overTheGround_ = std::move(found.overTheGround);
+    return std::move(found.shown);
 }
 
 std::vector<GroundQuad> Batcher::WholeGround() const {
@@ -413,23 +268,11 @@ void Batcher::PaintGround(std::span<const GroundQuad> ground, const Rect& within
             run.push_back({corner.position + scroll_ + shift, corner.color, corner.uv});
         const GroundQuad* next = index + 1 < painted.size() ? painted[index + 1] : nullptr;
         if (!next || next->texture != quad.texture || next->blend != quad.blend ||
-            run.size() == kQuadsPerCall * kCorners) {
+            run.size() == DrawCalls::kQuadsPerCall * kCorners) {
             Send(quad.texture, quad.blend, target, run);
             run.clear();
         }
     }
-}
-
-std::vector<Batcher::Call> Batcher::Group(std::span<const int> quads) const {
-    std::vector<Call> calls;
-    for (const int index : quads) {
-        const Quad& quad = quads_[index];
-        Call* call = CallToJoin(calls, quad);
-        if (!call) call = &calls.emplace_back(Call{quad.kind, {}, quad.reach});
-        call->quads.push_back(index);
-        call->reach = call->reach.Including(quad.reach.min).Including(quad.reach.max);
-    }
-    return calls;
 }
 
 std::optional<KeptDifference> Batcher::DrawChecked(std::span<const int> shown, const std::vector<Drawn>& drawn,
@@ -463,10 +306,10 @@ bool Batcher::DrawShown(std::span<const int> shown, const std::vector<Drawn>& dr
         return quads;
     };
     std::vector<Vertex> scratch;
-    for (const Call& call : Group(inBand(Band::Under))) Draw(call, scratch);
+    for (const DrawCalls::Call& call : DrawCalls::Group(inBand(Band::Under), quads_)) Draw(call, scratch);
     if (bands.empty()) return bottom > 0;
     interface_->LayOver([&](SDL_Texture* texture, std::span<const Rect> boxes) { Lay(texture, boxes); });
-    for (const Call& call : Group(inBand(Band::Over))) Draw(call, scratch);
+    for (const DrawCalls::Call& call : DrawCalls::Group(inBand(Band::Over), quads_)) Draw(call, scratch);
     return true;
 }
 
@@ -492,14 +335,16 @@ std::vector<Band> Batcher::HoldInterface(std::span<const int> shown, const std::
     for (const int index : shown) {
         const Quad& quad = quads_[index];
         reaches.push_back(quad.reach);
-        opaque.push_back(quad.cover == Cover::Partly ? Rect{} : PaintedArea(static_cast<size_t>(index)));
+        opaque.push_back(quad.cover == Cover::Partly
+                             ? Rect{}
+                             : ShownQuads::PaintedArea(quad, &vertices_[static_cast<size_t>(index) * kCorners]));
     }
     if (!interface_) interface_ = std::make_unique<HeldInterface>(renderer_, backend_.rules);
     const auto paint = [&](std::span<const size_t> places, const Rect& within) {
         std::vector<int> quads;
         for (const size_t place : places) quads.push_back(shown[place]);
         std::vector<Vertex> scratch;
-        for (const Call& call : Group(quads)) Draw(call, scratch, within);
+        for (const DrawCalls::Call& call : DrawCalls::Group(quads, quads_)) Draw(call, scratch, within);
     };
     return interface_->Follow(drawn, reaches, opaque, static_cast<size_t>(interface - shown.begin()), window_.max,
                               paint);
@@ -552,7 +397,7 @@ bool Batcher::Keep(std::span<const int> quads, const std::vector<Drawn>& drawn, 
     if (SDL_SetRenderTarget(renderer_, kept_.texture) != 0) return false;
     Clear(background);
     std::vector<Vertex> scratch;
-    for (const Call& call : Group(quads)) Draw(call, scratch);
+    for (const DrawCalls::Call& call : DrawCalls::Group(quads, quads_)) Draw(call, scratch);
     SDL_SetRenderTarget(renderer_, nullptr);
     kept_.quads.assign(drawn.begin(), drawn.begin() + static_cast<ptrdiff_t>(quads.size()));
     kept_.background = background;
@@ -568,9 +413,9 @@ void Batcher::Lay(SDL_Texture* texture, std::span<const Rect> boxes) {
 
 void Batcher::Lay(SDL_Texture* texture, std::span<const GroundPiece> pieces) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    for (size_t start = 0; start < pieces.size(); start += kQuadsPerCall) {
+    for (size_t start = 0; start < pieces.size(); start += DrawCalls::kQuadsPerCall) {
         const std::span<const GroundPiece> some =
-            pieces.subspan(start, std::min<size_t>(kQuadsPerCall, pieces.size() - start));
+            pieces.subspan(start, std::min<size_t>(DrawCalls::kQuadsPerCall, pieces.size() - start));
         std::vector<Vertex> corners;
         for (const auto& [box, shift] : some) {
             for (const Vec2 at : {box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}})
@@ -600,25 +445,13 @@ void Batcher::Copy(SDL_Texture* texture, std::span<const GroundPiece> pieces) {
     }
 }
 
-Batcher::Call* Batcher::CallToJoin(std::vector<Call>& calls, const Quad& quad) const {
-    int looked = 0;
-    for (auto call = calls.rbegin(); call != calls.rend() && looked < kCallsLookedBack; ++call, ++looked) {
-        if (call->kind == quad.kind && call->quads.size() < kQuadsPerCall) return &*call;
-        if (!Overlap(call->reach, quad.reach)) continue;
-        if (call->quads.size() > kQuadsCompared) return nullptr;
-        const auto overlaps = [&](int other) { return Overlap(quads_[other].reach, quad.reach); };
-        if (std::any_of(call->quads.begin(), call->quads.end(), overlaps)) return nullptr;
-    }
-    return nullptr;
-}
-
 void Batcher::Clear(Pixel background) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer_);
 }
 
-void Batcher::Draw(const Call& call, std::vector<Vertex>& scratch, const Rect& within) {
+void Batcher::Draw(const DrawCalls::Call& call, std::vector<Vertex>& scratch, const Rect& within) {
     scratch.clear();
     for (const int quad : call.quads) {
         const auto first = vertices_.begin() + static_cast<ptrdiff_t>(quad) * kCorners;
@@ -644,9 +477,9 @@ void Batcher::Send(SDL_Texture* texture, BlendMode blend, const Rect& clip, std:
             SoftwareTiles::GiveBackFarTexels(tiles, {static_cast<float>(width), static_cast<float>(height)});
     }
     const std::span<const Vertex> sent = backend_.cutsIntoTiles ? std::span<const Vertex>(tiles) : quads;
-    for (size_t start = 0; start < sent.size(); start += kQuadsPerCall * kCorners) {
+    for (size_t start = 0; start < sent.size(); start += DrawCalls::kQuadsPerCall * kCorners) {
         const Vertex& first = sent[start];
-        const int count = static_cast<int>(std::min<size_t>(kQuadsPerCall * kCorners, sent.size() - start));
+        const int count = static_cast<int>(std::min<size_t>(DrawCalls::kQuadsPerCall * kCorners, sent.size() - start));
         SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
                               sizeof(Vertex), count, indices_.data(), count / kCorners * 6, sizeof(int));
