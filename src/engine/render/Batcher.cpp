@@ -10,15 +10,13 @@
 #include "engine/render/ScrollingGround.h"
 #include "engine/render/SoftwareTiles.h"
 #include "engine/render/plan/DrawCalls.h"
+#include "engine/render/plan/KeptBottom.h"
 #include "engine/render/plan/ShownQuads.h"
 #include "engine/render/plan/Squares.h"
 
 namespace {
 
 constexpr int kCorners = 4;
-/// The area, in windows, that unchanged first quads must cover to be kept: more than the copy of the one window that
-/// then stands for them.
-constexpr double kLeastWindowsKept = 1;
 /// What a frame drawn from kept textures may differ by from the same frame drawn in full. The held interface keeps
 /// colour already weighted by its cover, in eight bits a channel, which rounds a little otherwise than blending each
 /// layer into the window does: by 2 of 255 as a rule, and by 3 on a rare pixel where many translucent layers stack, as
@@ -49,6 +47,7 @@ void FailWhenApart(const KeptDifference& difference) {
 Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     backend_ = RendererBackend::For(SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "");
+    bottom_ = KeptBottom(backend_.rules);
     indices_.reserve(DrawCalls::kQuadsPerCall * 6);
     for (int quad = 0; quad < DrawCalls::kQuadsPerCall; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * kCorners + corner);
@@ -62,12 +61,13 @@ Batcher::~Batcher() {
 void Batcher::DropTextures() {
     if (kept_.texture) SDL_DestroyTexture(kept_.texture);
     kept_ = {};
+    bottom_.Forget();
     if (ground_) ground_->Drop();
     if (interface_) interface_->Drop();
 }
 
 void Batcher::ForgetTargets() {
-    kept_.quads.clear();
+    bottom_.Forget();
     if (ground_) ground_->Forget();
     if (interface_) interface_->Forget();
 }
@@ -142,7 +142,7 @@ bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
         const Vertex* corners = &vertices_[static_cast<size_t>(quad) * kCorners];
         drawn.push_back({quads_[quad].kind, {corners[0], corners[1], corners[2], corners[3]}});
     }
-    const bool same = !texturesChanged && !windowChanged && background == lastBackground_ && drawn == lastFrame_;
+    const bool same = !texturesChanged && !windowChanged && bottom_.SameAsLast(drawn, background);
     if (!(same && keepIfSame)) {
         if (windowChanged) DropTextures();
         // The kept pixels may have come from pictures that have changed since.
@@ -154,8 +154,7 @@ bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
             DrawShown(shown, drawn, background, std::move(ground), groundFirst);
         ++framesDrawn_;
         if (lastCheck_) ++keptFramesChecked_;
-        lastFrame_ = std::move(drawn);
-        lastBackground_ = background;
+        bottom_.Drawn(std::move(drawn), background);
     }
     Discard();
     if (lastCheck_) FailWhenApart(*lastCheck_);
@@ -212,7 +211,7 @@ size_t Batcher::DrawGround(std::vector<GroundQuad> ground, size_t first, std::sp
                                              [&](int index) { return std::cmp_greater_equal(index, first + count); }) -
                                 shown.begin()));
     };
-    const auto worth = [&](size_t count) { return CoverMoreThanKept(firstShown(count)); };
+    const auto worth = [&](size_t count) { return WorthKeeping(ReachesOf(firstShown(count)), window_); };
     const Rect view = quads_.front().kind.clip;
     const auto paint = [&](std::span<const GroundQuad> quads, const Rect& within, Vec2 shift) {
         PaintGround(quads, within.Intersection(view), shift, background);
@@ -314,14 +313,12 @@ bool Batcher::DrawShown(std::span<const int> shown, const std::vector<Drawn>& dr
 }
 
 size_t Batcher::DrawKeptBottom(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) {
-    size_t kept = KeptQuads(drawn, background);
-    if (kept == 0) {
-        kept = UnchangedQuads(shown, drawn, background);
-        if (kept > 0 && !Keep(shown.first(kept), drawn, background)) kept = 0;
-    }
-    Clear(kept > 0 ? kept_.background : background);
-    if (kept > 0) Lay(kept_.texture, std::array{kept_.reach});
-    return kept;
+    KeptBottom::Decision kept;
+    if (keepsBottom_) kept = bottom_.Decide(drawn, ReachesOf(shown), background, window_);
+    if (kept.anew && !Keep(shown.first(kept.quads), drawn, background)) kept = {};
+    Clear(kept.quads > 0 ? bottom_.HeldBackground() : background);
+    if (kept.quads > 0) Lay(kept_.texture, std::array{kept_.reach});
+    return kept.quads;
 }
 
 std::vector<Band> Batcher::HoldInterface(std::span<const int> shown, const std::vector<Drawn>& drawn, size_t first) {
@@ -350,29 +347,11 @@ std::vector<Band> Batcher::HoldInterface(std::span<const int> shown, const std::
                               paint);
 }
 
-size_t Batcher::KeptQuads(const std::vector<Drawn>& drawn, Pixel background) const {
-    const size_t count = kept_.quads.size();
-    const bool holds = keepsBottom_ && kept_.texture && count > 0 && count < drawn.size() &&
-                       background == kept_.background &&
-                       std::equal(kept_.quads.begin(), kept_.quads.end(), drawn.begin());
-    return holds ? count : 0;
-}
-
-size_t Batcher::UnchangedQuads(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) const {
-    if (!keepsBottom_ || background != lastBackground_) return 0;
-    const size_t count = static_cast<size_t>(
-        std::mismatch(drawn.begin(), drawn.end(), lastFrame_.begin(), lastFrame_.end()).first - drawn.begin());
-    // A frame that is all as it was gains nothing from a copy of most of it.
-    if (count == drawn.size()) return 0;
-    // Nor is anything from a quad that a texture would not take in as the window does.
-    const size_t kept = backend_.rules.AlikeInTextures(std::span(drawn).first(count));
-    return kept > 0 && CoverMoreThanKept(shown.first(kept)) ? kept : 0;
-}
-
-bool Batcher::CoverMoreThanKept(std::span<const int> quads) const {
-    double area = 0;
-    for (const int quad : quads) area += quads_[quad].reach.Width() * quads_[quad].reach.Height();
-    return area > kLeastWindowsKept * window_.Width() * window_.Height();
+std::vector<Rect> Batcher::ReachesOf(std::span<const int> quads) const {
+    std::vector<Rect> reaches;
+    reaches.reserve(quads.size());
+    for (const int quad : quads) reaches.push_back(quads_[quad].reach);
+    return reaches;
 }
 
 Rect Batcher::ReachOf(std::span<const int> quads) const {
@@ -399,8 +378,7 @@ bool Batcher::Keep(std::span<const int> quads, const std::vector<Drawn>& drawn, 
     std::vector<Vertex> scratch;
     for (const DrawCalls::Call& call : DrawCalls::Group(quads, quads_)) Draw(call, scratch);
     SDL_SetRenderTarget(renderer_, nullptr);
-    kept_.quads.assign(drawn.begin(), drawn.begin() + static_cast<ptrdiff_t>(quads.size()));
-    kept_.background = background;
+    bottom_.Hold(drawn, quads.size(), background);
     kept_.reach = ReachOf(quads);
     return true;
 }

@@ -14,6 +14,7 @@
 #include "engine/render/RendererBackend.h"
 #include "engine/render/plan/DeviceRules.h"
 #include "engine/render/plan/DrawCalls.h"
+#include "engine/render/plan/KeptBottom.h"
 #include "engine/render/plan/Quads.h"
 
 struct SDL_Renderer;
@@ -150,12 +151,8 @@ private:
     /// in full; nothing, when none came from a kept texture.
     std::optional<KeptDifference> DrawChecked(std::span<const int> shown, const std::vector<Drawn>& drawn,
                                               Pixel background, std::vector<GroundQuad> ground, size_t groundFirst);
-    /// How many of the first quads the kept texture holds, when they are those of `drawn` and more follow; else 0.
-    size_t KeptQuads(const std::vector<Drawn>& drawn, Pixel background) const;
-    /// How many of the first quads are as they were in the last frame, when they are worth keeping; else 0.
-    size_t UnchangedQuads(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) const;
-    /// Whether `quads` together cover more than is worth drawing once into a texture and copying.
-    bool CoverMoreThanKept(std::span<const int> quads) const;
+    /// The whole pixels that each of `quads` reaches.
+    std::vector<Rect> ReachesOf(std::span<const int> quads) const;
     /// The whole pixels that `quads`, at least one, reach together.
     Rect ReachOf(std::span<const int> quads) const;
     /// Draws the first quads into the kept texture. Returns false when the device has no texture to draw into.
@@ -181,14 +178,12 @@ private:
     /// While a frame is drawn in full to check it against: its calls are not counted nor told of.
     bool drawingToCompare_ = false;
 
-    std::vector<Drawn> lastFrame_;
-    Pixel lastBackground_;
-
-    /// The first quads of a recent frame, drawn over their background into a texture the size of the window.
+    /// The last frame drawn, and what the kept texture holds.
+    KeptBottom bottom_;
+    /// The first quads of a recent frame, drawn over their background into a texture the size of the window, as
+    /// `bottom_` says.
     struct Kept {
         SDL_Texture* texture = nullptr;
-        std::vector<Drawn> quads;
-        Pixel background;
         /// The whole pixels that the quads reach, together.
         Rect reach;
     };
