@@ -8,7 +8,6 @@
 #include "engine/render/QuadCut.h"
 #include "engine/render/RendererBackend.h"
 #include "engine/render/ScrollingGround.h"
-#include "engine/render/SoftwareTiles.h"
 #include "engine/render/plan/DrawCalls.h"
 #include "engine/render/plan/KeptBottom.h"
 #include "engine/render/plan/ShownQuads.h"
@@ -47,11 +46,7 @@ void FailWhenApart(const KeptDifference& difference) {
 Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
     backend_ = RendererBackend::For(SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "");
-    bottom_ = KeptBottom(backend_.rules);
-    indices_.reserve(DrawCalls::kQuadsPerCall * 6);
-    for (int quad = 0; quad < DrawCalls::kQuadsPerCall; ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * kCorners + corner);
-    }
+    bottom_ = KeptBottom(backend_->Rules());
 }
 
 Batcher::~Batcher() {
@@ -119,9 +114,7 @@ bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
 
     EndGround();
     // Before anything is worked out from where the quads are, so that each path to the window draws them alike.
-    if (backend_.place) {
-        for (Vertex& corner : vertices_) corner.position = backend_.place(corner.position);
-    }
+    for (Vertex& corner : vertices_) corner.position = backend_->Place(corner.position);
     for (size_t quad = 0; quad < quads_.size(); ++quad)
         quads_[quad].reach = ShownQuads::ToWholePixels(ShownQuads::BoundsOf(&vertices_[quad * kCorners]))
                                  .Intersection(quads_[quad].kind.clip);
@@ -197,12 +190,13 @@ std::vector<GroundQuad> Batcher::WholeGround() const {
 size_t Batcher::DrawGround(std::vector<GroundQuad> ground, size_t first, std::span<const int> shown, Pixel background) {
     // SDL's software renderer draws an upright quad as a copy of the box of its picture rounded to whole texels, so
     // a quad of the ground cut by the edge of a strip comes out a texel apart from the same quad cut by the window's.
-    if (!keepsBottom_ || ground.empty() || !backend_.rules.keepsGround) return 0;
+    if (!keepsBottom_ || ground.empty() || !backend_->Rules().keepsGround) return 0;
     // What follows a quad that its texture would not take in as the window does is drawn each frame.
-    ground.erase(
-        std::find_if(ground.begin(), ground.end(),
-                     [&](const GroundQuad& quad) { return !backend_.rules.DrawnAlikeInTextures(quad.corners.data()); }),
-        ground.end());
+    ground.erase(std::find_if(ground.begin(), ground.end(),
+                              [&](const GroundQuad& quad) {
+                                  return !backend_->Rules().DrawnAlikeInTextures(quad.corners.data());
+                              }),
+                 ground.end());
     if (ground.empty()) return 0;
     // The shown quads of the ground's first `count`, and what they reach together.
     const auto firstShown = [&](size_t count) {
@@ -336,7 +330,7 @@ std::vector<Band> Batcher::HoldInterface(std::span<const int> shown, const std::
                              ? Rect{}
                              : ShownQuads::PaintedArea(quad, &vertices_[static_cast<size_t>(index) * kCorners]));
     }
-    if (!interface_) interface_ = std::make_unique<HeldInterface>(renderer_, backend_.rules);
+    if (!interface_) interface_ = std::make_unique<HeldInterface>(renderer_, backend_->Rules());
     const auto paint = [&](std::span<const size_t> places, const Rect& within) {
         std::vector<int> quads;
         for (const size_t place : places) quads.push_back(shown[place]);
@@ -401,25 +395,8 @@ void Batcher::Lay(SDL_Texture* texture, std::span<const GroundPiece> pieces) {
                                    Pixel{255, 255, 255, 255},
                                    {(at.x + shift.x) / window_.max.x, (at.y + shift.y) / window_.max.y}});
         }
-        if (backend_.copiesWholePixels) {
-            Copy(texture, some);
-            Count({texture, corners, window_});
-            continue;
-        }
-        const Vertex& first = corners.front();
-        const int count = static_cast<int>(corners.size());
-        SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                              sizeof(Vertex), count, indices_.data(), count / kCorners * 6, sizeof(int));
+        backend_->Lay(renderer_, texture, some, corners);
         Count({texture, corners, window_});
-    }
-}
-
-void Batcher::Copy(SDL_Texture* texture, std::span<const GroundPiece> pieces) {
-    for (const auto& [box, shift] : pieces) {
-        const SDL_Rect to{Nearest(box.min.x), Nearest(box.min.y), Nearest(box.Width()), Nearest(box.Height())};
-        const SDL_Rect from{to.x + Nearest(shift.x), to.y + Nearest(shift.y), to.w, to.h};
-        SDL_RenderCopy(renderer_, texture, &from, &to);
     }
 }
 
@@ -446,22 +423,7 @@ void Batcher::Send(SDL_Texture* texture, BlendMode blend, const Rect& clip, std:
     const SDL_Rect box{left, top, Nearest(clip.max.x) - left, Nearest(clip.max.y) - top};
     SDL_RenderSetClipRect(renderer_, &box);
     SDL_SetTextureBlendMode(texture, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    std::vector<Vertex> tiles;
-    if (backend_.cutsIntoTiles) {
-        SoftwareTiles::Cut(quads, tiles);
-        int width = 0;
-        int height = 0;
-        if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) == 0)
-            SoftwareTiles::GiveBackFarTexels(tiles, {static_cast<float>(width), static_cast<float>(height)});
-    }
-    const std::span<const Vertex> sent = backend_.cutsIntoTiles ? std::span<const Vertex>(tiles) : quads;
-    for (size_t start = 0; start < sent.size(); start += DrawCalls::kQuadsPerCall * kCorners) {
-        const Vertex& first = sent[start];
-        const int count = static_cast<int>(std::min<size_t>(DrawCalls::kQuadsPerCall * kCorners, sent.size() - start));
-        SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                              sizeof(Vertex), count, indices_.data(), count / kCorners * 6, sizeof(int));
-    }
+    backend_->Send(renderer_, texture, quads);
     Count({texture, quads, clip});
 }
 

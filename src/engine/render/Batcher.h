@@ -142,8 +142,6 @@ private:
     void Lay(SDL_Texture* texture, std::span<const Rect> boxes);
     /// Lays each piece's box of the window from as far on in `texture`.
     void Lay(SDL_Texture* texture, std::span<const GroundPiece> pieces);
-    /// Lays them as copies of whole pixels, one call each.
-    void Copy(SDL_Texture* texture, std::span<const GroundPiece> pieces);
     /// Returns whether any of it came from a kept texture.
     bool DrawShown(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background,
                    std::vector<GroundQuad> ground, size_t groundFirst);
@@ -169,7 +167,6 @@ private:
     Rect window_;
     std::vector<Quad> quads_;
     std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
     int drawCalls_ = 0;
     bool checksKept_ = false;
     std::optional<KeptDifference> lastCheck_;
@@ -203,5 +200,5 @@ private:
     size_t interfaceBegins_ = std::numeric_limits<size_t>::max();
     std::unique_ptr<HeldInterface> interface_;
     /// What the renderer needs done otherwise than others.
-    RendererBackend backend_;
+    std::unique_ptr<RendererBackend> backend_;
 };
