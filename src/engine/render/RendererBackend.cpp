@@ -1,50 +1,54 @@
 #include "engine/render/RendererBackend.h"
 
-#include <cmath>
+#include <SDL_render.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/GlBackend.h"
+#include "engine/render/SoftwareBackend.h"
+#include "engine/render/plan/DrawCalls.h"
 
 namespace {
 
-/// GL's rasterisers place corners on a grid of 256ths of a pixel.
-constexpr int kGridStepsToAPixel = 256;
-/// Past this, a float no longer holds each step of the grid; no corner of a quad that shows lies so far out.
-constexpr float kFarthestOnGrid = 1 << 14;
+constexpr int kCorners = 4;
 
-/// The nearest point of the rasteriser's grid that is not the middle of a pixel: from there, `towards` one step.
-float StepOnGrid(float value, int towards) {
-    if (!(std::abs(value) < kFarthestOnGrid)) return value;
-    long steps = std::lround(value * kGridStepsToAPixel);
-    if (((steps % kGridStepsToAPixel) + kGridStepsToAPixel) % kGridStepsToAPixel == kGridStepsToAPixel / 2)
-        steps += towards;
-    return static_cast<float>(steps) / kGridStepsToAPixel;
+/// The corners of the two triangles of each quad of a call, in SDL's order.
+const std::vector<int>& Indices() {
+    static const std::vector<int> indices = [] {
+        std::vector<int> all;
+        all.reserve(DrawCalls::kQuadsPerCall * 6);
+        for (int quad = 0; quad < DrawCalls::kQuadsPerCall; ++quad) {
+            for (const int corner : {0, 1, 2, 0, 2, 3}) all.push_back(quad * kCorners + corner);
+        }
+        return all;
+    }();
+    return indices;
 }
 
 }  // namespace
 
-/// Puts a corner where the rasteriser places it, and where no pixel's middle lies on a side along an axis through
-/// it. A side through a pixel's middle takes the pixel in or leaves it out by the rasteriser's rule for ties, which
-/// runs the other way in a texture drawn into the other way up; a corner half a step of the grid from a pixel's
-/// middle is rounded onto it or away from it as the float sums of the projection fall, which differ between the
-/// window and a texture of another origin. From the middle, a corner moves one step to the left and one down, where
-/// the window's own rule puts a side through the middle: so the window looks as before.
-Vec2 GlGrid::OnGrid(Vec2 position) {
-    return {StepOnGrid(position.x, -1), StepOnGrid(position.y, +1)};
+std::unique_ptr<RendererBackend> RendererBackend::For(std::string_view renderer) {
+    if (renderer.starts_with("opengl")) return std::make_unique<GlBackend>();
+    if (renderer == "software") return std::make_unique<SoftwareBackend>();
+    return std::make_unique<RendererBackend>();
 }
 
-RendererBackend RendererBackend::For(std::string_view renderer) {
-    RendererBackend backend;
-    if (renderer.starts_with("opengl")) {
-        // In a texture drawn into the other way up, an edge through the middles of a row of pixels takes that row
-        // in where the window leaves it out.
-        backend.rules.slantsAlikeInTextures = false;
-        backend.place = GlGrid::OnGrid;
-    } else if (renderer == "software") {
-        // It copies a box of a texture by its texture coordinates rounded to whole texels, which would set what is
-        // laid from a kept texture a pixel apart over part of the window, and a quad of the ground cut by the edge of
-        // a strip a texel apart from the same quad cut by the window's. Its copies of whole pixels are exact.
-        backend.rules.keepsGround = false;
-        backend.rules.holdsInterface = false;
-        backend.copiesWholePixels = true;
-        backend.cutsIntoTiles = true;
+void RendererBackend::Send(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const Vertex> quads) const {
+    SendGeometry(renderer, texture, quads);
+}
+
+void RendererBackend::Lay(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const GroundPiece>,
+                          std::span<const Vertex> corners) const {
+    SendGeometry(renderer, texture, corners);
+}
+
+void RendererBackend::SendGeometry(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const Vertex> quads) {
+    for (size_t start = 0; start < quads.size(); start += DrawCalls::kQuadsPerCall * kCorners) {
+        const Vertex& first = quads[start];
+        const int count = static_cast<int>(std::min<size_t>(DrawCalls::kQuadsPerCall * kCorners, quads.size() - start));
+        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                              sizeof(Vertex), count, Indices().data(), count / kCorners * 6, sizeof(int));
     }
-    return backend;
 }

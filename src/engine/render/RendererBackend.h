@@ -1,31 +1,45 @@
 #pragma once
 
+#include <memory>
+#include <span>
 #include <string_view>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/plan/DeviceRules.h"
+#include "engine/render/plan/GroundPlan.h"
+#include "engine/render/plan/Quads.h"
 
-/// What the batcher does otherwise on each of SDL's renderers. GL's put corners on their rasteriser's grid and keep
-/// no side at a slant in a texture; SDL's own software renderer takes large quads in tiles, lays what was kept by
-/// copies of whole pixels, draws the ground in full and holds no interface. Others draw as they are given.
-struct RendererBackend {
-    DeviceRules rules;
-    /// Puts a corner where the device's rasteriser places it, before anything is worked out from where it lies;
-    /// none leaves it where it is.
-    Vec2 (*place)(Vec2 position) = nullptr;
-    /// Whether kept textures are laid by copies of whole pixels rather than as quads.
-    bool copiesWholePixels = false;
-    /// Whether large quads are handed over in tiles, as `SoftwareTiles` says.
-    bool cutsIntoTiles = false;
+struct SDL_Renderer;
 
+/// How the batcher hands what the planner decided to one of SDL's renderers: where its rasteriser places corners, how
+/// quads and the boxes of kept textures reach it, and what it may keep. This one draws quads as they are given; GL's
+/// and SDL's own software renderer's each do something of their own.
+class RendererBackend {
+public:
     /// The backend of the renderer that SDL names so.
-    static RendererBackend For(std::string_view renderer);
+    static std::unique_ptr<RendererBackend> For(std::string_view renderer);
+
+    RendererBackend() = default;
+    virtual ~RendererBackend() = default;
+    RendererBackend(const RendererBackend&) = delete;
+    RendererBackend& operator=(const RendererBackend&) = delete;
+
+    /// What the planner may keep on this renderer.
+    const DeviceRules& Rules() const { return rules_; }
+    /// Where the device's rasteriser places a corner, before anything is worked out from where it lies.
+    virtual Vec2 Place(Vec2 position) const { return position; }
+    /// Hands `quads`, each four corners in order round it, from `texture` to the device, with the clip and blending
+    /// already set.
+    virtual void Send(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const Vertex> quads) const;
+    /// Lays `pieces` of `texture`, a texture of the window's size, over the window; `corners` are the same as quads.
+    virtual void Lay(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const GroundPiece> pieces,
+                     std::span<const Vertex> corners) const;
+
+protected:
+    explicit RendererBackend(DeviceRules rules) : rules_(rules) {}
+    /// Hands quads over as SDL's geometry, two triangles to a quad.
+    static void SendGeometry(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const Vertex> quads);
+
+private:
+    DeviceRules rules_;
 };
-
-/// SDL's GL renderers draw into a texture the other way up from the window.
-namespace GlGrid {
-
-/// Where GL's rasteriser places a corner, off the middles of pixels: see the source for why.
-Vec2 OnGrid(Vec2 position);
-
-}  // namespace GlGrid

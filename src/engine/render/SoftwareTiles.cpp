@@ -1,7 +1,9 @@
 #include "engine/render/SoftwareTiles.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/QuadCut.h"
 
@@ -109,7 +111,109 @@ void CutTriangle(const Vertex& a, const Vertex& b, const Vertex& c, int cuts, st
     }
 }
 
+/// The corners of the two triangles that the device draws of a quad.
+using Triangle = std::array<int, 3>;
+constexpr Triangle kFirstTriangle{0, 1, 2};
+constexpr Triangle kSecondTriangle{0, 2, 3};
+
+/// The whole texel that the device takes a texture coordinate for, as it works it out.
+int TexelOf(float coordinate, float size) {
+    return static_cast<int>(coordinate * size);
+}
+
+/// A coordinate that the device takes for `texel`, however its product rounds.
+float CoordinateOf(int texel, float size) {
+    constexpr float kMiddle = 0.5f;
+    return (static_cast<float>(texel) + kMiddle) / size;
+}
+
+bool OfOneColour(const Vertex* quad) {
+    return std::all_of(quad + 1, quad + kCorners, [&](const Vertex& corner) { return corner.color == quad->color; });
+}
+
+/// The corners of a quad that the device takes a texel off, along each axis of the texture.
+struct Farthest {
+    std::array<bool, kCorners> x{};
+    std::array<bool, kCorners> y{};
+
+    bool SameAt(const Farthest& other, int corner) const {
+        return x[corner] == other.x[corner] && y[corner] == other.y[corner];
+    }
+    Farthest With(const Farthest& other) const {
+        Farthest both;
+        for (int corner = 0; corner < kCorners; ++corner) {
+            both.x[corner] = x[corner] || other.x[corner];
+            both.y[corner] = y[corner] || other.y[corner];
+        }
+        return both;
+    }
+};
+
+std::array<bool, kCorners> FarthestAlong(const Vertex* quad, const Triangle& triangle, float Vec2::*axis, float size) {
+    int least = std::numeric_limits<int>::max();
+    int most = std::numeric_limits<int>::min();
+    for (const int corner : triangle) {
+        least = std::min(least, TexelOf(quad[corner].uv.*axis, size));
+        most = std::max(most, TexelOf(quad[corner].uv.*axis, size));
+    }
+    std::array<bool, kCorners> farthest{};
+    // A triangle within one column of texels loses none.
+    if (most == least) return farthest;
+    for (const int corner : triangle) farthest[corner] = TexelOf(quad[corner].uv.*axis, size) == most;
+    return farthest;
+}
+
+Farthest FarthestOf(const Vertex* quad, const Triangle& triangle, Vec2 size) {
+    return {FarthestAlong(quad, triangle, &Vec2::x, size.x), FarthestAlong(quad, triangle, &Vec2::y, size.y)};
+}
+
+void GiveBackAlong(Vertex& corner, bool farthest, float Vec2::*axis, float size) {
+    const int texel = TexelOf(corner.uv.*axis, size);
+    if (farthest && static_cast<float>(texel) < size) corner.uv.*axis = CoordinateOf(texel + 1, size);
+}
+
+/// Appends the quad of `corners`, each moved on by a texel along the axes where `farthest` says it loses one.
+void AppendGivenBack(const Vertex* quad, const std::array<int, kCorners>& corners, const Farthest& farthest, Vec2 size,
+                     std::vector<Vertex>& to) {
+    for (const int corner : corners) {
+        Vertex& given = to.emplace_back(quad[corner]);
+        GiveBackAlong(given, farthest.x[corner], &Vec2::x, size.x);
+        GiveBackAlong(given, farthest.y[corner], &Vec2::y, size.y);
+    }
+}
+
 }  // namespace
+
+void SoftwareTiles::GiveBackFarTexels(std::vector<Vertex>& quads, Vec2 size) {
+    constexpr std::array<int, kCorners> kRound{0, 1, 2, 3};
+    std::vector<Vertex> given;
+    given.reserve(quads.size());
+    for (size_t first = 0; first + kCorners <= quads.size(); first += kCorners) {
+        const Vertex* quad = &quads[first];
+        if (QuadCut::SidesAlongAxes(quad) && OfOneColour(quad)) {
+            given.insert(given.end(), quad, quad + kCorners);
+            continue;
+        }
+        const Farthest ofFirst = FarthestOf(quad, kFirstTriangle, size);
+        // A single triangle, its last corner repeated, which leaves the other triangle no area.
+        if (quad[3] == quad[2]) {
+            Farthest alone = ofFirst;
+            alone.x[3] = alone.x[2];
+            alone.y[3] = alone.y[2];
+            AppendGivenBack(quad, kRound, alone, size, given);
+            continue;
+        }
+        const Farthest ofSecond = FarthestOf(quad, kSecondTriangle, size);
+        // The triangles share the first corner and the third: each of the others lies in one of them alone.
+        if (ofFirst.SameAt(ofSecond, 0) && ofFirst.SameAt(ofSecond, 2)) {
+            AppendGivenBack(quad, kRound, ofFirst.With(ofSecond), size, given);
+            continue;
+        }
+        AppendGivenBack(quad, {0, 1, 2, 2}, ofFirst, size, given);
+        AppendGivenBack(quad, {0, 2, 3, 3}, ofSecond, size, given);
+    }
+    quads.swap(given);
+}
 
 void SoftwareTiles::Cut(std::span<const Vertex> quads, std::vector<Vertex>& tiles) {
     for (size_t first = 0; first + kCorners <= quads.size(); first += kCorners) {

@@ -29,6 +29,27 @@ std::array<Vertex, 4> Quad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax) {
              {min, kWhite, uvMin}}};
 }
 
+/// A page whose texels tell their place, on the device.
+class CodedPage {
+public:
+    explicit CodedPage(SDL_Renderer* device)
+        : texture_(SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide)) {
+        Bitmap page(kPageSide, kPageSide);
+        for (int y = 0; y < kPageSide; ++y) {
+            for (int x = 0; x < kPageSide; ++x) page.At(x, y) = CodeOf(x, y);
+        }
+        if (texture_) SDL_UpdateTexture(texture_, nullptr, page.pixels.data(), kPageSide * sizeof(Pixel));
+    }
+    ~CodedPage() { SDL_DestroyTexture(texture_); }
+    CodedPage(const CodedPage&) = delete;
+    CodedPage& operator=(const CodedPage&) = delete;
+
+    SDL_Texture* Texture() const { return texture_; }
+
+private:
+    SDL_Texture* texture_;
+};
+
 class SoftwareDrawingTest : public EngineTest {
 protected:
     SoftwareDrawingTest() { UseRenderer("software"); }
@@ -41,14 +62,9 @@ protected:
 // as a piece of a radial fill, which was sent whole.
 TEST_F(SoftwareDrawingTest, AQuadOverTheWindowShowsTheTexelsUnderIt) {
     SDL_Renderer* device = GetWindow().Device();
-    Bitmap page(kPageSide, kPageSide);
-    for (int y = 0; y < kPageSide; ++y) {
-        for (int x = 0; x < kPageSide; ++x) page.At(x, y) = CodeOf(x, y);
-    }
-    SDL_Texture* texture =
-        SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide);
+    const CodedPage page(device);
+    SDL_Texture* texture = page.Texture();
     ASSERT_NE(texture, nullptr);
-    SDL_UpdateTexture(texture, nullptr, page.pixels.data(), kPageSide * sizeof(Pixel));
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(device, &width, &height);
@@ -79,7 +95,71 @@ TEST_F(SoftwareDrawingTest, AQuadOverTheWindowShowsTheTexelsUnderIt) {
         }
         EXPECT_EQ(wrong, 0) << each.name << ": pixels of " << width * height << " that show another texel";
     }
-    SDL_DestroyTexture(texture);
+}
+
+// A large picture turned on the window is drawn in tiles, and the device worked out each tile's texels short of its far
+// edges by one: the picture broke by a texel along every edge between tiles. Neighbouring pixels must step through the
+// texture as the picture's own turn and scale say, wherever they lie.
+TEST_F(SoftwareDrawingTest, ATurnedLargePictureStepsEvenlyAcrossItsTiles) {
+    SDL_Renderer* device = GetWindow().Device();
+    const CodedPage page(device);
+    ASSERT_NE(page.Texture(), nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(device, &width, &height);
+    const Vec2 middle{width / 2.f, height / 2.f};
+    // Large enough to be cut in tiles each way, small enough that its corners stay in the window.
+    constexpr float kSide = 400;
+    const Vec2 firstTexel{300, 500};
+    const Pixel background{0, 0, 255, 255};
+    const auto drawn = [](Pixel pixel) { return (pixel.b & 0x88) == 0; };
+    for (const float turn : {0.35f, 0.8f, 2.5f}) {
+        std::array<Vertex, 4> quad = Quad(middle - Vec2{kSide, kSide} / 2, middle + Vec2{kSide, kSide} / 2,
+                                          firstTexel / kPageSide, (firstTexel + Vec2{kSide, kSide}) / kPageSide);
+        for (Vertex& corner : quad) {
+            const Vec2 from = corner.position - middle;
+            corner.position = middle + Vec2{from.x * std::cos(turn) - from.y * std::sin(turn),
+                                            from.x * std::sin(turn) + from.y * std::cos(turn)};
+        }
+        // How far a step of one pixel along each axis of the window moves through the texture, in texels.
+        const Vec2 alongFirst = (quad[1].uv - quad[0].uv) * kPageSide;
+        const Vec2 alongSecond = (quad[3].uv - quad[0].uv) * kPageSide;
+        const Vec2 first = quad[1].position - quad[0].position;
+        const Vec2 second = quad[3].position - quad[0].position;
+        const float determinant = first.x * second.y - first.y * second.x;
+        const Vec2 perPixelAcross = (alongFirst * second.y - alongSecond * first.y) / determinant;
+        const Vec2 perPixelDown = (alongSecond * first.x - alongFirst * second.x) / determinant;
+
+        Batcher batcher(device);
+        batcher.SetClip({{0, 0}, {static_cast<float>(width), static_cast<float>(height)}});
+        std::copy(quad.begin(), quad.end(), batcher.AddQuad(page.Texture(), BlendMode::Normal));
+        batcher.Submit(background, false, false);
+        const Bitmap frame = batcher.ReadPixels();
+
+        // A step through a texture that is mapped evenly lands on the whole texels just below and above its length.
+        const auto even = [](float step, float seen) {
+            constexpr float kSlack = 0.02f;
+            return seen >= std::floor(step - kSlack) && seen <= std::ceil(step + kSlack);
+        };
+        int steps = 0;
+        int broken = 0;
+        for (int y = 0; y + 1 < height; ++y) {
+            for (int x = 0; x + 1 < width; ++x) {
+                const Pixel here = frame.At(x, y);
+                if (!drawn(here)) continue;
+                for (const auto& [next, per] :
+                     {std::pair{frame.At(x + 1, y), perPixelAcross}, {frame.At(x, y + 1), perPixelDown}}) {
+                    if (!drawn(next)) continue;
+                    const Vec2 step = TexelOf(next) - TexelOf(here);
+                    ++steps;
+                    broken += !even(per.x, step.x) || !even(per.y, step.y);
+                }
+            }
+        }
+        EXPECT_GT(steps, kSide * kSide) << "turned by " << turn;
+        EXPECT_EQ(broken, 0) << "turned by " << turn << ": steps between neighbouring pixels, of " << steps
+                             << ", that jump through the texture";
+    }
 }
 
 /// Twice the area of the triangle, signed by its turn.

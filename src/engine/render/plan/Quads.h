@@ -45,3 +45,11 @@ enum class Cover : uint8_t {
     /// Hides it under one solid colour.
     Plainly,
 };
+
+/// A quad of the frame as the planner weighs it; its corners are kept apart, four to a quad.
+struct PlacedQuad {
+    QuadKind kind;
+    /// The whole pixels it may touch: its bounds within its clip.
+    Rect reach;
+    Cover cover;
+};

@@ -66,14 +66,14 @@ TEST(PlannerTest, GlPutsCornersOnItsGridAndOffTheMiddlesOfPixels) {
         // Beyond what a float holds of the grid, left as it was.
         {{20000.5f, 1}, {20000.5f, 1}},
     };
-    const RendererBackend gl = RendererBackend::For("opengles2");
-    ASSERT_NE(gl.place, nullptr);
+    const std::unique_ptr<RendererBackend> gl = RendererBackend::For("opengles2");
+    const std::unique_ptr<RendererBackend> software = RendererBackend::For("software");
     for (const Case& each : cases) {
-        const Vec2 placed = gl.place(each.raw);
+        const Vec2 placed = gl->Place(each.raw);
         EXPECT_EQ(placed.x, each.placed.x) << each.raw.x << ", " << each.raw.y;
         EXPECT_EQ(placed.y, each.placed.y) << each.raw.x << ", " << each.raw.y;
+        EXPECT_EQ(software->Place(each.raw), each.raw) << "software";
     }
-    EXPECT_EQ(RendererBackend::For("software").place, nullptr);
 }
 
 // A first quad with a side at a slant, which a texture drawn into the other way up may take in otherwise than the
@@ -83,9 +83,9 @@ TEST(PlannerTest, OnGlTheFirstQuadsKeptEndBeforeOneWithASideAtASlant) {
                                        Leaning({{16, 16}, {200, 200}}, 30), Over({{0, 0}, {50, 50}}, 100)};
     const auto firstSlant = static_cast<size_t>(std::find_if(quads.begin(), quads.end(), HasASlant) - quads.begin());
     for (const char* renderer : {"opengles2", "opengl", "software", "direct3d"}) {
-        const RendererBackend backend = RendererBackend::For(renderer);
+        const std::unique_ptr<RendererBackend> backend = RendererBackend::For(renderer);
         const bool gl = std::string_view(renderer).starts_with("opengl");
-        EXPECT_EQ(backend.rules.AlikeInTextures(quads), gl ? firstSlant : quads.size()) << renderer;
+        EXPECT_EQ(backend->Rules().AlikeInTextures(quads), gl ? firstSlant : quads.size()) << renderer;
     }
 }
 
@@ -126,7 +126,7 @@ TEST(PlannerTest, TheInterfaceHoldsWhatStaysWhereTheOrderAllows) {
         {"panels on the software renderer", "software", panels, ""},
     };
     for (const Case& each : cases) {
-        InterfacePlan plan(RendererBackend::For(each.renderer).rules);
+        InterfacePlan plan(RendererBackend::For(each.renderer)->Rules());
         std::string bands;
         std::vector<bool> everHeld(each.quads.size());
         for (int frame = 0; frame < kFrames; ++frame) {
