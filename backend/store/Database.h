@@ -65,16 +65,18 @@ public:
     Database& operator=(const Database&) = delete;
 
     void RunScript(const char* sql);
-    /// Checks the structure of the whole file and that every index holds exactly the rows of its table, which takes a
-    /// moment for each megabyte. An index that disagrees would hide an account from the lookups that go through it.
+    /// Checks the structure of the whole file, that every index holds the rows of its table, in its order and with no
+    /// key of a unique index twice, which takes a moment for each megabyte. An index that disagrees would hide an
+    /// account from the lookups that go through it, or let a key that must be unique be stored twice.
     void CheckStructure();
     /// Each text is compiled once and kept.
     Statement Prepare(std::string_view sql);
 
 private:
-    /// Every page, its cells and the free list, and the constraints of each row.
+    /// Every page, its cells and the free list, and each row's NOT NULL and CHECK constraints.
     void CheckPages();
-    /// Each index against its table, by a sum over the entries of each: one pass over each, in the order stored.
+    /// Each index against its table, by a sum over the entries of each, and the order of its entries: one pass over
+    /// each, in the order stored.
     void CheckIndexes();
 
     std::filesystem::path file_;
