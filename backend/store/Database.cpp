@@ -57,11 +57,17 @@ std::uint64_t HashWord(std::uint64_t hash, std::uint64_t word) {
     return std::rotl((hash ^ word) * kOdd, kTurn);
 }
 
-/// The bits of a hash spread over all of it, so that sums of hashes that differ in a few bits differ in many.
+/// The bits of a hash spread over all of it, so that sums of hashes that differ in a few bits differ in many: each
+/// step folds the high bits into the low ones and multiplies by an odd number, which is one to one.
 std::uint64_t Spread(std::uint64_t hash) {
-    hash = (hash ^ (hash >> 30)) * 0xbf58476d1ce4e5b9;
-    hash = (hash ^ (hash >> 27)) * 0x94d049bb133111eb;
-    return hash ^ (hash >> 31);
+    constexpr int kFirstFold = 30;
+    constexpr std::uint64_t kFirstOdd = 0xbf58476d1ce4e5b9;
+    constexpr int kSecondFold = 27;
+    constexpr std::uint64_t kSecondOdd = 0x94d049bb133111eb;
+    constexpr int kLastFold = 31;
+    hash = (hash ^ (hash >> kFirstFold)) * kFirstOdd;
+    hash = (hash ^ (hash >> kSecondFold)) * kSecondOdd;
+    return hash ^ (hash >> kLastFold);
 }
 
 /// Adds a value's type, size and bytes to `hash`.
@@ -325,7 +331,8 @@ Database::Database(const std::filesystem::path& file, Use use) : file_(file) {
     constexpr int kLockWaitMilliseconds = 10'000;
     // A reader opens beside the writer, which has checked the log and set the journal.
     if (use == Use::kWriting) CheckLog(file);
-    int code = sqlite3_open(file.c_str(), &connection_);
+    const int access = use == Use::kWriting ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    int code = sqlite3_open_v2(file.c_str(), &connection_, access, nullptr);
     if (code == SQLITE_OK) code = sqlite3_busy_timeout(connection_, kLockWaitMilliseconds);
     if (code == SQLITE_OK && use == Use::kWriting)
         code =
@@ -415,7 +422,7 @@ void ReadOnItsOwn(const std::filesystem::path& file, const std::function<void(Da
     read(reader);
 }
 
-void CheckAtOnce(std::initializer_list<std::function<void()>> checks) {
+void CheckAtOnce(std::span<const std::function<void()>> checks) {
     std::vector<std::future<void>> running;
     for (const std::function<void()>& check : checks) running.push_back(std::async(std::launch::async, check));
     for (std::future<void>& check : running) check.wait();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -102,7 +103,10 @@ void ReadOnItsOwn(const std::filesystem::path& file, const std::function<void(Da
 
 /// Runs each check on a thread of its own, all at once, and then throws what the first of them to fail threw, in the
 /// order given. A check that uses a connection has it to itself until they are all done.
-void CheckAtOnce(std::initializer_list<std::function<void()>> checks);
+void CheckAtOnce(std::span<const std::function<void()>> checks);
+inline void CheckAtOnce(std::initializer_list<std::function<void()>> checks) {
+    CheckAtOnce(std::span(checks.begin(), checks.size()));
+}
 
 /// Undoes everything done during its life unless it was committed. Transactions may nest.
 class Transaction {
