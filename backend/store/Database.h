@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -65,16 +66,18 @@ public:
     Database& operator=(const Database&) = delete;
 
     void RunScript(const char* sql);
-    /// Checks the structure of the whole file and that every index holds exactly the rows of its table, which takes a
-    /// moment for each megabyte. An index that disagrees would hide an account from the lookups that go through it.
+    /// Checks the structure of the whole file, that every index holds the rows of its table, in its order and with no
+    /// key of a unique index twice, which takes a moment for each megabyte. An index that disagrees would hide an
+    /// account from the lookups that go through it, or let a key that must be unique be stored twice.
     void CheckStructure();
     /// Each text is compiled once and kept.
     Statement Prepare(std::string_view sql);
 
 private:
-    /// Every page, its cells and the free list, and the constraints of each row.
+    /// Every page, its cells and the free list, and each row's NOT NULL and CHECK constraints.
     void CheckPages();
-    /// Each index against its table, by a sum over the entries of each: one pass over each, in the order stored.
+    /// Each index against its table, by a sum over the entries of each, and the order of its entries: one pass over
+    /// each, in the order stored.
     void CheckIndexes();
 
     std::filesystem::path file_;
@@ -100,7 +103,10 @@ void ReadOnItsOwn(const std::filesystem::path& file, const std::function<void(Da
 
 /// Runs each check on a thread of its own, all at once, and then throws what the first of them to fail threw, in the
 /// order given. A check that uses a connection has it to itself until they are all done.
-void CheckAtOnce(std::initializer_list<std::function<void()>> checks);
+void CheckAtOnce(std::span<const std::function<void()>> checks);
+inline void CheckAtOnce(std::initializer_list<std::function<void()>> checks) {
+    CheckAtOnce(std::span(checks.begin(), checks.size()));
+}
 
 /// Undoes everything done during its life unless it was committed. Transactions may nest.
 class Transaction {

@@ -1,6 +1,7 @@
 #include "backend/store/Store.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <thread>
 #include <vector>
@@ -99,11 +100,10 @@ std::vector<StoredName> Refolded(std::vector<StoredName> names) {
             names[at].folded = std::move(folded);
         }
     };
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t first = 1; first < threads; ++first) helpers.emplace_back(fold, first);
-        fold(0);
-    }
+    // A failure on any thread is thrown here, once all of them have stopped using the names.
+    std::vector<std::function<void()>> workers;
+    for (std::size_t first = 0; first < threads; ++first) workers.emplace_back([&fold, first] { fold(first); });
+    CheckAtOnce(workers);
     std::vector<StoredName> refolded;
     for (std::size_t at = 0; at < names.size(); ++at)
         if (changed[at]) refolded.push_back(std::move(names[at]));

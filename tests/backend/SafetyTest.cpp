@@ -270,6 +270,8 @@ TEST_F(SafetyTest, AccountsAreMadeNoFasterThanPeopleCould) {
 }
 
 TEST_F(SafetyTest, ADamagedStoreIsRefusedWithWhatToDo) {
+    // A second account gives the indexes of accounts two entries each, which a damage can reorder or make alike.
+    ApiPlayer(server->Port(), "Zoe").SignUp();
     Do("GetUserItemList");
     const int port = server->Port();
     server.reset();
@@ -310,14 +312,36 @@ TEST_F(SafetyTest, ADamagedStoreIsRefusedWithWhatToDo) {
     const std::size_t region = intact.find(userId, (tablePage - 1) * pageSize) + userId.size();
     ASSERT_LT(region, tablePage * pageSize);
     ASSERT_EQ(intact.at(region), ToInt(Config::DEFAULT_SERVER));
+    // The two entries of the index that finds an account by player, in the other order: each entry is still one of
+    // a row, but a search that passes over the wrong half of the page misses the player.
+    std::string swapped = intact;
+    {
+        constexpr std::size_t kLeafHeader = 8;
+        const std::size_t cells = (indexPage - 1) * pageSize + kLeafHeader;
+        ASSERT_EQ(intact.at(cells - kLeafHeader), '\x0A') << "a leaf of an index";
+        ASSERT_EQ(intact.at(cells - kLeafHeader + 4), '\x02') << "with two entries";
+        std::swap_ranges(swapped.begin() + static_cast<std::ptrdiff_t>(cells),
+                         swapped.begin() + static_cast<std::ptrdiff_t>(cells + 2),
+                         swapped.begin() + static_cast<std::ptrdiff_t>(cells + 2));
+    }
+    // The second player's folded name made the first's, in the row and in its index alike, which agree on it: the
+    // names would no longer be told apart, and a name taken twice could be taken again.
+    std::string repeated = intact;
+    ASSERT_NE(intact.find("zoe"), std::string::npos);
+    for (std::size_t at = repeated.find("zoe"); at != std::string::npos; at = repeated.find("zoe", at))
+        repeated.replace(at, 3, "ada");
 
     const struct {
         const char* where;
         std::string bytes;
     } damages[] = {
-        {"the file's header", flipped(0)},           {"a table's page", flipped(pageSize)},
-        {"an account's state", flipped(key + 1)},    {"an index's entry", flipped(entry + 1)},
+        {"the file's header", flipped(0)},
+        {"a table's page", flipped(pageSize)},
+        {"an account's state", flipped(key + 1)},
+        {"an index's entry", flipped(entry + 1)},
         {"a row's indexed column", flipped(region)},
+        {"two index entries swapped", swapped},
+        {"a name held twice in a unique index", repeated},
     };
     for (const auto& [where, bytes] : damages) {
         Files::WriteAtomically(file, bytes);
