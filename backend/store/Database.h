@@ -86,7 +86,7 @@ private:
 };
 
 /// While it lives, the database reads its file through a map of it, which spares a copy of each page read: for the
-/// passes over every page that the checks at start make.
+/// passes over every page that the checks at start make. A page that the disk cannot read raises SIGBUS there.
 class MappedReads {
 public:
     explicit MappedReads(Database& database);
