@@ -251,9 +251,9 @@ protected:
 };
 
 TEST_F(ChatIdlersTest, PlayersWhoPlayTakeThePlacesOfSignedInPeersWhoDoNot) {
-    // As the game does in the battle: a report of kills every few seconds, here in each of the stretches of play that
-    // the chat counts.
-    constexpr int kStretches = 3;
+    // As the game does in the battle: a report of kills every few seconds, here in each of the six stretches of ten
+    // seconds, a minute, that the chat weighs a place by.
+    constexpr int kStretches = 6;
     for (int stretch = 1; stretch <= kStretches; ++stretch) {
         At(10 * stretch);
         for (int i = kIdlers; i < kIdlers + kPlayers; ++i) {
