@@ -150,6 +150,7 @@ struct QuestProgress {
     std::set<int> achievements;
     /// How often each repeat quest was paid.
     std::map<int, int> repeats;
+    /// The moment up to which the time played has been counted: no report counts more than has passed since.
     Moment lastPlayTimeReport = 0;
 
     void Fields(auto& field) {

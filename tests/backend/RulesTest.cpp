@@ -109,8 +109,11 @@ TEST_F(RulesTest, PlayTimeCountsNoMoreThanTheTimeThatHasPassed) {
     };
     player.SignIn();
     EXPECT_EQ(report(300, 100'000), Value(300)) << "more than has passed";
-    EXPECT_EQ(report(300, 200), Value(500)) << "less than has passed, as after a pause";
-    EXPECT_EQ(report(-600, 300), Value(500)) << "with the clock turned back";
+    // The game counts from its own moments, and a report of whole seconds may straddle one more or one fewer of ours.
+    EXPECT_EQ(report(304, 300), Value(600)) << "less than has passed, as when the game loaded after signing in";
+    EXPECT_EQ(report(9, 10), Value(610)) << "more than since the last report, but no more than was left unclaimed";
+    EXPECT_EQ(report(300, 200), Value(810)) << "less than has passed, as after a pause";
+    EXPECT_EQ(report(-600, 300), Value(810)) << "with the clock turned back";
 }
 
 TEST_F(RulesTest, TheDayTurnsAtSixInTheMorningLocalTime) {

@@ -145,8 +145,12 @@ void GetQuestList(Call& call) {
 void ReportPlayTime(Call& call) {
     call.params.Enum("QuestType", TYPE_QUEST::PLAY_TIME, TYPE_QUEST::PLAY_TIME);
     const Moment reported = call.params.Int("Count", 0, kMaxReportedPlayTime);
-    const Moment passed = call.now - std::exchange(call.account.quests.lastPlayTimeReport, call.now);
-    CountTask(call.account, TYPE_QUEST::PLAY_TIME, static_cast<int>(std::clamp<Moment>(passed, 0, reported)));
+    Moment& countedTo = call.account.quests.lastPlayTimeReport;
+    const Moment counted = std::clamp<Moment>(call.now - countedTo, 0, reported);
+    // The game counts whole seconds from its own moments, so that a report may fall a second short of our count and
+    // the next one a second over: what one leaves of the time passed goes to the next. A clock set back starts anew.
+    countedTo = std::min(call.now, countedTo + counted);
+    CountTask(call.account, TYPE_QUEST::PLAY_TIME, static_cast<int>(counted));
     ReplyWithQuests(call, QUEST::DAILY);
 }
 
