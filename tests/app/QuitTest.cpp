@@ -11,14 +11,19 @@ using Config::TYPE_QUEST;
 namespace {
 
 class QuitTest : public GameTest {
-protected:
+public:
     /// Boots and signs in, noting the moment at which the game was loaded: the start of the time played.
     void StartPlaying() {
         Boot();
-        loadedAt_.reset();
         Scene::Current().On(Phase::Late).Subscribe(Scene::Current(), [this] {
             if (!loadedAt_ && GameRoot::Instance().IsGameLoaded()) loadedAt_ = UtcNow();
         });
+        PlayAgain();
+    }
+
+    /// Signs in again in the game that is running, from its title page.
+    void PlayAgain() {
+        loadedAt_.reset();
         SignIn();
         ASSERT_TRUE(loadedAt_);
     }
@@ -33,10 +38,51 @@ protected:
 
     double PlayedSoFar() const { return (UtcNow() - *loadedAt_).TotalSeconds(); }
 
+    // Each way for the player to leave the game, which then signs in again. Each returns the seconds played up to the
+    // player's last act in the game left.
+
+    double QuitAndStartAgain() {
+        const double played = PlayedSoFar();
+        Quit();
+        StartPlaying();
+        return played;
+    }
+
+    double LogOutAndIn() {
+        OpenOptions();
+        const double played = TapToLeave("BtnLogOut");
+        WaitFor("ObjLoginBg");
+        PlayAgain();
+        return played;
+    }
+
+    /// To German, or from German to Korean.
+    double ChangeLanguage() {
+        OpenOptions();
+        Tap("BtnLanguages");
+        Wait(0.5);
+        const bool isGerman = Player().Language == Config::Language::de;
+        const double played = TapToLeave(isGerman ? "ToggleLanguage1" : "ToggleLanguage8");
+        PlayAgain();
+        return played;
+    }
+
     /// What the daily quest of time played reads in the game's records: the server's count as of its last reply.
     static int TimePlayedHeld() { return Player().GetQuestDailyType(TYPE_QUEST::PLAY_TIME)->CurrentTaskCount.Get(); }
 
 private:
+    void OpenOptions() {
+        Open("PopupOption");
+        Wait(0.5);
+    }
+
+    /// Taps what ends the game, and returns the seconds played until then.
+    double TapToLeave(std::string_view path) {
+        const double played = PlayedSoFar();
+        Tap(path);
+        return played;
+    }
+
     std::optional<DateTime> loadedAt_;
 };
 
@@ -61,6 +107,47 @@ TEST_F(QuitTest, FiveQuitsLoseNoSecondOfTimePlayed) {
     WaitForRequests();
     EXPECT_EQ(TextOf("PopupQuest/CellItem[2]/TextQuestCount"), Format("{0}/1800", TimePlayedHeld()));
     EXPECT_NEAR(TimePlayedHeld(), played + PlayedSoFar(), tolerance + 1) << "shown in the quests";
+}
+
+struct WayOut {
+    const char* name;
+    double (QuitTest::*leave)();
+    /// Of play before leaving.
+    double seconds;
+};
+
+// Only a quit reported the time played since the last five-minute report: every other end of a signed-in game dropped
+// it. Each session is compared with what the server holds after signing in again, and the last with the quests. The
+// first sessions outlast a five-minute report by some seconds and a fraction of one, the last are short; each ends on
+// a fraction that may be rounded either way, but no more.
+TEST_F(QuitTest, EveryWayOutOfTheGameKeepsTheTimePlayed) {
+    constexpr std::array kWays{
+        WayOut{"quit", &QuitTest::QuitAndStartAgain, 304.4},
+        WayOut{"log-out", &QuitTest::LogOutAndIn, 311.7},
+        WayOut{"language change", &QuitTest::ChangeLanguage, 307.2},
+        WayOut{"short log-out", &QuitTest::LogOutAndIn, 21.6},
+        WayOut{"short language change", &QuitTest::ChangeLanguage, 14.9},
+    };
+    // A tap lands within two frames of the count.
+    constexpr double kRoundingPerSession = 0.5 + 2.0 / 60;
+
+    StartPlaying();
+    double played = 0;
+    for (const WayOut& way : kWays) {
+        SCOPED_TRACE(way.name);
+        const int heldBefore = TimePlayedHeld();
+        WaitAtFewFrames(way.seconds);
+        const double playedThen = (this->*way.leave)();
+        played += playedThen;
+        EXPECT_NEAR(TimePlayedHeld() - heldBefore, playedThen, kRoundingPerSession) << "as the server gave it";
+    }
+
+    Pass(12);
+    Open("PopupQuest");
+    WaitForRequests();
+    EXPECT_EQ(TextOf("PopupQuest/CellItem[2]/TextQuestCount"), Format("{0}/1800", TimePlayedHeld()));
+    EXPECT_NEAR(TimePlayedHeld(), played + PlayedSoFar(), kRoundingPerSession * (kWays.size() + 1))
+        << "shown in the quests";
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ void InGameController::ClearGame() {
     // What the account has earned so far still goes to it, and not to the next one.
     WebSyncManager::Instance().FlushALL();
     SendHunter(/*send=*/true);
+    OnGameEnding.Emit();
     root.EndSession();
     WebNetworkManager::Instance().AbandonRequests();
 

@@ -101,9 +101,15 @@ void SettingRanking() {
     user.RankColor.Subscribe(Session(), [&user](Color color) { user.RankColorHex = color.ToHex(); });
     user.RankColor.Set(UtilityUI::GetRankColor(user.GetMyRanking(TYPE_RANKING::STAGE)->Rank));
     Timer::Every(Session(), PLAY_TIME_QUEST_UPDATE_SECOND, [&user] { ReportPlayTime(user.UserUpdatePlayTime()); });
-    // The server counts play time only up to its last report, and the next sign-in starts its count anew: what was
-    // played since the last report would otherwise go with the game.
-    Application::Current().OnQuit.Subscribe(Session(), [&user] { ReportPlayTime(user.UserEndPlayTime()); });
+}
+
+/// The server counts play time only up to its last report, and the next sign-in starts its count anew: what was played
+/// since the last report is reported however the game ends, or it would go with the game. Both ends belong to the
+/// session, so that each game reports its last stretch once.
+void SettingLastPlayTime(InGameController& battle) {
+    const auto reportTheRest = [] { ReportPlayTime(UserData().UserEndPlayTime()); };
+    Application::Current().OnQuit.Subscribe(Session(), reportTheRest);
+    battle.OnGameEnding.Subscribe(Session(), reportTheRest);
 }
 
 void SettingMailBox() {
@@ -174,6 +180,7 @@ void InGameController::LoadGame() {
     SettingBuffList(*this);
     SettingOffline();
     SettingRanking();
+    SettingLastPlayTime(*this);
     SettingMailBox();
     SettingDungeon();
     SettingOption();

@@ -132,6 +132,8 @@ public:
     ReactiveProperty<bool> IsAfk;
     /// Fires at six in the morning on the game clock.
     Subject<> OnResetDaily;
+    /// The signed-in game is ending without a quit: what is sent now still goes to the server as the account's own.
+    Subject<> OnGameEnding;
 
     // What the screens over the battle follow. Each fires where the battle needs them to redraw, so that they keep
     // its order; none is replayed.
