@@ -22,8 +22,8 @@ template <typename Apart>
 void ForEachPixelApart(const Bitmap& one, const Bitmap& other, Apart apart) {
     const size_t rowBytes = static_cast<size_t>(one.width) * sizeof(Pixel);
     for (int y = 0; y < one.height; ++y) {
-        const Pixel* oneRow = &one.pixels[static_cast<size_t>(y) * one.width];
-        const Pixel* otherRow = &other.pixels[static_cast<size_t>(y) * other.width];
+        const Pixel* oneRow = one.pixels.data() + static_cast<size_t>(y) * one.width;
+        const Pixel* otherRow = other.pixels.data() + static_cast<size_t>(y) * other.width;
         if (std::memcmp(oneRow, otherRow, rowBytes) == 0) continue;
         for (int x = 0; x < one.width; ++x) {
             const int difference = Difference(oneRow[x], otherRow[x]);

@@ -23,7 +23,7 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 
     Bitmap() = default;
-    /// Filled where it is made, optimised in every build, since each frame read back from the window is one.
+    /// Made beside the comparisons, which are optimised in every build: each frame read back from the window is one.
     Bitmap(int width, int height, Pixel fill = {});
 
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
