@@ -25,7 +25,10 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int kUsualKills = 4;
+/// Enough to be levelling still when a kill comes, some seconds after the account has loaded.
 constexpr int kLevelUps = 60;
+/// The last run only has to show that the game plays on: the server takes a few more levels.
+constexpr int kLastLevelUps = 5;
 /// Real seconds: a game whose server was killed fails soon, and one that does not is killed too.
 constexpr double kPatienceAfterServer = 60;
 constexpr double kPatienceForLastRun = 600;
@@ -40,10 +43,10 @@ int Setting(const char* name, int fallback) {
     return text ? Strings::ToInt(text).value_or(fallback) : fallback;
 }
 
-/// Signs in, and then levels the hero up, reporting the level after each reply.
-std::string LevelingScript() {
+/// Signs in, and then levels the hero up `levelUps` times, reporting the level after each reply.
+std::string LevelingScript(int levelUps) {
     std::string script = "sign-in\nstate\ngrant 5 2 2000000000\ngrant 5 3 2000000000\ntap BottomTab0\nwait 0.5\n";
-    for (int i = 0; i < kLevelUps; ++i) script += "close-popups\ntap PageCharacter/BtnLevelUp\nwait 0.3\nstate\n";
+    for (int i = 0; i < levelUps; ++i) script += "close-popups\ntap PageCharacter/BtnLevelUp\nwait 0.3\nstate\n";
     return script;
 }
 
@@ -160,7 +163,7 @@ class KillTest : public testing::Test {
 protected:
     /// Plays one round, and returns the highest level that it reported.
     int Play(const Round& round, int acknowledged) {
-        Game game(folder_.Path(), time_, LevelingScript());
+        Game game(folder_.Path(), time_, LevelingScript(round.killAt ? kLevelUps : kLastLevelUps));
         time_ += kHoursBetweenRuns;
         const bool waitsForLoad = round.killAt && round.afterLoad;
         auto deadline = After(waitsForLoad ? kPatienceForLastRun : round.killAt.value_or(kPatienceForLastRun));
@@ -213,7 +216,7 @@ TEST_F(KillTest, AKilledGameOrServerLosesNoAcknowledgedLevelAndTheNextStartPlays
         acknowledged = Play(round, acknowledged);
     }
     const int loadsBefore = loads_;
-    Play({}, acknowledged);
+    EXPECT_GT(Play({}, acknowledged), acknowledged) << "the last start levelled the hero no further";
     EXPECT_GT(loads_, loadsBefore) << "the last start never reached the battle";
 }
 

@@ -23,8 +23,8 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 
     Bitmap() = default;
-    Bitmap(int width, int height, Pixel fill = {})
-        : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
+    /// Made beside the comparisons, which are optimised in every build: each frame read back from the window is one.
+    Bitmap(int width, int height, Pixel fill = {});
 
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
@@ -33,6 +33,16 @@ struct Bitmap {
     void SavePng(const std::filesystem::path& file) const;
 };
 
+/// How two frames of the same size differ: the largest difference of one colour channel, and how many pixels, and
+/// the whole pixels that hold them together, differ in some colour channel by more than the given bound.
+struct FramesApart {
+    int largestDifference = 0;
+    int pixels = 0;
+    Rect box;
+};
+
+/// The three figures of `FramesApart` in one pass over the frames.
+FramesApart CompareFrames(const Bitmap& one, const Bitmap& other, int byMoreThan);
 /// The largest difference of one colour channel between two frames of the same size.
 int LargestDifference(const Bitmap& one, const Bitmap& other);
 /// How many pixels of two frames of the same size differ in some colour channel by more than `byMoreThan`.
