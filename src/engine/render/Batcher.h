@@ -108,7 +108,7 @@ public:
     Subject<Batch> OnDrawCall;
 
 private:
-    /// Where the device refused to draw into a texture: at which step of the plan, and whether it could not make it.
+    /// Where the device refused to draw into a texture: at which step of the plan, and whether the texture was made.
     struct Refusal {
         size_t step;
         Target target;
@@ -123,8 +123,8 @@ private:
     std::optional<KeptDifference> DrawChecked(SeenFrame seen);
     /// Carries out the steps of `plan` from `from` on, up to one that the device refuses.
     std::optional<Refusal> Carry(const FramePlan& plan, size_t from);
-    /// Draws from now on into `target`. Returns false, and makes `made` false when it could not make it, when the
-    /// device refuses.
+    /// Draws from now on into `target`, making its texture when there is none. Returns whether the device does so;
+    /// `made` says whether the texture was there to draw into.
     bool DrawInto(Target target, bool& made);
     SDL_Texture*& TextureOf(Target target) { return textures_[static_cast<size_t>(target) - 1]; }
     void Clear(Pixel background);

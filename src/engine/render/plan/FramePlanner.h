@@ -58,8 +58,8 @@ struct Refused {
 /// scrolling ground and the held interface as the renderer's `DeviceRules` allow, and sends the rest in as few draw
 /// calls as keep every pixel as it would be, had each quad been drawn in turn.
 ///
-/// A frame is seen once, planned, and then done: `Done` takes up what it drew. A frame that a device refuses a
-/// texture is planned again with that refused, and the plan is the same up to the step that was refused.
+/// A frame is seen once, planned, and then done: `Done` takes up what it drew. When the device refuses to draw into a
+/// texture, the frame is planned again with that texture refused, and the plan is the same up to the step refused.
 class FramePlanner {
 public:
     explicit FramePlanner(DeviceRules rules) : rules_(rules), bottom_(rules), interface_(rules) {}
