@@ -12,17 +12,10 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Paint.h"
 #include "engine/render/RendererBackend.h"
-#include "engine/render/plan/DeviceRules.h"
-#include "engine/render/plan/DrawCalls.h"
-#include "engine/render/plan/KeptBottom.h"
+#include "engine/render/plan/FramePlanner.h"
 #include "engine/render/plan/Quads.h"
 
 struct SDL_Renderer;
-class ScrollingGround;
-class HeldInterface;
-enum class Band : uint8_t;
-struct GroundQuad;
-struct GroundPiece;
 
 /// The quads of one draw call.
 struct Batch {
@@ -52,7 +45,9 @@ struct KeptDifference {
 /// before. When they cover more than the window, they are drawn once into a texture, and copied from it for as long as
 /// they stay the same: a copy of one window costs a software rasteriser far less than layers that blend.
 ///
-/// All that is kept (that bottom, the `ScrollingGround` and the `HeldInterface`) rests on one rule: what a quad draws
+/// The `FramePlanner` decides what each frame clears, draws and lays, and what it keeps in textures: that bottom, the
+/// world's ground in a texture that scrolls with the camera, and the interface's quads that stay. The batcher carries
+/// its steps out through the renderer's backend. All that is kept rests on one rule: what a quad draws
 /// follows from its texture, blending, clip and corners and the background alone, for as long as the pixels of its
 /// texture under it stay as they are. So a frame whose textures may have changed where earlier frames drew from them
 /// must say so to `Submit`, which then draws all that was kept afresh; the `Atlas` changes its generation whenever it
@@ -113,59 +108,40 @@ public:
     Subject<Batch> OnDrawCall;
 
 private:
-    static constexpr Rect kEverywhere{{-1e9f, -1e9f}, {1e9f, 1e9f}};
+    /// Where the device refused to draw into a texture: at which step of the plan, and whether the texture was made.
+    struct Refusal {
+        size_t step;
+        Target target;
+        bool made;
+    };
 
-    using Quad = PlacedQuad;
-    using Drawn = DrawnQuad;
-
-    /// The quads that show, in order, as `ShownQuads` finds them, cut where they are hidden along a side. Also keeps
-    /// what the quads after the ground leave of the window.
-    std::vector<int> FindShown();
-    /// The ground's quads, whole, when the first quads of the frame are a ground under one clip; else none.
-    std::vector<GroundQuad> WholeGround() const;
-    /// Brings the scrolling ground to the frame's `ground`, which starts at quad `first`, and copies what it holds
-    /// into the window. Returns how many of the `shown` quads that stands for: none, having drawn nothing, when the
-    /// frame is to draw its ground itself.
-    size_t DrawGround(std::vector<GroundQuad> ground, size_t first, std::span<const int> shown, Pixel background);
-    /// The boxes of `reach` that the quads after the ground leave to be seen.
-    std::vector<Rect> GroundShown(const Rect& reach) const;
-    /// Draws `ground` over `background` within `within`, into the texture being drawn into, each pixel moved by
-    /// `shift`.
-    void PaintGround(std::span<const GroundQuad> ground, const Rect& within, Vec2 shift, Pixel background);
-    /// Draws the first quads from the kept texture when they are as it holds them, and clears to the background.
-    /// Returns how many of the `shown` quads that stands for.
-    size_t DrawKeptBottom(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background);
-    /// The bands of the `shown` quads from place `first` on, about the held interface; none when it holds nothing.
-    std::vector<Band> HoldInterface(std::span<const int> shown, const std::vector<Drawn>& drawn, size_t first);
-    /// Lays `boxes` of `texture`, the size of the window, over the same pixels of the window, blending as the
-    /// texture does.
-    void Lay(SDL_Texture* texture, std::span<const Rect> boxes);
-    /// Lays each piece's box of the window from as far on in `texture`.
-    void Lay(SDL_Texture* texture, std::span<const GroundPiece> pieces);
-    /// Returns whether any of it came from a kept texture.
-    bool DrawShown(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background,
-                   std::vector<GroundQuad> ground, size_t groundFirst);
-    /// Draws the frame's `shown` quads as `DrawShown` does, and returns how far that lies from the same quads drawn
-    /// in full; nothing, when none came from a kept texture.
-    std::optional<KeptDifference> DrawChecked(std::span<const int> shown, const std::vector<Drawn>& drawn,
-                                              Pixel background, std::vector<GroundQuad> ground, size_t groundFirst);
-    /// The whole pixels that each of `quads` reaches.
-    std::vector<Rect> ReachesOf(std::span<const int> quads) const;
-    /// The whole pixels that `quads`, at least one, reach together.
-    Rect ReachOf(std::span<const int> quads) const;
-    /// Draws the first quads into the kept texture. Returns false when the device has no texture to draw into.
-    bool Keep(std::span<const int> quads, const std::vector<Drawn>& drawn, Pixel background);
+    /// Draws the frame as planned, planning it again without each texture that the device refuses, and lets the
+    /// planner take up what it drew. Returns whether any of it came from a kept texture.
+    bool DrawPlanned(SeenFrame seen);
+    /// Draws the frame as `DrawPlanned` does, and returns how far that lies from the same quads drawn in full;
+    /// nothing, when none came from a kept texture.
+    std::optional<KeptDifference> DrawChecked(SeenFrame seen);
+    /// Carries out the steps of `plan` from `from` on, up to one that the device refuses.
+    std::optional<Refusal> Carry(const FramePlan& plan, size_t from);
+    /// Draws from now on into `target`, making its texture when there is none. Returns whether the device does so;
+    /// `made` says whether the texture was there to draw into.
+    bool DrawInto(Target target, bool& made);
+    SDL_Texture*& TextureOf(Target target) { return textures_[static_cast<size_t>(target) - 1]; }
     void Clear(Pixel background);
-    /// The quads show only `within` their clip.
-    void Draw(const DrawCalls::Call& call, std::vector<Vertex>& scratch, const Rect& within = kEverywhere);
+    void Fill(const Rect& box, Pixel color);
+    /// Lays each piece's box of the window from as far on in the texture of `lay.from`.
+    void Lay(const FrameSteps::Lay& lay);
     void Send(SDL_Texture* texture, BlendMode blend, const Rect& clip, std::span<const Vertex> quads);
     /// Counts a call handed over, and tells of it.
     void Count(const Batch& call);
 
     SDL_Renderer* renderer_;
+    /// What the renderer needs done otherwise than others.
+    std::unique_ptr<RendererBackend> backend_;
+    FramePlanner planner_;
     Rect clip_;
     Rect window_;
-    std::vector<Quad> quads_;
+    std::vector<PlacedQuad> quads_;
     std::vector<Vertex> vertices_;
     int drawCalls_ = 0;
     bool checksKept_ = false;
@@ -174,17 +150,8 @@ private:
     int keptFramesChecked_ = 0;
     /// While a frame is drawn in full to check it against: its calls are not counted nor told of.
     bool drawingToCompare_ = false;
-
-    /// The last frame drawn, and what the kept texture holds.
-    KeptBottom bottom_;
-    /// The first quads of a recent frame, drawn over their background into a texture the size of the window, as
-    /// `bottom_` says.
-    struct Kept {
-        SDL_Texture* texture = nullptr;
-        /// The whole pixels that the quads reach, together.
-        Rect reach;
-    };
-    Kept kept_;
+    /// The textures of the unchanged bottom, the scrolling ground and the held interface, once made.
+    std::array<SDL_Texture*, 3> textures_{};
     bool keepsBottom_ = true;
 
     /// The quads of the ground, from the first of the frame, while it is being gathered and once it has been.
@@ -192,13 +159,5 @@ private:
     bool inGround_ = false;
     bool groundComesFirst_ = false;
     Vec2 scroll_;
-    /// What the quads after the ground leave of the window, in whole pixels.
-    Rect belowTheRest_;
-    /// What the opaque quads after the ground paint, each a rectangle of whole pixels.
-    std::vector<Rect> overTheGround_;
-    std::unique_ptr<ScrollingGround> ground_;
     size_t interfaceBegins_ = std::numeric_limits<size_t>::max();
-    std::unique_ptr<HeldInterface> interface_;
-    /// What the renderer needs done otherwise than others.
-    std::unique_ptr<RendererBackend> backend_;
 };

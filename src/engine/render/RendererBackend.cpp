@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/FrameCosts.h"
 #include "engine/render/GlBackend.h"
 #include "engine/render/SoftwareBackend.h"
 #include "engine/render/plan/DrawCalls.h"
@@ -24,6 +25,12 @@ const std::vector<int>& Indices() {
         return all;
     }();
     return indices;
+}
+
+/// Blends colour that is already weighted by its cover.
+SDL_BlendMode Weighted() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 }  // namespace
@@ -51,4 +58,31 @@ void RendererBackend::SendGeometry(SDL_Renderer* renderer, SDL_Texture* texture,
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
                               sizeof(Vertex), count, Indices().data(), count / kCorners * 6, sizeof(int));
     }
+}
+
+SDL_Texture* RendererBackend::MakeTarget(SDL_Renderer* renderer, Vec2 size, bool weighted) {
+    const FrameCosts::Section cost("making kept textures");
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                             static_cast<int>(size.x), static_cast<int>(size.y));
+    if (!texture) return nullptr;
+    if (!weighted) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        return texture;
+    }
+    // A device that refuses the blending would lay the colour weighted twice.
+    if (SDL_SetTextureBlendMode(texture, Weighted()) != 0 ||
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
+bool RendererBackend::DrawInto(SDL_Renderer* renderer, SDL_Texture* texture) {
+    return SDL_SetRenderTarget(renderer, texture) == 0;
+}
+
+void RendererBackend::BlendLaid(SDL_Texture* texture, bool weighted) {
+    SDL_SetTextureBlendMode(texture, weighted ? Weighted() : SDL_BLENDMODE_NONE);
 }

@@ -35,6 +35,14 @@ public:
     virtual void Lay(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const GroundPiece> pieces,
                      std::span<const Vertex> corners) const;
 
+    /// A texture of window `size` to draw into and to lay over the window; with `weighted`, one that blends colour
+    /// already weighted by its cover as it is laid. None, when the device cannot make it so.
+    static SDL_Texture* MakeTarget(SDL_Renderer* renderer, Vec2 size, bool weighted);
+    /// Later drawing goes into `texture`, or into the window when it is null. Returns whether the device does so.
+    static bool DrawInto(SDL_Renderer* renderer, SDL_Texture* texture);
+    /// How a texture made by `MakeTarget` is laid: as it is, or blending colour weighted by its cover.
+    static void BlendLaid(SDL_Texture* texture, bool weighted);
+
 protected:
     explicit RendererBackend(DeviceRules rules) : rules_(rules) {}
     /// Hands quads over as SDL's geometry, two triangles to a quad.

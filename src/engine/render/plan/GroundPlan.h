@@ -67,6 +67,10 @@ public:
     size_t Done(GroundFrame now, const Step& step, bool done);
     /// Where the texture holds `window`, a box of the window's pixels: in up to four pieces.
     std::vector<GroundPiece> Pieces(const Rect& window) const { return PiecesAt(window, offset_, size_); }
+    /// The same once `step` is done.
+    static std::vector<GroundPiece> Pieces(const Rect& window, const Step& step) {
+        return PiecesAt(window, step.offset, step.size);
+    }
     /// For when the texture no longer holds what was drawn into it.
     void Forget() { held_.reset(); }
 

@@ -85,9 +85,8 @@ void JoinClosest(std::vector<Rect>& boxes) {
 }  // namespace
 
 InterfacePlan::Frame InterfacePlan::Follow(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches,
-                                           std::span<const Rect> opaque, size_t first, Vec2 size) {
+                                           std::span<const Rect> opaque, size_t first, Vec2 size) const {
     if (!rules_.holdsInterface) return {};
-    Age(drawn.subspan(first));
     if (std::vector<Band> bands = WithHeld(drawn, reaches, first, size); !bands.empty())
         return {.bands = std::move(bands), .asHeld = true};
     Frame frame{.bands = WithSteady(drawn, reaches, first, size)};
@@ -104,15 +103,19 @@ InterfacePlan::Frame InterfacePlan::Follow(std::span<const DrawnQuad> drawn, std
     }
     frame.boxes = Split(heldReaches, heldOpaque, size);
     // Laying a pixel over costs about what drawing one does.
-    if (frame.places.empty() || spared <= AreaOf(frame.boxes.blended) + AreaOf(frame.boxes.opaque)) {
-        held_.clear();
-        return {};
-    }
+    if (frame.places.empty() || spared <= AreaOf(frame.boxes.blended) + AreaOf(frame.boxes.opaque)) return {};
     frame.repainted = Changed(frame.held, size);
     return frame;
 }
 
-void InterfacePlan::Hold(Frame frame) {
+void InterfacePlan::Followed(std::span<const DrawnQuad> drawn, size_t first, Frame frame, bool painted) {
+    if (!rules_.holdsInterface) return;
+    Age(drawn.subspan(first));
+    if (frame.asHeld) return;
+    if (!painted) {
+        held_.clear();
+        return;
+    }
     held_ = std::move(frame.held);
     boxes_ = std::move(frame.boxes);
 }
@@ -192,6 +195,12 @@ void InterfacePlan::Age(std::span<const DrawnQuad> drawn) {
     std::erase_if(ages_, [&](const auto& entry) { return entry.second.frame != frame_; });
 }
 
+int InterfacePlan::AgeThisFrame(const DrawnQuad& quad) const {
+    // Each quad that the last frame aged is still known, and none other.
+    const auto seen = ages_.find(quad);
+    return seen == ages_.end() ? 1 : seen->second.age + 1;
+}
+
 std::vector<Band> InterfacePlan::WithSteady(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches,
                                             size_t first, Vec2 size) const {
     // Light added to what lies under a quad is cut off where a pixel is full, which a texture of its own cannot
@@ -199,7 +208,7 @@ std::vector<Band> InterfacePlan::WithSteady(std::span<const DrawnQuad> drawn, st
     const auto isSteady = [&](size_t place) {
         const DrawnQuad& quad = drawn[place];
         return quad.kind.blend != BlendMode::Additive && rules_.DrawnAlikeInTextures(quad.corners.data()) &&
-               ages_.at(quad).age >= kSteadyFrames;
+               AgeThisFrame(quad) >= kSteadyFrames;
     };
     return Sort(reaches, first, size, isSteady, /*strictly=*/false);
 }

@@ -53,13 +53,15 @@ public:
 
     /// Sorts the frame's quads `drawn`, which reach the whole pixels `reaches`, into bands from place `first` on.
     /// The quads held before are held, while they are all still drawn and nothing that changes comes between them
-    /// and what they are drawn over; else those that have been drawn just so for a while are, when they are worth
-    /// a texture. `opaque` is what each quad paints over wholly, in whole pixels: none when it lets some of what lies
-    /// under it show. A frame that holds new quads holds them once `Hold` is told that they were drawn.
+    /// and what they are drawn over; else those that have been drawn just so for a while are, counting this frame,
+    /// when they are worth a texture. `opaque` is what each quad paints over wholly, in whole pixels: none when it
+    /// lets some of what lies under it show. Nothing changes until `Followed` is told what the frame did.
     Frame Follow(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches, std::span<const Rect> opaque,
-                 size_t first, Vec2 size);
-    /// The texture now holds the quads of `frame`.
-    void Hold(Frame frame);
+                 size_t first, Vec2 size) const;
+    /// The frame of `drawn` has been sorted from place `first` on into `frame`, and `painted` says whether the texture
+    /// was painted to hold its new quads. A frame that holds none, or failed to paint them, leaves the texture
+    /// holding nothing.
+    void Followed(std::span<const DrawnQuad> drawn, size_t first, Frame frame, bool painted);
     /// The boxes of the window that what is held is laid over.
     const Boxes& HeldBoxes() const { return boxes_; }
     /// For when the texture no longer holds what was drawn into it.
@@ -77,6 +79,8 @@ private:
     using Ages = std::unordered_map<DrawnQuad, Seen, HashDrawn>;
 
     void Age(std::span<const DrawnQuad> drawn);
+    /// How many frames running `quad` will have been drawn just so once this frame is aged.
+    int AgeThisFrame(const DrawnQuad& quad) const;
     /// The bands with the quads held now, or none when some of them are gone or something that changes comes under
     /// one of them.
     std::vector<Band> WithHeld(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches, size_t first,

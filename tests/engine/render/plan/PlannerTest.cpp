@@ -145,7 +145,9 @@ TEST(PlannerTest, TheInterfaceHoldsWhatStaysWhereTheOrderAllows) {
                 bands += Letter(planned.bands[place]);
                 if (planned.bands[place] == Band::Held) everHeld[place] = true;
             }
-            if (!planned.bands.empty() && !planned.asHeld) plan.Hold(std::move(planned));
+            // As the batcher does: it paints the texture when the frame holds new quads, then says so.
+            const bool painted = !planned.bands.empty() && !planned.asHeld;
+            plan.Followed(drawn, 0, std::move(planned), painted);
         }
         EXPECT_EQ(bands, each.bands) << each.name;
         const bool gl = std::string_view(each.renderer).starts_with("opengl");
