@@ -147,8 +147,8 @@ std::optional<KeptDifference> Batcher::DrawChecked(SeenFrame seen) {
     Clear(kUndrawn);
     if (!DrawPlanned(std::move(seen))) return std::nullopt;
     const Bitmap kept = ReadPixels();
-    return KeptDifference{LargestDifference(kept, inFull), PixelsApart(kept, inFull, kUsualMostApart),
-                          BoxApart(kept, inFull, kUsualMostApart)};
+    const FramesApart apart = CompareFrames(kept, inFull, kUsualMostApart);
+    return KeptDifference{apart.largestDifference, apart.pixels, apart.box};
 }
 
 bool Batcher::DrawPlanned(SeenFrame seen) {
