@@ -177,9 +177,13 @@ Farthest FarthestOf(const Vertex* quad, const Triangle& triangle, Vec2 size) {
     return {FarthestAlong(quad, triangle, &Vec2::x, size.x), FarthestAlong(quad, triangle, &Vec2::y, size.y)};
 }
 
+/// SDL refuses a whole call that has a texture coordinate past the texture's far edge, so a corner in the last texel
+/// is moved onto that edge: the device takes it for the texel beyond, and then takes that one off.
 void GiveBackAlong(Vertex& corner, bool farthest, float Vec2::*axis, float size) {
+    constexpr float kFarEdge = 1;
     const int texel = TexelOf(corner.uv.*axis, size);
-    if (farthest && static_cast<float>(texel) < size) corner.uv.*axis = CoordinateOf(texel + 1, size);
+    if (farthest && static_cast<float>(texel) < size)
+        corner.uv.*axis = std::min(CoordinateOf(texel + 1, size), kFarEdge);
 }
 
 /// Appends the quad of `corners`, each moved on by a texel along the axes where `farthest` says it loses one.

@@ -71,14 +71,22 @@ TEST_F(SoftwareDrawingTest, AQuadOverTheWindowShowsTheTexelsUnderIt) {
     int height = 0;
     SDL_GetRendererOutputSize(device, &width, &height);
     const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
-    // Texel for pixel, from where the texels leave just room for the window.
-    const Vec2 from = Vec2{kPageSide, kPageSide} - size - Vec2{8, 8};
     struct Case {
         const char* name;
         /// How far one corner is pulled out beyond the window, its texel moving with it.
         Vec2 pulled;
+        /// The texels of the page left beyond the quad's, each way.
+        float spare;
     };
-    for (const Case& each : {Case{"upright", {}}, Case{"not a parallelogram", {0, -300}}}) {
+    const Case cases[] = {
+        {"upright", {}, 8},
+        {"not a parallelogram", {0, -300}, 8},
+        // The texture coordinates of a quad given its far texel back stay within the page, or SDL refuses the call.
+        {"upright, into the page's last texel", {}, 0.5f},
+    };
+    for (const Case& each : cases) {
+        // Texel for pixel, from where the texels leave just room for the window.
+        const Vec2 from = Vec2{kPageSide, kPageSide} - size - Vec2{each.spare, each.spare};
         Batcher batcher(device);
         std::array<Vertex, 4> quad = Quad({0, 0}, size, from / kPageSide, (from + size) / kPageSide);
         // Still texel for pixel in both of its triangles, and within the page.
