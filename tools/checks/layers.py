@@ -12,6 +12,10 @@ src/, and neither includes SDL or curl; of the server, only backend/http/ includ
 are slow to compile or hold a device's types are kept behind a small type of ours: each is included only by the
 source files of the folder that wraps it, never by a header.
 
+The drawing planner (engine/render/plan/) decides without a device, and its tests link it with the core alone: a file
+of it includes only the standard library, engine/core/, the planner itself and the few headers of engine/render/ that
+PLANNER_ALSO_READS names, and those headers are held to the same.
+
 An include is followed as the compiler follows it: a quoted one from the including file's folder first, then from
 src/ (and, for the server, the top of the tree), and an angled one from the same folders, so neither a relative path
 nor angle brackets hide where it leads, and neither reaches out of src/ and backend/ to the tests or the tools. Comments and continued lines are read as the compiler reads them, and every
@@ -30,6 +34,12 @@ SERVER_LINKS = ["engine/core", "framework/config", "framework/api", "tables", "b
 SERVER_LEAVES_OUT = ["tables/download"]
 DEVICE_LIBRARIES = re.compile(r"^(SDL[_.]|SDL2/|curl/|boost/beast|boost/asio)")
 SERVER_NETWORK = "backend/http"
+PLANNER = "engine/render/plan"
+# The headers outside the planner that it includes: plain records and header-only geometry, with nothing of a device.
+PLANNER_ALSO_READS = ["engine/render/Bitmap.h", "engine/render/Paint.h", "engine/render/QuadCut.h"]
+PLANNER_READS = ["engine/core", PLANNER]
+# A header of the standard library is a bare name, such as <vector> or <cstdint>.
+STANDARD_HEADER = re.compile(r"^[a-z_]+$")
 # Each library that is kept behind a type of ours, with the one folder whose source files may include it.
 KEPT_LIBRARIES = [
     ("SQLite", re.compile(r"^sqlite3(ext)?\.h$"), "backend/store"),
@@ -174,6 +184,23 @@ class Checker:
     def is_server(self, path: pathlib.Path) -> bool:
         return is_under(path, self.backend)
 
+    def is_planner(self, path: pathlib.Path) -> bool:
+        """Whether the file is the planner's, or one of the headers that it includes from outside."""
+        return is_under(path, self.src / PLANNER) or any(path == self.src / header for header in PLANNER_ALSO_READS)
+
+    def planner_fault(self, source: pathlib.Path, name: str, target: pathlib.Path | None) -> str | None:
+        """What is wrong with the planner's including `name`, which reaches `target`, if anything."""
+        if target is None:
+            allowed = STANDARD_HEADER.match(name)
+        else:
+            allowed = self.is_planner(target) or any(is_under(target, self.src / folder) for folder in PLANNER_READS)
+        if allowed:
+            return None
+        planner = is_under(source, self.src / PLANNER)
+        what = "the drawing planner" if planner else "a header that the drawing planner reads"
+        return (f"{what} includes only the standard library, {', '.join(f'{folder}/' for folder in PLANNER_READS)} "
+                f"and {', '.join(PLANNER_ALSO_READS)}")
+
     def resolve(self, source: pathlib.Path, bracket: str, name: str) -> pathlib.Path | None:
         """The file of the tree that the include reaches, or None when it reaches none (a library's header)."""
         folders = [self.src] + ([self.root] if self.is_server(source) else [])
@@ -213,6 +240,11 @@ class Checker:
             outside = target.relative_to(self.root).as_posix() if is_under(target, self.root) else target.as_posix()
             self.faults.append(f"{where}: the {side} includes what lies outside src/ and backend/, {outside}: {line}")
             return
+        if self.is_planner(source):
+            fault = self.planner_fault(source, name, target)
+            if fault:
+                self.faults.append(f"{where}: {fault}: {line}")
+                return
         if self.is_server(source):
             if target and is_under(target, self.src) and not self.is_server_linked(target):
                 self.faults.append(f"{where}: the server links only {', '.join(SERVER_LINKS)} of src/: {line}")

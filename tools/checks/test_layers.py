@@ -24,7 +24,8 @@ class LayersTest(unittest.TestCase):
         self.root = pathlib.Path(self.folder.name)
         for name in ["engine/Window.h", "engine/core/Value.h", "engine/text/Font.h", "tables/Rows.h",
                      "tables/download/Fetch.h", "player/Goods.h", "player/Goods.cpp", "player/store/Part.h",
-                     "screens/hud/HUDMain.h", "app/Boot.cpp"]:
+                     "screens/hud/HUDMain.h", "app/Boot.cpp", "engine/render/plan/Plan.h",
+                     "engine/render/plan/Plan.cpp", "engine/render/Bitmap.h", "engine/render/Batcher.h"]:
             self.write(f"src/{name}", "")
         self.write("src/player/Goods.cpp", '#include "screens/hud/HUDMain.h"\n')
         for name in ["Rules.h", "Rules.cpp", "http/Server.cpp", "store/Database.cpp"]:
@@ -54,6 +55,11 @@ class LayersTest(unittest.TestCase):
         self.write("backend/Rules.cpp", '#include "tables/Rows.h"\n#include "backend/Rules.h"\n#include "Rules.h"\n')
         self.write("backend/http/Server.cpp", "#include <boost/beast/http.hpp>\n#include <boost/asio/write.hpp>\n")
         self.write("backend/store/Database.cpp", "#include <sqlite3.h>\n")
+        self.write("src/engine/render/plan/Plan.cpp", '#include "engine/render/plan/Plan.h"\n#include "Plan.h"\n'
+                                                      '#include <vector>\n#include "engine/core/Value.h"\n')
+        self.write("src/engine/render/plan/Plan.h", '#include <cstdint>\n#include "../Bitmap.h"\n')
+        self.write("src/engine/render/Bitmap.h", '#include <filesystem>\n#include "engine/core/Value.h"\n')
+        self.write("src/engine/render/Batcher.h", '#include <SDL_render.h>\n#include "plan/Plan.h"\n')
         # Neither a comment nor a string is an include.
         self.write("src/player/Goods.h", '// #include "screens/hud/HUDMain.h"\n/*\n#include <SDL.h>\n*/\n'
                                          'auto text = R"(\n#include "screens/hud/HUDMain.h"\n)";\n')
@@ -97,6 +103,14 @@ class LayersTest(unittest.TestCase):
             ("src/tables/Rows.h", '#include "engine/text/Font.h"', "the server links this file, and not engine/text"),
             ("src/engine/core/Value.cpp", '#include "../Window.h"', "the server links this file, and not engine/"),
             ("src/engine/core/Value.cpp", "#include <SDL.h>", "the part of src/ that the server links includes"),
+            # The drawing planner, and the headers outside it that it reads, reach no device.
+            ("src/engine/render/plan/Plan.cpp", "#include <SDL_render.h>", "the drawing planner includes only"),
+            ("src/engine/render/plan/Plan.h", "#include <fmt/core.h>", "the drawing planner includes only"),
+            ("src/engine/render/plan/Plan.h", '#include "engine/render/Batcher.h"', "the drawing planner includes"),
+            ("src/engine/render/plan/Plan.cpp", '#include "../Batcher.h"', "the drawing planner includes only"),
+            ("src/engine/render/plan/Plan.cpp", '#include "engine/text/Font.h"', "the drawing planner includes"),
+            ("src/engine/render/Bitmap.h", "#include <SDL_surface.h>", "a header that the drawing planner reads"),
+            ("src/engine/render/Bitmap.h", '#include "Batcher.h"', "a header that the drawing planner reads"),
             # The libraries kept behind a type of ours.
             ("src/app/Boot.cpp", "#include <sqlite3.h>", "only the source files of backend/store/ include SQLite"),
             ("backend/Rules.cpp", "#include <sqlite3.h>", "only the source files of backend/store/ include SQLite"),

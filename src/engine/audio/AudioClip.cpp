@@ -15,3 +15,10 @@ AudioClip AudioClip::Find(std::string_view name) {
     }
     return clip;
 }
+
+AudioClip AudioClip::OfFile(std::string name, std::string file) {
+    AudioClip clip;
+    clip.name_ = std::move(name);
+    clip.file_ = std::move(file);
+    return clip;
+}

@@ -10,6 +10,8 @@ public:
 
     /// No sound when there is no such file. The file is read when it is first played.
     static AudioClip Find(std::string_view name);
+    /// A clip of a file outside the assets, under that name.
+    static AudioClip OfFile(std::string name, std::string file);
 
     explicit operator bool() const { return !name_.empty(); }
     friend bool operator==(const AudioClip&, const AudioClip&) = default;

@@ -14,13 +14,19 @@ constexpr int kBufferSamples = 1024;
 
 }  // namespace
 
+AudioDevice::Decoded AudioDevice::DecodeFile(const std::string& file) {
+    Decoded decoded{Mix_LoadWAV(file.c_str()), {}};
+    if (!decoded.chunk) decoded.error = SDL_GetError();
+    return decoded;
+}
+
 AudioDevice& AudioDevice::Current() {
     return Scene::Current().Service<AudioDevice>();
 }
 
 AudioDevice::~AudioDevice() {
     if (!open_) return;
-    for (auto& [name, decoded] : decoding_) Mix_FreeChunk(decoded.get());
+    for (auto& [name, decoding] : decoding_) Mix_FreeChunk(decoding.get().chunk);
     for (const auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -65,23 +71,28 @@ bool AudioDevice::IsPlaying(Voice voice) const {
 
 void AudioDevice::Prefetch(const AudioClip& clip) {
     if (!open_ || !clip || chunks_.contains(clip.Name()) || decoding_.contains(clip.Name())) return;
-    decoding_.emplace(clip.Name(),
-                      std::async(std::launch::async, [file = clip.File()] { return Mix_LoadWAV(file.c_str()); }));
+    decoding_.emplace(clip.Name(), std::async(std::launch::async, [file = clip.File()] {
+                          Decoded decoded = DecodeFile(file);
+                          // SDL frees what it keeps for a thread only for threads that it started itself.
+                          SDL_TLSCleanup();
+                          return decoded;
+                      }));
 }
 
 Mix_Chunk* AudioDevice::Load(const AudioClip& clip) {
     const auto [entry, isNew] = chunks_.try_emplace(clip.Name());
     if (isNew) {
-        entry->second = Decode(clip);
-        if (!entry->second) Log::Error("Cannot load the sound \"{}\": {}", clip.Name(), SDL_GetError());
+        const Decoded decoded = Decode(clip);
+        entry->second = decoded.chunk;
+        if (!decoded.chunk) Log::Error("Cannot load the sound \"{}\": {}", clip.Name(), decoded.error);
     }
     return entry->second;
 }
 
-Mix_Chunk* AudioDevice::Decode(const AudioClip& clip) {
+AudioDevice::Decoded AudioDevice::Decode(const AudioClip& clip) {
     const auto decoding = decoding_.find(clip.Name());
-    if (decoding == decoding_.end()) return Mix_LoadWAV(clip.File().c_str());
-    Mix_Chunk* chunk = decoding->second.get();
+    if (decoding == decoding_.end()) return DecodeFile(clip.File());
+    Decoded decoded = decoding->second.get();
     decoding_.erase(decoding);
-    return chunk;
+    return decoded;
 }

@@ -47,12 +47,21 @@ private:
     /// Only loops may take these, so that a flurry of effects never keeps the music from starting.
     static constexpr int kLoopChannels = 2;
 
+    /// A clip as its decoder left it: the chunk, or else why there is none.
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        std::string error;
+    };
+
+    /// Decodes the file on the calling thread, and takes the reason for a failure there: SDL keeps its error text for
+    /// each thread apart.
+    static Decoded DecodeFile(const std::string& file);
     Mix_Chunk* Load(const AudioClip& clip);
     /// The decoded clip, once it has been taken from `decoding_` or read here.
-    Mix_Chunk* Decode(const AudioClip& clip);
+    Decoded Decode(const AudioClip& clip);
 
     std::map<std::string, Mix_Chunk*> chunks_;
-    std::map<std::string, std::future<Mix_Chunk*>> decoding_;
+    std::map<std::string, std::future<Decoded>> decoding_;
     std::array<unsigned, kChannels> serials_{};
     bool open_ = false;
 };

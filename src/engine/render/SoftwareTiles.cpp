@@ -33,6 +33,20 @@ bool IsParallelogram(const Vertex* quad) {
     return std::abs(gap.x) <= kParallelTolerance && std::abs(gap.y) <= kParallelTolerance;
 }
 
+bool OfOneColour(const Vertex* quad) {
+    return std::all_of(quad + 1, quad + kCorners, [&](const Vertex& corner) { return corner.color == quad->color; });
+}
+
+/// The device copies a quad as a box of its texture, scaled into the box of the window that it covers, and draws no
+/// triangle of it, when its sides run along the axes, it is of one colour, and the side that its two triangles share,
+/// from the first corner to the third, runs from the top left to the bottom right. Shared the other way, as the
+/// painter's quads share it unless a picture is mirrored, the device finds no box and draws the triangles.
+bool CopiedAsBox(const Vertex* quad) {
+    const Vec2 diagonal = quad[2].position - quad[0].position;
+    const bool downTheLeft = (diagonal.x > 0 && diagonal.y > 0) || (diagonal.x < 0 && diagonal.y < 0);
+    return downTheLeft && QuadCut::SidesAlongAxes(quad) && OfOneColour(quad);
+}
+
 /// How many tiles a side of that length takes.
 int TilesAlong(Vec2 side) {
     return std::max(1, static_cast<int>(std::ceil(std::sqrt(side.SqrLength()) / SoftwareTiles::kLargestSide)));
@@ -127,10 +141,6 @@ float CoordinateOf(int texel, float size) {
     return (static_cast<float>(texel) + kMiddle) / size;
 }
 
-bool OfOneColour(const Vertex* quad) {
-    return std::all_of(quad + 1, quad + kCorners, [&](const Vertex& corner) { return corner.color == quad->color; });
-}
-
 /// The corners of a quad that the device takes a texel off, along each axis of the texture.
 struct Farthest {
     std::array<bool, kCorners> x{};
@@ -167,9 +177,13 @@ Farthest FarthestOf(const Vertex* quad, const Triangle& triangle, Vec2 size) {
     return {FarthestAlong(quad, triangle, &Vec2::x, size.x), FarthestAlong(quad, triangle, &Vec2::y, size.y)};
 }
 
+/// SDL refuses a whole call that has a texture coordinate past the texture's far edge, so a corner in the last texel
+/// is moved onto that edge: the device takes it for the texel beyond, and then takes that one off.
 void GiveBackAlong(Vertex& corner, bool farthest, float Vec2::*axis, float size) {
+    constexpr float kFarEdge = 1;
     const int texel = TexelOf(corner.uv.*axis, size);
-    if (farthest && static_cast<float>(texel) < size) corner.uv.*axis = CoordinateOf(texel + 1, size);
+    if (farthest && static_cast<float>(texel) < size)
+        corner.uv.*axis = std::min(CoordinateOf(texel + 1, size), kFarEdge);
 }
 
 /// Appends the quad of `corners`, each moved on by a texel along the axes where `farthest` says it loses one.
@@ -190,7 +204,7 @@ void SoftwareTiles::GiveBackFarTexels(std::vector<Vertex>& quads, Vec2 size) {
     given.reserve(quads.size());
     for (size_t first = 0; first + kCorners <= quads.size(); first += kCorners) {
         const Vertex* quad = &quads[first];
-        if (QuadCut::SidesAlongAxes(quad) && OfOneColour(quad)) {
+        if (CopiedAsBox(quad)) {
             given.insert(given.end(), quad, quad + kCorners);
             continue;
         }

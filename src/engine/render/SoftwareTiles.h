@@ -25,8 +25,8 @@ void Cut(std::span<const Vertex> quads, std::vector<Vertex>& tiles);
 /// each axis of the texture, so that none of its pixels reaches past them: a picture comes out a texel short, and one
 /// in tiles a texel short of each tile's far edges, where it breaks. Gives that texel back to the quads that it draws
 /// as triangles, from a texture of `size` texels, wherever a texel lies beyond to be read; the quads whose two
-/// triangles would want a shared corner moved differently are sent as a quad for each triangle. Quads with sides along
-/// the axes and one colour, which it copies as boxes, are left as they are.
+/// triangles would want a shared corner moved differently are sent as a quad for each triangle. The quads that it
+/// copies as boxes are left as they are.
 void GiveBackFarTexels(std::vector<Vertex>& quads, Vec2 size);
 
 }  // namespace SoftwareTiles

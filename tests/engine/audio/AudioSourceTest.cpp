@@ -1,5 +1,9 @@
 #include "engine/audio/AudioSource.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/core/Files.h"
 #include "support/HarnessTest.h"
 
 namespace {
@@ -42,6 +46,25 @@ TEST_F(AudioSourceTest, EffectsNeverCrowdOutMusicNorStopEachOther) {
 
     successor.SetActive(false);
     EXPECT_FALSE(successor.IsPlaying());
+}
+
+// A clip decoded ahead is decoded on another thread, and SDL keeps its error text for each thread: the log named
+// whatever had last failed on the game's own thread instead of what is wrong with the clip.
+TEST_F(AudioSourceTest, ADamagedClipDecodedAheadLogsWhatItsDecoderFound) {
+    AudioDevice& device = OpenDevice("dummy");
+    ASSERT_TRUE(device.IsOpen());
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "damaged.wav";
+    Files::WriteAtomically(file, "RIFF\x24\0\0\0WAVEfmt \x10\0\0\0 cut short");
+    ASSERT_EQ(Mix_LoadWAV(file.c_str()), nullptr);
+    const std::string decoders = SDL_GetError();
+    ASSERT_FALSE(decoders.empty());
+
+    const AudioClip clip = AudioClip::OfFile("damaged", file.string());
+    device.Prefetch(clip);
+    SDL_SetError("An error of the game's own thread");
+    device.Play(clip, true, 1);
+    EXPECT_EQ(Errors().Take(), std::vector<std::string>{"Cannot load the sound \"damaged\": " + decoders});
 }
 
 }  // namespace

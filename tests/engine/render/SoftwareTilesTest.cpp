@@ -1,5 +1,7 @@
 #include <SDL_render.h>
 
+#include <sstream>
+
 #include "engine/host/LeakExemption.h"
 #include "engine/render/SoftwareTiles.h"
 #include "support/HarnessTest.h"
@@ -69,14 +71,22 @@ TEST_F(SoftwareDrawingTest, AQuadOverTheWindowShowsTheTexelsUnderIt) {
     int height = 0;
     SDL_GetRendererOutputSize(device, &width, &height);
     const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
-    // Texel for pixel, from where the texels leave just room for the window.
-    const Vec2 from = Vec2{kPageSide, kPageSide} - size - Vec2{8, 8};
     struct Case {
         const char* name;
         /// How far one corner is pulled out beyond the window, its texel moving with it.
         Vec2 pulled;
+        /// The texels of the page left beyond the quad's, each way.
+        float spare;
     };
-    for (const Case& each : {Case{"upright", {}}, Case{"not a parallelogram", {0, -300}}}) {
+    const Case cases[] = {
+        {"upright", {}, 8},
+        {"not a parallelogram", {0, -300}, 8},
+        // The texture coordinates of a quad given its far texel back stay within the page, or SDL refuses the call.
+        {"upright, into the page's last texel", {}, 0.5f},
+    };
+    for (const Case& each : cases) {
+        // Texel for pixel, from where the texels leave just room for the window.
+        const Vec2 from = Vec2{kPageSide, kPageSide} - size - Vec2{each.spare, each.spare};
         Batcher batcher(device);
         std::array<Vertex, 4> quad = Quad({0, 0}, size, from / kPageSide, (from + size) / kPageSide);
         // Still texel for pixel in both of its triangles, and within the page.
@@ -98,8 +108,9 @@ TEST_F(SoftwareDrawingTest, AQuadOverTheWindowShowsTheTexelsUnderIt) {
 }
 
 // A large picture turned on the window is drawn in tiles, and the device worked out each tile's texels short of its far
-// edges by one: the picture broke by a texel along every edge between tiles. Neighbouring pixels must step through the
-// texture as the picture's own turn and scale say, wherever they lie.
+// edges by one: the picture broke by a texel along every edge between tiles. So did an upright one, which it draws as
+// triangles too, as the painter orders its corners. Neighbouring pixels must step through the texture as the picture's
+// own turn and scale say, wherever they lie.
 TEST_F(SoftwareDrawingTest, ATurnedLargePictureStepsEvenlyAcrossItsTiles) {
     SDL_Renderer* device = GetWindow().Device();
     const CodedPage page(device);
@@ -108,14 +119,20 @@ TEST_F(SoftwareDrawingTest, ATurnedLargePictureStepsEvenlyAcrossItsTiles) {
     int height = 0;
     SDL_GetRendererOutputSize(device, &width, &height);
     const Vec2 middle{width / 2.f, height / 2.f};
-    // Large enough to be cut in tiles each way, small enough that its corners stay in the window.
-    constexpr float kSide = 400;
     const Vec2 firstTexel{300, 500};
     const Pixel background{0, 0, 255, 255};
     const auto drawn = [](Pixel pixel) { return (pixel.b & 0x88) == 0; };
-    for (const float turn : {0.35f, 0.8f, 2.5f}) {
-        std::array<Vertex, 4> quad = Quad(middle - Vec2{kSide, kSide} / 2, middle + Vec2{kSide, kSide} / 2,
-                                          firstTexel / kPageSide, (firstTexel + Vec2{kSide, kSide}) / kPageSide);
+    struct Case {
+        float turn;
+        /// Large enough to be cut in tiles each way, small enough that its corners stay in the window.
+        float side;
+        /// The texels it is drawn from, each way.
+        float texels;
+    };
+    const Case cases[] = {{0.35f, 400, 400}, {0.8f, 400, 400}, {2.5f, 400, 400}, {0, 500, 300}, {0, 500, 450}};
+    for (const auto& [turn, side, texels] : cases) {
+        std::array<Vertex, 4> quad = Quad(middle - Vec2{side, side} / 2, middle + Vec2{side, side} / 2,
+                                          firstTexel / kPageSide, (firstTexel + Vec2{texels, texels}) / kPageSide);
         for (Vertex& corner : quad) {
             const Vec2 from = corner.position - middle;
             corner.position = middle + Vec2{from.x * std::cos(turn) - from.y * std::sin(turn),
@@ -156,8 +173,10 @@ TEST_F(SoftwareDrawingTest, ATurnedLargePictureStepsEvenlyAcrossItsTiles) {
                 }
             }
         }
-        EXPECT_GT(steps, kSide * kSide) << "turned by " << turn;
-        EXPECT_EQ(broken, 0) << "turned by " << turn << ": steps between neighbouring pixels, of " << steps
+        std::ostringstream drawing;
+        drawing << texels << " texels over " << side << " pixels turned by " << turn;
+        EXPECT_GT(steps, side * side) << drawing.str();
+        EXPECT_EQ(broken, 0) << drawing.str() << ": steps between neighbouring pixels, of " << steps
                              << ", that jump through the texture";
     }
 }
