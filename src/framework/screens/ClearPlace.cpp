@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/animation/Skeleton.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +15,7 @@
 
 REGISTER_COMPONENT(KeepClear);
 REGISTER_COMPONENT(Watched);
+REGISTER_COMPONENT(WatchedOnTheField);
 
 namespace {
 
@@ -22,8 +25,12 @@ constexpr float kFaintest = 0.05F;
 constexpr float kBackdropShare = 0.9F;
 /// A backdrop at least this opaque hides what lies beneath it; a fainter one only dims it.
 constexpr float kOpaque = 0.9F;
+/// A backdrop fainter than this leaves what lies beneath it readable.
+constexpr float kDimming = 0.5F;
 /// A control that covers more of the screen than this is a panel or a list, not something to tap.
 constexpr float kLargestShare = 0.25F;
+/// At least this opaque, a picture of the interface hides the field behind it.
+constexpr float kHidesTheField = 0.9F;
 /// How far apart the places are that `Nearest` tries.
 constexpr float kSearchStep = 8;
 /// How far apart the places side by side are that `Nearest` tries at one height.
@@ -55,6 +62,26 @@ bool IsTapped(const Node& node, const Rect& box) {
            Area(box) <= kLargestShare * Area(kScreenRect);
 }
 
+/// A picture drawn from a sprite of its own, such as an icon, a portrait or a gauge, that the player looks at: not a
+/// panel's or a button's sliced frame, a plain colour, a glow or the ground of a page.
+bool IsPicture(const UiSurface& surface, const Rect& box) {
+    const Image* image = surface.node->GetComponent<Image>();
+    return image && image->IsEnabled() && image->GetSprite() && image->GetSprite().Slice().IsEmpty() &&
+           image->GetPaint().blend != BlendMode::Additive && image->Alpha() * surface.state.alpha >= kFaintest &&
+           image->FillAmount() > 0 && Area(box) <= kLargestShare * Area(kScreenRect);
+}
+
+/// Whether the surface is a picture of the interface that hides the field behind it there.
+bool HidesTheField(const UiSurface& surface) {
+    const Image* image = surface.node->GetComponent<Image>();
+    return image && image->IsEnabled() && image->Alpha() * surface.state.alpha >= kHidesTheField;
+}
+
+std::vector<const WatchedOnTheField*>& OnTheField() {
+    static std::vector<const WatchedOnTheField*> watched;
+    return watched;
+}
+
 bool IsBackdrop(const UiSurface& surface, const Rect& box) {
     const Control* control = surface.node->GetComponent<Control>();
     return control && control->IsEnabled() && surface.state.blocksPointer &&
@@ -65,6 +92,13 @@ bool IsBackdrop(const UiSurface& surface, const Rect& box) {
 bool LetsThrough(const UiSurface& surface) {
     const Image* image = surface.node->GetComponent<Image>();
     return image && image->IsEnabled() && image->GetColor().a * surface.state.alpha < kOpaque;
+}
+
+/// Whether the backdrop dims what lies beneath it so far that the player no longer reads it; a light shade, such as the
+/// guide's while it waits for a touch, leaves it as readable as before.
+bool Dims(const UiSurface& surface) {
+    const Image* image = surface.node->GetComponent<Image>();
+    return image && image->IsEnabled() && image->GetColor().a * surface.state.alpha >= kDimming;
 }
 
 const Node& ScreenOf(const Node& node) {
@@ -80,7 +114,8 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
     bool isBeneath = false;
     // Beneath a dimming backdrop only what the player watches is still read: the counts, as the rewards fly to them.
     bool isDimmed = false;
-    for (const UiSurface& surface : DrawList::UiFrontToBack(Scene::Current().Root())) {
+    const std::vector<UiSurface> surfaces = DrawList::UiFrontToBack(Scene::Current().Root());
+    for (const UiSurface& surface : surfaces) {
         const Node& node = *surface.node;
         if (&node == &screen || node.IsInside(screen)) {
             isBeneath = true;
@@ -91,7 +126,7 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
         if (box.IsEmpty()) continue;
         if (IsBackdrop(surface, box)) {
             if (!LetsThrough(surface)) break;
-            isDimmed = true;
+            isDimmed = isDimmed || Dims(surface);
             continue;
         }
         const bool isWatched = node.GetComponentInParent<Watched>() != nullptr;
@@ -99,11 +134,42 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
         if (const std::optional<Rect> text = TextBox(node)) {
             const bool isRead = isWatched || IsClosely(node, node.GetComponent<Label>()->PlainText());
             place.kept_.push_back({&node, text->Intersection(surface.state.clip), isRead ? kWatchedWeight : 1});
-        } else if (IsTapped(node, box)) {
+        } else if (IsTapped(node, box) || IsPicture(surface, box)) {
             place.kept_.push_back({&node, box, isWatched ? kWatchedWeight : 1});
         }
     }
+    if (!isBeneath || isDimmed) return place;
+    for (const WatchedOnTheField* figure : OnTheField()) {
+        for (const Rect& drawn : figure->ScreenBoxes()) {
+            const Rect box = drawn.Intersection(kScreenRect);
+            const auto hides = [&](const UiSurface& surface) {
+                return !surface.node->IsInside(screen) && HidesTheField(surface) && surface.Contains(box.Center());
+            };
+            if (!box.IsEmpty() && std::ranges::none_of(surfaces, hides))
+                place.kept_.push_back({&figure->GetNode(), box});
+        }
+    }
     return place;
+}
+
+std::vector<Rect> WatchedOnTheField::ScreenBoxes() const {
+    const Transform toScreen = Camera::World().ToScreen();
+    std::vector<Rect> boxes;
+    for (const Graphic* graphic : GetNode().GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsEnabled() || !graphic->ActiveInHierarchy() || graphic->Alpha() < kFaintest) continue;
+        const auto* skeleton = dynamic_cast<const Skeleton*>(graphic);
+        const Rect local = skeleton ? skeleton->Bounds() : graphic->GetNode().LocalRect();
+        boxes.push_back(toScreen.Apply(graphic->GetNode().WorldTransform().Apply(local)));
+    }
+    return boxes;
+}
+
+void WatchedOnTheField::OnEnable() {
+    OnTheField().push_back(this);
+}
+
+void WatchedOnTheField::OnDisable() {
+    std::erase(OnTheField(), this);
 }
 
 void ClearPlace::Forget(const Node& node) {

@@ -12,12 +12,25 @@ class KeepClear : public Component {};
 /// the button the guide points at. Floating messages keep clear of it far sooner than of a mere label or button.
 class Watched : public Component {};
 
+/// A figure of the battle field that floating messages keep clear of as they do of a picture of the interface, while
+/// the interface leaves it in sight: the hero, with its bars, its words and the numbers of the blows it takes.
+class WatchedOnTheField : public Component {
+public:
+    /// Where each thing that it draws stands, in the UI's space.
+    std::vector<Rect> ScreenBoxes() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// Where a floating message (a toast, the guide's speech or its pointer) may stand without covering what the player
 /// reads or taps on the screens beneath it.
 class ClearPlace {
 public:
-    /// What is shown beneath the screen of `message` and read or tapped there: texts, controls, `KeepClear` and
-    /// `Watched` nodes, down to the first backdrop that covers the whole screen. Beneath a backdrop that dims, only
+    /// What is shown beneath the screen of `message` and read, looked at or tapped there: texts, pictures, controls,
+    /// `KeepClear` and `Watched` nodes, down to the first backdrop that covers the whole screen, and the figures of
+    /// the field that the interface leaves in sight. Beneath a backdrop that dims, only
     /// what is watched is still read; one that hides ends the search.
     static ClearPlace Beneath(const Node& message);
 
