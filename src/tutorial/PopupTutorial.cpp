@@ -30,6 +30,8 @@ constexpr Vec2 OFFSET_VIEWPORT_TRACKING{0, 60};
 /// How far from the side of its target the tip of an arrow may stand, the first best: just outside, further out, or
 /// on the target itself, off its words, where a crowded screen leaves no room around it.
 constexpr float kArrowGaps[] = {4, 28, -36, -64};
+/// While the speech covers something, how often it looks for room that has come free elsewhere.
+constexpr int kFramesBetweenLooksForRoom = 8;
 /// How large an arrow may be drawn, the first best: its own size, or small enough to stand on its target's picture, off
 /// its words, where a crowded screen leaves no room around it, as above a bottom tab with the chat bar over it.
 constexpr float kArrowScales[] = {1, 0.6F};
@@ -39,8 +41,8 @@ constexpr float kAlongSide[] = {0.5F, 0.25F, 0.75F, 0.1F, 0.9F};
 /// lines. The growth and hero pages leave it only the strip of the battle between the side buttons and the quest bar.
 /// Its letters never come under the smallest size that reads in every language on a small phone: 27 units at its
 /// own size, 20 at the least.
-constexpr PopupTutorial::SpeechForm kSpeechForms[] = {{1, 690},     {0.85F, 600}, {0.8F, 560},
-                                                      {0.75F, 560}, {0.75F, 620}, {0.75F, 500}};
+constexpr PopupTutorial::SpeechForm kSpeechForms[] = {{1, 690},     {0.85F, 600}, {0.8F, 560},  {0.75F, 560},
+                                                      {0.75F, 620}, {0.75F, 500}, {0.75F, 420}, {0.75F, 380}};
 
 struct Side {
     Direction points;
@@ -137,6 +139,7 @@ void PopupTutorial::LateUpdate() {
         beneath.Add(_arrowIndicators[i].PictureBox());
         beneath.Add(elements[i]->Target->WorldRect());
     }
+    KeepSpeechOffToasts(beneath);
     PlaceSpeech(beneath);
 }
 
@@ -144,6 +147,13 @@ void PopupTutorial::StayOnTop() {
     const Zun::UIBase* top = GameRoot::Instance().UISystem().GetOpenPopupLastUI();
     if (top && top != this && top->IsShown() && top->GetCanvas().SortingOrder() >= GetCanvas().SortingOrder())
         UpdatePopup();
+}
+
+void PopupTutorial::KeepSpeechOffToasts(ClearPlace& place) const {
+    for (const Zun::UIBase* popup : GameRoot::Instance().UISystem().GetOpenPopups()) {
+        const auto* toast = dynamic_cast<const PopupToastMessage*>(popup);
+        if (toast && toast->IsShown()) place.Add(toast->Box());
+    }
 }
 
 void PopupTutorial::NoteOpenedPopups() {
@@ -202,10 +212,15 @@ void PopupTutorial::StartSpeech(const Zun::TutorialData& row) {
 void PopupTutorial::TypeSpeech() {
     speechKey_ = Tutorial().SpeechKey(speaking_);
     typed_ = false;
-    TextSpeechMessage->SetText("");
     Tweens::Kill(TextSpeechMessage.Get());
-    UtilityUI::DOText(*TextSpeechMessage, Zun::GetString(speechKey_), Zun::Define::Float("tuto_text_display_limit"))
-        .OnComplete([this] { typed_ = true; });
+    // The bubble takes the size of all its words before the first is typed, so that the speech finds its place for
+    // them at once rather than moving as they come.
+    const std::string words = Zun::GetString(speechKey_);
+    TextSpeechMessage->SetText(words);
+    TextSpeechMessage->SetVisibleCharacters(0);
+    UtilityUI::DOText(*TextSpeechMessage, words, Zun::Define::Float("tuto_text_display_limit")).OnComplete([this] {
+        typed_ = true;
+    });
 }
 
 void PopupTutorial::ShowSpeech(bool shown) {
@@ -226,14 +241,32 @@ void PopupTutorial::TakeSpeechForm(const SpeechForm& form) {
 }
 
 void PopupTutorial::PlaceSpeech(const ClearPlace& place) {
-    // The speech stays where it is while the player reads it, unless what it covers there grows.
-    if (speechPlace_.Stays(place, SpeechBox())) return;
+    // The speech stays where it is while the player reads it, unless what it covers there grows, or room has come
+    // free for it elsewhere: a page or a menu has closed, say.
+    if (speechPlace_.Stays(place, SpeechBox())) {
+        if (speechPlace_.Covered() > 0 && ++framesCovering_ % kFramesBetweenLooksForRoom == 0) MoveIntoRoom(place);
+        return;
+    }
     // A toast or a popup has come: the speech looks for room at the size it has first, and only then at every size.
     const SpeechFit moved = FitSpeech(place, speechForm_ ? *speechForm_ : kSpeechForms[0]);
     const SpeechFit best = moved.covered == 0 ? moved : BestSpeechFit(place);
     TakeSpeechForm(*best.form);
     ObjSpeech->SetWorldPosition(best.position);
     speechPlace_.Settle(best.covered);
+}
+
+void PopupTutorial::MoveIntoRoom(const ClearPlace& place) {
+    const SpeechForm& form = *speechForm_;
+    const Vec2 position = ObjSpeech->WorldPosition();
+    const SpeechFit best = BestSpeechFit(place);
+    if (best.covered > 0) {
+        TakeSpeechForm(form);
+        ObjSpeech->SetWorldPosition(position);
+        return;
+    }
+    TakeSpeechForm(*best.form);
+    ObjSpeech->SetWorldPosition(best.position);
+    speechPlace_.Settle(0);
 }
 
 PopupTutorial::SpeechFit PopupTutorial::FitSpeech(const ClearPlace& place, const SpeechForm& form) {

@@ -46,6 +46,8 @@ private:
         Vec2 position;
         float covered;
     };
+    /// Moves the speech where it covers nothing, if there is such a place now; otherwise it stays as it is.
+    void MoveIntoRoom(const ClearPlace& place);
     /// Draws the speech in `form`, its words wrapped anew.
     void TakeSpeechForm(const SpeechForm& form);
     /// Where the speech in `form` covers least, nearest to its own place.
@@ -70,6 +72,9 @@ private:
     /// settings; the guide stays beneath it until it closes. One that opens by itself, such as a summon's heroes or a
     /// reward, is what the step speaks of.
     void NoteOpenedPopups();
+    /// A toast keeps clear of the speech, and the speech makes room for one that finds none beside it, so that both are
+    /// read and the screen beneath them too.
+    void KeepSpeechOffToasts(ClearPlace& place) const;
     bool IsOpenedAside(const Zun::UIBase& popup) const;
 
     Ref<Node> ObjSpeech{this, "ObjSpeech"};
@@ -89,6 +94,7 @@ private:
     std::string speechKey_;
     SteadyPlace speechPlace_;
     const SpeechForm* speechForm_ = nullptr;
+    int framesCovering_ = 0;
     /// The popups open since the step began, and those of them that the player opened aside.
     std::vector<const Zun::UIBase*> popupsOfStep_;
     std::vector<const Zun::UIBase*> popupsAside_;

@@ -114,6 +114,12 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
     bool isBeneath = false;
     // Beneath a dimming backdrop only what the player watches is still read: the counts, as the rewards fly to them.
     bool isDimmed = false;
+    // The panels drawn so far that hide what lies behind them: a page over the battle's buttons, say.
+    std::vector<Rect> panels;
+    const auto isHidden = [&](const Rect& box) {
+        return std::ranges::any_of(
+            panels, [&](const Rect& panel) { return panel.Contains(box.min) && panel.Contains(box.max); });
+    };
     const std::vector<UiSurface> surfaces = DrawList::UiFrontToBack(Scene::Current().Root());
     for (const UiSurface& surface : surfaces) {
         const Node& node = *surface.node;
@@ -123,7 +129,8 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
         }
         if (!isBeneath || surface.state.alpha < kFaintest) continue;
         const Rect box = node.WorldRect().Intersection(surface.state.clip);
-        if (box.IsEmpty()) continue;
+        if (box.IsEmpty() || isHidden(box)) continue;
+        if (HidesTheField(surface)) panels.push_back(box);
         if (IsBackdrop(surface, box)) {
             if (!LetsThrough(surface)) break;
             isDimmed = isDimmed || Dims(surface);
@@ -181,17 +188,26 @@ void ClearPlace::Forget(const Node& node) {
 float ClearPlace::Covered(const Rect& box) const {
     // A text on a button covers no more than the button alone, so each bit of the box counts once, at the weight of
     // the heaviest thing that it lies on.
-    std::vector<const Kept*> near;
+    // Each kept box counts a half step larger all round, so that a sliver of it that falls between two points looked at
+    // still counts.
+    const auto grown = [](const Rect& kept) {
+        return Rect{kept.min - Vec2{kSampleStep, kSampleStep} / 2, kept.max + Vec2{kSampleStep, kSampleStep} / 2};
+    };
+    std::vector<Rect> near;
+    std::vector<float> weights;
     for (const Kept& kept : kept_) {
-        if (!box.Intersection(kept.box).IsEmpty()) near.push_back(&kept);
+        const Rect around = grown(kept.box);
+        if (box.Intersection(around).IsEmpty()) continue;
+        near.push_back(around);
+        weights.push_back(kept.weight);
     }
     float covered = 0;
     for (float y = box.min.y + kSampleStep / 2; y < box.max.y; y += kSampleStep) {
         for (float x = box.min.x + kSampleStep / 2; x < box.max.x; x += kSampleStep) {
             const Vec2 point{x, y};
             float weight = kScreenRect.Contains(point) ? 0 : kWatchedWeight;
-            for (const Kept* kept : near) {
-                if (kept->box.Contains(point)) weight = std::max(weight, kept->weight);
+            for (size_t i = 0; i < near.size(); ++i) {
+                if (near[i].Contains(point)) weight = std::max(weight, weights[i]);
             }
             covered += weight;
         }
@@ -226,9 +242,12 @@ Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
 }
 
 Vec2 SteadyPlace::Follow(const ClearPlace& place, Vec2 current, Vec2 preferred, Vec2 size) {
-    if (Stays(place, ClearPlace::BoxAt(current, size))) return current;
+    const bool stays = Stays(place, ClearPlace::BoxAt(current, size));
+    if (stays && covered_ == 0) return current;
     const Vec2 found = place.Nearest(preferred, size);
-    Settle(place.Covered(ClearPlace::BoxAt(found, size)));
+    const float covered = place.Covered(ClearPlace::BoxAt(found, size));
+    if (stays && covered > 0) return current;
+    Settle(covered);
     return found;
 }
 

@@ -68,12 +68,15 @@ class SteadyPlace {
 public:
     /// The next `Follow` looks for a place afresh, unless the message covers nothing where it stands.
     void Reset() { covered_ = 0; }
-    /// The centre of a box of `size` that stands at `current` and would rather stand at `preferred`.
+    /// The centre of a box of `size` that stands at `current` and would rather stand at `preferred`. While it covers
+    /// something, it moves as soon as room comes free for it.
     Vec2 Follow(const ClearPlace& place, Vec2 current, Vec2 preferred, Vec2 size);
     /// Whether the message, standing in `box`, stays there: it does unless what it covers there has grown.
     bool Stays(const ClearPlace& place, const Rect& box);
     /// Notes what the message covers where it has moved to, for a caller that found the place itself.
     void Settle(float covered) { covered_ = covered; }
+    /// What it covers where it stands.
+    float Covered() const { return covered_; }
 
 private:
     float covered_ = 0;
