@@ -27,11 +27,12 @@
 #include "framework/screens/UIHelper.h"
 #include "framework/screens/UISystem.h"
 #include "player/UserDataSystem.h"
-#include "player/store/PlayerQuests.h"
 #include "screens/main/pages/HUDBottom.h"
 #include "support/GameTest.h"
 #include "support/NodeQuery.h"
 #include "support/TutorialGuide.h"
+#include "tables/Tables.h"
+#include "tables/rows/QuestTables.h"
 #include "tutorial/TutorialNavigatorElement.h"
 #include "tutorial/ZunTutorialSystem.h"
 
@@ -245,6 +246,9 @@ protected:
     static constexpr int kMostWaitsForTheBoss = 200;
     /// How long the player looks at a popup opened in the middle of a step, or at a toast, before going on.
     static constexpr double kLookingSeconds = 1.5;
+    /// How long a step that shows may leave the player with nothing to do: the settings opened in the middle of it
+    /// hide its arrow for a little less.
+    static constexpr double kLongestIdleSeconds = 5;
     /// How long the first day's gift stays on the screen.
     static constexpr float kGiftToastSeconds = 3;
 
@@ -439,13 +443,20 @@ protected:
         return row.step1 * 10000 + row.step2 * 1000 + row.step3 * 100 + row.step4 * 10 + row.step5;
     }
 
-    /// A player who has found a bottom page by itself opens it before the guide, which waits for a quest, comes to
-    /// show its tab.
-    void OpenTheStepsPageEarly() {
-        const Zun::TutorialData row = Tutorial().CurrentTutorialData();
-        const bool waits = row.start_condition > UserData<PlayerQuests>().GetQuestAlways()->Index;
-        const TutorialNavigatorElement* tab = TabElement(StepIndexOf(row));
-        if (!waits || !tab || IsVisible("ObjSpeechBubble")) return;
+    /// Whether the guide, while it shows, gives the player something to do: an arrow, or a call to touch anywhere.
+    bool ShowsWhatToDo() const {
+        return !IsVisible("PopupTutorial") || IsVisible(kArrows) || IsVisible("ObjTouchCatcher");
+    }
+
+    /// A player who has found a bottom page by itself opens it while the guide is still on the step before the one
+    /// that comes to show its tab.
+    void OpenTheNextStepsPageEarly() {
+        const Position step = CurrentStep();
+        const auto& steps = Zun::GetTable<Zun::Tutorial>();
+        const Zun::TutorialData* next = steps.Find({step.first, step.second + 1});
+        if (!next) next = steps.Find({step.first + 1, 1});
+        const TutorialNavigatorElement* tab = next ? TabElement(StepIndexOf(*next)) : nullptr;
+        if (!tab || !tab->ShowsArrow() || IsVisible("ObjTouchCatcher")) return;
         if (const std::optional<Vec2> point = NodeQuery::ReachablePoint(*tab->Target)) TapAt(*point);
         LookOn(kThinkingSeconds);
     }
@@ -518,17 +529,22 @@ protected:
     void PlayStep() {
         const Position step = CurrentStep();
         framesInStep_ = 0;
-        if (checksCovers_) OpenTheStepsPageEarly();
+        if (checksCovers_) OpenTheNextStepsPageEarly();
         TapWhileTyping();
         if (checksCovers_ && CurrentStep() == step) {
             WaitForTheBossAtTheSwitch();
             OpenSettingsMidStep();
             ToastTheDaysGift();
         }
+        double idle = 0;
         for (int moves = 0; CurrentStep() == step; ++moves) {
             if (moves == kMostMovesInAStep)
                 Fail("Stuck in step {}-{}:\n{}", step.first, step.second, NodeQuery::Tree(Root()));
             LookOn(kThinkingSeconds);
+            idle = ShowsWhatToDo() ? 0 : idle + kThinkingSeconds;
+            if (checksCovers_ && idle > kLongestIdleSeconds)
+                Fail("Step {}-{} has shown neither an arrow nor a call to touch for {} s:\n{}", step.first, step.second,
+                     idle, NodeQuery::Tree(Root()));
             if (CurrentStep() == step) TutorialGuide::Follow(*this);
         }
     }
