@@ -188,10 +188,10 @@ void ClearPlace::Forget(const Node& node) {
 float ClearPlace::Covered(const Rect& box) const {
     // A text on a button covers no more than the button alone, so each bit of the box counts once, at the weight of
     // the heaviest thing that it lies on.
-    // Each kept box counts a half step larger all round, so that a sliver of it that falls between two points looked at
+    // Each kept box counts a step larger all round, so that a sliver of it that falls between two points looked at
     // still counts.
     const auto grown = [](const Rect& kept) {
-        return Rect{kept.min - Vec2{kSampleStep, kSampleStep} / 2, kept.max + Vec2{kSampleStep, kSampleStep} / 2};
+        return Rect{kept.min - Vec2{kSampleStep, kSampleStep}, kept.max + Vec2{kSampleStep, kSampleStep}};
     };
     std::vector<Rect> near;
     std::vector<float> weights;
