@@ -149,14 +149,14 @@ void SeeTheHero(const std::vector<UiSurface>& surfaces, std::vector<Seen>& seen)
     const MainCharacter* hero = InGameController::Hero();
     if (!hero || !hero->ActiveInHierarchy() || IsABottomPageOpen()) return;
     std::vector<DrawItem> items;
-    DrawList::CollectGraphics(Scene::Current().Root(), items);
+    DrawList::CollectGraphics(hero->GetNode(), items);
     const Transform toScreen = Camera::World().ToScreen();
     for (const DrawItem& item : items) {
         const Node& node = item.graphic->GetNode();
-        if (item.state.key.ui || !node.IsInside(hero->GetNode()) || item.state.alpha < kFaintest) continue;
+        if (item.state.key.ui || item.state.alpha < kFaintest) continue;
         const auto* skeleton = dynamic_cast<const Skeleton*>(item.graphic);
         const Rect drawn = skeleton ? skeleton->Bounds() : node.LocalRect();
-        const Rect box = toScreen.Apply(item.state.toWorld.Apply(drawn)).Intersection(kScreenRect);
+        const Rect box = toScreen.Apply(node.WorldTransform().Apply(drawn)).Intersection(kScreenRect);
         if (box.IsEmpty() || IsBehindTheInterface(surfaces, box.Center())) continue;
         seen.push_back({&node, box, "the hero's " + node.Describe()});
     }
@@ -174,9 +174,8 @@ void KeepAnEyeOn(const std::vector<UiSurface>& surfaces, size_t backdrop, std::v
 
 /// Every text, number and picture that the player sees on the screens beneath what floats, down to the backdrop of
 /// the topmost popup, the fields, and the hero in battle.
-std::vector<Seen> WhatThePlayerSees(std::vector<Seen>* tapped = nullptr) {
+std::vector<Seen> WhatThePlayerSees(const std::vector<UiSurface>& surfaces, std::vector<Seen>* tapped = nullptr) {
     std::vector<Seen> seen;
-    const std::vector<UiSurface> surfaces = DrawList::UiFrontToBack(Scene::Current().Root());
     for (size_t depth = 0; depth < surfaces.size(); ++depth) {
         const UiSurface& surface = surfaces[depth];
         const Node& node = *surface.node;
@@ -343,10 +342,10 @@ protected:
     void CheckCovers() {
         coveringNow_.clear();
         tappedNow_.clear();
-        std::vector<Seen> seen = WhatThePlayerSees(&tappedNow_);
+        const std::vector<UiSurface> surfaces = DrawList::UiFrontToBack(Scene::Current().Root());
+        std::vector<Seen> seen = WhatThePlayerSees(surfaces, &tappedNow_);
         std::map<const Node*, Rect> boxes;
         for (const Seen& each : seen) boxes.emplace(each.node, each.box);
-        const std::vector<UiSurface> surfaces = DrawList::UiFrontToBack(Scene::Current().Root());
         const std::vector<const Node*> targets = PointedAt();
         std::vector<Seen> windows = WindowsWithoutTargets(targets, surfaces);
         for (const Seen& each : windows) boxes.emplace(each.node, each.box);
