@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, builds with the sanitizers and runs the tests.
+# Installs what is missing, checks the formatting, builds with the sanitizers and runs the tests; then builds the tests
+# optimised and runs there those that play the game for many minutes (tests/CMakeLists.txt lists them).
 # Options go to CTest: ./test.sh -R Tween
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -10,3 +11,6 @@ find . \( -name build -o -name '.?*' \) -prune -o \( -name '*.h' -o -name '*.cpp
 [[ -f build/check/build.ninja ]] || cmake --preset check
 cmake --build --preset check
 ctest --preset check --parallel "$(nproc)" "$@"
+[[ -f build/release-tests/build.ninja ]] || cmake --preset release-tests
+cmake --build --preset release-tests --target game-tests
+ctest --preset release-tests --label-regex '^long$' --parallel "$(nproc)" --no-tests=ignore "$@"

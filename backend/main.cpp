@@ -34,6 +34,11 @@ void Declare(CLI::App& app, Options& options) {
     app.add_option("--seed", options.seed, "Seed the rolls")->needs(test);
 }
 
+/// The test clock, as the chat reads time: with it, a test moves the chat's allowances and its order of play.
+Backend::ChatService::Clock::time_point TestChatTime() {
+    return Backend::ChatService::Clock::time_point(std::chrono::milliseconds(DateTime::UtcNow().ToUnixMilliseconds()));
+}
+
 void Serve(const Options& options) {
     std::optional<Backend::TestClock> clock;
     if (options.clock) clock.emplace(*options.clock, options.utcOffsetMinutes);
@@ -44,8 +49,10 @@ void Serve(const Options& options) {
     Backend::GameServer game(options.dataFolder,
                              options.settingsFile.empty() ? options.dataFolder / "settings.json" : options.settingsFile,
                              http.Address());
+    using ChatClock = std::function<Backend::ChatService::Clock::time_point()>;
     Backend::ChatService chat(
-        [&game](int userIdx, int token, std::string_view key) { return game.FindSpeaker(userIdx, token, key); });
+        [&game](int userIdx, int token, std::string_view key) { return game.FindSpeaker(userIdx, token, key); },
+        clock ? ChatClock(TestChatTime) : ChatClock(Backend::ChatService::Clock::now));
     game.WhenPlayerPlays([&chat](int accountId) { chat.NotePlay(accountId); });
     if (options.seed) game.Seed(*options.seed);
     Backend::TestControls controls(game, clock ? &*clock : nullptr, http);

@@ -146,15 +146,34 @@ void AwaitTheServer() {
     if (!HttpClient::Current().WaitForAnswers(kPatienceSeconds)) Fail("The server did not answer");
 }
 
+/// Says on the error stream, beside the results, what the figures of `BattleInWindow` are and how to repeat one.
+void ExplainBattleInWindow(const char* rendererName) {
+    std::fprintf(stderr,
+                 "BattleInWindow draws with SDL's %s renderer. Over a minute of battle: processor_ms is the processor "
+                 "time of a frame, the driver's rasterising threads included; longest_seen_frame_ms is the longest "
+                 "from a frame's start until the driver has drawn it; longest_main_thread_ms is the main thread's own "
+                 "processor time in the busiest frame, held to %.0f ms at every size. bare_sdl_ms and limit_ms are no "
+                 "bound on the engine: they replay the last frame's quads alone with bare SDL, drawn in full each time "
+                 "(limit_ms only where each shows, once), nothing kept or held, and without the read-back of a pixel "
+                 "that ends each engine frame's measure. To repeat one size: gorvane-bench "
+                 "--benchmark_filter='BattleInWindow/width:1080/'; the same battle started by a player: "
+                 "tools/start-frames.sh --veteran --battle 60 --size 1080x1920 build/release/bin/gorvane\n",
+                 rendererName, kLongestFrameMilliseconds);
+}
+
 /// A minute of the battle under the HUD in a window on the display, as a player sees it: the processor time of a
-/// frame with the rasterising threads of a software driver, the longest frame, and what the frames really send.
+/// frame with the rasterising threads of a software driver, the longest frame, and what the frames really send. The
+/// main thread's busiest frame is held to the goal of a frame: its own processor time is what a loaded machine skews
+/// least, so the goal holds on a busy CI machine too, while the frame seen in wall time is shown beside it.
 void BattleInWindow(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     GameHarness game;
     game.UseDisplay();
     game.SetWindowSize({width, height});
-    StartBusyBattle(game);
+    StartBusyBattleFromTheTitle(game);
+    // The harness runs the sign-in's frames undrawn, so the battle's pictures are rasterised here, as the player's
+    // frames do while the screens open, rather than in the minute measured.
     WarmUpDrawing(game);
     Window& window = game.GetWindow();
     SentToDriver sent(window.GetRenderer(), double{1} * width * height);
@@ -181,7 +200,9 @@ void BattleInWindow(benchmark::State& state) {
     // Standard output holds the results alone, which may be JSON.
     SDL_RendererInfo renderer;
     SDL_GetRendererInfo(window.Device(), &renderer);
-    std::fprintf(stderr, "The window draws with SDL's %s renderer\n", renderer.name);
+    ExplainBattleInWindow(renderer.name);
+    // A reference, not a bound on the engine: bare SDL replays the last frame's quads alone, every quad drawn afresh
+    // each time, and without the read-back of a pixel that ends each measured engine frame.
     const BareFrame bare(window);
     const auto presenting = [&](const std::function<void()>& draw) {
         return ProcessMilliseconds([&] {
@@ -201,12 +222,10 @@ void BattleInWindow(benchmark::State& state) {
     state.counters["share_over_20_calls"] = sent.ShareOver(kFewDrawCalls);
     state.counters["most_quad_area"] = sent.MostWindows();
     // The frame a player sees, from its start until the driver has drawn it, the helping threads' work and a busy
-    // machine's delays included; and of it, the main thread's own processor time, which a busy machine does not skew.
-    // At 1080 wide the frame that rasterises a new stage's pictures still takes longer than the goal, so it is shown
-    // beside the goal rather than held to it.
-    state.counters["longest_frame_ms"] = longestFrame;
-    state.counters["longest_main_thread_ms"] = longestMainThread;
-    state.counters["longest_frame_goal_ms"] = kLongestFrameMilliseconds;
+    // machine's delays included, is shown and not held, as a loaded machine's delays would fail it; so is the
+    // processor time. It has a name of its own: `longest_frame_ms` first meant the main thread's time.
+    state.counters["longest_seen_frame_ms"] = longestFrame;
+    ReportAtMost(state, "longest_main_thread_ms", longestMainThread, kLongestFrameMilliseconds);
     ReportAtMost(state, "most_draw_calls", sent.MostCalls(), kMostDrawCalls);
     ReportAtMost(state, "quad_area", sent.Windows(), kQuadArea);
 }

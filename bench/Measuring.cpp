@@ -6,6 +6,7 @@
 #include <ctime>
 #include <vector>
 
+#include "engine/host/Window.h"
 #include "framework/GameRoot.h"
 #include "framework/screens/UISystem.h"
 #include "support/BattleDriver.h"
@@ -17,6 +18,18 @@ namespace {
 constexpr double kSecondsBetweenLooks = 10;
 
 bool allTargetsHeld = true;
+
+constexpr std::string_view kLateHero = "progress level 200 chapter 6 stage 1 tier 5 stats 300 skills 10";
+constexpr std::string_view kIntoTheBattle = R"(
+    sign-in
+    link 41201 42101 43201 52201
+    wait 5)";
+
+void RunBusyBattleLines(GameHarness& game, std::string_view lines) {
+    Script script;
+    game.AddCommands(script);
+    script.Run(lines, "the busy battle");
+}
 
 void Report(benchmark::State& state, const std::string& name, double value, bool held) {
     state.counters[name] = value;
@@ -71,14 +84,19 @@ void RunWithDisplay(int argc, char** argv) {
 }
 
 void StartBusyBattle(GameHarness& game) {
-    Script script;
-    game.AddCommands(script);
-    script.Run(R"(
-        progress level 200 chapter 6 stage 1 tier 5 stats 300 skills 10
-        sign-in
-        link 41201 42101 43201 52201
-        wait 5)",
-               "the busy battle");
+    RunBusyBattleLines(game, kLateHero);
+    RunBusyBattleLines(game, kIntoTheBattle);
+}
+
+void StartBusyBattleFromTheTitle(GameHarness& game) {
+    RunBusyBattleLines(game, kLateHero);
+    game.Launch();
+    Window& window = game.GetWindow();
+    while (!game.TitleAwaitsPlayer()) {
+        game.Step();
+        window.Present();
+    }
+    RunBusyBattleLines(game, kIntoTheBattle);
 }
 
 void WarmUpDrawing(Harness& harness) {

@@ -24,6 +24,10 @@ void RunWithDisplay(int argc, char** argv);
 
 /// Signs in a late hero with a full line-up, and plays until the fight is in full swing.
 void StartBusyBattle(GameHarness& game);
+/// The same, but with the title page drawn and shown in each frame until it offers its way in, as a player's window
+/// shows it to one who taps at once: the atlas makes the pages it holds ahead while the title page waits, as it does
+/// in the game.
+void StartBusyBattleFromTheTitle(GameHarness& game);
 /// Draws a few frames, as the title page has done by the time that anything else is shown.
 void WarmUpDrawing(Harness& harness);
 /// Plays in frames of `frameSeconds`, closing what pops up and keeping the power-saving screen away.

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "Measuring.h"
 #include "backend/rules/GameDay.h"
@@ -158,6 +159,28 @@ void FirstSignIn(benchmark::State& state) {
     Report(state, "FirstSignIn", accounts, milliseconds);
 }
 
+/// A player's server, from its launch until it listens, on a store of the region: its checks at start read every
+/// account.
+void ServerStart(benchmark::State& state) {
+    constexpr double kLongestStartMilliseconds = 1000;
+    const int accounts = static_cast<int>(state.range(0));
+    const TemporaryFolder folder;
+    CopyOfRegion(folder.Path(), accounts);
+    std::vector<double> milliseconds;
+    std::optional<ServerProcess> server;
+    for (auto _ : state) {
+        milliseconds.push_back(WallMilliseconds(
+            [&] { server.emplace(ServerProcess::Options{.dataFolder = folder.Path(), .test = false}); }));
+        state.PauseTiming();
+        server.reset();
+        state.ResumeTiming();
+    }
+    if (accounts == kPopulations.back())
+        ReportAtMost(state, "median_ms", Median(milliseconds), kLongestStartMilliseconds);
+    else
+        state.counters["median_ms"] = Median(milliseconds);
+}
+
 /// Fewer rounds in the larger regions, where a request that reads every account takes seconds.
 void Configure(benchmark::internal::Benchmark* benchmark) {
     benchmark->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -175,5 +198,6 @@ BENCHMARK_CAPTURE(ServerRequest, ArenaRanking, "GetRankingDataList", Value({{"Ty
 BENCHMARK_CAPTURE(ServerRequest, ArenaMatch, "MatchingArenaOrReTry", Value({{"ReTryType", 1}}))->Apply(Configure);
 BENCHMARK(SeasonSettlement)->Apply(Configure);
 BENCHMARK(FirstSignIn)->Apply(Configure);
+BENCHMARK(ServerStart)->Apply(Configure);
 
 }  // namespace

@@ -2,7 +2,8 @@
 # Starts the real game in a window on a virtual display for a player who has an account, taps the title page, lets the
 # battle run, and prints what the player waited through:
 # - the longest frame and the most main-thread processor time of any frame from the opening of the top bar until the
-#   battle has been running for five seconds, and how many frames passed from the top bar to the main screen;
+#   battle has been running for five seconds, how many frames passed from the top bar to the main screen, and how
+#   many atlas pages were made from the top bar on;
 # - with --battle, the same for the frames of the battle after that, their draw calls (most, median, and the share of
 #   frames over 20) and the game's resident memory at its peak.
 # - with --title, instead, only the frames of the title page's first second on a fresh start, wall time and then the
@@ -141,6 +142,9 @@ start=$(frames "$top_bar" "$battle_from")
 echo "start-frames: the longest frame took $(most 1 <<<"$start") ms;" \
     "the busiest took $(most 2 <<<"$start") ms on the main thread"
 echo "start-frames: $(frames "$top_bar" "$main_screen" | wc -l) frames passed from the top bar to the main screen"
+# Making a page holds a frame up, so the title page makes them all before the player goes on.
+echo "start-frames: $(sed -n "$top_bar,\$p" "$log" | grep -c 'Making an atlas page' || true) atlas pages were made" \
+    "from the top bar on"
 ((battle_seconds > 0)) || exit 0
 
 battle=$(frames "$((battle_from + 1))")

@@ -65,39 +65,54 @@ std::optional<std::tuple<int, int, std::string>> ReadCredentials(const Value& au
 
 }  // namespace
 
-bool ChatService::Allowance::Take() {
-    const Clock::time_point now = Clock::now();
-    const std::chrono::duration<double> passed = now - std::exchange(counted, now);
+bool ChatService::Allowance::Take(Clock::time_point now) {
+    // A test clock may be set back; time that runs backwards refills nothing.
+    const std::chrono::duration<double> passed = std::max(Clock::duration{}, now - std::exchange(counted, now));
     events = std::min(kBurstEvents, events + passed.count() * kEventsPerSecond);
     if (events < 1) return false;
     events -= 1;
     return true;
 }
 
-ChatService::ChatService(FindSpeaker findSpeaker) : findSpeaker_(std::move(findSpeaker)) {
+ChatService::ChatService(FindSpeaker findSpeaker, std::function<Clock::time_point()> now)
+    : findSpeaker_(std::move(findSpeaker)), now_(std::move(now)) {
     for (const auto& [region, room] : Config::CATTING_ROOM_STRINGS) historyByRoom_.try_emplace(room);
 }
 
 void ChatService::Heartbeat() {
     for (auto& [peer, guest] : guests_) {
-        std::exchange(guest.owesPong, true) ? peer->Close() : peer->Send(Packet{Kind::Ping}.Encode());
+        if (!guest.owesPong) {
+            guest.owesPong = true;
+            // Ahead of the room's lines, so that only what is already on its way stands between the peer and it.
+            guest.sentAtBeat = peer->SendFirst(Packet{Kind::Ping}.Encode());
+        } else if (peer->FramesSent() > guest.sentAtBeat) {
+            // Still reading what came before the ping: its answer is on the way behind it.
+            guest.sentAtBeat = peer->FramesSent();
+        } else {
+            peer->Close();
+        }
     }
 }
 
 void ChatService::NotePlay(int userIdx) {
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = now_();
     const auto grain = [](Clock::time_point time) { return time.time_since_epoch() / kPlayGrain; };
-    // Settled again only in a new grain, at the time of the first play there: among those seen in one, the first to
-    // play is the first to give way, however often either connects again.
-    const auto [last, isFirst] = lastPlay_.try_emplace(userIdx, now);
-    if (!isFirst && grain(last->second) == grain(now)) return;
-    last->second = now;
-    if (const auto peer = peerOf_.find(userIdx); peer != peerOf_.end()) peer->second->Settle(now);
+    // Once in each stretch, at its first play: playing more often than the game does gains nothing, and a clock set
+    // back counts nothing until it has passed the latest play again.
+    Play& play = plays_[userIdx];
+    if (!play.empty() && grain(now) <= grain(play.back())) return;
+    play.push_back(now);
+    if (play.size() > kSteadyGrains) play.pop_front();
+    if (const auto peer = peerOf_.find(userIdx); peer != peerOf_.end()) peer->second->Settle(PlaceOf(userIdx));
 }
 
-ChatService::Clock::time_point ChatService::LastPlayOf(int userIdx) const {
-    const auto found = lastPlay_.find(userIdx);
-    return found == lastPlay_.end() ? Clock::time_point{} : found->second;
+ChatService::Clock::time_point ChatService::PlaceOf(int userIdx) const {
+    const auto found = plays_.find(userIdx);
+    return found == plays_.end() || found->second.size() < kSteadyGrains ? Clock::time_point{} : found->second.front();
+}
+
+bool ChatService::TakeEvent(int userIdx) {
+    return allowances_[userIdx].Take(now_());
 }
 
 void ChatService::OnOpen(WebSocketPeer& peer, const HttpRequest& request) {
@@ -132,12 +147,12 @@ void ChatService::Connect(WebSocketPeer& peer, Guest& guest, const Value& auth) 
     if (!findSpeaker_(userIdx, token, key)) return Refuse(peer, "Sign in to the game first");
     // A connection costs as much as a line, so it comes out of the same allowance; only once the token holds, so that
     // nobody can spend another player's.
-    if (!allowances_[userIdx].Take()) return Refuse(peer, "Too many connections; try again in a moment");
+    if (!TakeEvent(userIdx)) return Refuse(peer, "Too many connections; try again in a moment");
     DropOthersOf(userIdx, peer);
     guest.credentials = {userIdx, token, std::move(key)};
     peerOf_[userIdx] = &peer;
     // Connecting is not playing: a peer that connects again and again keeps the place its player's play gave it.
-    peer.Settle(LastPlayOf(userIdx));
+    peer.Settle(PlaceOf(userIdx));
     peer.Send(Packet{Kind::Connect, {{"sid", Random::SecureHex(kIdBytes)}}}.Encode());
 }
 
@@ -162,7 +177,7 @@ void ChatService::Forget(const WebSocketPeer& peer, const Guest& guest) {
 }
 
 void ChatService::OnEvent(WebSocketPeer& peer, Guest& guest, const Packet& event) {
-    if (!allowances_[guest.credentials->userIdx].Take()) return Drop(peer, guest);
+    if (!TakeEvent(guest.credentials->userIdx)) return Drop(peer, guest);
     const std::string& name = event.EventName();
     if (name == ChatProtocol::kJoin) {
         Answer(peer, name, Join(guest, event.Argument(0)));

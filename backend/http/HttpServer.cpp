@@ -306,8 +306,10 @@ public:
                              });
     }
 
-    void Send(std::string text) override { Queue({std::move(text), false}); }
-    void Offer(std::string text) override { Queue({std::move(text), true}); }
+    void Send(std::string text) override { Queue({.text = std::move(text)}); }
+    void Offer(std::string text) override { Queue({.text = std::move(text), .mayMiss = true}); }
+    std::uint64_t SendFirst(std::string text) override { return Queue({.text = std::move(text), .first = true}); }
+    std::uint64_t FramesSent() const override { return framesSent_; }
 
     void Close() override {
         place_.Leave();
@@ -330,12 +332,24 @@ private:
     struct Frame {
         std::string text;
         bool mayMiss = false;
+        /// Goes ahead of the frames that wait, behind the one on its way and those that went ahead before it.
+        bool first = false;
     };
 
-    void Queue(Frame frame) {
-        if (outbox_.size() >= kMaxQueuedFrames && !MissOne()) return Close();
-        outbox_.push_back(std::move(frame));
+    /// Returns what `framesSent_` will be once this frame has gone out.
+    std::uint64_t Queue(Frame frame) {
+        if (outbox_.size() >= kMaxQueuedFrames && !MissOne()) {
+            Close();
+            return framesSent_;
+        }
+        const auto place = frame.first && !outbox_.empty()
+                               ? std::find_if(std::next(outbox_.begin()), outbox_.end(),
+                                              [](const Frame& waiting) { return !waiting.first; })
+                               : outbox_.end();
+        const auto queued = outbox_.insert(place, std::move(frame));
+        const auto ahead = static_cast<std::uint64_t>(std::distance(outbox_.begin(), queued));
         if (outbox_.size() == 1) Write();
+        return framesSent_ + ahead + 1;
     }
 
     /// Drops the oldest frame that the peer may miss, past the one being written; false when there is none.
@@ -367,6 +381,7 @@ private:
         stream_.async_write(asio::buffer(outbox_.front().text), [self = shared_from_this()](Error error, std::size_t) {
             if (error) return self->Close();
             self->outbox_.pop_front();
+            ++self->framesSent_;
             if (!self->outbox_.empty()) return self->Write();
             if (self->closing_) self->Close();
         });
@@ -379,6 +394,7 @@ private:
     Connections::Place place_;
     beast::flat_buffer inbox_;
     std::deque<Frame> outbox_;
+    std::uint64_t framesSent_ = 0;
     bool closing_ = false;
 };
 
@@ -600,6 +616,10 @@ void HttpServer::Every(int seconds, std::function<void()> job) {
         Guarded(job);
         Every(seconds, job);
     });
+}
+
+void HttpServer::Post(std::function<void()> job) {
+    asio::post(state_->context, [job = std::move(job)] { Guarded(job); });
 }
 
 void HttpServer::MoveDeadlinesOn(std::chrono::milliseconds by) {

@@ -47,6 +47,8 @@ public:
     void Serve(std::string path, WebSocketService& service);
     /// Calls `job` every `seconds` of real time.
     void Every(int seconds, std::function<void()> job);
+    /// Calls `job` soon on the thread that runs the server; it may be called from any thread.
+    void Post(std::function<void()> job);
     /// Stops the clock of the deadlines of `HttpLimits`, which runs in real time until then, and moves it on by `by`,
     /// as if that much time had passed for every connection: the connections that overstay by then are closed before
     /// this returns. Only this moves it from then on. Call it from the handler.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace Backend {
@@ -17,6 +18,13 @@ public:
     /// Queues a text frame that the peer may miss: when it falls behind, the oldest of these that it has not yet been
     /// sent make room, and the peer stays.
     virtual void Offer(std::string text) = 0;
+    /// Queues a text frame that the peer must get ahead of those that wait to be sent, behind only the one on its way
+    /// (and those sent first before it), so that a heartbeat never waits behind lines. Returns what `FramesSent` will
+    /// be once it has gone out.
+    virtual std::uint64_t SendFirst(std::string text) = 0;
+    /// How many frames have gone out to the peer's network buffers. Once those are full it grows only as the peer
+    /// reads, so a peer that reads nothing at all stops it.
+    virtual std::uint64_t FramesSent() const = 0;
     /// Drops the connection; `OnClose` follows later, never from inside this call.
     virtual void Close() = 0;
     /// Queues a last frame, and drops the connection once it has been sent; nothing that the peer sends meanwhile

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,8 +41,11 @@ public:
 
     /// Runs the statement up to its next row and returns whether there is one.
     bool Step();
+    int Columns() const;
     std::int64_t Integer(int column) const;
     std::string Bytes(int column) const;
+    /// The same bytes in place, until the next step.
+    std::string_view View(int column) const;
 
 private:
     sqlite3_stmt* prepared_;
@@ -51,22 +57,56 @@ private:
 /// is damaged, before SQLite reads the log and drops what follows the damage.
 class Database {
 public:
-    explicit Database(const std::filesystem::path& file);
+    /// A reader only reads, beside the one connection that writes, which is opened first.
+    enum class Use { kWriting, kReading };
+
+    explicit Database(const std::filesystem::path& file, Use use = Use::kWriting);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     void RunScript(const char* sql);
-    /// Checks the structure of the whole file and that every index holds exactly the rows of its table, which takes a
-    /// moment for each megabyte. An index that disagrees would hide an account from the lookups that go through it.
+    /// Checks the structure of the whole file, that every index holds the rows of its table, in its order and with no
+    /// key of a unique index twice, which takes a moment for each megabyte. An index that disagrees would hide an
+    /// account from the lookups that go through it, or let a key that must be unique be stored twice.
     void CheckStructure();
     /// Each text is compiled once and kept.
     Statement Prepare(std::string_view sql);
 
 private:
+    /// Every page, its cells and the free list, and each row's NOT NULL and CHECK constraints.
+    void CheckPages();
+    /// Each index against its table, by a sum over the entries of each, and the order of its entries: one pass over
+    /// each, in the order stored.
+    void CheckIndexes();
+
+    std::filesystem::path file_;
     sqlite3* connection_ = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> prepared_;
 };
+
+/// While it lives, the database reads its file through a map of it, which spares a copy of each page read: for the
+/// passes over every page that the checks at start make. A page that the disk cannot read raises SIGBUS there.
+class MappedReads {
+public:
+    explicit MappedReads(Database& database);
+    ~MappedReads();
+    MappedReads(const MappedReads&) = delete;
+    MappedReads& operator=(const MappedReads&) = delete;
+
+private:
+    Database& database_;
+};
+
+/// Runs `read` on a connection of its own to `file`, which reads through a map of it.
+void ReadOnItsOwn(const std::filesystem::path& file, const std::function<void(Database&)>& read);
+
+/// Runs each check on a thread of its own, all at once, and then throws what the first of them to fail threw, in the
+/// order given. A check that uses a connection has it to itself until they are all done.
+void CheckAtOnce(std::span<const std::function<void()>> checks);
+inline void CheckAtOnce(std::initializer_list<std::function<void()>> checks) {
+    CheckAtOnce(std::span(checks.begin(), checks.size()));
+}
 
 /// Undoes everything done during its life unless it was committed. Transactions may nest.
 class Transaction {

@@ -1,5 +1,11 @@
 #include "backend/store/Store.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <thread>
+#include <vector>
+
 #include "backend/store/Archive.h"
 #include "backend/store/StoreRefused.h"
 #include "engine/core/Digest.h"
@@ -29,15 +35,27 @@ constexpr char kSchema[] = R"(
 
 constexpr char kWorldFile[] = "world.db";
 
-/// Stores made before rows had digests get the column; their rows are trusted until they are next saved.
-void AddDigests(Database& database) {
-    if (!database.Prepare("SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'digest'").Step())
-        database.RunScript("ALTER TABLE accounts ADD COLUMN digest BLOB");
+bool HasDigests(Database& database) {
+    return database.Prepare("SELECT 1 FROM pragma_table_info('accounts') WHERE name = 'digest'").Step();
 }
 
-/// What tells a damaged row from the one that was written: it covers all that `Store::Save` writes.
+/// Stores made before rows had digests get the column; their rows are trusted until they are next saved.
+void AddDigests(Database& database) {
+    if (!HasDigests(database)) database.RunScript("ALTER TABLE accounts ADD COLUMN digest BLOB");
+}
+
+/// What tells a damaged row from the one that was written: it covers all that `Store::Save` writes. `scratch` holds
+/// what is digested, so that checking every row reuses one buffer.
+std::string RowDigest(std::string_view userId, std::int64_t token, std::string_view state, std::string& scratch) {
+    scratch.clear();
+    fmt::format_to(std::back_inserter(scratch), "{}:{} {} {}:", userId.size(), userId, token, state.size());
+    scratch += state;
+    return Sha256Hex(scratch);
+}
+
 std::string RowDigest(std::string_view userId, std::int64_t token, std::string_view state) {
-    return Sha256Hex(fmt::format("{}:{} {} {}:{}", userId.size(), userId, token, state.size(), state));
+    std::string scratch;
+    return RowDigest(userId, token, state, scratch);
 }
 
 [[noreturn]] void RefuseDamaged(const std::filesystem::path& folder, std::string_view problem) {
@@ -61,6 +79,37 @@ std::string RowDigest(std::string_view userId, std::int64_t token, std::string_v
                     log, problem, kWorldFile, log));
 }
 
+struct StoredName {
+    std::int64_t id;
+    std::string name;
+    std::string folded;
+};
+
+/// The names whose folded form is not the one stored, with the new form. Folding takes some microseconds a name, so
+/// the names of a large store are shared between threads.
+std::vector<StoredName> Refolded(std::vector<StoredName> names) {
+    constexpr std::size_t kNamesForAThread = 4096;
+    constexpr unsigned kMostThreads = 8;
+    const std::size_t threads = std::clamp<std::size_t>(
+        names.size() / kNamesForAThread, 1, std::max(1U, std::min(kMostThreads, std::thread::hardware_concurrency())));
+    std::vector<char> changed(names.size());
+    const auto fold = [&](std::size_t first) {
+        for (std::size_t at = first; at < names.size(); at += threads) {
+            std::string folded = Unicode::FoldLookalikes(names[at].name);
+            changed[at] = folded != names[at].folded;
+            names[at].folded = std::move(folded);
+        }
+    };
+    // A failure on any thread is thrown here, once all of them have stopped using the names.
+    std::vector<std::function<void()>> workers;
+    for (std::size_t first = 0; first < threads; ++first) workers.emplace_back([&fold, first] { fold(first); });
+    CheckAtOnce(workers);
+    std::vector<StoredName> refolded;
+    for (std::size_t at = 0; at < names.size(); ++at)
+        if (changed[at]) refolded.push_back(std::move(names[at]));
+    return refolded;
+}
+
 std::string SelectAccounts(std::string_view condition) {
     return "SELECT id, user_id, region, name, token, state FROM accounts WHERE " + std::string(condition);
 }
@@ -76,14 +125,31 @@ std::optional<Account> NextAccount(Statement& rows) {
     return account;
 }
 
+/// Throws `DamagedDatabase` when an account's row is not what was written.
+void CheckAccounts(Database& database) {
+    // A store made before rows had digests trusts all of them, and a new one has no accounts yet.
+    if (!HasDigests(database)) return;
+    Statement rows = database.Prepare("SELECT id, user_id, token, state, digest FROM accounts");
+    std::string scratch;
+    while (rows.Step()) {
+        const std::string_view digest = rows.View(4);
+        if (digest.empty()) continue;
+        if (digest != RowDigest(rows.View(1), rows.Integer(2), rows.View(3), scratch))
+            throw DamagedDatabase(fmt::format("account {} is not as it was written", rows.Integer(0)));
+    }
+}
+
 }  // namespace
 
 Store::Store(const std::filesystem::path& folder, Moment now) try
     : lock_(folder), database_(folder / kWorldFile), standings_(database_) {
-    database_.CheckStructure();
+    // The checks and the folding below read every account.
+    const MappedReads mapped(database_);
+    // Nothing is written before the store has passed every check.
+    CheckAtOnce(
+        {[this] { database_.CheckStructure(); }, [&folder] { ReadOnItsOwn(folder / kWorldFile, CheckAccounts); }});
     database_.RunScript(kSchema);
     AddDigests(database_);
-    CheckAccounts();
     EnterStandings();
     database_.Prepare("INSERT INTO world SELECT ? WHERE NOT EXISTS (SELECT 1 FROM world)").Bind(now).Step();
     Statement world = database_.Prepare("SELECT founded FROM world");
@@ -93,16 +159,6 @@ Store::Store(const std::filesystem::path& folder, Moment now) try
     RefuseDamagedLog(folder, damage.what());
 } catch (const DamagedDatabase& damage) {
     RefuseDamaged(folder, damage.what());
-}
-
-void Store::CheckAccounts() {
-    Statement rows = database_.Prepare("SELECT id, user_id, token, state, digest FROM accounts");
-    while (rows.Step()) {
-        const std::string digest = rows.Bytes(4);
-        if (digest.empty()) continue;
-        if (digest != RowDigest(rows.Bytes(1), rows.Integer(2), rows.Bytes(3)))
-            throw DamagedDatabase(fmt::format("account {} is not as it was written", rows.Integer(0)));
-    }
 }
 
 std::optional<Account> Store::FindById(int id) {
@@ -162,17 +218,18 @@ void Store::Delete(int id) {
 }
 
 void Store::RefoldNames() {
-    std::vector<std::pair<std::int64_t, std::string>> changed;
+    std::vector<StoredName> names;
     Statement rows = database_.Prepare("SELECT id, name, folded_name FROM accounts");
-    while (rows.Step()) {
-        std::string folded = Unicode::FoldLookalikes(rows.Bytes(1));
-        if (folded != rows.Bytes(2)) changed.emplace_back(rows.Integer(0), std::move(folded));
-    }
+    while (rows.Step()) names.push_back({rows.Integer(0), rows.Bytes(1), rows.Bytes(2)});
+    const std::vector<StoredName> changed = Refolded(std::move(names));
     // Of two older names that now fold alike, the later keeps its old form: both stay, and a new name that looks
     // like either is refused.
     Transaction transaction = Begin();
-    for (const auto& [id, folded] : changed)
-        database_.Prepare("UPDATE OR IGNORE accounts SET folded_name = ? WHERE id = ?").Bind(folded).Bind(id).Step();
+    for (const StoredName& name : changed)
+        database_.Prepare("UPDATE OR IGNORE accounts SET folded_name = ? WHERE id = ?")
+            .Bind(name.folded)
+            .Bind(name.id)
+            .Step();
     transaction.Commit();
 }
 

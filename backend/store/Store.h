@@ -45,8 +45,6 @@ public:
 private:
     /// Brings the compared form of every name up to the folding in use, which may have changed since it was stored.
     void RefoldNames();
-    /// Throws `DamagedDatabase` when an account's row is not what was written.
-    void CheckAccounts();
     /// Adds the standings where they are missing, and fills them from the accounts of a store made before them.
     void EnterStandings();
 

@@ -10,9 +10,14 @@
 #include "battle/controller/InGameController.h"
 #include "chat/ChatNetworkManager.h"
 #include "chat/PopupChatting.h"
+#include "engine/core/DataFolder.h"
 #include "engine/host/Application.h"
 #include "engine/host/InputEvents.h"
+#include "engine/scene/DamagedFiles.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/Fonts.h"
 #include "engine/ui/Layouts.h"
+#include "framework/GameFiles.h"
 #include "framework/GameRoot.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/TimeSystem.h"
@@ -92,6 +97,12 @@ Routine GameRoot::StartUp() {
     Application::Current().targetFrameRate = kFrameRate;
     Application::Current().keepsScreenAwake = true;
     ZunNative::SetAdvertiserTrackingEnabled(true);
+    // Before anything of the player's is opened, and before the game's own files are first loaded, which would
+    // only log what the check tells the player.
+    Fonts::OpenEveryFace();
+    if (TellWhatIsDamaged(GameFiles::FindDamaged())) co_return;
+    DataFolder::Current().RemoveStaleDrafts();
+
     InGameController& battle = InGameController::CreateIn(Scene::Current().Root());
     InGameUIController& overlay = InGameUIController::CreateIn(Scene::Current().Root());
     Layouts::Load("DEBUG_UI", GetNode());
@@ -99,6 +110,7 @@ Routine GameRoot::StartUp() {
     Intro = &Layouts::Load<PageIntro>("PageIntro", GetNode());
     Intro->Init();
     if (localServer_) {
+        localServer_->Start();
         co_await Wait::Until([this] { return localServer_->Poll() != LocalServer::State::Starting; });
         if (localServer_->Poll() == LocalServer::State::Refused) {
             TellWhyServerRefused();
@@ -122,10 +134,21 @@ Routine GameRoot::StartUp() {
     ShowPageIntro();
 }
 
-void GameRoot::TellWhyServerRefused() {
-    Zun::Tables::Create();  // for the texts
+void GameRoot::SpeakThePlayersLanguage() {
     const auto options = SaveLoadHelper::PrefsDataLoad<Game::Model::OptionData>(Config::KEY_PLAYERPREFS_OPTION);
     Zun::LocalizeExtention::SetLanguage(options ? options->OptionLanguage.Get() : UtilityUI::GetDeviceLanguage());
+}
+
+bool GameRoot::TellWhatIsDamaged(const std::vector<std::string>& files) {
+    if (files.empty() && FontLibrary::Installed().Damaged().empty()) return false;
+    SpeakThePlayersLanguage();
+    // The panel opens on what is added here, or on the damaged fonts.
+    for (const std::string& file : files) DamagedFiles::Current().Add(file);
+    return true;
+}
+
+void GameRoot::TellWhyServerRefused() {
+    SpeakThePlayersLanguage();
     Intro->StopLoading();
     PopupCannotPlay::Open(PopupCannotPlay::OfRefusal(localServer_->Refusal()), localServer_->RefusedFile());
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework/Singleton.h"
 
 class LocalServer;
@@ -56,6 +59,10 @@ private:
     void Update() override;
 
     Routine StartUp();
+    /// Takes the language that the player chose from their saved options, reading nothing else and writing nothing.
+    static void SpeakThePlayersLanguage();
+    /// Tells the player of the damaged files and fonts, if any; returns whether there were any.
+    static bool TellWhatIsDamaged(const std::vector<std::string>& files);
     /// Tells the player why their own server will not start, in the language they chose, saving nothing.
     void TellWhyServerRefused();
     void CallbackIntro();

@@ -9,6 +9,12 @@
 namespace Zun::LocalizeExtention {
 namespace {
 
+/// Before the tables exist, and for a game that cannot load them, which still speaks to its player.
+Config::Language& LanguageWithoutTables() {
+    static Config::Language language = Config::Language::en;
+    return language;
+}
+
 std::optional<std::string> FindString(const std::string& key) {
     if (Tables::Exists() && !GetTable<Localize>().Find(key)) return std::nullopt;
     return GetString(key);
@@ -26,7 +32,8 @@ std::string GetString(const std::string& key) {
 }
 
 void SetLanguage(Config::Language language) {
-    GetTable<Localize>().language = language;
+    LanguageWithoutTables() = language;
+    if (Tables::Exists()) GetTable<Localize>().language = language;
     if (Scene::Exists()) ServeLayouts();
 }
 
@@ -36,7 +43,7 @@ void ServeLayouts() {
 }
 
 Config::Language GetLanguage() {
-    return Tables::Exists() ? GetTable<Localize>().language : Config::Language::en;
+    return Tables::Exists() ? GetTable<Localize>().language : LanguageWithoutTables();
 }
 
 }  // namespace Zun::LocalizeExtention

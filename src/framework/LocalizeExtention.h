@@ -18,7 +18,7 @@ std::string GetString(const Localize& tableData, const std::string& key);
 std::string GetString(const std::string& key);
 
 /// The player data sets the language. Later lookups, the notation of large numbers, the fonts and the texts that
-/// layouts name by key all follow it at once.
+/// layouts name by key all follow it at once. Before the tables are loaded it is held for what does without them.
 void SetLanguage(Config::Language language);
 Config::Language GetLanguage();
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "app/notices/PopupCannotPlay.h"
@@ -93,14 +94,17 @@ struct DriveRun {
 };
 
 /// Plays `script` with the drive program in a process of its own, with `environment` ("NAME=value ..." or empty)
-/// before it.
-DriveRun Drive(const std::filesystem::path& program, const std::string& script, const std::string& environment = "") {
+/// before it, on the data folder `data` when one is given.
+DriveRun Drive(const std::filesystem::path& program, const std::string& script, const std::string& environment = "",
+               const std::filesystem::path& data = {}) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "script.drive";
     const std::filesystem::path output = folder.Path() / "output";
     Files::WriteAtomically(file, script);
-    const int status = std::system(
-        fmt::format("{} '{}' '{}' > '{}' 2>&1", environment, program.string(), file.string(), output.string()).c_str());
+    const std::string dataOption = data.empty() ? "" : fmt::format("--data-dir '{}'", data.string());
+    const int status = std::system(fmt::format("{} '{}' {} '{}' > '{}' 2>&1", environment, program.string(), dataOption,
+                                               file.string(), output.string())
+                                       .c_str());
     return {status == 0, Files::Read(output).value_or("")};
 }
 
@@ -127,7 +131,7 @@ TEST(CannotPlayFileTest, AGameFileCutInHalfIsNamedToThePlayerAndLeftAsItIs) {
     const std::string damaged = Files::Read(rig).value();
 
     const DriveRun run =
-        Drive(install.Program("gorvane-drive"), ExpectPanel("Cannot load skeletons", "Game file damaged", rig));
+        Drive(install.Program("gorvane-drive"), ExpectPanel("cannot be read", "Game file damaged", rig));
     EXPECT_TRUE(run.held) << run.output;
     EXPECT_EQ(Files::Read(rig), damaged);
 }
@@ -188,6 +192,87 @@ TEST(CannotPlayFileTest, ADamagedFontIsNamedToThePlayerAndLeftAsItIs) {
                                ExpectPanel("is damaged", "Font damaged", fonts.fontFile), fonts.environment);
     EXPECT_TRUE(run.held) << run.output;
     EXPECT_EQ(Files::Read(fonts.fontFile), damaged);
+}
+
+/// A kind of damage to the game's files, and what the player is to be told of it.
+struct Damage {
+    const char* kind;
+    /// Damages a file of the install, or of the fonts, and returns it.
+    std::function<std::filesystem::path(TemporaryInstall&, FontsWithOneOfOurOwn&)> damage;
+    const char* title;
+};
+
+std::filesystem::path CutOwnCopy(TemporaryInstall& install, const char* relative) {
+    const std::filesystem::path file = install.OwnCopy(relative);
+    CutInHalf(file);
+    return file;
+}
+
+// Each used to be found only as the game came to need it: a table left a silent "Loading…", the title page's layout
+// an empty window, a skeleton a panel without words, a picture only a line in the log, and a face that the title page
+// does not draw with a panel after the player had signed in, saying that nothing had changed while the saved game and
+// the preferences had. A returning player's game, on its own server as on the desktop, must tell in words before it
+// writes anything.
+TEST(CannotPlayFileTest, EveryKindOfDamagedFileIsToldInWordsBeforeAnythingIsWritten) {
+    const Damage damages[] = {
+        {"a damaged table",
+         [](TemporaryInstall& install, FontsWithOneOfOurOwn&) {
+             return CutOwnCopy(install, "generated/tables/BattleStage.json");
+         },
+         "Game file damaged"},
+        {"a damaged layout",
+         [](TemporaryInstall& install, FontsWithOneOfOurOwn&) {
+             return CutOwnCopy(install, "assets/layouts/app/intro/PageIntro.xml");
+         },
+         "Game file damaged"},
+        {"a damaged skeleton",
+         [](TemporaryInstall& install, FontsWithOneOfOurOwn&) {
+             return CutOwnCopy(install, "generated/skeletons/rigs/fighter.json");
+         },
+         "Game file damaged"},
+        {"a damaged picture",
+         [](TemporaryInstall& install, FontsWithOneOfOurOwn&) {
+             return CutOwnCopy(install, "generated/art/ui/bar_gold.svg");
+         },
+         "Game file damaged"},
+        {"a font cut in half",
+         [](TemporaryInstall&, FontsWithOneOfOurOwn& fonts) {
+             CutInHalf(fonts.fontFile);
+             return fonts.fontFile;
+         },
+         "Font damaged"},
+    };
+    // Made once: the font is damaged last.
+    FontsWithOneOfOurOwn fonts("NotoSansThai-Bold");
+    const TemporaryFolder returning;
+    const DriveRun played =
+        Drive(Assets::ProgramFolder() / "gorvane-drive", "sign-in\n", fonts.environment, returning.Path());
+    ASSERT_TRUE(played.held) << played.output;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.kind);
+        TemporaryInstall install;
+        const TemporaryFolder data;
+        std::filesystem::copy(returning.Path(), data.Path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path file = damage.damage(install, fonts);
+        const std::string damaged = Files::Read(file).value();
+        const auto before = FilesUnder(data.Path());
+        ASSERT_TRUE(before.contains(data.Path() / "preferences.json"));
+        ASSERT_TRUE(before.contains(data.Path() / "server" / "world.db"));
+
+        const DriveRun run =
+            Drive(install.Program("gorvane-drive"),
+                  fmt::format(
+                      "expect-error damaged\nlaunch-on-own-server\nwait 1\nexpect PopupCannotPlay/TextTitle {}\n"
+                      "expect-contains PopupCannotPlay/TextWhat nothing has been changed\n"
+                      "expect-contains PopupCannotPlay/TextFix Close the game\n"
+                      "expect PopupCannotPlay/BtnQuit Close the game\n"
+                      "expect PopupCannotPlay/TextFile {}\nexpect-fits PopupCannotPlay\ntap PopupCannotPlay/BtnQuit\n",
+                      damage.title, file.string()),
+                  fonts.environment, data.Path());
+        EXPECT_TRUE(run.held) << run.output;
+        EXPECT_EQ(FilesUnder(data.Path()), before);
+        EXPECT_EQ(Files::Read(file), damaged);
+    }
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(SavingModeTest, IdlenessDarkensTheBattleAndTheSlideBringsBackTheViewAsItW
     SignIn();
     const uint32_t worldLayers = Camera::World().cullingMask;
     const uint32_t uiLayers = Camera::Ui().cullingMask;
-    Wait(Zun::Define::Int("auto_switch_sleep") * 60 + 1);
+    WaitAtFewFrames(Zun::Define::Int("auto_switch_sleep") * 60 + 1);
     ASSERT_TRUE(IsVisible("PopupSavingMode"));
     // A second showing keeps the view that the first one put away.
     UIHelper::OpenUI<PopupSavingMode>();

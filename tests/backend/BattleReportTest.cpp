@@ -292,6 +292,20 @@ TEST_F(BattleReportTest, TheFirstReportAfterASignInIsAllowedOnlyTheKillsSinceThe
     EXPECT_EQ(Report(stage, 30), 30 * worth);
 }
 
+TEST_F(BattleReportTest, SigningInAgainAfterTheClockWentBackAllowsNoKillsForTheTimeItSkipped) {
+    const Stage stage{1, 1};
+    Report(stage, 1000);
+    // The machine's clock runs two hours ahead while the game starts, and is set right.
+    Wait(2 * 60 * 60);
+    player.SignIn();
+    Wait(-2 * 60 * 60 + 60);
+    for (int signIn = 0; signIn < 3; ++signIn) {
+        player.SignIn();
+        Forget();
+        EXPECT_EQ(Report(stage, 100), 0U) << "after sign-in " << signIn + 1 << " with no time gone by";
+    }
+}
+
 TEST_F(BattleReportTest, DungeonRunsAreWonAndPaidNoFasterThanTheGameCanFightThem) {
     server->Grant(TYPE_ITEM::ITEM, Define::Int("equip_dungeon_ticket"), 20);
     const int season = Do("GetUserDugeontList", {{"Type", 1}})["DungeonSeason"].AsInt();

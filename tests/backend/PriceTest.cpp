@@ -106,6 +106,11 @@ constexpr int kSword = 114;
 /// A link hero of the lowest grade.
 constexpr int kPlainHero = 11101;
 
+void HoldASapphireTicket(PriceTest& test) {
+    test.Events(R"({"events": [{"kind": 7, "everyDays": 7, "days": 7}]})");
+    test.Give(Item(Config::SAPPHIRE_SUMMON_TICKET_IDX, 1));
+}
+
 const std::vector<PriceCase> kCases{
     {"HeroLevel", "LevelHero",
      [] {
@@ -253,6 +258,25 @@ const std::vector<PriceCase> kCases{
      },
      [](PriceTest& test) { test.Events(R"({"events": [{"kind": 7, "everyDays": 7, "days": 7}]})"); },
      [] { return Prices{Item(Config::SAPPHIRE_SUMMON_TICKET_IDX, 1)}; }},
+    // A ticket pays only for the multi summon: any other pull is paid in sapphires, and the ticket stays.
+    {"SapphireSinglePullWithATicketHeld", "SummonShop",
+     [] {
+         return Value{{"Type", 7}, {"Count", 1}, {"IsAds", false}};
+     },
+     HoldASapphireTicket,
+     [] {
+         return Prices{Goods(TYPE_GOODS::SAPPHIRE, GetTable<Zun::SummonCost>().GetData(7).cost1),
+                       Item(Config::SAPPHIRE_SUMMON_TICKET_IDX, 0)};
+     }},
+    {"SapphireLargestPullWithATicketHeld", "SummonShop",
+     [] {
+         return Value{{"Type", 7}, {"Count", Define::Int("summon_cnt4")}, {"IsAds", false}};
+     },
+     HoldASapphireTicket,
+     [] {
+         return Prices{Goods(TYPE_GOODS::SAPPHIRE, GetTable<Zun::SummonCost>().GetData(7).cost4),
+                       Item(Config::SAPPHIRE_SUMMON_TICKET_IDX, 0)};
+     }},
     {"TradeBoard", "RewardBurgerQueenEvent",
      [] {
          return Value{{"Type", 2}};

@@ -181,6 +181,22 @@ TEST_F(RulesTest, TimeAwayIsPaidOnceEvenWhenTheBattleReportsFirst) {
     EXPECT_EQ(Do("GetUserOffLineData")["OffLineSeconds"], Value(12 * 3600));
 }
 
+TEST_F(RulesTest, AClockThatJumpsThereAndBackPaysTheAbsenceOnce) {
+    const DateTime start = now;
+    // The machine's clock runs two hours ahead, is set right, and then the player stays away until it is that late.
+    SetLocalTime(start.AddHours(2));
+    Do("GetUserItemList");
+    SetLocalTime(start.AddSeconds(60));
+    Do("GetUserItemList");
+    SetLocalTime(start.AddHours(2));
+    Do("GetUserItemList");
+    EXPECT_EQ(Do("GetUserOffLineData")["OffLineSeconds"], Value(2 * 3600));
+
+    // Absence after the latest moment seen is paid as before.
+    SetLocalTime(start.AddHours(5));
+    EXPECT_EQ(Do("GetUserOffLineData")["OffLineSeconds"], Value(3 * 3600));
+}
+
 TEST_F(RulesTest, BuffsAndEventsChangeRewardsAndPrices) {
     WriteSettings(R"({"events": [{"kind": 1, "everyDays": 1, "days": 1, "value": 3},
         {"kind": 2, "everyDays": 1, "days": 1, "value": 0.5}, {"kind": 4, "everyDays": 1, "days": 1, "value": 0.25},

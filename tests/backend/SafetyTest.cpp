@@ -270,6 +270,8 @@ TEST_F(SafetyTest, AccountsAreMadeNoFasterThanPeopleCould) {
 }
 
 TEST_F(SafetyTest, ADamagedStoreIsRefusedWithWhatToDo) {
+    // A second account gives the indexes of accounts two entries each, which a damage can reorder or make alike.
+    ApiPlayer(server->Port(), "Zoe").SignUp();
     Do("GetUserItemList");
     const int port = server->Port();
     server.reset();
@@ -287,17 +289,47 @@ TEST_F(SafetyTest, ADamagedStoreIsRefusedWithWhatToDo) {
         "\xA7"
         "blocked");
     ASSERT_NE(key, std::string::npos);
+    const auto [indexPage, tablePage, userId] = [&] {
+        Backend::Database store(file);
+        const auto rootPage = [&](std::string_view name) {
+            Backend::Statement root =
+                store.Prepare(fmt::format("SELECT rootpage FROM sqlite_master WHERE name = '{}'", name));
+            return root.Step() ? static_cast<std::size_t>(root.Integer(0)) : 0;
+        };
+        Backend::Statement row = store.Prepare("SELECT user_id FROM accounts");
+        return std::tuple{rootPage("sqlite_autoindex_accounts_1"), rootPage("accounts"),
+                          row.Step() ? row.Bytes(0) : std::string()};
+    }();
     // The player's entry in the index that finds an account by player: with a letter changed, the table and the index
     // are each sound on their own, but the player would no longer be found and would be sent to make a new account.
-    const std::size_t indexPage = [&] {
-        Backend::Database store(file);
-        Backend::Statement root =
-            store.Prepare("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_accounts_1'");
-        return root.Step() ? static_cast<std::size_t>(root.Integer(0)) : 0;
-    }();
     ASSERT_GT(indexPage, 0U);
     const std::size_t entry = intact.find("Ada", (indexPage - 1) * pageSize);
     ASSERT_LT(entry, indexPage * pageSize);
+    // The region in the player's row, which no digest covers and which follows the user id: both indexes would lead
+    // to a row of another region.
+    ASSERT_GT(tablePage, 0U);
+    ASSERT_FALSE(userId.empty());
+    const std::size_t region = intact.find(userId, (tablePage - 1) * pageSize) + userId.size();
+    ASSERT_LT(region, tablePage * pageSize);
+    ASSERT_EQ(intact.at(region), ToInt(Config::DEFAULT_SERVER));
+    // The two entries of the index that finds an account by player, in the other order: each entry is still one of
+    // a row, but a search that passes over the wrong half of the page misses the player.
+    std::string swapped = intact;
+    {
+        constexpr std::size_t kLeafHeader = 8;
+        const std::size_t cells = (indexPage - 1) * pageSize + kLeafHeader;
+        ASSERT_EQ(intact.at(cells - kLeafHeader), '\x0A') << "a leaf of an index";
+        ASSERT_EQ(intact.at(cells - kLeafHeader + 4), '\x02') << "with two entries";
+        std::swap_ranges(swapped.begin() + static_cast<std::ptrdiff_t>(cells),
+                         swapped.begin() + static_cast<std::ptrdiff_t>(cells + 2),
+                         swapped.begin() + static_cast<std::ptrdiff_t>(cells + 2));
+    }
+    // The second player's folded name made the first's, in the row and in its index alike, which agree on it: the
+    // names would no longer be told apart, and a name taken twice could be taken again.
+    std::string repeated = intact;
+    ASSERT_NE(intact.find("zoe"), std::string::npos);
+    for (std::size_t at = repeated.find("zoe"); at != std::string::npos; at = repeated.find("zoe", at))
+        repeated.replace(at, 3, "ada");
 
     const struct {
         const char* where;
@@ -307,6 +339,9 @@ TEST_F(SafetyTest, ADamagedStoreIsRefusedWithWhatToDo) {
         {"a table's page", flipped(pageSize)},
         {"an account's state", flipped(key + 1)},
         {"an index's entry", flipped(entry + 1)},
+        {"a row's indexed column", flipped(region)},
+        {"two index entries swapped", swapped},
+        {"a name held twice in a unique index", repeated},
     };
     for (const auto& [where, bytes] : damages) {
         Files::WriteAtomically(file, bytes);

@@ -74,6 +74,15 @@ TEST_F(TokenGuessTest, GuessesAtOneAccountStopBeingComparedWhileItsPlayerPlaysOn
     EXPECT_TRUE(ChatAdmits(other.id, other.token));
 }
 
+TEST_F(TokenGuessTest, AnAccountsShareIsEightUnkeyedGuessesCompared) {
+    // The share that players and their older games are promised; the guard's own constant is what is under test.
+    constexpr int kShare = 8;
+    for (int i = 1; i < kShare; ++i) ASSERT_EQ(Load(player.id, player.token ^ i), 600);
+    EXPECT_EQ(Load(player.id, player.token), 200) << "the last guess of the share was refused unseen";
+    EXPECT_EQ(Load(player.id, player.token ^ kShare), 600);
+    EXPECT_EQ(Load(player.id, player.token), 600) << "a guess past the share was compared";
+}
+
 TEST_F(TokenGuessTest, GuessesSpreadOverAccountsLeaveThePlayersWhoPlayAlone) {
     // Each account within its own share, and all of them past the share of all accounts together.
     constexpr int kAccounts = 10;

@@ -135,12 +135,16 @@ TEST_F(ChatClientTest, AFailedConnectCountsAsADisconnect) {
     Join();
 }
 
-/// The local server with players, four unless a test asks for more, whom the scripts in peers/ speak for.
+/// The local server on a test clock with players, four unless a test asks for more, whom the scripts in peers/ speak
+/// for.
 class ChatServerTest : public testing::Test {
 protected:
+    /// Universal time, on a whole minute.
+    static inline const DateTime kStart{2026, 3, 4, 12};
+
     explicit ChatServerTest(const std::vector<std::string>& names = {"Ann", "Bob", "Cat", "Dan"},
                             std::optional<int> descriptorLimit = std::nullopt)
-        : server_({.dataFolder = folder_.Path(), .descriptorLimit = descriptorLimit}) {
+        : server_({.dataFolder = folder_.Path(), .now = kStart, .descriptorLimit = descriptorLimit}) {
         for (const std::string& name : names) {
             ApiPlayer& player = players_.emplace_back(server_.Port(), name);
             player.SignUp();
@@ -153,10 +157,14 @@ protected:
         }
     }
 
-    /// The command that runs `script` against the server as these players.
+    /// The command that runs `script` against the server as these players, and tells it the time on the server's
+    /// clock, which it may move on.
     std::string Command(std::string_view script) const {
-        return fmt::format("{} {} '{}'", NodeCommand(script), server_.Address(), accounts_.ToJson());
+        return fmt::format("{} {} '{}' {}", NodeCommand(script), server_.Address(), accounts_.ToJson(),
+                           now_.ToUnixSeconds());
     }
+    /// Sets the server's clock to `second` seconds after `kStart`.
+    void At(int second) { server_.SetTime(now_ = kStart.AddSeconds(second)); }
 
     /// Names for so many players.
     static std::vector<std::string> Crowd(int count) {
@@ -182,6 +190,7 @@ protected:
 private:
     TemporaryFolder folder_;
     ServerProcess server_;
+    DateTime now_ = kStart;
     std::deque<ApiPlayer> players_;
     Value accounts_ = Value::List();
 };
@@ -190,13 +199,8 @@ TEST_F(ChatServerTest, ServesTheReferenceClient) {
     EXPECT_EQ(std::system(Command("client.js").c_str()), 0);
 }
 
-/// The most events the server lets one account send in `seconds`: a burst of 20, then two a second. A busy machine
-/// stretches the time a flood takes, so the bound follows the time the peer measured.
-int AllowanceOver(const Value& seconds) {
-    constexpr double kBurst = 20;
-    constexpr double kPerSecond = 2;
-    return static_cast<int>(kBurst + kPerSecond * seconds.AsDouble()) + 1;
-}
+/// Events that one account may send at once, on a clock that stands still: connecting counts as one.
+constexpr int kBurstEvents = 20;
 
 TEST_F(ChatServerTest, RelaysOnlySignedInPlayersUnderTheirOwnNamesAndSlowsAFlood) {
     const Value found = Figures("intruder.js");
@@ -204,10 +208,12 @@ TEST_F(ChatServerTest, RelaysOnlySignedInPlayersUnderTheirOwnNamesAndSlowsAFlood
     EXPECT_EQ(found["strangersAdmitted"].AsString(), "0/3");
     EXPECT_EQ(found["forgedRelayed"].AsString(), "0/4");
     EXPECT_EQ(found["forgerHeardAsThemselves"].AsString(), "4/4");
-    EXPECT_LE(std::stoi(found["reconnectsAdmitted"].AsString()), AllowanceOver(found["reconnectSeconds"]));
+    // The forger has connected, joined and said five lines before.
+    EXPECT_EQ(found["reconnectsAdmitted"].AsString(), fmt::format("{}/40", kBurstEvents - 7));
     EXPECT_EQ(found["fairRelayed"].AsString(), "8/8");
     EXPECT_TRUE(found["flooderDropped"].AsBool());
-    EXPECT_LE(std::stoi(found["floodRelayed"].AsString()), AllowanceOver(found["floodSeconds"]));
+    // The flooder had connected and joined, and the time that passed since then has filled its allowance again.
+    EXPECT_EQ(found["floodRelayed"].AsString(), fmt::format("{}/300", kBurstEvents));
 }
 
 TEST_F(ChatServerTest, ConnectionsThatNeverSignInOrRepeatAnAccountLeaveRoomForPlayers) {
@@ -245,17 +251,16 @@ protected:
 };
 
 TEST_F(ChatIdlersTest, PlayersWhoPlayTakeThePlacesOfSignedInPeersWhoDoNot) {
-    // As the game does in the battle: a report of kills every few moments.
-    constexpr int kRounds = 200;
-    const std::jthread playing([this](const std::stop_token& stop) {
-        for (int round = 0; round < kRounds && !stop.stop_requested(); ++round) {
-            for (int i = kIdlers; i < kIdlers + kPlayers; ++i) {
-                const Value kill{{"UserIDX", Player(i).id}, {"Chapter", 1}, {"Stage", 1}, {"Count", 1}};
-                Player(i).Post("Hunter", kill.ToMessagePack());
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // As the game does in the battle: a report of kills every few seconds, here in each of the six stretches of ten
+    // seconds, a minute, that the chat weighs a place by.
+    constexpr int kStretches = 6;
+    for (int stretch = 1; stretch <= kStretches; ++stretch) {
+        At(10 * stretch);
+        for (int i = kIdlers; i < kIdlers + kPlayers; ++i) {
+            const Value kill{{"UserIDX", Player(i).id}, {"Chapter", 1}, {"Stage", 1}, {"Count", 1}};
+            EXPECT_EQ(Player(i).Post("Hunter", kill.ToMessagePack()).status, 200);
         }
-    });
+    }
     const Value found = Figures("idlers.js");
     SCOPED_TRACE(found.ToJson());
     EXPECT_EQ(found["idlersIn"].AsInt(), kIdlers);

@@ -73,9 +73,10 @@ TEST_F(ClearPlaceTest, WhatThePlayerWatchesWeighsFarMoreThanAPlainTextAndCountsW
 TEST_F(ClearPlaceTest, ATextIsKeptClearHoweverLargeButALargeControlIsNot) {
     std::string table;
     for (int row = 0; row < 12; ++row) table += "Lv. 101 - 175  :  160,000 gold\n";
-    Show(R"(<Node><Label name="Table" font="40" wrap="true" size="700 600" literal=")" + table + R"("/>
-            <Button name="Panel" size="700 600"/></Node>)" +
-         kMessage);
+    // The panel lies behind the table, as a page's ground does: one in front would hide it.
+    Show(R"(<Node><Button name="Panel" size="700 600"/>
+            <Label name="Table" font="40" wrap="true" size="700 600" literal=")" +
+         table + R"("/></Node>)" + kMessage);
     EXPECT_GT(Place().Covered(At("Table").WorldRect()), 0.4F * Area("Table"));
     ClearPlace place = Place();
     place.Forget(At("Table"));

@@ -54,6 +54,11 @@ class Peer : public Backend::WebSocketPeer {
 public:
     void Send(std::string text) override { sent.push_back(std::move(text)); }
     void Offer(std::string text) override { sent.push_back(std::move(text)); }
+    std::uint64_t SendFirst(std::string text) override {
+        Send(std::move(text));
+        return FramesSent();
+    }
+    std::uint64_t FramesSent() const override { return sent.size(); }
     void Close() override { closed = true; }
     void SendAndClose(std::string text) override {
         Send(std::move(text));

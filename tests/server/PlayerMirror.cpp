@@ -25,8 +25,8 @@ Facts MirrorOf(UserDataSystem& data) {
         if (item->Count > 0) note({"item", item->Index, item->Count});
     for (const auto& card : data.UserCard)
         if (card->Idx != 0)
-            note({"card", card->Idx, card->Count, card->SkillLevel1, card->SkillLevel2, card->SkillLevel3,
-                  card->SkillLinkSlot});
+            note({"card", card->Idx, card->Count, card->SkillLevel1.Get(), card->SkillLevel2.Get(),
+                  card->SkillLevel3.Get(), card->SkillLinkSlot});
     for (const auto& piece : data.UserEquipment)
         if (piece->IsGet) note({"equipment", piece->Index, piece->Count, piece->Level});
     for (const auto& soul : data.UserSoul)

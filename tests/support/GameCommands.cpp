@@ -50,6 +50,10 @@ void AddApp(Script& script, GameHarness& game) {
     script.Add("language", [&](Arguments& arguments) { game.SetLanguage(LanguageNamed(arguments.Word())); });
     script.Add("boot", [&](Arguments&) { game.Boot(); });
     script.Add("launch", [&](Arguments&) { game.Launch(); });
+    script.Add("launch-on-own-server", [&](Arguments&) {
+        game.LaunchOnItsOwnServer();
+        game.WaitForTitleOrPanel();
+    });
     script.Add("restart", [&](Arguments&) { game.Restart(); });
     script.Add("away", [&](Arguments& arguments) { game.Away(arguments.Number()); });
     script.Add("sign-in", [&](Arguments& arguments) { game.SignIn(ReadSignInOptions(arguments)); });

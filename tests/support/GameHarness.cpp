@@ -1,5 +1,8 @@
 #include "support/GameHarness.h"
 
+#include <chrono>
+#include <thread>
+
 #include "battle/controller/InGameController.h"
 #include "battle/formulas/BattleRelated.h"
 #include "battle/units/MainCharacter.h"
@@ -18,6 +21,7 @@
 namespace {
 
 constexpr double kLongFrameSeconds = 0.1;
+constexpr int kRealSecondsToStart = 60;
 constexpr int kMostLongFrames = 1200;
 /// The opening popups follow one another after short pauses; a pause this long means that they are over.
 constexpr int kQuietLongFrames = 6;
@@ -98,6 +102,15 @@ void GameHarness::LaunchOnItsOwnServer() {
     ownServer_.emplace(DataPath() / "server");
     Settings::Current().serverUrl.clear();
     GameRoot::Instance().Boot(&*ownServer_);
+}
+
+void GameHarness::WaitForTitleOrPanel() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kRealSecondsToStart);
+    while (!TitleAwaitsPlayer() && !IsVisible("PopupCannotPlay/BtnQuit")) {
+        if (std::chrono::steady_clock::now() > deadline) Fail("The game neither started nor said why not");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Step();
+    }
 }
 
 void GameHarness::Boot() {

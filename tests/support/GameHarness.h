@@ -35,6 +35,9 @@ public:
     /// folder, rather than on the harness's, whose clock and faults it then lacks. For what the player is shown when
     /// that server will not start.
     void LaunchOnItsOwnServer();
+    /// Runs frames until the title page waits for its player or the game says why it cannot be played. The game's own
+    /// server takes real time to start, whatever the virtual clock does.
+    void WaitForTitleOrPanel();
     void Restart() { Away(0); }
     /// Quits, lets the time pass, and boots again.
     void Away(double seconds);
@@ -95,6 +98,8 @@ public:
     ScriptedStore& Store() const;
     /// The links that the game has opened.
     const std::vector<std::string>& Links() const { return links_; }
+    /// Whether the title page has finished loading and offers the player a way in.
+    bool TitleAwaitsPlayer() const;
 
 protected:
     void BeforeFrame() override;
@@ -108,7 +113,6 @@ private:
     bool TapIfReachable(std::string_view path);
     /// The visible nodes of the screens, for the report of a failure.
     std::string ScreensShown() const;
-    bool TitleAwaitsPlayer() const;
     void CreateAccount(bool keepTutorial);
     void EditAccount(Action edit);
     static bool IsRunning();

@@ -90,6 +90,11 @@ void Harness::Wait(double seconds) {
     for (double left = seconds; left > Time::kTolerance; left -= kFrameSeconds) Step();
 }
 
+void Harness::WaitAtFewFrames(double seconds) {
+    for (double left = seconds; left > Time::kTolerance; left -= kSlowFrameSeconds)
+        Step(std::min(left, kSlowFrameSeconds));
+}
+
 void Harness::WaitUntil(const std::function<bool()>& done, std::string_view what, double seconds) {
     for (double left = seconds; !done(); left -= kFrameSeconds) {
         if (left <= 0) Fail("Waited {} s in vain for {}", seconds, what);

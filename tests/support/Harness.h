@@ -22,6 +22,7 @@ class Script;
 class Harness {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
+    static constexpr double kSlowFrameSeconds = 0.25;
     static constexpr double kUsualPatience = 30;
 
     /// Keeps its data in `dataFolder`, which outlives it, or else in a fresh folder of its own.
@@ -58,6 +59,9 @@ public:
     /// One frame, without drawing. The clock first stands still until every request has its answer.
     void Step(double seconds = kFrameSeconds);
     void Wait(double seconds);
+    /// Runs frames as a slow device does, at a few a second: the fixed steps still run every 0.02 s, so the battle,
+    /// the timers and the requests go on as in any other wait, for far less work. For waits of many minutes.
+    void WaitAtFewFrames(double seconds);
     /// Runs frames until `done`; fails after `seconds`, saying that it waited for `what`.
     void WaitUntil(const std::function<bool()>& done, std::string_view what = "a condition",
                    double seconds = kUsualPatience);

@@ -570,9 +570,6 @@ TEST_P(GuideCoversNothingTest, ATapOnTheTargetWhileTheWordsAreTypedCounts) {
 }
 
 TEST_P(GuideCoversNothingTest, InEveryStep) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "Weighing the drawing of every frame takes the sanitizers minutes: the optimised build runs it";
-#endif
     SetLanguage(GetParam());
     SignIn({.tutorial = true});
     while (!Tutorial().IsFinishTutorial()) PlayStep();

@@ -14,8 +14,8 @@ source files of the folder that wraps it, never by a header.
 
 An include is followed as the compiler follows it: a quoted one from the including file's folder first, then from
 src/ (and, for the server, the top of the tree), and an angled one from the same folders, so neither a relative path
-nor angle brackets hide where it leads. Comments and continued lines are read as the compiler reads them, and every
-kind of C++ file is checked, so that `#include/**/"..."`, `#include_next` or an `.inl` file hides nothing either. An
+nor angle brackets hide where it leads, and neither reaches out of src/ and backend/ to the tests or the tools. Comments and continued lines are read as the compiler reads them, and every
+kind of C++ file is checked, so that `#include/**/"..."`, `%:include`, `#include_next` or an `.inl` file hides nothing either. An
 include of a macro cannot be followed, so it is a fault everywhere, and so is a file directly in src/, of no layer.
 """
 import pathlib
@@ -40,7 +40,8 @@ KEPT_LIBRARIES = [
 ]
 HEADER_SUFFIXES = {".h", ".hh", ".hpp", ".hxx", ".inl", ".ipp", ".tpp"}
 SOURCE_SUFFIXES = {".cpp", ".cc", ".cxx", ".c"}
-DIRECTIVE = re.compile(r"^\s*#\s*include(?:_next)?\b\s*(.*)$")
+# A directive begins with # or its digraph %:.
+DIRECTIVE = re.compile(r"^\s*(?:#|%:)\s*include(?:_next)?\b\s*(.*)$")
 # The start of a raw string literal, with its delimiter; what follows up to its end is no code.
 RAW_STRING = re.compile(r'R"([^()\\\s"]{0,16})\(')
 RAW_STRING_PREFIXES = {"", "u8", "u", "U", "L"}
@@ -207,6 +208,11 @@ class Checker:
         relative = source.relative_to(self.root).as_posix()
         where = f"{relative}:{number}"
         target = self.resolve(source, bracket, name)
+        if target and not (is_under(target, self.src) or is_under(target, self.backend)):
+            side = "server" if self.is_server(source) else "client"
+            outside = target.relative_to(self.root).as_posix() if is_under(target, self.root) else target.as_posix()
+            self.faults.append(f"{where}: the {side} includes what lies outside src/ and backend/, {outside}: {line}")
+            return
         if self.is_server(source):
             if target and is_under(target, self.src) and not self.is_server_linked(target):
                 self.faults.append(f"{where}: the server links only {', '.join(SERVER_LINKS)} of src/: {line}")

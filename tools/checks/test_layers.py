@@ -29,6 +29,8 @@ class LayersTest(unittest.TestCase):
         self.write("src/player/Goods.cpp", '#include "screens/hud/HUDMain.h"\n')
         for name in ["Rules.h", "Rules.cpp", "http/Server.cpp", "store/Database.cpp"]:
             self.write(f"backend/{name}", "")
+        for name in ["tests/support/Harness.h", "tools/drive/Lines.h"]:
+            self.write(name, "")
 
     def tearDown(self):
         self.folder.cleanup()
@@ -81,6 +83,11 @@ class LayersTest(unittest.TestCase):
             ("src/player/Goods.hpp", "#include <SDL.h>", "only engine/ and platform/ include SDL"),
             ("src/app/Boot.cc", '#include "backend/Rules.h"', "the client includes the server"),
             ("src/app/Boot.cpp", "#include FT_FREETYPE_H", "an include of a macro"),
+            ("src/player/Goods.h", '%:include "screens/hud/HUDMain.h"', "a header of player/ reaches up"),
+            ("src/app/Boot.cpp", '%: include <SDL.h>', "only engine/ and platform/ include SDL"),
+            ("src/app/Boot.cpp", '#include "../../tests/support/Harness.h"', "the client includes what lies outside"),
+            ("src/player/Goods.h", '#include "../../tools/drive/Lines.h"', "the client includes what lies outside"),
+            ("backend/Rules.cpp", '#include "../tests/support/Harness.h"', "the server includes what lies outside"),
             # The server, and the part of src/ that it links.
             ("backend/Rules.cpp", '#include "player/Goods.h"', "the server links only"),
             ("backend/Rules.h", '#include "tables/download/Fetch.h"', "the server links only"),

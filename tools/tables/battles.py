@@ -24,11 +24,13 @@ class Hero(NamedTuple):
 GUIDED_HERO = Hero(health=270, regeneration=5, damage=70)
 # The share of its health that the guided hero may lose to one of the first chapter's lesser bosses.
 GUIDED_BOSS_LOSS = 0.6
-# What that player has, by the depth of the boss, when it should beat each boss from 1-20 to 3-15, once it has also done
+# What that player has, by the depth of the boss, when it should beat each boss from 1-20 to 4-10, once it has also done
 # after each fall what the death guide says: levelled its hero and spent its gold on attack and health. It has no gear
 # beyond the gift's swords, no link heroes and no dungeon's pay, so it grows far slower than a player who uses them, who
 # beats these bosses on arrival; sized for its strength a few minutes after it arrives, each holds it for a fall or two
-# and never for ten minutes. The third chapter's last boss is its wall, which it reaches at the end of its first hour.
+# and never for ten minutes. Its gold and levels alone never make up for the gear it lacks: a boss sized for a player
+# with gear, four times its attack, would hold it for hours, so none is met in its first hour and a half. It reaches the
+# third chapter's last boss at the end of its first hour, and the fourth chapter's second some fifteen minutes later.
 FOLLOWER_AT_BOSS = {
     20: Hero(health=950, regeneration=12, damage=280),
     25: Hero(health=1300, regeneration=14, damage=390),
@@ -38,6 +40,9 @@ FOLLOWER_AT_BOSS = {
     45: Hero(health=2500, regeneration=21, damage=610),
     50: Hero(health=2700, regeneration=23, damage=645),
     55: Hero(health=2900, regeneration=24, damage=680),
+    60: Hero(health=2900, regeneration=26, damage=760),
+    65: Hero(health=3300, regeneration=28, damage=820),
+    70: Hero(health=3600, regeneration=29, damage=850),
 }
 # It may lose all its health to them: at that strength it just wins.
 FOLLOWER_BOSS_LOSS = 1

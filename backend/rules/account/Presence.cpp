@@ -62,7 +62,8 @@ void CatchUp(Call& call, Moment longestSilenceInPlay) {
         presence.playedSeconds += silence;
     else
         CountAway(call.account, silence);
-    presence.lastSeen = call.now;
+    // A clock set back gives no time a second time: the silence after it counts from the latest moment seen.
+    presence.lastSeen = std::max(presence.lastSeen, call.now);
     SortGiftBoxes(call.account);
 
     const int today = GameDay(call.now);

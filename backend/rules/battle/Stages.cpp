@@ -304,8 +304,10 @@ int UnreportedKills(const StageProgress& progress, Moment now) {
 void ResumeStage(StageProgress& progress, Moment lastSeen, Moment now) {
     if (IsJustCleared(progress)) progress.current = After(progress.current);
     progress.kills = 0;
-    // The time since the player was last seen is paid as time away, so it grows no allowance as well.
-    progress.allowance = Allowance(progress, lastSeen);
+    // The time since the player was last seen is paid as time away, so it grows no allowance as well. After a clock
+    // that was set back, the latest moment seen is ahead of the present: the allowance grew up to the present when the
+    // game last started, so it grows no further than that, however often the game starts again.
+    progress.allowance = Allowance(progress, std::min(lastSeen, now));
     progress.allowanceAt = now;
     progress.lastReport = now;
 }

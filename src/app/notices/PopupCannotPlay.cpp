@@ -1,5 +1,7 @@
 #include "app/notices/PopupCannotPlay.h"
 
+#include "engine/core/Assets.h"
+#include "engine/core/Value.h"
 #include "engine/host/Application.h"
 #include "engine/scene/DamagedFiles.h"
 #include "engine/scene/Scene.h"
@@ -7,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "framework/LocalizeExtention.h"
+#include "framework/config/EnumNames.h"
 #include "framework/screens/UIHelper.h"
 
 REGISTER_SCREEN(PopupCannotPlay, "UI/Popup/PopupCannotPlay");
@@ -28,8 +31,29 @@ std::string_view KeysOf(Trouble trouble) {
     return "cannot_play_no_server";
 }
 
+/// The panel's own words, as the game ships them: it may have to speak while the tables cannot be loaded.
+constexpr std::string_view kWordsFile = "texts/cannot-play.json";
+
+const Value& ShippedWords() {
+    static const Value words = [] {
+        Value read;
+        if (!Guarded([&] { read = Value::FromJson(Assets::Read(kWordsFile)); }) || !read.IsMap()) return Value();
+        return read;
+    }();
+    return words;
+}
+
+/// In the player's language; from the tables when the shipped file lacks it.
+std::string Words(const std::string& key) {
+    const Value* text = ShippedWords().IsMap() ? ShippedWords().Find(key) : nullptr;
+    if (text && text->IsMap())
+        if (const Value* words = text->Find(Config::ToString(Zun::LocalizeExtention::GetLanguage())))
+            if (words->IsString() && !words->AsString().empty()) return words->AsString();
+    return Zun::GetString(key);
+}
+
 std::string Text(Trouble trouble, std::string_view part) {
-    return Zun::GetString(fmt::format("{}_{}", KeysOf(trouble), part));
+    return Words(fmt::format("{}_{}", KeysOf(trouble), part));
 }
 
 }  // namespace
@@ -69,4 +93,5 @@ void PopupCannotPlay::Show(Trouble trouble, const std::string& file) {
     TextFix->SetText(Text(trouble, "fix"));
     TextFile->SetText(file);
     TextFile->SetActive(!file.empty());
+    if (Label* close = BtnQuit->GetNode().GetComponentInChildren<Label>()) close->SetText(Words("cannot_play_close"));
 }

@@ -9,6 +9,7 @@
 #include "chat/ChatWiring.h"
 #include "chat/PopupNotice.h"
 #include "engine/core/Random.h"
+#include "engine/host/Application.h"
 #include "engine/reactive/Timer.h"
 #include "framework/TimeSystem.h"
 #include "framework/Utility.h"
@@ -91,13 +92,18 @@ void SettingOffline() {
     });
 }
 
+void ReportPlayTime(int seconds) {
+    Server<QuestRequests>().SendUpdateUserQuestCount(TYPE_QUEST::PLAY_TIME, seconds);
+}
+
 void SettingRanking() {
     UserDataSystem& user = UserData();
     user.RankColor.Subscribe(Session(), [&user](Color color) { user.RankColorHex = color.ToHex(); });
     user.RankColor.Set(UtilityUI::GetRankColor(user.GetMyRanking(TYPE_RANKING::STAGE)->Rank));
-    Timer::Every(Session(), PLAY_TIME_QUEST_UPDATE_SECOND, [&user] {
-        Server<QuestRequests>().SendUpdateUserQuestCount(TYPE_QUEST::PLAY_TIME, user.UserUpdatePlayTime());
-    });
+    Timer::Every(Session(), PLAY_TIME_QUEST_UPDATE_SECOND, [&user] { ReportPlayTime(user.UserUpdatePlayTime()); });
+    // The server counts play time only up to its last report, and the next sign-in starts its count anew: what was
+    // played since the last report would otherwise go with the game.
+    Application::Current().OnQuit.Subscribe(Session(), [&user] { ReportPlayTime(user.UserEndPlayTime()); });
 }
 
 void SettingMailBox() {

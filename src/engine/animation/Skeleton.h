@@ -50,9 +50,7 @@ public:
     Rect Bounds() const { return data_ ? data_->bounds : Rect{}; }
 
     /// The silhouette is covered with the fill colour, as strongly as the phase says, from 0 to 1.
-    Color FillColor() const { return fillColor_; }
     void SetFillColor(Color color) { fillColor_ = color; }
-    float FillPhase() const { return fillPhase_; }
     void SetFillPhase(float phase) { fillPhase_ = phase; }
 
     void Configure(const LayoutElement& element) override;

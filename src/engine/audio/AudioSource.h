@@ -9,7 +9,6 @@ class AudioSource : public Component {
 public:
     const AudioClip& Clip() const { return clip_; }
     void SetClip(AudioClip clip) { clip_ = std::move(clip); }
-    bool Loops() const { return loop_; }
     /// Holds from the next `Play`.
     void SetLoop(bool loop) { loop_ = loop; }
 

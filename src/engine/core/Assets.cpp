@@ -45,7 +45,9 @@ std::vector<std::string> List(std::string_view folder, std::string_view suffix) 
     std::set<std::string> names;
     for (const fs::path& root : Roots()) {
         std::error_code error;
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder, error)) {
+        // An install may be made of links to the folders of another.
+        const auto options = fs::directory_options::follow_directory_symlink;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder, options, error)) {
             const std::string name = entry.path().lexically_relative(root).generic_string();
             if (entry.is_regular_file() && name.ends_with(suffix)) names.insert(name);
         }

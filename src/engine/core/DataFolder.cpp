@@ -27,7 +27,9 @@ fs::path FromEnvironment(const char* name) {
 }  // namespace
 
 DataFolder::DataFolder(const fs::path& path)
-    : path_(EnsureFolder(path)), preferences_(path_ / "preferences.json"), previous_(std::exchange(current, this)) {
+    : path_(EnsureFolder(path)), preferences_(path_ / "preferences.json"), previous_(std::exchange(current, this)) {}
+
+void DataFolder::RemoveStaleDrafts() const {
     Files::RemoveStaleDrafts(path_);
 }
 

@@ -8,7 +8,7 @@
 /// alive is the current one.
 class DataFolder {
 public:
-    /// Makes the folder, for its owner only, when it is missing, and removes what writes stopped midway left in it.
+    /// Makes the folder, for its owner only, when it is missing; changes nothing in it.
     explicit DataFolder(const std::filesystem::path& path);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;
@@ -20,6 +20,8 @@ public:
     static DataFolder& Current();
 
     const std::filesystem::path& Path() const { return path_; }
+    /// Removes what writes stopped midway left in the folder: a program calls it once it is sure to go on.
+    void RemoveStaleDrafts() const;
     Preferences& GetPreferences() { return preferences_; }
 
 private:

@@ -72,20 +72,22 @@ std::optional<std::string> Files::Read(const fs::path& file) {
     return in.IsOpen() ? in.ReadAll() : std::nullopt;
 }
 
-void Files::WriteAtomically(const fs::path& file, std::string_view contents, Access access) {
+void Files::WriteAtomically(const fs::path& file, std::string_view contents, Access access, Durability durability) {
     const fs::path folder = fs::absolute(file).parent_path();
     std::error_code ignored;
     fs::create_directories(folder, ignored);
 
     const fs::path draft = folder / fmt::format(".{}{}", Random::SecureHex(kUniqueNameBytes), kDraftEnding);
     const Descriptor out(draft, O_WRONLY | O_CREAT | O_EXCL, access == Access::OwnerOnly ? 0600 : 0666);
-    if (!out.IsOpen() || !out.WriteAll(contents) || !out.Sync() || std::rename(draft.c_str(), file.c_str()) != 0) {
+    const bool onDisk = durability == Durability::OnDisk;
+    if (!out.IsOpen() || !out.WriteAll(contents) || (onDisk && !out.Sync()) ||
+        std::rename(draft.c_str(), file.c_str()) != 0) {
         const std::string reason = std::strerror(errno);
         fs::remove(draft, ignored);
         Fail("Cannot write {}: {}", file.string(), reason);
     }
     // The new name itself is only safe once its folder is synced.
-    Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+    if (onDisk) Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
 }
 
 void Files::RemoveStaleDrafts(const fs::path& folder) {

@@ -32,10 +32,8 @@ public:
     int Milliseconds() const { return static_cast<int>(ticks_ / kTicksPerMillisecond % 1000); }
 
     double TotalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
-    double TotalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }
     double TotalMinutes() const { return static_cast<double>(ticks_) / kTicksPerMinute; }
     double TotalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
-    double TotalMilliseconds() const { return static_cast<double>(ticks_) / kTicksPerMillisecond; }
 
     TimeSpan operator+(TimeSpan other) const;
     TimeSpan operator-(TimeSpan other) const;

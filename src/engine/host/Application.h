@@ -13,7 +13,6 @@ public:
     bool QuitRequested() const { return quitRequested_; }
 
     /// Paused means minimised. Frames go on all the same; they are just not drawn.
-    bool IsPaused() const { return paused_; }
     void SetPaused(bool paused);
     void SetFocused(bool focused);
 

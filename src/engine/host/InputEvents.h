@@ -53,7 +53,6 @@ public:
 
     void Post(const InputEvent& event);
 
-    Vec2 PointerPosition() const { return pointerPosition_; }
     /// These hold for the frame in which the event was delivered.
     bool PointerWentDown() const { return pointerWentDown_; }
     bool BackPressed() const { return backPressed_; }

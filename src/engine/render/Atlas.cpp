@@ -340,9 +340,10 @@ bool Atlas::MayMakePageAhead() {
     // A frame that has made a page for itself makes no other.
     if (pages_.empty() || madeOne) return false;
     // The next page is wanted soon when the largest picture would not fit beside those in use, and is made by the
-    // first frame that has not spent its time rasterising; until then, and for the pages beyond it, a frame with time
-    // to spare comes first, one page to each second of such frames. On pages of 2048 pixels the largest picture fits
-    // only on an empty page, so there the next is wanted soon.
+    // first frame that has not spent its time rasterising; until then, and for the pages beyond it, a second of frames
+    // with time to spare comes first, and then each frame that stays so makes one, so that the title page has made
+    // them all while it waits for the player, before the battle plays. On pages of 2048 pixels the largest picture
+    // fits only on an empty page, so there the next is wanted soon.
     const bool wantedSoon = !PagesHaveRoomFor(ShelfHeight(kMaxSide + kPadding));
     if (reserved_.size() < kPagesAhead && wantedSoon) return !rasterisedMuch;
     return WantsPageAhead() && quietFrames_ >= kQuietFramesBeforePageHeld;
@@ -355,7 +356,6 @@ void Atlas::ReservePage() {
     LetDriverStart(renderer_);
     Log::Info("Making an atlas page of {} pixels ahead of need", pageSide_);
     reserved_.push_back(CreateTexture());
-    quietFrames_ = 0;
     // Drivers put off the work until the first upload.
     const SDL_Rect corner{0, 0, 1, 1};
     const Pixel clear;

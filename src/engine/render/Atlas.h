@@ -117,11 +117,12 @@ public:
     /// none in a frame that made one for itself. The next beyond those in use is made once the largest picture would
     /// not fit beside them, by the first frame from then on that has not rasterised much. A few more wait until frames
     /// have run for about a second without making a page or rasterising much, as on a page that waits for the player,
-    /// and then come one to each second of such frames. So a frame that adds pictures finds a page ready unless busy
-    /// frames came before it, when it makes one itself; the pages held come to the few or to those in use and one, and
-    /// the busy first frames of a screen make no page that they do not need. A move takes its fresh pages from there
-    /// too, and waits for the next rather than making one in a frame. Call it once a frame has been sent, before it is
-    /// presented: the page is made while the driver draws the frame.
+    /// and then come one in each such frame after it, so that the title page makes them before the battle plays. So a
+    /// frame that adds pictures finds a page ready unless busy frames came before it, when it makes one itself; the
+    /// pages held come to the few or to those in use and one, and the busy first frames of a screen make no page that
+    /// they do not need. A move takes its fresh pages from there too, and waits for the next rather than making one in
+    /// a frame. Call it once a frame has been sent, before it is presented: the page is made while the driver draws the
+    /// frame.
     void ReservePage();
     /// The pages held: in use, made ahead, and those that pictures are moving from.
     size_t PagesHeld() const { return pages_.size() + reserved_.size() + oldPages_.size(); }

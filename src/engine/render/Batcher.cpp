@@ -6,26 +6,16 @@
 #include "engine/core/Log.h"
 #include "engine/render/HeldInterface.h"
 #include "engine/render/QuadCut.h"
+#include "engine/render/RendererBackend.h"
 #include "engine/render/ScrollingGround.h"
-#include "engine/render/SoftwareTiles.h"
-#include "engine/render/Squares.h"
+#include "engine/render/plan/DrawCalls.h"
+#include "engine/render/plan/KeptBottom.h"
+#include "engine/render/plan/ShownQuads.h"
+#include "engine/render/plan/Squares.h"
 
 namespace {
 
 constexpr int kCorners = 4;
-/// How many calls back a quad may go to join one of its kind.
-constexpr int kCallsLookedBack = 16;
-/// A call of more quads than this that reaches near a quad counts as overlapping it, so that looking stays cheap.
-constexpr size_t kQuadsCompared = 64;
-/// Enough for a grid of opaque tiles, which merge into a few rectangles.
-constexpr size_t kMostCovers = 64;
-/// The area, in windows, that unchanged first quads must cover to be kept: more than the copy of the one window that
-/// then stands for them.
-constexpr double kLeastWindowsKept = 1;
-/// GL's rasterisers place corners on a grid of 256ths of a pixel.
-constexpr int kGridStepsToAPixel = 256;
-/// Past this, a float no longer holds each step of the grid; no corner of a quad that shows lies so far out.
-constexpr float kFarthestOnGrid = 1 << 14;
 /// What a frame drawn from kept textures may differ by from the same frame drawn in full. The held interface keeps
 /// colour already weighted by its cover, in eight bits a channel, which rounds a little otherwise than blending each
 /// layer into the window does: by 2 of 255 as a rule, and by 3 on a rare pixel where many translucent layers stack, as
@@ -42,135 +32,6 @@ int Nearest(float value) {
     return static_cast<int>(std::lround(value));
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return !a.Intersection(b).IsEmpty();
-}
-
-Rect BoundsOf(const Vertex* quad) {
-    Rect bounds{quad[0].position, quad[0].position};
-    for (int corner = 1; corner < kCorners; ++corner) bounds = bounds.Including(quad[corner].position);
-    return bounds;
-}
-
-/// An edge this close to a pixel's is taken to lie on it, as every rasteriser does.
-constexpr float kEdgeTolerance = 1.f / 64;
-
-/// The whole pixels that an opaque rectangle certainly paints: those inside it, whatever the rasteriser's rule for
-/// pixels that its edges cross.
-Rect PaintedBy(const Rect& area) {
-    return {{std::ceil(area.min.x - kEdgeTolerance), std::ceil(area.min.y - kEdgeTolerance)},
-            {std::floor(area.max.x + kEdgeTolerance), std::floor(area.max.y + kEdgeTolerance)}};
-}
-
-/// What the opaque quads drawn later paint, as a few rectangles.
-class Occluders {
-public:
-    /// Whether they paint every pixel that `reach`, in whole pixels, takes in.
-    bool Hides(const Rect& reach) const {
-        return std::any_of(areas_.begin(), areas_.end(),
-                           [&](const Area& area) { return area.painted.Encloses(reach); });
-    }
-
-    /// What is left of `reach` once the strips along its sides that they paint all across are taken off.
-    Rect Uncovered(Rect reach) const {
-        for (const Area& area : areas_) {
-            const Rect& painted = area.painted;
-            if (painted.min.x <= reach.min.x && painted.max.x >= reach.max.x) {
-                if (painted.min.y <= reach.min.y && painted.max.y > reach.min.y) reach.min.y = painted.max.y;
-                if (painted.max.y >= reach.max.y && painted.min.y < reach.max.y) reach.max.y = painted.min.y;
-            }
-            if (painted.min.y <= reach.min.y && painted.max.y >= reach.max.y) {
-                if (painted.min.x <= reach.min.x && painted.max.x > reach.min.x) reach.min.x = painted.max.x;
-                if (painted.max.x >= reach.max.x && painted.min.x < reach.max.x) reach.max.x = painted.min.x;
-            }
-        }
-        return reach;
-    }
-
-    /// Takes the area, within its clip, of an opaque quad.
-    void Add(const Rect& area) {
-        Area added{area, PaintedBy(area)};
-        if (added.painted.IsEmpty() || Hides(added.painted)) return;
-        // Areas that meet along a side become one, so that a grid of tiles hides what lies under its seams.
-        for (size_t index = 0; index < areas_.size();) {
-            if (added.area.Encloses(areas_[index].area)) {
-                areas_.erase(areas_.begin() + static_cast<ptrdiff_t>(index));
-            } else if (const std::optional<Rect> joined = Joined(areas_[index], added)) {
-                added = {*joined, PaintedBy(*joined)};
-                areas_.erase(areas_.begin() + static_cast<ptrdiff_t>(index));
-                index = 0;
-            } else {
-                ++index;
-            }
-        }
-        if (areas_.size() < kMostCovers) areas_.push_back(added);
-    }
-
-private:
-    struct Area {
-        Rect area;
-        Rect painted;
-    };
-
-    /// Two areas that paint the same rows and meet sideways, or the same columns and meet upright, make the area
-    /// between their outer sides, and as tall or as wide as both.
-    static std::optional<Rect> Joined(const Area& a, const Area& b) {
-        const bool sameRows = a.painted.min.y == b.painted.min.y && a.painted.max.y == b.painted.max.y;
-        const bool sameColumns = a.painted.min.x == b.painted.min.x && a.painted.max.x == b.painted.max.x;
-        const bool meetSideways = a.area.min.x <= b.area.max.x && b.area.min.x <= a.area.max.x;
-        const bool meetUpright = a.area.min.y <= b.area.max.y && b.area.min.y <= a.area.max.y;
-        if (sameRows && meetSideways) {
-            return Rect{{std::min(a.area.min.x, b.area.min.x), std::max(a.area.min.y, b.area.min.y)},
-                        {std::max(a.area.max.x, b.area.max.x), std::min(a.area.max.y, b.area.max.y)}};
-        }
-        if (sameColumns && meetUpright) {
-            return Rect{{std::max(a.area.min.x, b.area.min.x), std::min(a.area.min.y, b.area.min.y)},
-                        {std::min(a.area.max.x, b.area.max.x), std::max(a.area.max.y, b.area.max.y)}};
-        }
-        return std::nullopt;
-    }
-
-public:
-    /// The pixels that they paint, each a rectangle.
-    std::vector<Rect> Painted() const {
-        std::vector<Rect> painted;
-        for (const Area& area : areas_) painted.push_back(area.painted);
-        return painted;
-    }
-
-private:
-    std::vector<Area> areas_;
-};
-
-/// Cuts an upright quad to `box`, its texture coordinates moving with its corners.
-void CutTo(Vertex* quad, const Rect& box) {
-    QuadCut::CutTo(quad, box.min.x, box.min.y, box.max.x, box.max.y, &Vertex::uv);
-}
-
-/// The nearest point of the rasteriser's grid that is not the middle of a pixel: from there, `towards` one step.
-float OnGrid(float value, int towards) {
-    if (!(std::abs(value) < kFarthestOnGrid)) return value;
-    long steps = std::lround(value * kGridStepsToAPixel);
-    if (((steps % kGridStepsToAPixel) + kGridStepsToAPixel) % kGridStepsToAPixel == kGridStepsToAPixel / 2)
-        steps += towards;
-    return static_cast<float>(steps) / kGridStepsToAPixel;
-}
-
-/// Puts a corner where the rasteriser places it, and where no pixel's middle lies on a side along an axis through
-/// it. A side through a pixel's middle takes the pixel in or leaves it out by the rasteriser's rule for ties, which
-/// runs the other way in a texture drawn into the other way up; a corner half a step of the grid from a pixel's
-/// middle is rounded onto it or away from it as the float sums of the projection fall, which differ between the
-/// window and a texture of another origin. From the middle, a corner moves one step to the left and one down, where
-/// the window's own rule puts a side through the middle: so the window looks as before.
-Vec2 OnGrid(Vec2 position) {
-    return {OnGrid(position.x, -1), OnGrid(position.y, +1)};
-}
-
-/// The whole pixels that a quad may touch.
-Rect ToWholePixels(const Rect& pixels) {
-    return {{std::floor(pixels.min.x), std::floor(pixels.min.y)}, {std::ceil(pixels.max.x), std::ceil(pixels.max.y)}};
-}
-
 void FailWhenApart(const KeptDifference& difference) {
     if (difference.largest > kMostApart || difference.pixelsApart > kMostPixelsPastUsual)
         Fail(
@@ -184,19 +45,8 @@ void FailWhenApart(const KeptDifference& difference) {
 
 Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
-    const std::string_view name = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "";
-    // SDL's OpenGL renderers draw into a texture the other way up from the window, so that an edge through the
-    // middles of a row of pixels takes that row in one and leaves it out in the other.
-    texturesUpsideDown_ = name.starts_with("opengl");
-    // SDL's own software renderer copies a box of a texture by its texture coordinates rounded to whole texels, which
-    // would set what is laid from a kept texture a pixel apart over part of the window. Its copies of whole pixels
-    // are exact.
-    copiesWholePixels_ = name == "software";
-    cutsIntoTiles_ = name == "software";
-    indices_.reserve(kQuadsPerCall * 6);
-    for (int quad = 0; quad < kQuadsPerCall; ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(quad * kCorners + corner);
-    }
+    backend_ = RendererBackend::For(SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "");
+    bottom_ = KeptBottom(backend_->Rules());
 }
 
 Batcher::~Batcher() {
@@ -206,12 +56,13 @@ Batcher::~Batcher() {
 void Batcher::DropTextures() {
     if (kept_.texture) SDL_DestroyTexture(kept_.texture);
     kept_ = {};
+    bottom_.Forget();
     if (ground_) ground_->Drop();
     if (interface_) interface_->Drop();
 }
 
 void Batcher::ForgetTargets() {
-    kept_.quads.clear();
+    bottom_.Forget();
     if (ground_) ground_->Forget();
     if (interface_) interface_->Forget();
 }
@@ -227,7 +78,8 @@ bool Batcher::InterfaceHidesWindow() const {
     const Rect window{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
     for (size_t quad = interfaceBegins_; quad < quads_.size(); ++quad) {
         if (quads_[quad].cover == Cover::Partly) continue;
-        if (BoundsOf(&vertices_[quad * kCorners]).Intersection(quads_[quad].kind.clip).Encloses(window)) return true;
+        if (ShownQuads::BoundsOf(&vertices_[quad * kCorners]).Intersection(quads_[quad].kind.clip).Encloses(window))
+            return true;
     }
     return false;
 }
@@ -262,17 +114,18 @@ bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
 
     EndGround();
     // Before anything is worked out from where the quads are, so that each path to the window draws them alike.
-    if (texturesUpsideDown_) {
-        for (Vertex& corner : vertices_) corner.position = OnGrid(corner.position);
-    }
+    for (Vertex& corner : vertices_) corner.position = backend_->Place(corner.position);
     for (size_t quad = 0; quad < quads_.size(); ++quad)
-        quads_[quad].reach = ToWholePixels(BoundsOf(&vertices_[quad * kCorners])).Intersection(quads_[quad].kind.clip);
+        quads_[quad].reach = ShownQuads::ToWholePixels(ShownQuads::BoundsOf(&vertices_[quad * kCorners]))
+                                 .Intersection(quads_[quad].kind.clip);
     std::vector<GroundQuad> ground = WholeGround();
     std::vector<int> shown = FindShown();
     const int first = shown.empty() ? 0 : shown.front();
     size_t groundFirst = 0;
     // A ground under a plain first quad shows only from the quad after it.
-    if (TakeBackground(shown, background) && std::cmp_less(first, ground.size())) {
+    const std::optional<Pixel> plain = ShownQuads::TakeBackground(shown, quads_, vertices_, window_);
+    if (plain) background = *plain;
+    if (plain && std::cmp_less(first, ground.size())) {
         groundFirst = static_cast<size_t>(first) + 1;
         ground.erase(ground.begin(), ground.begin() + static_cast<ptrdiff_t>(groundFirst));
     }
@@ -282,7 +135,7 @@ bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
         const Vertex* corners = &vertices_[static_cast<size_t>(quad) * kCorners];
         drawn.push_back({quads_[quad].kind, {corners[0], corners[1], corners[2], corners[3]}});
     }
-    const bool same = !texturesChanged && !windowChanged && background == lastBackground_ && drawn == lastFrame_;
+    const bool same = !texturesChanged && !windowChanged && bottom_.SameAsLast(drawn, background);
     if (!(same && keepIfSame)) {
         if (windowChanged) DropTextures();
         // The kept pixels may have come from pictures that have changed since.
@@ -294,8 +147,7 @@ bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
             DrawShown(shown, drawn, background, std::move(ground), groundFirst);
         ++framesDrawn_;
         if (lastCheck_) ++keptFramesChecked_;
-        lastFrame_ = std::move(drawn);
-        lastBackground_ = background;
+        bottom_.Drawn(std::move(drawn), background);
     }
     Discard();
     if (lastCheck_) FailWhenApart(*lastCheck_);
@@ -312,45 +164,10 @@ void Batcher::Discard() {
 }
 
 std::vector<int> Batcher::FindShown() {
-    std::vector<int> shown;
-    Occluders occluders;
-    belowTheRest_ = window_;
-    for (size_t index = quads_.size(); index-- > 0;) {
-        if (index + 1 == groundEnds_) {
-            belowTheRest_ = occluders.Uncovered(window_);
-            overTheGround_ = occluders.Painted();
-        }
-        Quad& quad = quads_[index];
-        if (quad.reach.IsEmpty() || occluders.Hides(quad.reach)) continue;
-        // An upright quad that opaque ones hide along a side loses that side, unless it may become the background.
-        Vertex* corners = &vertices_[index * kCorners];
-        const Rect left = occluders.Uncovered(quad.reach);
-        if (left != quad.reach && QuadCut::IsUpright(corners) && !PaintsWindowPlainly(index)) {
-            if (left.IsEmpty()) continue;
-            CutTo(corners, left);
-            quad.reach = left;
-        }
-        shown.push_back(static_cast<int>(index));
-        if (quad.cover != Cover::Partly)
-            occluders.Add(BoundsOf(&vertices_[index * kCorners]).Intersection(quad.kind.clip));
-    }
-    std::reverse(shown.begin(), shown.end());
-    return shown;
-}
-
-Rect Batcher::PaintedArea(size_t quad) const {
-    return PaintedBy(BoundsOf(&vertices_[quad * kCorners]).Intersection(quads_[quad].kind.clip));
-}
-
-bool Batcher::PaintsWindowPlainly(size_t quad) const {
-    return quads_[quad].cover == Cover::Plainly && PaintedArea(quad).Encloses(window_);
-}
-
-bool Batcher::TakeBackground(std::vector<int>& shown, Pixel& background) const {
-    if (shown.empty() || !PaintsWindowPlainly(shown.front())) return false;
-    background = vertices_[static_cast<size_t>(shown.front()) * kCorners].color;
-    shown.erase(shown.begin());
-    return true;
+    ShownQuads::Found found = ShownQuads::Find(quads_, vertices_, groundEnds_, window_);
+    belowTheRest_ = found.belowTheRest;
+    overTheGround_ = std::move(found.overTheGround);
+    return std::move(found.shown);
 }
 
 std::vector<GroundQuad> Batcher::WholeGround() const {
@@ -373,10 +190,12 @@ std::vector<GroundQuad> Batcher::WholeGround() const {
 size_t Batcher::DrawGround(std::vector<GroundQuad> ground, size_t first, std::span<const int> shown, Pixel background) {
     // SDL's software renderer draws an upright quad as a copy of the box of its picture rounded to whole texels, so
     // a quad of the ground cut by the edge of a strip comes out a texel apart from the same quad cut by the window's.
-    if (!keepsBottom_ || ground.empty() || copiesWholePixels_) return 0;
+    if (!keepsBottom_ || ground.empty() || !backend_->Rules().keepsGround) return 0;
     // What follows a quad that its texture would not take in as the window does is drawn each frame.
     ground.erase(std::find_if(ground.begin(), ground.end(),
-                              [&](const GroundQuad& quad) { return !DrawnAlikeInTextures(quad.corners.data()); }),
+                              [&](const GroundQuad& quad) {
+                                  return !backend_->Rules().DrawnAlikeInTextures(quad.corners.data());
+                              }),
                  ground.end());
     if (ground.empty()) return 0;
     // The shown quads of the ground's first `count`, and what they reach together.
@@ -386,7 +205,7 @@ size_t Batcher::DrawGround(std::vector<GroundQuad> ground, size_t first, std::sp
                                              [&](int index) { return std::cmp_greater_equal(index, first + count); }) -
                                 shown.begin()));
     };
-    const auto worth = [&](size_t count) { return CoverMoreThanKept(firstShown(count)); };
+    const auto worth = [&](size_t count) { return WorthKeeping(ReachesOf(firstShown(count)), window_); };
     const Rect view = quads_.front().kind.clip;
     const auto paint = [&](std::span<const GroundQuad> quads, const Rect& within, Vec2 shift) {
         PaintGround(quads, within.Intersection(view), shift, background);
@@ -442,23 +261,11 @@ void Batcher::PaintGround(std::span<const GroundQuad> ground, const Rect& within
             run.push_back({corner.position + scroll_ + shift, corner.color, corner.uv});
         const GroundQuad* next = index + 1 < painted.size() ? painted[index + 1] : nullptr;
         if (!next || next->texture != quad.texture || next->blend != quad.blend ||
-            run.size() == kQuadsPerCall * kCorners) {
+            run.size() == DrawCalls::kQuadsPerCall * kCorners) {
             Send(quad.texture, quad.blend, target, run);
             run.clear();
         }
     }
-}
-
-std::vector<Batcher::Call> Batcher::Group(std::span<const int> quads) const {
-    std::vector<Call> calls;
-    for (const int index : quads) {
-        const Quad& quad = quads_[index];
-        Call* call = CallToJoin(calls, quad);
-        if (!call) call = &calls.emplace_back(Call{quad.kind, {}, quad.reach});
-        call->quads.push_back(index);
-        call->reach = call->reach.Including(quad.reach.min).Including(quad.reach.max);
-    }
-    return calls;
 }
 
 std::optional<KeptDifference> Batcher::DrawChecked(std::span<const int> shown, const std::vector<Drawn>& drawn,
@@ -492,22 +299,20 @@ bool Batcher::DrawShown(std::span<const int> shown, const std::vector<Drawn>& dr
         return quads;
     };
     std::vector<Vertex> scratch;
-    for (const Call& call : Group(inBand(Band::Under))) Draw(call, scratch);
+    for (const DrawCalls::Call& call : DrawCalls::Group(inBand(Band::Under), quads_)) Draw(call, scratch);
     if (bands.empty()) return bottom > 0;
     interface_->LayOver([&](SDL_Texture* texture, std::span<const Rect> boxes) { Lay(texture, boxes); });
-    for (const Call& call : Group(inBand(Band::Over))) Draw(call, scratch);
+    for (const DrawCalls::Call& call : DrawCalls::Group(inBand(Band::Over), quads_)) Draw(call, scratch);
     return true;
 }
 
 size_t Batcher::DrawKeptBottom(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) {
-    size_t kept = KeptQuads(drawn, background);
-    if (kept == 0) {
-        kept = UnchangedQuads(shown, drawn, background);
-        if (kept > 0 && !Keep(shown.first(kept), drawn, background)) kept = 0;
-    }
-    Clear(kept > 0 ? kept_.background : background);
-    if (kept > 0) Lay(kept_.texture, std::array{kept_.reach});
-    return kept;
+    KeptBottom::Decision kept;
+    if (keepsBottom_) kept = bottom_.Decide(drawn, ReachesOf(shown), background, window_);
+    if (kept.anew && !Keep(shown.first(kept.quads), drawn, background)) kept = {};
+    Clear(kept.quads > 0 ? bottom_.HeldBackground() : background);
+    if (kept.quads > 0) Lay(kept_.texture, std::array{kept_.reach});
+    return kept.quads;
 }
 
 std::vector<Band> Batcher::HoldInterface(std::span<const int> shown, const std::vector<Drawn>& drawn, size_t first) {
@@ -521,48 +326,26 @@ std::vector<Band> Batcher::HoldInterface(std::span<const int> shown, const std::
     for (const int index : shown) {
         const Quad& quad = quads_[index];
         reaches.push_back(quad.reach);
-        opaque.push_back(quad.cover == Cover::Partly ? Rect{} : PaintedArea(static_cast<size_t>(index)));
+        opaque.push_back(quad.cover == Cover::Partly
+                             ? Rect{}
+                             : ShownQuads::PaintedArea(quad, &vertices_[static_cast<size_t>(index) * kCorners]));
     }
-    if (!interface_) interface_ = std::make_unique<HeldInterface>(renderer_, texturesUpsideDown_);
+    if (!interface_) interface_ = std::make_unique<HeldInterface>(renderer_, backend_->Rules());
     const auto paint = [&](std::span<const size_t> places, const Rect& within) {
         std::vector<int> quads;
         for (const size_t place : places) quads.push_back(shown[place]);
         std::vector<Vertex> scratch;
-        for (const Call& call : Group(quads)) Draw(call, scratch, within);
+        for (const DrawCalls::Call& call : DrawCalls::Group(quads, quads_)) Draw(call, scratch, within);
     };
     return interface_->Follow(drawn, reaches, opaque, static_cast<size_t>(interface - shown.begin()), window_.max,
                               paint);
 }
 
-size_t Batcher::KeptQuads(const std::vector<Drawn>& drawn, Pixel background) const {
-    const size_t count = kept_.quads.size();
-    const bool holds = keepsBottom_ && kept_.texture && count > 0 && count < drawn.size() &&
-                       background == kept_.background &&
-                       std::equal(kept_.quads.begin(), kept_.quads.end(), drawn.begin());
-    return holds ? count : 0;
-}
-
-size_t Batcher::UnchangedQuads(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) const {
-    if (!keepsBottom_ || background != lastBackground_) return 0;
-    const size_t count = static_cast<size_t>(
-        std::mismatch(drawn.begin(), drawn.end(), lastFrame_.begin(), lastFrame_.end()).first - drawn.begin());
-    // A frame that is all as it was gains nothing from a copy of most of it.
-    if (count == drawn.size()) return 0;
-    // Nor is anything from a quad that a texture would not take in as the window does.
-    const auto unlike = std::find_if(drawn.begin(), drawn.begin() + static_cast<ptrdiff_t>(count),
-                                     [&](const Drawn& quad) { return !DrawnAlikeInTextures(quad.corners.data()); });
-    const auto kept = static_cast<size_t>(unlike - drawn.begin());
-    return kept > 0 && CoverMoreThanKept(shown.first(kept)) ? kept : 0;
-}
-
-bool Batcher::DrawnAlikeInTextures(const Vertex* quad) const {
-    return !texturesUpsideDown_ || QuadCut::SidesAlongAxes(quad);
-}
-
-bool Batcher::CoverMoreThanKept(std::span<const int> quads) const {
-    double area = 0;
-    for (const int quad : quads) area += quads_[quad].reach.Width() * quads_[quad].reach.Height();
-    return area > kLeastWindowsKept * window_.Width() * window_.Height();
+std::vector<Rect> Batcher::ReachesOf(std::span<const int> quads) const {
+    std::vector<Rect> reaches;
+    reaches.reserve(quads.size());
+    for (const int quad : quads) reaches.push_back(quads_[quad].reach);
+    return reaches;
 }
 
 Rect Batcher::ReachOf(std::span<const int> quads) const {
@@ -587,10 +370,9 @@ bool Batcher::Keep(std::span<const int> quads, const std::vector<Drawn>& drawn, 
     if (SDL_SetRenderTarget(renderer_, kept_.texture) != 0) return false;
     Clear(background);
     std::vector<Vertex> scratch;
-    for (const Call& call : Group(quads)) Draw(call, scratch);
+    for (const DrawCalls::Call& call : DrawCalls::Group(quads, quads_)) Draw(call, scratch);
     SDL_SetRenderTarget(renderer_, nullptr);
-    kept_.quads.assign(drawn.begin(), drawn.begin() + static_cast<ptrdiff_t>(quads.size()));
-    kept_.background = background;
+    bottom_.Hold(drawn, quads.size(), background);
     kept_.reach = ReachOf(quads);
     return true;
 }
@@ -603,9 +385,9 @@ void Batcher::Lay(SDL_Texture* texture, std::span<const Rect> boxes) {
 
 void Batcher::Lay(SDL_Texture* texture, std::span<const GroundPiece> pieces) {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    for (size_t start = 0; start < pieces.size(); start += kQuadsPerCall) {
+    for (size_t start = 0; start < pieces.size(); start += DrawCalls::kQuadsPerCall) {
         const std::span<const GroundPiece> some =
-            pieces.subspan(start, std::min<size_t>(kQuadsPerCall, pieces.size() - start));
+            pieces.subspan(start, std::min<size_t>(DrawCalls::kQuadsPerCall, pieces.size() - start));
         std::vector<Vertex> corners;
         for (const auto& [box, shift] : some) {
             for (const Vec2 at : {box.min, Vec2{box.max.x, box.min.y}, box.max, Vec2{box.min.x, box.max.y}})
@@ -613,38 +395,9 @@ void Batcher::Lay(SDL_Texture* texture, std::span<const GroundPiece> pieces) {
                                    Pixel{255, 255, 255, 255},
                                    {(at.x + shift.x) / window_.max.x, (at.y + shift.y) / window_.max.y}});
         }
-        if (copiesWholePixels_) {
-            Copy(texture, some);
-            Count({texture, corners, window_});
-            continue;
-        }
-        const Vertex& first = corners.front();
-        const int count = static_cast<int>(corners.size());
-        SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                              sizeof(Vertex), count, indices_.data(), count / kCorners * 6, sizeof(int));
+        backend_->Lay(renderer_, texture, some, corners);
         Count({texture, corners, window_});
     }
-}
-
-void Batcher::Copy(SDL_Texture* texture, std::span<const GroundPiece> pieces) {
-    for (const auto& [box, shift] : pieces) {
-        const SDL_Rect to{Nearest(box.min.x), Nearest(box.min.y), Nearest(box.Width()), Nearest(box.Height())};
-        const SDL_Rect from{to.x + Nearest(shift.x), to.y + Nearest(shift.y), to.w, to.h};
-        SDL_RenderCopy(renderer_, texture, &from, &to);
-    }
-}
-
-Batcher::Call* Batcher::CallToJoin(std::vector<Call>& calls, const Quad& quad) const {
-    int looked = 0;
-    for (auto call = calls.rbegin(); call != calls.rend() && looked < kCallsLookedBack; ++call, ++looked) {
-        if (call->kind == quad.kind && call->quads.size() < kQuadsPerCall) return &*call;
-        if (!Overlap(call->reach, quad.reach)) continue;
-        if (call->quads.size() > kQuadsCompared) return nullptr;
-        const auto overlaps = [&](int other) { return Overlap(quads_[other].reach, quad.reach); };
-        if (std::any_of(call->quads.begin(), call->quads.end(), overlaps)) return nullptr;
-    }
-    return nullptr;
 }
 
 void Batcher::Clear(Pixel background) {
@@ -653,7 +406,7 @@ void Batcher::Clear(Pixel background) {
     SDL_RenderClear(renderer_);
 }
 
-void Batcher::Draw(const Call& call, std::vector<Vertex>& scratch, const Rect& within) {
+void Batcher::Draw(const DrawCalls::Call& call, std::vector<Vertex>& scratch, const Rect& within) {
     scratch.clear();
     for (const int quad : call.quads) {
         const auto first = vertices_.begin() + static_cast<ptrdiff_t>(quad) * kCorners;
@@ -670,16 +423,7 @@ void Batcher::Send(SDL_Texture* texture, BlendMode blend, const Rect& clip, std:
     const SDL_Rect box{left, top, Nearest(clip.max.x) - left, Nearest(clip.max.y) - top};
     SDL_RenderSetClipRect(renderer_, &box);
     SDL_SetTextureBlendMode(texture, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    std::vector<Vertex> tiles;
-    if (cutsIntoTiles_) SoftwareTiles::Cut(quads, tiles);
-    const std::span<const Vertex> sent = cutsIntoTiles_ ? std::span<const Vertex>(tiles) : quads;
-    for (size_t start = 0; start < sent.size(); start += kQuadsPerCall * kCorners) {
-        const Vertex& first = sent[start];
-        const int count = static_cast<int>(std::min<size_t>(kQuadsPerCall * kCorners, sent.size() - start));
-        SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                              sizeof(Vertex), count, indices_.data(), count / kCorners * 6, sizeof(int));
-    }
+    backend_->Send(renderer_, texture, quads);
     Count({texture, quads, clip});
 }
 

@@ -11,40 +11,18 @@
 #include "engine/reactive/Subject.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Paint.h"
+#include "engine/render/RendererBackend.h"
+#include "engine/render/plan/DeviceRules.h"
+#include "engine/render/plan/DrawCalls.h"
+#include "engine/render/plan/KeptBottom.h"
+#include "engine/render/plan/Quads.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
 class ScrollingGround;
 class HeldInterface;
 enum class Band : uint8_t;
 struct GroundQuad;
 struct GroundPiece;
-
-struct Vertex {
-    /// In window pixels, y down.
-    Vec2 position;
-    Pixel color;
-    Vec2 uv;
-
-    friend bool operator==(const Vertex&, const Vertex&) = default;
-};
-
-/// What a quad is drawn with.
-struct QuadKind {
-    SDL_Texture* texture;
-    BlendMode blend;
-    Rect clip;
-
-    friend bool operator==(const QuadKind&, const QuadKind&) = default;
-};
-
-/// A quad as it was drawn, to tell whether the next frame draws the same.
-struct DrawnQuad {
-    QuadKind kind;
-    std::array<Vertex, 4> corners;
-
-    friend bool operator==(const DrawnQuad&, const DrawnQuad&) = default;
-};
 
 /// The quads of one draw call.
 struct Batch {
@@ -52,16 +30,6 @@ struct Batch {
     std::span<const Vertex> vertices;
     /// The pixels that it may draw in, whole.
     Rect clip;
-};
-
-/// What a quad does to what lies under it.
-enum class Cover : uint8_t {
-    /// Lets some of it show.
-    Partly,
-    /// Hides it: an upright rectangle that is opaque all over.
-    Wholly,
-    /// Hides it under one solid colour.
-    Plainly,
 };
 
 /// How far a frame drawn from kept textures lies from the same frame drawn in full.
@@ -145,26 +113,13 @@ public:
     Subject<Batch> OnDrawCall;
 
 private:
-    static constexpr int kQuadsPerCall = 4096;
     static constexpr Rect kEverywhere{{-1e9f, -1e9f}, {1e9f, 1e9f}};
 
-    using Kind = QuadKind;
-    struct Quad {
-        Kind kind;
-        /// The whole pixels it may touch: its bounds within its clip.
-        Rect reach;
-        Cover cover;
-    };
-    struct Call {
-        Kind kind;
-        std::vector<int> quads;
-        /// What its quads reach, together.
-        Rect reach;
-    };
+    using Quad = PlacedQuad;
     using Drawn = DrawnQuad;
 
-    /// The quads that show, in order: not wholly outside their clip nor under opaque quads drawn later. What those
-    /// hide of a side of an upright quad is cut off. Also finds what the quads after the ground leave of the window.
+    /// The quads that show, in order, as `ShownQuads` finds them, cut where they are hidden along a side. Also keeps
+    /// what the quads after the ground leave of the window.
     std::vector<int> FindShown();
     /// The ground's quads, whole, when the first quads of the frame are a ground under one clip; else none.
     std::vector<GroundQuad> WholeGround() const;
@@ -187,15 +142,6 @@ private:
     void Lay(SDL_Texture* texture, std::span<const Rect> boxes);
     /// Lays each piece's box of the window from as far on in `texture`.
     void Lay(SDL_Texture* texture, std::span<const GroundPiece> pieces);
-    /// Lays them as copies of whole pixels, one call each.
-    void Copy(SDL_Texture* texture, std::span<const GroundPiece> pieces);
-    /// The whole pixels that an opaque quad certainly paints, within its clip.
-    Rect PaintedArea(size_t quad) const;
-    bool PaintsWindowPlainly(size_t quad) const;
-    /// Takes a first quad that paints the whole window in one colour as the colour to clear it to.
-    /// Returns whether it did.
-    bool TakeBackground(std::vector<int>& shown, Pixel& background) const;
-    std::vector<Call> Group(std::span<const int> quads) const;
     /// Returns whether any of it came from a kept texture.
     bool DrawShown(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background,
                    std::vector<GroundQuad> ground, size_t groundFirst);
@@ -203,26 +149,15 @@ private:
     /// in full; nothing, when none came from a kept texture.
     std::optional<KeptDifference> DrawChecked(std::span<const int> shown, const std::vector<Drawn>& drawn,
                                               Pixel background, std::vector<GroundQuad> ground, size_t groundFirst);
-    /// How many of the first quads the kept texture holds, when they are those of `drawn` and more follow; else 0.
-    size_t KeptQuads(const std::vector<Drawn>& drawn, Pixel background) const;
-    /// How many of the first quads are as they were in the last frame, when they are worth keeping; else 0.
-    size_t UnchangedQuads(std::span<const int> shown, const std::vector<Drawn>& drawn, Pixel background) const;
-    /// Whether a quad drawn into a texture takes in the pixels that it does in the window. Where the device draws
-    /// into a texture the other way up, corners are put on its grid and off the middles of pixels, which does that
-    /// for sides along the axes alone: a side at a slant may take in another pixel where it passes through the middle
-    /// of one.
-    bool DrawnAlikeInTextures(const Vertex* quad) const;
-    /// Whether `quads` together cover more than is worth drawing once into a texture and copying.
-    bool CoverMoreThanKept(std::span<const int> quads) const;
+    /// The whole pixels that each of `quads` reaches.
+    std::vector<Rect> ReachesOf(std::span<const int> quads) const;
     /// The whole pixels that `quads`, at least one, reach together.
     Rect ReachOf(std::span<const int> quads) const;
     /// Draws the first quads into the kept texture. Returns false when the device has no texture to draw into.
     bool Keep(std::span<const int> quads, const std::vector<Drawn>& drawn, Pixel background);
-    /// The call that `quad` may join: the latest of its kind, with nothing after it that the quad overlaps.
-    Call* CallToJoin(std::vector<Call>& calls, const Quad& quad) const;
     void Clear(Pixel background);
     /// The quads show only `within` their clip.
-    void Draw(const Call& call, std::vector<Vertex>& scratch, const Rect& within = kEverywhere);
+    void Draw(const DrawCalls::Call& call, std::vector<Vertex>& scratch, const Rect& within = kEverywhere);
     void Send(SDL_Texture* texture, BlendMode blend, const Rect& clip, std::span<const Vertex> quads);
     /// Counts a call handed over, and tells of it.
     void Count(const Batch& call);
@@ -232,7 +167,6 @@ private:
     Rect window_;
     std::vector<Quad> quads_;
     std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
     int drawCalls_ = 0;
     bool checksKept_ = false;
     std::optional<KeptDifference> lastCheck_;
@@ -241,14 +175,12 @@ private:
     /// While a frame is drawn in full to check it against: its calls are not counted nor told of.
     bool drawingToCompare_ = false;
 
-    std::vector<Drawn> lastFrame_;
-    Pixel lastBackground_;
-
-    /// The first quads of a recent frame, drawn over their background into a texture the size of the window.
+    /// The last frame drawn, and what the kept texture holds.
+    KeptBottom bottom_;
+    /// The first quads of a recent frame, drawn over their background into a texture the size of the window, as
+    /// `bottom_` says.
     struct Kept {
         SDL_Texture* texture = nullptr;
-        std::vector<Drawn> quads;
-        Pixel background;
         /// The whole pixels that the quads reach, together.
         Rect reach;
     };
@@ -267,11 +199,6 @@ private:
     std::unique_ptr<ScrollingGround> ground_;
     size_t interfaceBegins_ = std::numeric_limits<size_t>::max();
     std::unique_ptr<HeldInterface> interface_;
-    /// Whether the device draws into a texture the other way up from the window. Then every corner is put on the
-    /// rasteriser's grid, off the middles of pixels, so that a texture takes in the pixels that the window does.
-    bool texturesUpsideDown_ = false;
-    /// Whether kept textures are laid by copies of whole pixels rather than as quads, and the ground is drawn in full.
-    bool copiesWholePixels_ = false;
-    /// Whether large quads are handed over in tiles, as `SoftwareTiles` says.
-    bool cutsIntoTiles_ = false;
+    /// What the renderer needs done otherwise than others.
+    std::unique_ptr<RendererBackend> backend_;
 };

@@ -18,7 +18,6 @@ public:
     /// The camera follows the middle of its targets, and draws back if that is needed to keep them all in view.
     void AddTarget(Node& target) { targets_.emplace_back(&target); }
     void RemoveAllTargets() { targets_.clear(); }
-    int TargetCount() const { return static_cast<int>(targets_.size()); }
     /// Where on the screen the targets are held, in half-heights from its centre.
     void SetFraming(Vec2 offset) { framing_ = offset; }
     /// Skips the glide to the targets.

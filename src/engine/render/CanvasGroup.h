@@ -11,7 +11,6 @@ public:
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     /// False lets the pointer pass through the subtree.
-    bool BlocksPointer() const { return blocksPointer_; }
     void SetBlocksPointer(bool blocks) { blocksPointer_ = blocks; }
     void SetGrey(bool grey) { grey_ = grey; }
 

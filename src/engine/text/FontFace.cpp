@@ -7,11 +7,61 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <utility>
 
 #include "engine/core/FrameCosts.h"
 
 namespace {
+
+constexpr std::uint32_t kCollectionTag = 0x74746366;                                         // "ttcf"
+constexpr std::uint32_t kSfntTags[] = {0x00010000, 0x4f54544f, 0x74727565, kCollectionTag};  // TrueType, "OTTO", "true"
+constexpr int kCollectionHeaderBytes = 12;
+/// A face's index holds its place in a collection in its lower half, and a variable font's named instance above it.
+constexpr int kFaceInCollection = 0xFFFF;
+constexpr int kTableDirectoryBytes = 12;
+constexpr int kTableRecordBytes = 16;
+
+/// The big-endian number of `Bytes` bytes at `offset` of the file; nothing when the file ends first.
+template <int Bytes>
+std::optional<std::uint32_t> ReadNumber(std::ifstream& file, std::uint64_t offset) {
+    unsigned char bytes[Bytes];
+    if (!file.seekg(static_cast<std::streamoff>(offset)) || !file.read(reinterpret_cast<char*>(bytes), Bytes))
+        return std::nullopt;
+    std::uint32_t number = 0;
+    for (const unsigned char byte : bytes) number = number << 8 | byte;
+    return number;
+}
+
+/// Whether every table that the directory of a TrueType or OpenType face lists lies within the file. FreeType reads
+/// most tables only when they are first needed, so a file cut short still opens, and then draws nothing of what was
+/// cut.
+bool TablesAreWhole(const std::string& path, int index) {
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(path, error);
+    std::ifstream file(path, std::ios::binary);
+    if (error || !file) return false;
+    const std::optional<std::uint32_t> tag = ReadNumber<4>(file, 0);
+    // Other kinds of font are FreeType's alone to judge.
+    if (tag && std::ranges::find(kSfntTags, *tag) == std::end(kSfntTags)) return true;
+    std::optional<std::uint32_t> directory = 0;
+    if (tag == kCollectionTag)
+        directory =
+            ReadNumber<4>(file, kCollectionHeaderBytes + 4 * static_cast<std::uint64_t>(index & kFaceInCollection));
+    const auto tables = directory ? ReadNumber<2>(file, *directory + 4) : std::nullopt;
+    if (!tables) return false;
+    for (std::uint32_t table = 0; table < *tables; ++table) {
+        const std::uint64_t record = *directory + kTableDirectoryBytes + table * kTableRecordBytes;
+        const auto offset = ReadNumber<4>(file, record + 8);
+        const auto length = ReadNumber<4>(file, record + 12);
+        if (!offset || !length || std::uint64_t{*offset} + *length > size) return false;
+    }
+    return true;
+}
 
 constexpr float kUnitsPerEm = 4096;
 /// FreeType counts in 64ths of a pixel.
@@ -82,7 +132,7 @@ FontFace::FontFace(FT_FaceRec_* face, hb_font_t* font, std::string file, int ind
 
 std::unique_ptr<FontFace> FontFace::Open(FT_Library library, const std::string& file, int index) {
     FT_Face face = nullptr;
-    if (FT_New_Face(library, file.c_str(), index, &face) != 0) return nullptr;
+    if (!TablesAreWhole(file, index) || FT_New_Face(library, file.c_str(), index, &face) != 0) return nullptr;
     hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
     hb_face_t* tables = hb_face_create(blob, index);
     hb_font_t* font = hb_font_create(tables);

@@ -11,17 +11,27 @@ constexpr std::string_view kPlainFace = "NotoSans-Bold";
 constexpr std::string_view kThaiFace = "NotoSansThai-Bold";
 constexpr std::string_view kSymbolFace = "NotoSansSymbols2-Regular";
 
+constexpr std::string_view kCjkFaces[] = {"NotoSansCJKkr-Bold", "NotoSansCJKjp-Bold", "NotoSansCJKtc-Bold",
+                                          "NotoSansCJKsc-Bold"};
+
 std::string_view CjkFaceOf(std::string_view language) {
-    if (language == "ja") return "NotoSansCJKjp-Bold";
-    if (language == "zh_cht") return "NotoSansCJKtc-Bold";
-    if (language == "zh_chs") return "NotoSansCJKsc-Bold";
-    return "NotoSansCJKkr-Bold";
+    if (language == "ja") return kCjkFaces[1];
+    if (language == "zh_cht") return kCjkFaces[2];
+    if (language == "zh_chs") return kCjkFaces[3];
+    return kCjkFaces[0];
 }
 
 }  // namespace
 
 Fonts& Fonts::Current() {
     return Scene::Current().Service<Fonts>();
+}
+
+void Fonts::OpenEveryFace() {
+    FontLibrary& library = FontLibrary::Installed();
+    for (const std::string_view name : {kDisplayFace, kBodyFace, kPlainFace, kThaiFace, kSymbolFace})
+        library.Named(name);
+    for (const std::string_view name : kCjkFaces) library.Named(name);
 }
 
 void Fonts::SetLanguage(std::string_view code) {

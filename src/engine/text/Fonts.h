@@ -11,6 +11,9 @@ class Fonts {
 public:
     /// The current scene's.
     static Fonts& Current();
+    /// Opens every face that text may be drawn with, in any language, so that one found damaged is known at once
+    /// (`FontLibrary::Damaged`) rather than when some word first needs it.
+    static void OpenEveryFace();
 
     /// "ko", "ja", "zh_cht" and "zh_chs" each have their own forms of the Chinese characters they share.
     void SetLanguage(std::string_view code);

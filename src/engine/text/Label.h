@@ -29,7 +29,6 @@ public:
     int CharacterCount() const;
     /// Shows only the start of the text, each character where it stands in the whole.
     void SetVisibleCharacters(int count) { visibleCharacters_ = count; }
-    int VisibleCharacters() const { return visibleCharacters_; }
 
     /// The room it takes at full size, broken only where the text says so.
     Vec2 PreferredSize() const;

@@ -54,12 +54,16 @@ pid_t Spawn(std::vector<std::string> words, int input, int output) {
 
 }  // namespace
 
-LocalServer::LocalServer(const std::filesystem::path& dataFolder) {
+LocalServer::LocalServer(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
+
+void LocalServer::Start() {
+    if (started_) return;
+    started_ = true;
     const Pipe input = OpenPipe();
     const Pipe output = OpenPipe();
     lifeline_ = input.writer;
     output_ = output.reader;
-    pid_ = Spawn({Program(), "--port=0", "--exit-with-stdin", "--data-dir", dataFolder}, input.reader, output.writer);
+    pid_ = Spawn({Program(), "--port=0", "--exit-with-stdin", "--data-dir", dataFolder_}, input.reader, output.writer);
     ::close(input.reader);
     ::close(output.writer);
     ::fcntl(output_, F_SETFL, ::fcntl(output_, F_GETFL) | O_NONBLOCK);
@@ -67,6 +71,7 @@ LocalServer::LocalServer(const std::filesystem::path& dataFolder) {
 }
 
 LocalServer::~LocalServer() {
+    if (!started_) return;
     ::close(lifeline_);
     while (pid_ != 0 && ::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) continue;
     ::close(output_);
@@ -74,7 +79,7 @@ LocalServer::~LocalServer() {
 
 LocalServer::State LocalServer::Poll() {
     char letters[256];
-    while (state_ == State::Starting) {
+    while (started_ && state_ == State::Starting) {
         const ssize_t count = ::read(output_, letters, sizeof letters);
         if (count < 0) return state_;  // Nothing more yet.
         if (count == 0) {

@@ -14,13 +14,16 @@ public:
     /// What a server that did not start names as its reason when it has named none, or could not be run.
     static constexpr char kDidNotStart[] = "did-not-start";
 
-    /// Returns at once, so that the game can get on with its own start.
-    explicit LocalServer(const std::filesystem::path& dataFolder);
+    /// Starts nothing yet: the game first sees that it can run before anything of the player's is opened.
+    explicit LocalServer(std::filesystem::path dataFolder);
     ~LocalServer();
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
 
-    /// Reads what the server has said of its start, without waiting. Once it is listening or has refused, that stays.
+    /// Runs the server on the data folder, once. Returns at once, so that the game can get on with its own start.
+    void Start();
+    /// Reads what the server has said of its start, without waiting; starting until `Start`. Once it is listening or
+    /// has refused, that stays.
     State Poll();
     /// Once listening.
     const std::string& Address() const { return address_; }
@@ -32,6 +35,8 @@ public:
 private:
     void Read(const std::string& firstLine);
 
+    std::filesystem::path dataFolder_;
+    bool started_ = false;
     pid_t pid_ = 0;
     int lifeline_ = -1;
     int output_ = -1;

@@ -4,15 +4,20 @@
 
 namespace Game::Model {
 
-int UserCardData::GetSkillLevel(int idx) const {
-    return std::array{SkillLevel1, SkillLevel2, SkillLevel3}.at(idx);
+const ReactiveProperty<int>& UserCardData::SkillLevelOf(int idx) const {
+    return *std::array{&SkillLevel1, &SkillLevel2, &SkillLevel3}.at(idx);
+}
+
+void UserCardData::RaiseSkill(int idx) {
+    ReactiveProperty<int>& level = *std::array{&SkillLevel1, &SkillLevel2, &SkillLevel3}.at(idx);
+    level.Set(level.Get() + 1);
 }
 
 void UserCardData::SetSkills(int skill1, int skill2, int skill3, int linkSkill) {
-    SkillLevel1 = skill1;
-    SkillLevel2 = skill2;
-    SkillLevel3 = skill3;
     SkillLinkSlot = linkSkill;
+    SkillLevel1.Set(skill1);
+    SkillLevel2.Set(skill2);
+    SkillLevel3.Set(skill3);
 }
 
 void CollectibleData::SetCountAndLevel(int count, int level) {

@@ -14,15 +14,19 @@ struct UserCardData {
     int Count = 0;
     int Level = 0;
     uint64_t Exp = 0;
-    int SkillLevel1 = 1;
-    int SkillLevel2 = 1;
-    int SkillLevel3 = 1;
+    /// Screens that show a skill's level follow these, so that a raise shows wherever the skill is drawn.
+    ReactiveProperty<int> SkillLevel1{1};
+    ReactiveProperty<int> SkillLevel2{1};
+    ReactiveProperty<int> SkillLevel3{1};
     /// The skill it casts as a link hero, from 1; 0 is none.
     int SkillLinkSlot = 1;
     ReactiveProperty<bool> IsNew;
 
     /// `idx` is 0, 1 or 2; anything else fails the callback.
-    int GetSkillLevel(int idx) const;
+    int GetSkillLevel(int idx) const { return SkillLevelOf(idx).Get(); }
+    const ReactiveProperty<int>& SkillLevelOf(int idx) const;
+    /// One level more for skill `idx`.
+    void RaiseSkill(int idx);
     void SetSkills(int skill1, int skill2, int skill3, int linkSkill);
 };
 

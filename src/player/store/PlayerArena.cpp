@@ -39,8 +39,8 @@ void CopyGear(UserDataSystem& player, UserArenaData& ally) {
 
 void CopyHeroes(const UserDataSystem& player, UserArenaData& ally) {
     for (const auto& card : player.UserCard) {
-        ally.SetUserHero(card->Idx, card->Level, card->SkillLevel1, card->SkillLevel2, card->SkillLevel3,
-                         card->SkillLinkSlot);
+        ally.SetUserHero(card->Idx, card->Level, card->SkillLevel1.Get(), card->SkillLevel2.Get(),
+                         card->SkillLevel3.Get(), card->SkillLinkSlot);
     }
     for (int slot = 0; slot < PlayerBuild::kLinkSlotCount; ++slot) ally.LinkSlot[slot] = player.LinkSlot[slot].Get();
 }

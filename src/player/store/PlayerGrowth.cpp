@@ -106,10 +106,7 @@ void PlayerGrowth::UserCardLevelUp(int idx, int level, uint64_t price) {
 }
 
 void PlayerGrowth::SkillLevelUp(int cardIdx, SKILL_SLOT skillSlot) {
-    const auto card = Whole().GetUserCard(cardIdx);
-    if (skillSlot == SKILL_SLOT::SKILL_1) ++card->SkillLevel1;
-    if (skillSlot == SKILL_SLOT::SKILL_2) ++card->SkillLevel2;
-    if (skillSlot == SKILL_SLOT::SKILL_3) ++card->SkillLevel3;
+    Whole().GetUserCard(cardIdx)->RaiseSkill(Config::ToInt(skillSlot));
 }
 
 void PlayerGrowth::SetCombatPower() {

@@ -1,5 +1,7 @@
 #include "player/store/PlayerProgress.h"
 
+#include <cmath>
+
 #include "engine/core/Saturate.h"
 #include "framework/TimeSystem.h"
 #include "framework/analytics/ZunAnalyticsProp.h"
@@ -60,12 +62,22 @@ void PlayerProgress::SetTutorialInfo(int index, int sequence) {
     TutorialSequence.Set(sequence);
 }
 
-int PlayerProgress::UserUpdatePlayTime() {
+TimeSpan PlayerProgress::UnreportedPlayTime() {
     const DateTime now = TimeSystem::GetCurTime();
     // A clock set back starts the count again rather than take seconds away.
     if (now < UpdatePlayTime) UpdatePlayTime = now;
-    const int seconds = Saturate<int>((now - UpdatePlayTime).TotalSeconds());
+    return now - UpdatePlayTime;
+}
+
+int PlayerProgress::UserUpdatePlayTime() {
+    const int seconds = Saturate<int>(UnreportedPlayTime().TotalSeconds());
     // The part of a second left over counts towards the next call, or a report every few seconds would lose a third.
     UpdatePlayTime = UpdatePlayTime.AddSeconds(seconds);
+    return seconds;
+}
+
+int PlayerProgress::UserEndPlayTime() {
+    const int seconds = Saturate<int>(std::round(UnreportedPlayTime().TotalSeconds()));
+    UpdatePlayTime = TimeSystem::GetCurTime();
     return seconds;
 }

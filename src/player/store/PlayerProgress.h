@@ -40,6 +40,9 @@ public:
     void SetTutorialInfo(int index, int sequence);
     /// The whole seconds played since the last call; what is left of a second goes into the next. Never negative.
     int UserUpdatePlayTime();
+    /// The same for the last report of a game, which no later one follows: what is left of a second counts to the
+    /// nearest whole one.
+    int UserEndPlayTime();
 
 protected:
     /// Only `UserDataSystem` is made of parts, so that each part can reach the others through it.
@@ -47,4 +50,6 @@ protected:
 
 private:
     UserDataSystem& Whole();
+    /// The time played since the last report, never negative.
+    TimeSpan UnreportedPlayTime();
 };

@@ -75,7 +75,9 @@ bool DataSave(std::string_view json, std::string_view fileName) {
         return false;
     }
     try {
-        Files::WriteAtomically(file, Encode(json));
+        // Every start fetches the tables that the server lists, and a file found short is discarded, so the download
+        // waits for no disk: a flush of each file held the title page up for most of a second.
+        Files::WriteAtomically(file, Encode(json), Files::Access::Everyone, Files::Durability::WhileRunning);
         return true;
     } catch (const std::exception& error) {
         Log::Info("The file could not be opened:{}", error.what());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
+#include <future>
 #include <thread>
 
 #include "backend/chat/ChatService.h"
@@ -15,12 +17,18 @@ using namespace std::chrono_literals;
 
 /// The one token that signs a player in, whichever user index it comes with.
 constexpr int kToken = 5;
+/// Stands for a heartbeat pace: the test beats it itself, by `Beat`.
+constexpr int kBeatByHand = 0;
+
 /// The chat on a server of this process whose heartbeat beats every second, unless a test asks for another pace.
+/// Its clock stands still until a test moves it on.
 class ChatPeersTest : public testing::Test {
 protected:
-    explicit ChatPeersTest(int heartbeatSeconds = 1) {
+    using Clock = Backend::ChatService::Clock;
+
+    explicit ChatPeersTest(int heartbeatSeconds = 1, Backend::HttpLimits limits = {}) : server_(0, limits) {
         server_.Serve(SocketIo::kPath, chat_);
-        server_.Every(heartbeatSeconds, [this] { chat_.Heartbeat(); });
+        if (heartbeatSeconds != kBeatByHand) server_.Every(heartbeatSeconds, [this] { chat_.Heartbeat(); });
         serving_ = std::jthread([this] {
             server_.Run([](const Backend::HttpRequest&) { return Backend::HttpResponse{Backend::HttpResponse::kOk}; });
         });
@@ -28,6 +36,20 @@ protected:
     ~ChatPeersTest() override { std::raise(SIGTERM); }
 
     int Port() const { return std::stoi(server_.Address().substr(server_.Address().rfind(':') + 1)); }
+
+    void MoveClockOn(Clock::duration by) { now_ += by.count(); }
+    /// Runs `job` on the server's thread, and returns once it has run.
+    void OnServer(const std::function<void(Backend::ChatService&)>& job) {
+        std::promise<void> done;
+        server_.Post([&] {
+            job(chat_);
+            done.set_value();
+        });
+        done.get_future().wait();
+    }
+    void Beat() {
+        OnServer([](Backend::ChatService& chat) { chat.Heartbeat(); });
+    }
 
 private:
     /// The rooms' filter reads them, until the server has stopped.
@@ -42,8 +64,10 @@ private:
     }
 
     Tables tables_;
-    Backend::HttpServer server_{0};
-    Backend::ChatService chat_{FindSpeaker};
+    Backend::HttpServer server_;
+    /// The chat's clock, which the server reads on its own thread. It starts on a whole minute.
+    std::atomic<Clock::rep> now_ = Clock::duration(std::chrono::hours(24)).count();
+    Backend::ChatService chat_{FindSpeaker, [this] { return Clock::time_point(Clock::duration(now_.load())); }};
     std::jthread serving_;
 };
 
@@ -94,6 +118,23 @@ TEST_F(ChatPeersTest, ASecondConnectOnASignedInSocketEndsItAndLeavesBothAccounts
     }
 }
 
+TEST_F(ChatPeersTest, AnAccountConnectsABurstOfTwentyTimesAndThenTwiceASecondOfTheChatsClock) {
+    const auto admitted = [this](int tries) {
+        int count = 0;
+        for (int i = 0; i < tries; ++i) {
+            RawChatPeer peer(Port());
+            count += peer.Open() && peer.Admits(1, kToken);
+        }
+        return count;
+    };
+    EXPECT_EQ(admitted(25), 20) << "connects at once";
+    EXPECT_EQ(admitted(5), 0) << "connects while the clock stands still";
+    MoveClockOn(std::chrono::seconds(3));
+    EXPECT_EQ(admitted(10), 6) << "connects three seconds later";
+    RawChatPeer other(Port());
+    EXPECT_TRUE(other.Open() && other.Admits(2, kToken)) << "another account, whose allowance is its own";
+}
+
 /// What `RoomPeer::NextLine` gives for the answer to a join; no line can be this.
 constexpr std::string_view kRejoined = "";
 
@@ -134,6 +175,39 @@ public:
 private:
     bool joined_ = false;
 };
+
+TEST_F(ChatPeersTest, ALineThatMayNotGoOutIsAnsweredToItsSenderAloneAndTheRoomHearsOnlyTheNextOne) {
+    RoomPeer listener(Port(), 1);
+    RoomPeer speaker(Port(), 2);
+    ASSERT_TRUE(listener.Joined() && speaker.Joined());
+    struct Case {
+        const char* what;
+        Value room;
+        Value text;
+        bool relayed;
+    };
+    const Case cases[] = {
+        {"the room joined", RoomPeer::kRoom, "hello", true},
+        {"another room", "COMMON-02", "hello", false},
+        {"no room", nullptr, "hello", false},
+        {"an empty text", RoomPeer::kRoom, "", false},
+        {"a text that is no text", RoomPeer::kRoom, 7, false},
+        // A face outside the basic plane takes two units.
+        {"500 UTF-16 units", RoomPeer::kRoom, std::string(498, 'x') + "\U0001F600", true},
+        {"501 UTF-16 units", RoomPeer::kRoom, std::string(499, 'x') + "\U0001F600", false},
+    };
+    for (const Case& line : cases) {
+        speaker.Send(SocketIo::Packet::Event(ChatProtocol::kMessage, {line.room, 0, "", 0, line.text}).Encode());
+        const std::string text = line.text.IsString() ? line.text.AsString() : "";
+        EXPECT_EQ(speaker.NextLine(), line.relayed ? text : ChatProtocol::kFiltered) << line.what;
+        if (line.relayed) {
+            EXPECT_EQ(listener.NextLine(), text) << line.what;
+        }
+    }
+    speaker.SayLine("last");
+    EXPECT_EQ(speaker.NextLine(), "last");
+    EXPECT_EQ(listener.NextLine(), "last") << "the room heard a refused line";
+}
 
 /// With the heartbeat of the real server, so that peers who read nothing for a while are not taken for gone.
 class ChatRoomTest : public ChatPeersTest {
@@ -176,6 +250,103 @@ TEST_F(ChatRoomTest, AListenerFarBehindAFloodMissesItsOldestLinesButNoneOfItsOwn
     ASSERT_LT(flood, kFlooders * kLinesEach) << "the listener never fell behind, so this proves nothing";
     std::printf("the listener heard %d of %d flood lines and %d of its own %d\n", flood, kFlooders * kLinesEach, own,
                 sent);
+}
+
+/// A chat with room for two WebSocket connections.
+class ChatFewPlacesTest : public ChatPeersTest {
+protected:
+    ChatFewPlacesTest() : ChatPeersTest(1, {.connections = 4}) {}
+
+    /// Says that the player played, at `second` of the chat's clock from the start of the test.
+    void PlayAt(int userIdx, int second) {
+        MoveClockOn(std::chrono::seconds(second) - std::exchange(second_, std::chrono::seconds(second)));
+        OnServer([userIdx](Backend::ChatService& chat) { chat.NotePlay(userIdx); });
+    }
+
+private:
+    std::chrono::seconds second_{};
+};
+
+TEST_F(ChatFewPlacesTest, ANewConnectionTakesThePlaceOfOneThatNeverSignedInBeforeThatOfAPlayer) {
+    RoomPeer player(Port(), 1);
+    ASSERT_TRUE(player.Joined());
+    RawChatPeer stranger(Port());
+    ASSERT_TRUE(stranger.Open());
+    RawChatPeer comer(Port());
+    ASSERT_TRUE(comer.Open() && comer.Admits(2, kToken));
+    EXPECT_TRUE(player.Join()) << "a signed-in player gave way to a connection that never signed in";
+    EXPECT_FALSE(stranger.Next()) << "the connection that never signed in is still open";
+}
+
+TEST_F(ChatFewPlacesTest, OfTwoWhoPlayInEveryStretchTheOneWhoseFirstPlayCameEarlierGivesWayWhateverElseItDoes) {
+    // Ann plays first in each stretch of ten seconds, then more often than Bob and last of all, and connects again
+    // after his last play: none of that puts her ahead of him.
+    RoomPeer ann(Port(), 1);
+    RoomPeer bob(Port(), 2);
+    ASSERT_TRUE(ann.Joined() && bob.Joined());
+    constexpr int kStretchSeconds = Backend::ChatService::kPlayGrain.count();
+    for (int stretch = 0; stretch < static_cast<int>(Backend::ChatService::kSteadyGrains); ++stretch) {
+        const int from = stretch * kStretchSeconds;
+        PlayAt(1, from);
+        PlayAt(2, from + 1);
+        PlayAt(1, from + 5);
+    }
+    PlayAt(1, static_cast<int>(Backend::ChatService::kSteadyGrains) * kStretchSeconds - 1);
+    RoomPeer annAgain(Port(), 1);
+    ASSERT_TRUE(annAgain.Joined());
+    RawChatPeer comer(Port());
+    ASSERT_TRUE(comer.Open() && comer.Admits(3, kToken));
+    EXPECT_TRUE(bob.Join()) << "the player who played first in each stretch kept her place";
+    EXPECT_FALSE(annAgain.Join());
+}
+
+/// The heartbeat beats only when the test says so.
+class ChatBeatTest : public ChatPeersTest {
+protected:
+    ChatBeatTest() : ChatPeersTest(kBeatByHand) {}
+};
+
+TEST_F(ChatBeatTest, ASpeakerWhoReadsSlowerThanTheRoomSpeaksStaysAndHearsEachOfItsOwnLines) {
+    // Lines come four times as fast as the speaker reads, so the pings wait behind more than it reads in a beat.
+    constexpr int kFlooders = 8;
+    constexpr int kLinesEachPerSecond = 2;
+    constexpr int kReadsPerSecond = 4;
+    constexpr int kOwnLineEvery = 3;
+    constexpr int kSeconds = 150;
+    RoomPeer speaker(Port(), 1);
+    ASSERT_TRUE(speaker.Joined());
+    std::deque<RoomPeer> flooders;
+    for (int i = 0; i < kFlooders; ++i) ASSERT_TRUE(flooders.emplace_back(Port(), 100 + i).Joined()) << i;
+
+    int said = 0;
+    int heard = 0;
+    for (int second = 1; second <= kSeconds; ++second) {
+        MoveClockOn(std::chrono::seconds(1));
+        for (RoomPeer& flooder : flooders) {
+            for (int i = 0; i < kLinesEachPerSecond; ++i) flooder.SayLine("flood");
+        }
+        const bool speaks = second % kOwnLineEvery == 0;
+        if (speaks) speaker.SayLine(fmt::format("own {}", said++));
+        // The flooders keep up, so that they miss nothing and none of them falls behind.
+        for (RoomPeer& flooder : flooders) {
+            for (int flood = 0; flood < kFlooders * kLinesEachPerSecond;) {
+                const auto line = flooder.NextLine();
+                ASSERT_TRUE(line) << "a flooder was dropped in second " << second;
+                flood += *line == "flood";
+            }
+        }
+        for (int i = 0; i < kReadsPerSecond; ++i) {
+            const auto line = speaker.NextLine();
+            ASSERT_TRUE(line) << "the speaker was dropped in second " << second;
+            heard += line->starts_with("own ");
+        }
+        if (second % Backend::ChatService::kPingSeconds == 0) Beat();
+    }
+    speaker.AskToJoin();
+    std::optional<std::string> line;
+    while ((line = speaker.NextLine()) && *line != kRejoined) heard += line->starts_with("own ");
+    EXPECT_EQ(line, kRejoined) << "the speaker was dropped after the flood";
+    EXPECT_EQ(heard, said) << "the speaker's own lines";
 }
 
 }  // namespace

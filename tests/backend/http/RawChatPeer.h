@@ -42,9 +42,18 @@ public:
     }
     bool Admits(int userIdx, int token) { return Admits({{"UserIDX", userIdx}, {"Token", token}}); }
 
-    /// A text frame, masked as a client's must be.
+    /// A text frame of up to 64 KiB, masked as a client's must be, by a mask of zeros.
     void Send(std::string_view text) {
-        connection_.Send(fmt::format("\x81{}{}{}", static_cast<char>(0x80 | text.size()), std::string(4, '\0'), text));
+        constexpr std::size_t kLongerLength = 126;
+        std::string head = "\x81";
+        if (text.size() < kLongerLength) {
+            head += static_cast<char>(0x80 | text.size());
+        } else {
+            head += static_cast<char>(0x80 | kLongerLength);
+            head += static_cast<char>(text.size() >> 8);
+            head += static_cast<char>(text.size() & 0xFF);
+        }
+        connection_.Send(fmt::format("{}{}{}", head, std::string(4, '\0'), text));
     }
 
     /// The next packet that the server sends; none once it has closed the connection.

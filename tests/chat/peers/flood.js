@@ -7,7 +7,11 @@ const [address, accounts] = [process.argv[2], JSON.parse(process.argv[3])];
 const room = 'COMMON-01';
 // Fewer than the burst that each account may send.
 const linesEach = 18;
-const sleep = seconds => new Promise(resolve => setTimeout(resolve, seconds * 1000));
+/// Resolves once the socket hears a line with this text, or is dropped.
+const hears = (socket, text) => new Promise(resolve => {
+    const heard = line => line.message === text && (socket.off('chatmessage', heard), resolve());
+    socket.on('chatmessage', heard).once('disconnect', resolve);
+});
 const connect = ({id, token}) =>
     io(address, {transports: ['websocket'], forceNew: true, reconnection: false, auth: {UserIDX: id, Token: token}});
 
@@ -30,13 +34,17 @@ async function main() {
     const heard = sockets.map(() => 0);
     sockets.forEach((socket, i) => socket.on('chatmessage', line => line.message === 'after the flood' && ++heard[i]));
 
+    // A speaker's own lines always come back to it, so once each flooder has heard its last, the flood is over.
+    const floodOver = flooders.map((socket, i) => hears(socket, `flood ${i} ${linesEach - 1}`));
     for (let line = 0; line < linesEach; ++line)
         flooders.forEach((socket, i) => socket.emit('chatmessage', room, 0, '', 0, `flood ${i} ${line}`));
-    await sleep(2);
+    await Promise.all(floodOver);
+    if (speaker.connected) {
+        const afterTheFlood = sockets.map(socket => hears(socket, 'after the flood'));
+        speaker.emit('chatmessage', room, 0, '', 0, 'after the flood');
+        await Promise.all(afterTheFlood);
+    }
     const dropped = sockets.filter(socket => !socket.connected).length;
-    if (speaker.connected) speaker.emit('chatmessage', room, 0, '', 0, 'after the flood');
-    // A busy machine may take a while to hand the flood round; a line that is lost never comes however long one waits.
-    for (let waited = 0; waited < 15 && heard.some(count => count === 0); waited += 0.1) await sleep(0.1);
     console.log(JSON.stringify({
         listenersDropped: `${dropped}/${sockets.length}`,
         heardAfter: `${heard.filter(count => count === 1).length}/${sockets.length}`,

@@ -1,6 +1,7 @@
 // Holds every place of the chat with signed-in accounts that never play, and prints one JSON line of whether players
 // who play still got in. Arguments: the server's address, then accounts as JSON, each {id, token}: the last four play
-// (their requests come from elsewhere) and the others only hold connections, coming back a few times when dropped.
+// (their requests come from elsewhere, before this starts) and the others only hold connections, coming back a few
+// times when dropped.
 const {io} = require('socket.io-client');
 
 const [address, accounts] = [process.argv[2], JSON.parse(process.argv[3])];
@@ -8,7 +9,6 @@ const players = accounts.slice(-4);
 const idlers = accounts.slice(0, -4);
 const room = 'COMMON-01';
 const comebacks = 3;
-const sleep = seconds => new Promise(resolve => setTimeout(resolve, seconds * 1000));
 const connect = ({id, token}) =>
     io(address, {transports: ['websocket'], forceNew: true, reconnection: false, auth: {UserIDX: id, Token: token}});
 
@@ -24,32 +24,57 @@ const enter = account => new Promise(resolve => {
 /// Comebacks on their way. A player whose connection opens just then may be pushed out before it signs in, as any
 /// connection that has not yet said who it is may; the game connects again at the player's next move in the chat.
 let comingBack = 0;
+/// Checks that wait for it to change.
+let waiting = [];
+const changed = () => waiting.splice(0).forEach(check => check());
+const until = condition => new Promise(resolve => {
+    const check = () => (condition() ? resolve() : waiting.push(check));
+    check();
+});
+/// The connection that each idler holds now, by account.
+const held = new Map();
 
 function hold(account, left = comebacks) {
     return enter(account).then(socket => {
+        held.set(account.id, socket);
         if (socket && left > 0) {
             socket.once('disconnect', () => {
                 ++comingBack;
-                setTimeout(() => hold(account, left - 1).finally(() => --comingBack), 50);
+                setTimeout(() => hold(account, left - 1).finally(() => (--comingBack, changed())), 50);
             });
         }
         return socket;
     });
 }
 
+/// Resolves with whether the peer is still in, by a round trip.
+const answers = socket => new Promise(resolve => {
+    if (!socket || !socket.connected) return resolve(false);
+    socket.once('joinchatroom', () => resolve(true));
+    socket.once('disconnect', () => resolve(false));
+    socket.emit('joinchatroom', room);
+});
+
+/// Resolves once no idler is on its way back: a round trip on each connection lets every idler that was dropped hear
+/// so first, and set off on its way back.
+async function quiet() {
+    do {
+        await until(() => comingBack === 0);
+        await Promise.all([...held.values()].map(answers));
+    } while (comingBack > 0);
+}
+
 async function main() {
-    const held = await Promise.all(idlers.map(account => hold(account)));
-    const figures = {idlersIn: held.filter(Boolean).length};
-    await sleep(0.5);
+    const figures = {idlersIn: (await Promise.all(idlers.map(account => hold(account)))).filter(Boolean).length};
     const joined = [];
     for (const account of players) {
-        while (comingBack > 0) await sleep(0.05);
+        await quiet();
         joined.push(await enter(account));
-        await sleep(0.3);
     }
-    await sleep(1);
+    await quiet();
     figures.playersRefused = `${joined.filter(socket => !socket).length}/${players.length}`;
-    figures.playersStillIn = `${joined.filter(socket => socket && socket.connected).length}/${players.length}`;
+    const stillIn = await Promise.all(joined.map(answers));
+    figures.playersStillIn = `${stillIn.filter(Boolean).length}/${players.length}`;
     console.log(JSON.stringify(figures));
     process.exit(0);
 }

@@ -1,12 +1,22 @@
 // Tries, with the reference Socket.IO client, what an outsider would against the local server's chat, and prints one
 // JSON line of what got through. Arguments: the server's address, then four accounts as JSON, each {id, token}:
-// the one who forges, the one who listens, a fair player and a flooder.
+// the one who forges, the one who listens, a fair player and a flooder, then the time on the server's test clock.
 const {io} = require('socket.io-client');
 
 const [address, accounts] = [process.argv[2], JSON.parse(process.argv[3])];
+let now = Number(process.argv[4]);
 const [forger, listener, fair, flooder] = accounts;
 const room = 'COMMON-01';
-const sleep = seconds => new Promise(resolve => setTimeout(resolve, seconds * 1000));
+/// Moves the server's test clock on, which refills every account's allowance as that much time would.
+const passTime = seconds =>
+    fetch(`${address}/test/clock`, {method: 'POST', body: JSON.stringify({now: now += seconds})}).then(reply => {
+        if (!reply.ok) throw new Error(`the clock was not moved: ${reply.status}`);
+    });
+/// Resolves once the socket hears a line with this text, or is dropped.
+const hears = (socket, text) => new Promise(resolve => {
+    const heard = line => line.message === text && (socket.off('chatmessage', heard), resolve());
+    socket.on('chatmessage', heard).once('disconnect', resolve);
+});
 const connect = auth =>
     io(address, {transports: ['websocket'], forceNew: true, reconnection: false, auth: auth && {UserIDX: auth.id, Token: auth.token}});
 
@@ -42,15 +52,14 @@ async function main() {
     const [forging, listening, playing, flooding] = await Promise.all(accounts.map(enter));
     const heard = [];
     listening.on('chatmessage', line => heard.push(line));
-    let floodStarted = 0;
-    flooding.on('disconnect', () => {
-        figures.flooderDropped = true;
-        figures.floodSeconds = (Date.now() - floodStarted) / 1000;
-    });
+    const flooderDropped = new Promise(resolve => flooding.once('disconnect', () => resolve(true)));
 
     const claims = [[listener.id, 'Bob'], [forger.id, '[SYSTEM] '], [forger.id, '［SYSTEM］'], [forger.id, '[block]']];
     for (const [useridx, name] of claims) forging.emit('chatmessage', room, useridx, name, 1, 'forged');
-    await sleep(0.5);
+    // The server handles a peer's events in order, so each claim has gone out before this line.
+    const claimsMade = hears(listening, 'claims made');
+    forging.emit('chatmessage', room, 0, '', 0, 'claims made');
+    await claimsMade;
     const forged = heard.filter(line => line.message === 'forged');
     const asSomeoneElse = forged.filter(line => line.useridx !== forger.id || line.name !== forger.name || line.rank !== forger.rank);
     figures.forgedRelayed = `${asSomeoneElse.length}/${claims.length}`;
@@ -59,29 +68,29 @@ async function main() {
     // Connecting again and again costs the server as much as speaking does.
     const reconnects = 40;
     let admittedAgain = 0;
-    const reconnectsStarted = Date.now();
     for (let i = 0; i < reconnects; ++i) {
         const socket = connect(forger);
         if (await admitted(socket)) ++admittedAgain;
         socket.close();
     }
     figures.reconnectsAdmitted = `${admittedAgain}/${reconnects}`;
-    figures.reconnectSeconds = (Date.now() - reconnectsStarted) / 1000;
 
-    // As fast as the game lets a player type: a few lines at once, then a pause of two seconds.
+    // As fast as the game lets a player type: a few lines at once, then a pause of a few seconds.
     let fairSent = 0;
     for (const burst of [0, 1]) {
-        if (burst) await sleep(2.1);
+        if (burst) await passTime(3);
         for (let i = 0; i < 4; ++i) playing.emit('chatmessage', room, fair.id, 'Cat', 0, `fair ${++fairSent}`);
     }
     const floodLines = 300;
-    floodStarted = Date.now();
     for (let i = 0; i < floodLines; ++i) flooding.emit('chatmessage', room, flooder.id, 'Dan', 0, `flood ${i}`);
-    await sleep(1.5);
+    figures.flooderDropped = await Promise.race([flooderDropped, hears(flooding, `flood ${floodLines - 1}`)]) === true;
+    // Said once the flood has ended, so every line of it that went out has gone out before this one.
+    const floodOver = hears(listening, 'after the flood');
+    playing.emit('chatmessage', room, 0, '', 0, 'after the flood');
+    await floodOver;
     const count = prefix => heard.filter(line => line.message.startsWith(prefix)).length;
     figures.fairRelayed = `${count('fair ')}/${fairSent}`;
     figures.floodRelayed = `${count('flood ')}/${floodLines}`;
-    figures.flooderDropped = Boolean(figures.flooderDropped);
     console.log(JSON.stringify(figures));
     process.exit(0);
 }

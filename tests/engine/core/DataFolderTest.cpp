@@ -6,7 +6,7 @@
 
 namespace fs = std::filesystem;
 
-TEST(DataFolderTest, OpeningItRemovesTheDraftsThatAStoppedWriteLeft) {
+TEST(DataFolderTest, TheDraftsThatAStoppedWriteLeftAreRemovedOnlyWhenAsked) {
     const TemporaryFolder folder;
     const struct {
         const char* file;
@@ -28,5 +28,8 @@ TEST(DataFolderTest, OpeningItRemovesTheDraftsThatAStoppedWriteLeft) {
     }
 
     const DataFolder opened(folder.Path());
+    for (const auto& [file, stale, kept] : files)
+        EXPECT_TRUE(fs::exists(folder.Path() / file)) << file << " on opening";
+    opened.RemoveStaleDrafts();
     for (const auto& [file, stale, kept] : files) EXPECT_EQ(fs::exists(folder.Path() / file), kept) << file;
 }

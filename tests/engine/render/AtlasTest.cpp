@@ -92,9 +92,9 @@ TEST_P(AtlasTest, PagesHeldBeyondTheNextAreMadeOnlyInQuietFrames) {
     ShowFrame({0});
     EXPECT_EQ(atlas_->PagesHeld(), 2u) << "a page beyond the next was made in the first frames";
     EXPECT_EQ(quietFramesUntilAnotherPage({0}), kQuiet);
-    // The rest then come one to each second of frames with time to spare, as the title page's are while it waits for
-    // the player, so that no run of frames makes a page in each.
-    EXPECT_EQ(quietFramesUntilAnotherPage({0}), kQuiet);
+    // Once a second of frames has had time to spare, as the title page's have while it waits for the player, each
+    // frame that stays so makes one of the rest, so that the title page has made them all before the battle plays.
+    EXPECT_EQ(quietFramesUntilAnotherPage({0}), 1) << "a page held was left for a later quiet second";
     EXPECT_GT(quietFramesUntilAnotherPage({0}), 3 * kQuiet) << "more than the few pages are held";
     EXPECT_EQ(atlas_->PagesHeld(), 4u);
     EXPECT_EQ(atlas_->PagesMadeInFrames(), 1);

@@ -29,6 +29,27 @@ std::array<Vertex, 4> Quad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax) {
              {min, kWhite, uvMin}}};
 }
 
+/// A page whose texels tell their place, on the device.
+class CodedPage {
+public:
+    explicit CodedPage(SDL_Renderer* device)
+        : texture_(SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide)) {
+        Bitmap page(kPageSide, kPageSide);
+        for (int y = 0; y < kPageSide; ++y) {
+            for (int x = 0; x < kPageSide; ++x) page.At(x, y) = CodeOf(x, y);
+        }
+        if (texture_) SDL_UpdateTexture(texture_, nullptr, page.pixels.data(), kPageSide * sizeof(Pixel));
+    }
+    ~CodedPage() { SDL_DestroyTexture(texture_); }
+    CodedPage(const CodedPage&) = delete;
+    CodedPage& operator=(const CodedPage&) = delete;
+
+    SDL_Texture* Texture() const { return texture_; }
+
+private:
+    SDL_Texture* texture_;
+};
+
 class SoftwareDrawingTest : public EngineTest {
 protected:
     SoftwareDrawingTest() { UseRenderer("software"); }
@@ -37,26 +58,30 @@ protected:
 };
 
 // A quad over the whole window, drawn from far into its page, showed other parts of the page where SDL's sums
-// overflowed, and read memory outside the page where they went below it.
+// overflowed, and read memory outside the page where they went below it. So did one that is not a parallelogram, such
+// as a piece of a radial fill, which was sent whole.
 TEST_F(SoftwareDrawingTest, AQuadOverTheWindowShowsTheTexelsUnderIt) {
     SDL_Renderer* device = GetWindow().Device();
-    Bitmap page(kPageSide, kPageSide);
-    for (int y = 0; y < kPageSide; ++y) {
-        for (int x = 0; x < kPageSide; ++x) page.At(x, y) = CodeOf(x, y);
-    }
-    SDL_Texture* texture =
-        SDL_CreateTexture(device, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide);
+    const CodedPage page(device);
+    SDL_Texture* texture = page.Texture();
     ASSERT_NE(texture, nullptr);
-    SDL_UpdateTexture(texture, nullptr, page.pixels.data(), kPageSide * sizeof(Pixel));
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(device, &width, &height);
     const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
     // Texel for pixel, from where the texels leave just room for the window.
     const Vec2 from = Vec2{kPageSide, kPageSide} - size - Vec2{8, 8};
-    {
+    struct Case {
+        const char* name;
+        /// How far one corner is pulled out beyond the window, its texel moving with it.
+        Vec2 pulled;
+    };
+    for (const Case& each : {Case{"upright", {}}, Case{"not a parallelogram", {0, -300}}}) {
         Batcher batcher(device);
-        const std::array<Vertex, 4> quad = Quad({0, 0}, size, from / kPageSide, (from + size) / kPageSide);
+        std::array<Vertex, 4> quad = Quad({0, 0}, size, from / kPageSide, (from + size) / kPageSide);
+        // Still texel for pixel in both of its triangles, and within the page.
+        quad[2].position = quad[2].position + each.pulled;
+        quad[2].uv = quad[2].uv + each.pulled / kPageSide;
         batcher.SetClip({{0, 0}, size});
         std::copy(quad.begin(), quad.end(), batcher.AddQuad(texture, BlendMode::Normal));
         batcher.Submit({0, 0, 0, 255}, false, false);
@@ -68,34 +93,105 @@ TEST_F(SoftwareDrawingTest, AQuadOverTheWindowShowsTheTexelsUnderIt) {
                 wrong += std::abs(seen.x - (from.x + x)) > 1 || std::abs(seen.y - (from.y + y)) > 1;
             }
         }
-        EXPECT_EQ(wrong, 0) << "pixels of " << width * height << " that show another texel";
+        EXPECT_EQ(wrong, 0) << each.name << ": pixels of " << width * height << " that show another texel";
     }
-    SDL_DestroyTexture(texture);
 }
 
-// Tiles cover the quad, meet exactly at its old edges, and keep its map from the window to the texture.
-TEST(SoftwareTilesTest, CutsOnlyLargeParallelogramsAndKeepsTheirPictures) {
+// A large picture turned on the window is drawn in tiles, and the device worked out each tile's texels short of its far
+// edges by one: the picture broke by a texel along every edge between tiles. Neighbouring pixels must step through the
+// texture as the picture's own turn and scale say, wherever they lie.
+TEST_F(SoftwareDrawingTest, ATurnedLargePictureStepsEvenlyAcrossItsTiles) {
+    SDL_Renderer* device = GetWindow().Device();
+    const CodedPage page(device);
+    ASSERT_NE(page.Texture(), nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(device, &width, &height);
+    const Vec2 middle{width / 2.f, height / 2.f};
+    // Large enough to be cut in tiles each way, small enough that its corners stay in the window.
+    constexpr float kSide = 400;
+    const Vec2 firstTexel{300, 500};
+    const Pixel background{0, 0, 255, 255};
+    const auto drawn = [](Pixel pixel) { return (pixel.b & 0x88) == 0; };
+    for (const float turn : {0.35f, 0.8f, 2.5f}) {
+        std::array<Vertex, 4> quad = Quad(middle - Vec2{kSide, kSide} / 2, middle + Vec2{kSide, kSide} / 2,
+                                          firstTexel / kPageSide, (firstTexel + Vec2{kSide, kSide}) / kPageSide);
+        for (Vertex& corner : quad) {
+            const Vec2 from = corner.position - middle;
+            corner.position = middle + Vec2{from.x * std::cos(turn) - from.y * std::sin(turn),
+                                            from.x * std::sin(turn) + from.y * std::cos(turn)};
+        }
+        // How far a step of one pixel along each axis of the window moves through the texture, in texels.
+        const Vec2 alongFirst = (quad[1].uv - quad[0].uv) * kPageSide;
+        const Vec2 alongSecond = (quad[3].uv - quad[0].uv) * kPageSide;
+        const Vec2 first = quad[1].position - quad[0].position;
+        const Vec2 second = quad[3].position - quad[0].position;
+        const float determinant = first.x * second.y - first.y * second.x;
+        const Vec2 perPixelAcross = (alongFirst * second.y - alongSecond * first.y) / determinant;
+        const Vec2 perPixelDown = (alongSecond * first.x - alongFirst * second.x) / determinant;
+
+        Batcher batcher(device);
+        batcher.SetClip({{0, 0}, {static_cast<float>(width), static_cast<float>(height)}});
+        std::copy(quad.begin(), quad.end(), batcher.AddQuad(page.Texture(), BlendMode::Normal));
+        batcher.Submit(background, false, false);
+        const Bitmap frame = batcher.ReadPixels();
+
+        // A step through a texture that is mapped evenly lands on the whole texels just below and above its length.
+        const auto even = [](float step, float seen) {
+            constexpr float kSlack = 0.02f;
+            return seen >= std::floor(step - kSlack) && seen <= std::ceil(step + kSlack);
+        };
+        int steps = 0;
+        int broken = 0;
+        for (int y = 0; y + 1 < height; ++y) {
+            for (int x = 0; x + 1 < width; ++x) {
+                const Pixel here = frame.At(x, y);
+                if (!drawn(here)) continue;
+                for (const auto& [next, per] :
+                     {std::pair{frame.At(x + 1, y), perPixelAcross}, {frame.At(x, y + 1), perPixelDown}}) {
+                    if (!drawn(next)) continue;
+                    const Vec2 step = TexelOf(next) - TexelOf(here);
+                    ++steps;
+                    broken += !even(per.x, step.x) || !even(per.y, step.y);
+                }
+            }
+        }
+        EXPECT_GT(steps, kSide * kSide) << "turned by " << turn;
+        EXPECT_EQ(broken, 0) << "turned by " << turn << ": steps between neighbouring pixels, of " << steps
+                             << ", that jump through the texture";
+    }
+}
+
+/// Twice the area of the triangle, signed by its turn.
+float Twice(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// Tiles cover the quad, meet exactly at its old edges, and keep the map of each of its two triangles from the window
+// to the texture: one map over the whole of a parallelogram.
+TEST(SoftwareTilesTest, CutsOnlyLargeQuadsAndKeepsTheirPictures) {
     const auto skewed = [](std::array<Vertex, 4> quad, float by) {
         quad[2].position.x += by;
         quad[3].position.x += by;
         return quad;
     };
+    const auto pulled = [](std::array<Vertex, 4> quad, Vec2 to) {
+        quad[2].position = to;
+        return quad;
+    };
     struct Case {
         const char* name;
         std::array<Vertex, 4> quad;
+        /// Quads sent, some of them single triangles.
         size_t tiles;
     };
     const Case cases[] = {
         {"small", Quad({10, 10}, {266, 200}, {0, 0}, {0.5f, 0.5f}), 1},
         {"the window", Quad({0, 0}, {540, 960}, {0.1f, 0.2f}, {0.3f, 0.9f}), 3 * 4},
         {"slanted", skewed(Quad({0, 0}, {300, 600}, {0, 0}, {1, 1}), 200), 2 * 3},
-        {"no parallelogram",
-         [&] {
-             std::array<Vertex, 4> quad = Quad({0, 0}, {600, 600}, {0, 0}, {1, 1});
-             quad[2].position = {900, 700};
-             return quad;
-         }(),
-         1},
+        {"small, no parallelogram", pulled(Quad({0, 0}, {100, 100}, {0, 0}, {1, 1}), {150, 120}), 1},
+        // Its longest side, from the first corner to the pulled one, takes five tiles: each triangle 25.
+        {"no parallelogram", pulled(Quad({0, 0}, {600, 600}, {0, 0}, {1, 1}), {900, 700}), 2 * 5 * 5},
     };
     for (const Case& one : cases) {
         std::vector<Vertex> tiles;
@@ -105,28 +201,37 @@ TEST(SoftwareTilesTest, CutsOnlyLargeParallelogramsAndKeepsTheirPictures) {
             EXPECT_TRUE(std::equal(tiles.begin(), tiles.end(), one.quad.begin())) << one.name;
             continue;
         }
-        const Vertex& origin = one.quad[0];
-        const Vec2 across = one.quad[1].position - origin.position;
-        const Vec2 down = one.quad[3].position - origin.position;
-        const float determinant = across.x * down.y - across.y * down.x;
+        const std::array<std::array<const Vertex*, 3>, 2> triangles{
+            {{&one.quad[0], &one.quad[1], &one.quad[2]}, {&one.quad[0], &one.quad[2], &one.quad[3]}}};
+        const double whole = std::abs(Twice(one.quad[0].position, one.quad[1].position, one.quad[2].position)) +
+                             std::abs(Twice(one.quad[0].position, one.quad[2].position, one.quad[3].position));
         double area = 0;
         for (size_t tile = 0; tile < tiles.size(); tile += 4) {
             const Vertex* corners = &tiles[tile];
-            const Vec2 side = corners[1].position - corners[0].position;
-            const Vec2 other = corners[3].position - corners[0].position;
-            area += std::abs(side.x * other.y - side.y * other.x);
-            EXPECT_LE(std::sqrt(side.SqrLength()), SoftwareTiles::kLargestSide) << one.name;
+            area += std::abs(Twice(corners[0].position, corners[1].position, corners[2].position)) +
+                    std::abs(Twice(corners[0].position, corners[2].position, corners[3].position));
             for (int corner = 0; corner < 4; ++corner) {
-                // Where the corner lies along the quad's two sides, and so what its texture coordinate must be.
-                const Vec2 at = corners[corner].position - origin.position;
-                const float s = (at.x * down.y - at.y * down.x) / determinant;
-                const float t = (across.x * at.y - across.y * at.x) / determinant;
-                const Vec2 uv = origin.uv + (one.quad[1].uv - origin.uv) * s + (one.quad[3].uv - origin.uv) * t;
-                EXPECT_NEAR(corners[corner].uv.x, uv.x, 1e-5f) << one.name;
-                EXPECT_NEAR(corners[corner].uv.y, uv.y, 1e-5f) << one.name;
+                EXPECT_LE(std::sqrt((corners[(corner + 1) % 4].position - corners[corner].position).SqrLength()),
+                          SoftwareTiles::kLargestSide + 1e-3f)
+                    << one.name;
+                // The texture coordinate that the triangle of the quad in which the corner lies gives it.
+                const Vec2 at = corners[corner].position;
+                bool inside = false;
+                for (const auto& [a, b, c] : triangles) {
+                    const float all = Twice(a->position, b->position, c->position);
+                    const float s = Twice(a->position, at, c->position) / all;
+                    const float t = Twice(a->position, b->position, at) / all;
+                    if (s < -1e-4f || t < -1e-4f || s + t > 1 + 1e-4f) continue;
+                    inside = true;
+                    const Vec2 uv = a->uv + (b->uv - a->uv) * s + (c->uv - a->uv) * t;
+                    EXPECT_NEAR(corners[corner].uv.x, uv.x, 1e-4f) << one.name;
+                    EXPECT_NEAR(corners[corner].uv.y, uv.y, 1e-4f) << one.name;
+                    break;
+                }
+                EXPECT_TRUE(inside) << one.name << ": a corner outside the quad";
             }
         }
-        EXPECT_NEAR(area, std::abs(determinant), 1e-3 * std::abs(determinant)) << one.name;
+        EXPECT_NEAR(area, whole, 1e-3 * whole) << one.name;
         for (const Vertex& corner : one.quad)
             EXPECT_NE(std::find(tiles.begin(), tiles.end(), corner), tiles.end()) << one.name << ": a corner moved";
     }

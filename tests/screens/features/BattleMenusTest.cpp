@@ -167,14 +167,14 @@ TEST_F(RankingTest, TheBoardsAreFetchedAgainEveryTenMinutesOnlyWhileItIsOpen) {
     const long atOpening = fetched();
     EXPECT_EQ(atOpening, beforeOpening + 1);
 
-    Wait(kPeriod - 5);
+    WaitAtFewFrames(kPeriod - 5);
     EXPECT_EQ(fetched(), atOpening);
     Wait(10);
     WaitForRequests();
     EXPECT_EQ(fetched(), atOpening + 5) << "one for each board";
 
     Tap("PopupRanking/BtnClose");
-    Wait(kPeriod + 5);
+    WaitAtFewFrames(kPeriod + 5);
     EXPECT_EQ(fetched(), atOpening + 5);
 }
 

@@ -82,7 +82,7 @@ TEST_F(LinkPageTest, SpareCardsPayForSkillLevelsAndExchanges) {
     row.DrawInfo(kEmbra, Config::LINK_SLOT::LINK_1, 2, false, true);
     Step();
     Request("Obj/BtnLevelUp");
-    EXPECT_EQ(Player().GetUserCard(kEmbra)->SkillLevel3, 2);
+    EXPECT_EQ(Player().GetUserCard(kEmbra)->SkillLevel3.Get(), 2);
     row.GetNode().Destroy();
 
     Tap("BtnCardExchaning");

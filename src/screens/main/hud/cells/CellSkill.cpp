@@ -28,7 +28,8 @@ void CellSkill::DrawInfo(int cardIdx, int skillIdx, int skillSlot) {
     DataSkill = Zun::GetTable<Zun::CharacterSkill>().GetData(skillIdx);
     DataUserSkill = UserData<PlayerBuild>().GetUserCard(cardIdx);
     ImgSkill->SetSprite(Config::GetIconSkill(DataSkill.icon));
-    ReDrawInfo();
+    _drawn.Renew();
+    DataUserSkill->SkillLevelOf(skillSlot).Subscribe(_drawn, [this] { ReDrawInfo(); });
 }
 
 void CellSkill::ReDrawInfo() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Lifetime.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "framework/config/Config.h"
@@ -32,6 +33,7 @@ public:
     bool IsMax = false;
 
     void SetCallback(std::function<void(CellSkill&)> callback) { _callback = std::move(callback); }
+    /// From then on the cell follows that skill's level in the player's records, until it is drawn again.
     void DrawInfo(int cardIdx, int skillIdx, int skillSlot);
     /// Reads the level again.
     void ReDrawInfo();
@@ -66,4 +68,6 @@ private:
     Ref<Node> TextMount{this, "TextMount"};
 
     std::function<void(CellSkill&)> _callback;
+    /// The following of the skill drawn last.
+    Lifetime _drawn;
 };

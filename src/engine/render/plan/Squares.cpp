@@ -1,4 +1,4 @@
-#include "engine/render/Squares.h"
+#include "engine/render/plan/Squares.h"
 
 Squares::Squares(Vec2 size)
     : size_(size),
