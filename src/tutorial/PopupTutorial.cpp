@@ -317,6 +317,7 @@ void PopupTutorial::MarkTarget(Watched& mark, const ArrowIndicator& arrow, const
 
 void PopupTutorial::PointBeside(ArrowIndicator& arrow, const Node& target, ClearPlace place) {
     place.Forget(target);
+    place.WatchControls();
     // The arrow may lie on its target's picture, but the player reads its words: a cost, a count.
     for (const Label* label : target.GetComponentsInChildren<Label>()) {
         if (label->IsEnabled() && label->ActiveInHierarchy() && !label->PlainText().empty())

@@ -83,6 +83,17 @@ TEST_F(ClearPlaceTest, ATextIsKeptClearHoweverLargeButALargeControlIsNot) {
     EXPECT_EQ(place.Covered(At("Panel").WorldRect()), 0);
 }
 
+TEST_F(ClearPlaceTest, AControlIsKeptClearOfThroughItsOwnGroundAndAPointerKeepsOffItAsOffWhatIsWatched) {
+    Show(R"(<Node><Button name="Tab" size="160 64" y="-300"><Image name="Ground" color="shade" size="160 64"/></Button>
+            </Node>)" +
+         std::string(kMessage));
+    ClearPlace place = Place();
+    const float plain = place.Covered(At("Tab").WorldRect());
+    EXPECT_NEAR(plain, Area("Tab"), 1) << "counted whole, once";
+    place.WatchControls();
+    EXPECT_GT(place.Covered(At("Tab").WorldRect()), 10 * plain);
+}
+
 TEST_F(ClearPlaceTest, BeneathADimmingBackdropOnlyWhatIsWatchedIsKeptClearAndBeneathAnOpaqueOneNothing) {
     const std::string counts = R"(<Label name="Count" class="Watched" literal="1,675" size="160 40" y="-400"/>)";
     Show(std::string(kScreen) + counts + R"(<Image name="Backdrop" color="shade 0.6" blocks="true"/>)" + kMessage);

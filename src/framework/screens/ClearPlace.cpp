@@ -35,8 +35,11 @@ constexpr float kHidesTheField = 0.9F;
 constexpr float kSearchStep = 8;
 /// How far apart the places side by side are that `Nearest` tries at one height.
 constexpr float kSideStep = 24;
-/// How far apart the points of a box are at which `Covered` looks.
-constexpr float kSampleStep = 6;
+/// Overlaps no thicker than this, in design units, are boxes that touch: the rounding of an outline.
+constexpr float kTouching = 2;
+/// A panel that hides this much of the screen is a page that the player reads: the battle left in sight above it is
+/// where floating messages go, over its figures sooner than over the page.
+constexpr float kPageShare = 0.5F;
 
 float Area(const Rect& box) {
     return box.IsEmpty() ? 0 : box.Width() * box.Height();
@@ -69,6 +72,13 @@ bool IsPicture(const UiSurface& surface, const Rect& box) {
     return image && image->IsEnabled() && image->GetSprite() && image->GetSprite().Slice().IsEmpty() &&
            image->GetPaint().blend != BlendMode::Additive && image->Alpha() * surface.state.alpha >= kFaintest &&
            image->FillAmount() > 0 && Area(box) <= kLargestShare * Area(kScreenRect);
+}
+
+/// Where a figure drawn in the interface stands, such as the hero on its page: nothing if the surface draws none.
+std::optional<Rect> DrawingBox(const UiSurface& surface) {
+    const auto* skeleton = surface.node->GetComponent<Skeleton>();
+    if (!skeleton || !skeleton->IsEnabled() || skeleton->Alpha() * surface.state.alpha < kFaintest) return std::nullopt;
+    return surface.node->WorldTransform().Apply(skeleton->Bounds()).Intersection(surface.state.clip);
 }
 
 /// Whether the surface is a picture of the interface that hides the field behind it there.
@@ -114,11 +124,17 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
     bool isBeneath = false;
     // Beneath a dimming backdrop only what the player watches is still read: the counts, as the rewards fly to them.
     bool isDimmed = false;
-    // The panels drawn so far that hide what lies behind them: a page over the battle's buttons, say.
-    std::vector<Rect> panels;
-    const auto isHidden = [&](const Rect& box) {
-        return std::ranges::any_of(
-            panels, [&](const Rect& panel) { return panel.Contains(box.min) && panel.Contains(box.max); });
+    // The panels drawn so far that hide what lies behind them: a page over the battle's buttons, say. A control's own
+    // ground, drawn in front of it, hides none of it.
+    struct Panel {
+        const Node* node;
+        Rect box;
+    };
+    std::vector<Panel> panels;
+    const auto isHidden = [&](const Node& node, const Rect& box) {
+        return std::ranges::any_of(panels, [&](const Panel& panel) {
+            return panel.box.Contains(box.min) && panel.box.Contains(box.max) && !panel.node->IsInside(node);
+        });
     };
     const std::vector<UiSurface> surfaces = DrawList::UiFrontToBack(Scene::Current().Root());
     for (const UiSurface& surface : surfaces) {
@@ -128,9 +144,11 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
             continue;
         }
         if (!isBeneath || surface.state.alpha < kFaintest) continue;
-        const Rect box = node.WorldRect().Intersection(surface.state.clip);
-        if (box.IsEmpty() || isHidden(box)) continue;
-        if (HidesTheField(surface)) panels.push_back(box);
+        // A figure drawn in the interface stands where its drawing does, whatever the size of its node.
+        const std::optional<Rect> drawing = DrawingBox(surface);
+        const Rect box = drawing ? *drawing : node.WorldRect().Intersection(surface.state.clip);
+        if (box.IsEmpty() || isHidden(node, box)) continue;
+        if (HidesTheField(surface)) panels.push_back({&node, box});
         if (IsBackdrop(surface, box)) {
             if (!LetsThrough(surface)) break;
             isDimmed = isDimmed || Dims(surface);
@@ -141,11 +159,13 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
         if (const std::optional<Rect> text = TextBox(node)) {
             const bool isRead = isWatched || IsClosely(node, node.GetComponent<Label>()->PlainText());
             place.kept_.push_back({&node, text->Intersection(surface.state.clip), isRead ? kWatchedWeight : 1});
-        } else if (IsTapped(node, box) || IsPicture(surface, box)) {
+        } else if (drawing || IsTapped(node, box) || IsPicture(surface, box)) {
             place.kept_.push_back({&node, box, isWatched ? kWatchedWeight : 1});
         }
     }
-    if (!isBeneath || isDimmed) return place;
+    const bool readsAPage = std::ranges::any_of(
+        panels, [](const Panel& panel) { return Area(panel.box) >= kPageShare * Area(kScreenRect); });
+    if (!isBeneath || isDimmed || readsAPage) return place;
     for (const WatchedOnTheField* figure : OnTheField()) {
         for (const Rect& drawn : figure->ScreenBoxes()) {
             const Rect box = drawn.Intersection(kScreenRect);
@@ -185,34 +205,48 @@ void ClearPlace::Forget(const Node& node) {
     });
 }
 
+void ClearPlace::WatchControls() {
+    for (Kept& kept : kept_) {
+        if (kept.node && kept.node->GetComponent<Pressable>()) kept.weight = kWatchedWeight;
+    }
+}
+
 float ClearPlace::Covered(const Rect& box) const {
     // A text on a button covers no more than the button alone, so each bit of the box counts once, at the weight of
-    // the heaviest thing that it lies on.
-    // Each kept box counts a step larger all round, so that a sliver of it that falls between two points looked at
-    // still counts.
-    const auto grown = [](const Rect& kept) {
-        return Rect{kept.min - Vec2{kSampleStep, kSampleStep}, kept.max + Vec2{kSampleStep, kSampleStep}};
+    // the heaviest thing that it lies on. The box is cut along every edge of what it lies on and of the screen, so
+    // that each cell lies wholly on or off each of them and is weighed whole: however thin a sliver, it counts.
+    std::vector<float> xs{box.min.x, box.max.x};
+    std::vector<float> ys{box.min.y, box.max.y};
+    const auto cutAlong = [&](const Rect& edges) {
+        for (const float x : {edges.min.x, edges.max.x}) {
+            if (x > box.min.x && x < box.max.x) xs.push_back(x);
+        }
+        for (const float y : {edges.min.y, edges.max.y}) {
+            if (y > box.min.y && y < box.max.y) ys.push_back(y);
+        }
     };
-    std::vector<Rect> near;
-    std::vector<float> weights;
+    cutAlong(kScreenRect);
+    std::vector<const Kept*> near;
     for (const Kept& kept : kept_) {
-        const Rect around = grown(kept.box);
-        if (box.Intersection(around).IsEmpty()) continue;
-        near.push_back(around);
-        weights.push_back(kept.weight);
+        const Rect both = box.Intersection(kept.box);
+        if (both.IsEmpty() || both.Width() <= kTouching || both.Height() <= kTouching) continue;
+        near.push_back(&kept);
+        cutAlong(kept.box);
     }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
     float covered = 0;
-    for (float y = box.min.y + kSampleStep / 2; y < box.max.y; y += kSampleStep) {
-        for (float x = box.min.x + kSampleStep / 2; x < box.max.x; x += kSampleStep) {
-            const Vec2 point{x, y};
-            float weight = kScreenRect.Contains(point) ? 0 : kWatchedWeight;
-            for (size_t i = 0; i < near.size(); ++i) {
-                if (near[i].Contains(point)) weight = std::max(weight, weights[i]);
+    for (size_t row = 0; row + 1 < ys.size(); ++row) {
+        for (size_t column = 0; column + 1 < xs.size(); ++column) {
+            const Vec2 centre{(xs[column] + xs[column + 1]) / 2, (ys[row] + ys[row + 1]) / 2};
+            float weight = kScreenRect.Contains(centre) ? 0 : kWatchedWeight;
+            for (const Kept* kept : near) {
+                if (kept->box.Contains(centre)) weight = std::max(weight, kept->weight);
             }
-            covered += weight;
+            covered += weight * (xs[column + 1] - xs[column]) * (ys[row + 1] - ys[row]);
         }
     }
-    return covered * kSampleStep * kSampleStep;
+    return covered;
 }
 
 Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
@@ -236,6 +270,15 @@ Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
                     if (covered < least) std::tie(best, least) = std::pair{centre, covered};
                 }
             }
+        }
+    }
+    // Room may have been missed between two places tried side by side: the best is nudged along the row to find it.
+    const Vec2 row = best;
+    for (float nudge = kSearchStep; least > 0 && nudge < kSideStep; nudge += kSearchStep) {
+        for (const float way : {1.0F, -1.0F}) {
+            const Vec2 centre{std::clamp(row.x + way * nudge, leftmost, rightmost), row.y};
+            const float covered = Covered(BoxAt(centre, size));
+            if (covered < least) std::tie(best, least) = std::pair{centre, covered};
         }
     }
     return best;

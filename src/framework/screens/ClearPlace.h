@@ -38,6 +38,9 @@ public:
     void Add(const Rect& box) { kept_.push_back({nullptr, box, kWatchedWeight}); }
     /// Stops keeping clear of `node`, of what lies inside it and of what holds it: the target of a pointer, say.
     void Forget(const Node& node);
+    /// Keeps clear of every control as of what is watched: a pointer that lies on another button than its target, or on
+    /// a tab beside it, would send the player there.
+    void WatchControls();
 
     /// How much of `box` lies on what is kept clear, in square units, with what was added and what lies off the
     /// screen counting many times over.
