@@ -40,10 +40,13 @@ namespace {
 
 using Config::Language;
 
-/// What the guide floats over the game: her arrows and her speech.
+/// What floats over the game: the guide's arrows and her speech, and the toasts.
 constexpr const char* kArrows = "PopupTutorial/ObjArrowIndicator/Picture";
-constexpr const char* kFloating[] = {kArrows, "PopupTutorial/ObjSpeechBubble", "PopupTutorial/ObjGuide"};
-/// The screens of what floats, the toasts among them, which cover nothing of their own.
+constexpr const char* kGuide[] = {kArrows, "PopupTutorial/ObjSpeechBubble", "PopupTutorial/ObjGuide"};
+/// What the player sees of the guide: her arrows, her bubble and her picture, which is larger than her node.
+constexpr const char* kGuideDrawn[] = {kArrows, "PopupTutorial/ObjSpeechBubble", "PopupTutorial/ObjGuide/Image"};
+constexpr const char* kToasts = "PopupToastMessage/Window";
+/// The screens of what floats, which are not weighed as what lies beneath: the guide and a toast may cross.
 constexpr const char* kFloatingScreens[] = {"PopupTutorial", "PopupToastMessage"};
 constexpr HUDBottom::TYPE_BOTTOM kBottomPages[] = {HUDBottom::TYPE_BOTTOM::CHARACTER, HUDBottom::TYPE_BOTTOM::GROTH,
                                                    HUDBottom::TYPE_BOTTOM::EQUIPMENT, HUDBottom::TYPE_BOTTOM::LINK,
@@ -115,6 +118,13 @@ const Image* PictureOf(const UiSurface& surface) {
     if (image->GetPaint().blend == BlendMode::Additive) return nullptr;
     if (image->Alpha() * surface.state.alpha < kFaintest || image->FillAmount() <= 0) return nullptr;
     return Area(surface.node->WorldRect()) <= kGroundShare * Area(kScreenRect) ? image : nullptr;
+}
+
+/// Where a figure drawn in the interface stands, such as the hero on its page: nothing if the surface draws none.
+Rect DrawingOf(const UiSurface& surface) {
+    const auto* skeleton = surface.node->GetComponent<Skeleton>();
+    if (!skeleton || !skeleton->IsEnabled() || skeleton->Alpha() * surface.state.alpha < kFaintest) return {};
+    return surface.node->WorldTransform().Apply(skeleton->Bounds()).Intersection(surface.state.clip);
 }
 
 /// The windows of the popups that are open.
@@ -193,6 +203,10 @@ std::vector<Seen> WhatThePlayerSees(const std::vector<UiSurface>& surfaces, std:
         if (node.GetComponent<KeepClear>()) {
             const Rect box = node.WorldRect().Intersection(surface.state.clip);
             if (!box.IsEmpty()) seen.push_back({&node, box, "the field " + node.Describe(), depth});
+            continue;
+        }
+        if (const Rect drawn = DrawingOf(surface); !drawn.IsEmpty()) {
+            seen.push_back({&node, drawn, "the drawing " + node.Describe(), depth});
             continue;
         }
         if (PictureOf(surface)) {
@@ -287,31 +301,41 @@ protected:
         return windows;
     }
 
-    /// The guide with her bubble, as one box.
-    static Rect SpeechBox(const Node& floating) {
-        Rect box = floating.Parent()->Find("ObjSpeechBubble")->WorldRect();
-        const Rect guide = floating.Parent()->Find("ObjGuide")->WorldRect();
-        return box.Including(guide.min).Including(guide.max);
+    /// What moves as one with `floating`: the guide with her bubble, or a toast.
+    static Rect WholeBox(const Node& floating) {
+        const Node* bubble = floating.Parent()->Find("ObjSpeechBubble");
+        const Node* guide = floating.Parent()->Find("ObjGuide");
+        if (!bubble || !guide) return floating.WorldRect();
+        return bubble->WorldRect().Including(guide->WorldRect().min).Including(guide->WorldRect().max);
     }
 
-    /// Whether the guide's speech could have stood somewhere on the screen at its size, clear of all that is seen and
-    /// tapped behind `depth`.
+    /// Whether the guide's speech, or a toast, could have stood somewhere on the screen at its size, clear of all that
+    /// is seen and tapped behind `depth`.
     bool HadRoom(const Node& floating, size_t depth) const {
         constexpr float kStep = 8;
-        const Vec2 size = SpeechBox(floating).Size();
+        const Vec2 size = WholeBox(floating).Size();
+        const bool isToast = floating.Parent()->Name() == "PopupToastMessage";
         for (float y = kScreenRect.min.y + size.y / 2; y <= kScreenRect.max.y - size.y / 2; y += kStep) {
             for (float x = kScreenRect.min.x + size.x / 2; x <= kScreenRect.max.x - size.x / 2; x += kStep) {
                 const Rect box{Vec2{x, y} - size / 2, Vec2{x, y} + size / 2};
                 const auto lies = [&](const Seen& seen) { return seen.depth >= depth && Overlaps(box, seen.box); };
-                if (std::ranges::none_of(seenNow_, lies) && std::ranges::none_of(tappedNow_, lies)) return true;
+                if (std::ranges::none_of(seenNow_, lies) && std::ranges::none_of(tappedNow_, lies) &&
+                    (!isToast || std::ranges::none_of(guideNow_, lies)))
+                    return true;
             }
         }
         return false;
     }
 
+    /// The floating node as the player knows it: a toast by its words.
+    static std::string Name(const Node& floating) {
+        const Node* words = floating.Parent()->Name() == "PopupToastMessage" ? floating.Find("Context") : nullptr;
+        return words ? "the toast \"" + words->GetComponent<Label>()->PlainText() + '"' : floating.Name();
+    }
+
     /// Notes that `floating` lies on `beneath` in this frame, and fails once it has done so for longer than a glance:
-    /// an arrow always, the speech unless the screen has no clear place of its size at all, as when the hero's link
-    /// card fills what the link page leaves.
+    /// an arrow always, the speech or a toast unless the screen has no clear place of its size at all, as when the
+    /// hero's link card fills what the link page leaves.
     void Report(const Node& floating, const Seen& beneath, size_t depth) {
         const std::pair key{&floating, beneath.node};
         coveringNow_.insert(key);
@@ -319,7 +343,7 @@ protected:
         const bool isArrow = floating.Name() == "Picture";
         if (!isArrow && !HadRoom(floating, depth)) return;
         const Position step = CurrentStep();
-        const std::string fault = fmt::format("{} lies on {}", floating.Name(), beneath.what);
+        const std::string fault = fmt::format("{} lies on {}", Name(floating), beneath.what);
         const auto box = [](const Rect& r) {
             return fmt::format("({:.0f} {:.0f} to {:.0f} {:.0f})", r.min.x, r.min.y, r.max.x, r.max.y);
         };
@@ -349,24 +373,43 @@ protected:
         const std::vector<const Node*> targets = PointedAt();
         std::vector<Seen> windows = WindowsWithoutTargets(targets, surfaces);
         for (const Seen& each : windows) boxes.emplace(each.node, each.box);
+        // The speech and the toasts had room only where nothing at all is seen, still or moving.
+        seenNow_ = seen;
         std::erase_if(seen, [this](const Seen& each) { return !StandsStill(each); });
         std::erase_if(windows, [this](const Seen& each) { return !StandsStill(each); });
         lastBoxes_ = std::move(boxes);
-        seenNow_ = seen;
-        for (const char* path : kFloating) {
-            const bool isArrow = path == kArrows;
-            for (const Node* floating : NodeQuery::FindVisible(path)) {
-                const size_t depth = DepthOf(*floating, surfaces);
-                for (const Seen& beneath : seen) {
-                    if (beneath.depth < depth || !Overlaps(floating->WorldRect(), beneath.box)) continue;
-                    if (IsHiddenAt(beneath, floating->WorldRect().Intersection(beneath.box).Center(), surfaces))
-                        continue;
-                    if (!isArrow || !IsOwnTarget(beneath, targets)) Report(*floating, beneath, depth);
-                }
-                for (const Seen& window : isArrow ? windows : std::vector<Seen>{}) {
-                    if (window.depth >= depth && Overlaps(floating->WorldRect(), window.box))
-                        Report(*floating, window, depth);
-                }
+        // A toast comes over the guide, whose words and arrows the player reads as well.
+        std::vector<Seen> guide;
+        for (const char* path : kGuide) {
+            for (const Node* floating : NodeQuery::FindVisible(path))
+                guide.push_back({floating, floating->WorldRect(), floating->Describe(), DepthOf(*floating, surfaces)});
+        }
+        guideNow_.clear();
+        for (const char* path : kGuideDrawn) {
+            for (const Node* drawn : NodeQuery::FindVisible(path))
+                guideNow_.push_back(
+                    {drawn, drawn->WorldRect(), "the guide's " + drawn->Describe(), DepthOf(*drawn, surfaces)});
+        }
+        std::vector<Seen> underToasts = seen;
+        underToasts.insert(underToasts.end(), guideNow_.begin(), guideNow_.end());
+        for (const Seen& floating : guide) {
+            const bool isArrow = floating.node->Name() == "Picture";
+            for (const Seen& beneath : seen) {
+                if (beneath.depth < floating.depth || !Overlaps(floating.box, beneath.box)) continue;
+                if (IsHiddenAt(beneath, floating.box.Intersection(beneath.box).Center(), surfaces)) continue;
+                if (!isArrow || !IsOwnTarget(beneath, targets)) Report(*floating.node, beneath, floating.depth);
+            }
+            for (const Seen& window : isArrow ? windows : std::vector<Seen>{}) {
+                if (window.depth >= floating.depth && Overlaps(floating.box, window.box))
+                    Report(*floating.node, window, floating.depth);
+            }
+        }
+        for (const Node* toast : NodeQuery::FindVisible(kToasts)) {
+            const size_t depth = DepthOf(*toast, surfaces);
+            for (const Seen& beneath : underToasts) {
+                if (beneath.depth < depth || !Overlaps(toast->WorldRect(), beneath.box)) continue;
+                if (!IsHiddenAt(beneath, toast->WorldRect().Intersection(beneath.box).Center(), surfaces))
+                    Report(*toast, beneath, depth);
             }
         }
         std::erase_if(framesCovering_, [this](const auto& each) { return !coveringNow_.contains(each.first); });
@@ -554,9 +597,11 @@ protected:
     std::map<std::pair<const Node*, const Node*>, int> framesCovering_;
     std::set<std::pair<const Node*, const Node*>> coveringNow_;
     std::set<Position> smallSteps_;
-    /// What the player reads, and the buttons, in the frame being checked.
+    /// What the player sees, and the buttons, in the frame being checked.
     std::vector<Seen> seenNow_;
     std::vector<Seen> tappedNow_;
+    /// The guide's words and arrows, which a toast keeps clear of.
+    std::vector<Seen> guideNow_;
     std::set<std::string> faults_;
     /// Where each thing seen stood in the frame checked before.
     std::map<const Node*, Rect> lastBoxes_;
