@@ -44,6 +44,19 @@ TEST_F(ClearPlaceTest, AMessageNarrowerThanTheScreenMovesAsideWhenNoHeightIsClea
     EXPECT_TRUE(kScreenRect.Contains(box.min) && kScreenRect.Contains(box.max));
 }
 
+TEST_F(ClearPlaceTest, AMessageFindsRoomAsideNarrowerThanTheStepsItLooksAtFirst) {
+    // At this height the only room lies between two watched blocks, some 14 units wide for the centre of the message.
+    Show(R"(<Node>
+              <Node name="Left" class="Watched" size="50 600" x="-335"/>
+              <Node name="Right" class="Watched" size="360 600" x="180"/>
+              <Node name="Message" size="300 80"/>
+            </Node>)");
+    constexpr Vec2 kNarrow{300, 80};
+    const Vec2 found = Place().Nearest({0, 0}, kNarrow);
+    EXPECT_EQ(Place().Covered(ClearPlace::BoxAt(found, kNarrow)), 0) << "at " << found.x;
+    EXPECT_EQ(found.y, 0) << "at the height it would rather stand at";
+}
+
 TEST_F(ClearPlaceTest, WhatTheMessageCoversCountsOnceAndOffTheScreenCountsMore) {
     Show(std::string(kScreen) + kMessage);
     const ClearPlace place = Place();

@@ -1,6 +1,7 @@
 #include "framework/screens/ClearPlace.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "engine/animation/Skeleton.h"
@@ -260,25 +261,27 @@ Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
     for (float distance = 0; least > 0 && distance <= reach; distance += kSearchStep) {
         for (const float sign : {1.0F, -1.0F}) {
             const float y = preferred.y + sign * distance;
+            std::optional<Vec2> rowBest;
+            float rowLeast = std::numeric_limits<float>::max();
+            const auto tryAt = [&](float x) {
+                const Vec2 centre{std::clamp(x, leftmost, rightmost), y};
+                const float covered = Covered(BoxAt(centre, size));
+                if (covered < rowLeast) std::tie(rowBest, rowLeast) = std::pair{centre, covered};
+                if (covered < least) std::tie(best, least) = std::pair{centre, covered};
+            };
             for (float aside = 0; least > 0 && aside <= rightmost - leftmost; aside += kSideStep) {
                 for (const float way : {1.0F, -1.0F}) {
                     const float x = preferred.x + way * aside;
                     if ((distance == 0 && aside == 0) || x < leftmost - kSideStep / 2 || x > rightmost + kSideStep / 2)
                         continue;
-                    const Vec2 centre{std::clamp(x, leftmost, rightmost), y};
-                    const float covered = Covered(BoxAt(centre, size));
-                    if (covered < least) std::tie(best, least) = std::pair{centre, covered};
+                    tryAt(x);
                 }
             }
-        }
-    }
-    // Room may have been missed between two places tried side by side: the best is nudged along the row to find it.
-    const Vec2 row = best;
-    for (float nudge = kSearchStep; least > 0 && nudge < kSideStep; nudge += kSearchStep) {
-        for (const float way : {1.0F, -1.0F}) {
-            const Vec2 centre{std::clamp(row.x + way * nudge, leftmost, rightmost), row.y};
-            const float covered = Covered(BoxAt(centre, size));
-            if (covered < least) std::tie(best, least) = std::pair{centre, covered};
+            // Room may lie between two places tried side by side: the best of the row is nudged along it to find it.
+            const std::optional<Vec2> around = rowBest;
+            for (float nudge = kSearchStep; around && least > 0 && nudge < kSideStep; nudge += kSearchStep) {
+                for (const float way : {1.0F, -1.0F}) tryAt(around->x + way * nudge);
+            }
         }
     }
     return best;
