@@ -345,7 +345,7 @@ void PopupTutorial::PointBeside(ArrowIndicator& arrow, const Node& target, Clear
                 for (const float along : kAlongSide) {
                     const Stand stand{&side, along, gap, scale};
                     standAt(stand);
-                    const float covered = place.Covered(arrow.PictureBox());
+                    const float covered = place.Covered(arrow.PictureBox(), least);
                     if (covered < least) std::tie(best, least) = std::pair{stand, covered};
                     if (least == 0) return;
                 }

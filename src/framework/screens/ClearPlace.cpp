@@ -212,7 +212,7 @@ void ClearPlace::WatchControls() {
     }
 }
 
-float ClearPlace::Covered(const Rect& box) const {
+float ClearPlace::Covered(const Rect& box, float enough) const {
     // A text on a button covers no more than the button alone, so each bit of the box counts once, at the weight of
     // the heaviest thing that it lies on. The box is cut along every edge of what it lies on and of the screen, so
     // that each cell lies wholly on or off each of them and is weighed whole: however thin a sliver, it counts.
@@ -242,10 +242,12 @@ float ClearPlace::Covered(const Rect& box) const {
             const Vec2 centre{(xs[column] + xs[column + 1]) / 2, (ys[row] + ys[row + 1]) / 2};
             float weight = kScreenRect.Contains(centre) ? 0 : kWatchedWeight;
             for (const Kept* kept : near) {
+                if (weight == kWatchedWeight) break;
                 if (kept->box.Contains(centre)) weight = std::max(weight, kept->weight);
             }
             covered += weight * (xs[column + 1] - xs[column]) * (ys[row + 1] - ys[row]);
         }
+        if (covered >= enough) return covered;
     }
     return covered;
 }
@@ -265,7 +267,7 @@ Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
             float rowLeast = std::numeric_limits<float>::max();
             const auto tryAt = [&](float x) {
                 const Vec2 centre{std::clamp(x, leftmost, rightmost), y};
-                const float covered = Covered(BoxAt(centre, size));
+                const float covered = Covered(BoxAt(centre, size), rowLeast);
                 if (covered < rowLeast) std::tie(rowBest, rowLeast) = std::pair{centre, covered};
                 if (covered < least) std::tie(best, least) = std::pair{centre, covered};
             };

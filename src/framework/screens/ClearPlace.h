@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -44,7 +45,9 @@ public:
 
     /// How much of `box` lies on what is kept clear, in square units, with what was added and what lies off the
     /// screen counting many times over.
-    float Covered(const Rect& box) const;
+    /// It stops counting once it has come to `enough`: a caller that looks for a place that covers less learns only
+    /// that this is not one.
+    float Covered(const Rect& box, float enough = std::numeric_limits<float>::infinity()) const;
     /// The centre, above, below or beside `preferred` but on the screen, at which a box of `size` covers the least;
     /// of equals, the one nearest in height, then the one nearest to straight above or below.
     Vec2 Nearest(Vec2 preferred, Vec2 size) const;
