@@ -43,6 +43,13 @@ private:
     virtual bool NeedsAction() const = 0;
 };
 
+/// A bottom tab whose page the player has opened already, before the step came to show the tab: its arrow is gone with
+/// the tap it asked for, so a touch passes the step.
+template <HUDBottom::TYPE_BOTTOM kTab>
+struct BottomTab : SkippableElement {
+    bool NeedsAction() const override { return !Screen<HUDBottom>().ActiveHUDBottomPage(kTab); }
+};
+
 /// A step that lasts until one of the player's levels reaches a goal.
 template <ReactiveProperty<int> PlayerGrowth::*kLevel, int kGoal>
 struct LevelElement : TutorialNavigatorElement {
@@ -59,6 +66,13 @@ struct LevelElement : TutorialNavigatorElement {
 
 using BOTTOM_PAGECHARACTER_BUTTON_LEVELUP = LevelElement<&PlayerGrowth::Level, kLessonLevel>;
 using BOTTOM_PAGEGROTH_BUTTON_ATK = LevelElement<&PlayerGrowth::StatAtkLevel, kLessonAttackLevel>;
+
+using Tab = HUDBottom::TYPE_BOTTOM;
+using BOTTOM_TOGGLE_CHARACTER = BottomTab<Tab::CHARACTER>;
+using BOTTOM_TOGGLE_GROTH = BottomTab<Tab::GROTH>;
+using BOTTOM_TOGGLE_SHOP = BottomTab<Tab::SHOP>;
+using BOTTOM_TOGGLE_LINK = BottomTab<Tab::LINK>;
+using BOTTOM_TOGGLE_EQUIPMENT = BottomTab<Tab::EQUIPMENT>;
 
 struct MAIN_BUTTON_ALWAYSQUEST_COMPLETE : SkippableElement {
     bool NeedsAction() const override {
@@ -139,18 +153,18 @@ std::unique_ptr<TutorialNavigatorElement> Make() {
 }
 
 constexpr NavigatorKind kKinds[] = {
-    {10000, N::BOTTOM_TOGGLE_CHARACTER, Make<TutorialNavigatorElement>},
+    {10000, N::BOTTOM_TOGGLE_CHARACTER, Make<BOTTOM_TOGGLE_CHARACTER>},
     {11000, N::BOTTOM_PAGECHARACTER_BUTTON_LEVELUP, Make<BOTTOM_PAGECHARACTER_BUTTON_LEVELUP>},
     {20000, N::MAIN_BUTTON_ALWAYSQUEST_COMPLETE, Make<MAIN_BUTTON_ALWAYSQUEST_COMPLETE>},
     {30000, N::MAIN_BUTTON_MENU, Make<MAIN_BUTTON_MENU>},
     {31000, N::MAIN_BUTTON_MAIL, Make<TutorialNavigatorElement>},
     {31100, N::POPUP_MAILBOX_BUTTON_RECEIEVE, Make<POPUP_MAILBOX_BUTTON_RECEIEVE>},
     {40000, N::MAIN_BUTTON_REPEAT_BATTLE, Make<TutorialNavigatorElement>},
-    {50000, N::BOTTOM_TOGGLE_GROTH, Make<TutorialNavigatorElement>},
+    {50000, N::BOTTOM_TOGGLE_GROTH, Make<BOTTOM_TOGGLE_GROTH>},
     {51000, N::BOTTOM_PAGEGROTH_BUTTON_ATK, Make<BOTTOM_PAGEGROTH_BUTTON_ATK>},
-    {60000, N::BOTTOM_TOGGLE_SHOP, Make<TutorialNavigatorElement>},
+    {60000, N::BOTTOM_TOGGLE_SHOP, Make<BOTTOM_TOGGLE_SHOP>},
     {61000, N::BOTTOM_PAGESHOP_BUTTON_SUMMON, Make<BOTTOM_PAGESHOP_BUTTON_SUMMON>},
-    {70000, N::BOTTOM_TOGGLE_LINK, Make<TutorialNavigatorElement>},
+    {70000, N::BOTTOM_TOGGLE_LINK, Make<BOTTOM_TOGGLE_LINK>},
     {71000, N::BOTTOM_PAGELINK_BUTTON_LEFT, Make<BOTTOM_PAGELINK_BUTTON_LEFT>},
     {71100, N::BOTTOM_PAGELINK_OTICS, Make<BOTTOM_PAGELINK_OTICS>},
     {71110, N::BOTTOM_PAGELINKINFO_CHANGE, Make<BOTTOM_PAGELINKINFO_CHANGE>},
@@ -159,7 +173,7 @@ constexpr NavigatorKind kKinds[] = {
     {12000, N::BOTTOM_PAGECHARACTER_BUTTON_SKILL, Make<TutorialNavigatorElement>},
     {12100, N::POPUP_CHARACTERSKILL_BUTTON_LEVELUP, Make<TutorialNavigatorElement>},
     {90000, N::MAIN_BUTTON_SKILLAUTO, Make<TutorialNavigatorElement>},
-    {100000, N::BOTTOM_TOGGLE_EQUIPMENT, Make<TutorialNavigatorElement>},
+    {100000, N::BOTTOM_TOGGLE_EQUIPMENT, Make<BOTTOM_TOGGLE_EQUIPMENT>},
     {101000, N::BOTTOM_PAGEEQUIPMENT_TAB_SWORD, Make<BOTTOM_PAGEEQUIPMENT_TAB_SWORD>},
     {101100, N::BOTTOM_PAGEEQUIPMENT_SWORD_N4, Make<TutorialNavigatorElement>},
     {101110, N::POPUP_EQUIPENHANCEMENT_TAB_EVOLUTION, Make<TutorialNavigatorElement>},

@@ -2,10 +2,12 @@
 
 #include <optional>
 
+#include "engine/host/InputEvents.h"
 #include "engine/render/Canvas.h"
 #include "engine/text/Label.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Layouts.h"
+#include "engine/ui/PointerRouter.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/UtilityUI.h"
 #include "framework/popups/PopupToastMessage.h"
@@ -27,13 +29,20 @@ constexpr Vec2 OFFSET_DEFAULT_TRACKING{0, 0};
 constexpr Vec2 OFFSET_VIEWPORT_TRACKING{0, 60};
 /// How far from the side of its target the tip of an arrow may stand, the first best: just outside, further out, or
 /// on the target itself, off its words, where a crowded screen leaves no room around it.
-constexpr float kArrowGaps[] = {4, 28, -36};
+constexpr float kArrowGaps[] = {4, 28, -36, -64};
+/// While the speech covers something, how often it looks for room that has come free elsewhere.
+constexpr int kFramesBetweenLooksForRoom = 8;
+/// How large an arrow may be drawn, the first best: its own size, or small enough to stand on its target's picture, off
+/// its words, where a crowded screen leaves no room around it, as above a bottom tab with the chat bar over it.
+constexpr float kArrowScales[] = {1, 0.6F};
 /// Where along a side of its target an arrow may stand, from one end to the other, the first best.
 constexpr float kAlongSide[] = {0.5F, 0.25F, 0.75F, 0.1F, 0.9F};
 /// How the speech may be drawn, the first best: its own size, then smaller, and narrower so that its words take more
 /// lines. The growth and hero pages leave it only the strip of the battle between the side buttons and the quest bar.
-constexpr PopupTutorial::SpeechForm kSpeechForms[] = {{1, 690},     {0.85F, 600}, {0.8F, 560},
-                                                      {0.75F, 560}, {0.7F, 600},  {0.6F, 690}};
+/// Its letters never come under the smallest size that reads in every language on a small phone: 27 units at its
+/// own size, 20 at the least.
+constexpr PopupTutorial::SpeechForm kSpeechForms[] = {{1, 690},     {0.85F, 600}, {0.8F, 560},  {0.75F, 560},
+                                                      {0.75F, 620}, {0.75F, 500}, {0.75F, 420}, {0.75F, 380}};
 
 struct Side {
     Direction points;
@@ -66,6 +75,16 @@ Direction SideOf(const Rect& viewport, Vec2 target) {
     return target.x > viewport.max.x ? Direction::Right : Direction::Left;
 }
 
+/// Whether a popup that does not hold the target lies over it, so that it cannot be tapped: one the player opened in
+/// the middle of the step, say. An arrow pointing there would lie on that popup.
+bool IsUnderAPopup(const Node& target) {
+    const Control* hit = PointerRouter::ControlAt(target.WorldRect().Center());
+    if (!hit || &hit->GetNode() == &target || hit->GetNode().IsInside(target)) return false;
+    const auto* screen = hit->GetNode().GetComponentInParent<Zun::UIBase>();
+    return screen && screen->UIType() == Zun::UIBaseType::Popup && !dynamic_cast<const PopupTutorial*>(screen) &&
+           !dynamic_cast<const PopupToastMessage*>(screen) && !target.IsInside(screen->GetNode());
+}
+
 Vec2 GetArrowPositionFromViewport(const Rect& viewport, Vec2 target) {
     return {std::clamp(target.x, viewport.min.x, viewport.max.x), std::clamp(target.y, viewport.min.y, viewport.max.y)};
 }
@@ -93,6 +112,7 @@ void PopupTutorial::CatchTouches(bool catches) {
 }
 
 void PopupTutorial::LateUpdate() {
+    NoteOpenedPopups();
     ObjArrow->SetActive(typed_ && ObjTouchCatcher->ActiveSelf());
     if (ObjSpeechBubble->ActiveSelf() && Tutorial().SpeechKey(speaking_) != speechKey_) TypeSpeech();
     const std::vector<TutorialNavigatorElement*>& elements = Tutorial().CurrentArrowTrackers;
@@ -103,10 +123,14 @@ void PopupTutorial::LateUpdate() {
     if (elements.empty() && !ObjSpeechBubble->ActiveSelf()) return;
 
     StayOnTop();
+    // What opened or changed in this frame is laid out only after it: the speech and the arrows keep clear of it now,
+    // not a frame late.
+    Layouts::ArrangeNow(GetNode());
     ClearPlace beneath = ClearPlace::Beneath(GetNode());
-    KeepOffPopups(beneath, elements);
+    ClearPlace besideTargets = beneath;
+    KeepArrowsOffPopups(besideTargets, elements);
     for (int i = 0; i < _arrowIndicators.Count(); ++i) {
-        UpdateArrow(_arrowIndicators[i], *elements[i], beneath);
+        UpdateArrow(_arrowIndicators[i], *elements[i], besideTargets);
         MarkTarget(targetMarks_[i], _arrowIndicators[i], *elements[i]);
     }
     if (!ObjSpeechBubble->ActiveSelf()) return;
@@ -115,6 +139,7 @@ void PopupTutorial::LateUpdate() {
         beneath.Add(_arrowIndicators[i].PictureBox());
         beneath.Add(elements[i]->Target->WorldRect());
     }
+    KeepSpeechOffToasts(beneath);
     PlaceSpeech(beneath);
 }
 
@@ -124,7 +149,29 @@ void PopupTutorial::StayOnTop() {
         UpdatePopup();
 }
 
-void PopupTutorial::KeepOffPopups(ClearPlace& place, const std::vector<TutorialNavigatorElement*>& elements) const {
+void PopupTutorial::KeepSpeechOffToasts(ClearPlace& place) const {
+    for (const Zun::UIBase* popup : GameRoot::Instance().UISystem().GetOpenPopups()) {
+        const auto* toast = dynamic_cast<const PopupToastMessage*>(popup);
+        if (toast && toast->IsShown()) place.Add(toast->Box());
+    }
+}
+
+void PopupTutorial::NoteOpenedPopups() {
+    for (const Zun::UIBase* popup : GameRoot::Instance().UISystem().GetOpenPopups()) {
+        if (popup == this || std::ranges::find(popupsOfStep_, popup) != popupsOfStep_.end()) continue;
+        popupsOfStep_.push_back(popup);
+        if (tappedAside_) popupsAside_.push_back(popup);
+    }
+    // The next step starts afresh, so the tap that ends a step counts for nothing: any other is one beside its target.
+    if (InputEvents::Current().PointerWentDown()) tappedAside_ = true;
+}
+
+bool PopupTutorial::IsOpenedAside(const Zun::UIBase& popup) const {
+    return std::ranges::find(popupsAside_, &popup) != popupsAside_.end();
+}
+
+void PopupTutorial::KeepArrowsOffPopups(ClearPlace& place,
+                                        const std::vector<TutorialNavigatorElement*>& elements) const {
     const auto holdsTarget = [&](const Node& screen) {
         return std::ranges::any_of(elements, [&](const TutorialNavigatorElement* element) {
             return element->Target && element->ShowsArrow() && element->Target->IsInside(screen);
@@ -132,21 +179,18 @@ void PopupTutorial::KeepOffPopups(ClearPlace& place, const std::vector<TutorialN
     };
     for (const Zun::UIBase* popup : GameRoot::Instance().UISystem().GetOpenPopups()) {
         if (popup == this || !popup->IsShown() || dynamic_cast<const PopupToastMessage*>(popup)) continue;
-        if (std::ranges::find(popupsOfStep_, popup) != popupsOfStep_.end()) continue;
         const Node* window = popup->GetNode().Find("Window");
         if (window && window->ActiveInHierarchy() && !holdsTarget(popup->GetNode())) place.Add(window->WorldRect());
     }
 }
 
-void PopupTutorial::NoteScreenOfStep() {
-    const std::vector<Zun::UIBase*>& open = GameRoot::Instance().UISystem().GetOpenPopups();
-    popupsOfStep_.assign(open.begin(), open.end());
-}
-
 Routine PopupTutorial::Run(TYPE_NAVIGATOR type) {
     TutorialNavigatorElement* element = Tutorial().GetTutorialElement(type);
     if (!element) co_return Hide();
-    NoteScreenOfStep();
+    const std::vector<Zun::UIBase*>& open = GameRoot::Instance().UISystem().GetOpenPopups();
+    popupsOfStep_.assign(open.begin(), open.end());
+    popupsAside_.clear();
+    tappedAside_ = false;
 
     co_await element->OnStart();
     co_await element->WaitUntil(*this);
@@ -168,16 +212,15 @@ void PopupTutorial::StartSpeech(const Zun::TutorialData& row) {
 void PopupTutorial::TypeSpeech() {
     speechKey_ = Tutorial().SpeechKey(speaking_);
     typed_ = false;
-    TextSpeechMessage->SetText("");
     Tweens::Kill(TextSpeechMessage.Get());
-    UtilityUI::DOText(*TextSpeechMessage, Zun::GetString(speechKey_), Zun::Define::Float("tuto_text_display_limit"))
-        .OnComplete([this] {
-            typed_ = true;
-            // What the words speak of has opened by the time they are read: a summon's heroes, say. The speech may
-            // then find a better place.
-            NoteScreenOfStep();
-            speechPlace_.Reset();
-        });
+    // The bubble takes the size of all its words before the first is typed, so that the speech finds its place for
+    // them at once rather than moving as they come.
+    const std::string words = Zun::GetString(speechKey_);
+    TextSpeechMessage->SetText(words);
+    TextSpeechMessage->SetVisibleCharacters(0);
+    UtilityUI::DOText(*TextSpeechMessage, words, Zun::Define::Float("tuto_text_display_limit")).OnComplete([this] {
+        typed_ = true;
+    });
 }
 
 void PopupTutorial::ShowSpeech(bool shown) {
@@ -198,14 +241,32 @@ void PopupTutorial::TakeSpeechForm(const SpeechForm& form) {
 }
 
 void PopupTutorial::PlaceSpeech(const ClearPlace& place) {
-    // The speech stays where it is while the player reads it, unless what it covers there grows.
-    if (speechPlace_.Stays(place, SpeechBox())) return;
+    // The speech stays where it is while the player reads it, unless what it covers there grows, or room has come
+    // free for it elsewhere: a page or a menu has closed, say.
+    if (speechPlace_.Stays(place, SpeechBox())) {
+        if (speechPlace_.Covered() > 0 && ++framesCovering_ % kFramesBetweenLooksForRoom == 0) MoveIntoRoom(place);
+        return;
+    }
     // A toast or a popup has come: the speech looks for room at the size it has first, and only then at every size.
     const SpeechFit moved = FitSpeech(place, speechForm_ ? *speechForm_ : kSpeechForms[0]);
     const SpeechFit best = moved.covered == 0 ? moved : BestSpeechFit(place);
     TakeSpeechForm(*best.form);
     ObjSpeech->SetWorldPosition(best.position);
     speechPlace_.Settle(best.covered);
+}
+
+void PopupTutorial::MoveIntoRoom(const ClearPlace& place) {
+    const SpeechForm& form = *speechForm_;
+    const Vec2 position = ObjSpeech->WorldPosition();
+    const SpeechFit best = BestSpeechFit(place);
+    if (best.covered > 0) {
+        TakeSpeechForm(form);
+        ObjSpeech->SetWorldPosition(position);
+        return;
+    }
+    TakeSpeechForm(*best.form);
+    ObjSpeech->SetWorldPosition(best.position);
+    speechPlace_.Settle(0);
 }
 
 PopupTutorial::SpeechFit PopupTutorial::FitSpeech(const ClearPlace& place, const SpeechForm& form) {
@@ -228,7 +289,7 @@ PopupTutorial::SpeechFit PopupTutorial::BestSpeechFit(const ClearPlace& place) {
 
 void PopupTutorial::UpdateArrow(ArrowIndicator& arrow, const TutorialNavigatorElement& element,
                                 const ClearPlace& beneath) {
-    if (!element.ShowsArrow()) return arrow.SetActive(false);
+    if (!element.ShowsArrow() || IsUnderAPopup(*element.Target)) return arrow.SetActive(false);
 
     if (element.IsInsideViewport()) {
         arrow.SetOffset(OFFSET_DEFAULT_TRACKING);
@@ -237,6 +298,7 @@ void PopupTutorial::UpdateArrow(ArrowIndicator& arrow, const TutorialNavigatorEl
         const Vec2 target = element.Target->WorldRect().Center();
         const Rect viewport = element.Viewport->WorldRect();
         arrow.SetOffset(OFFSET_VIEWPORT_TRACKING);
+        arrow.GetNode().SetScale(1);
         arrow.SetArrowDirectionWith(SideOf(viewport, target));
         arrow.GetNode().SetWorldPosition(GetArrowPositionFromViewport(viewport, target));
     }
@@ -255,6 +317,7 @@ void PopupTutorial::MarkTarget(Watched& mark, const ArrowIndicator& arrow, const
 
 void PopupTutorial::PointBeside(ArrowIndicator& arrow, const Node& target, ClearPlace place) {
     place.Forget(target);
+    place.WatchControls();
     // The arrow may lie on its target's picture, but the player reads its words: a cost, a count.
     for (const Label* label : target.GetComponentsInChildren<Label>()) {
         if (label->IsEnabled() && label->ActiveInHierarchy() && !label->PlainText().empty())
@@ -265,8 +328,10 @@ void PopupTutorial::PointBeside(ArrowIndicator& arrow, const Node& target, Clear
         const Side* side;
         float along;
         float gap;
+        float scale;
     };
     const auto standAt = [&](const Stand& stand) {
+        arrow.GetNode().SetScale(stand.scale);
         arrow.SetArrowDirectionWith(stand.side->points);
         const Vec2 from = PointOf(box, stand.side->from);
         const Vec2 edge = from + (PointOf(box, stand.side->to) - from) * stand.along;
@@ -274,14 +339,16 @@ void PopupTutorial::PointBeside(ArrowIndicator& arrow, const Node& target, Clear
     };
     std::optional<Stand> best;
     float least = std::numeric_limits<float>::max();
-    for (const float gap : kArrowGaps) {
-        for (const Side& side : kSides) {
-            for (const float along : kAlongSide) {
-                const Stand stand{&side, along, gap};
-                standAt(stand);
-                const float covered = place.Covered(arrow.PictureBox());
-                if (covered < least) std::tie(best, least) = std::pair{stand, covered};
-                if (least == 0) return;
+    for (const float scale : kArrowScales) {
+        for (const float gap : kArrowGaps) {
+            for (const Side& side : kSides) {
+                for (const float along : kAlongSide) {
+                    const Stand stand{&side, along, gap, scale};
+                    standAt(stand);
+                    const float covered = place.Covered(arrow.PictureBox(), least);
+                    if (covered < least) std::tie(best, least) = std::pair{stand, covered};
+                    if (least == 0) return;
+                }
             }
         }
     }
@@ -289,6 +356,8 @@ void PopupTutorial::PointBeside(ArrowIndicator& arrow, const Node& target, Clear
 }
 
 void PopupTutorial::UpdatePopup() {
+    const Zun::UIBase* top = GameRoot::Instance().UISystem().GetOpenPopupLastUI();
+    if (top && top != this && top->IsShown() && IsOpenedAside(*top)) return;
     // Opening it again puts it above the popups that have opened since.
     UIHelper::OpenUI<PopupTutorial>();
 }

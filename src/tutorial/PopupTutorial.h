@@ -46,6 +46,8 @@ private:
         Vec2 position;
         float covered;
     };
+    /// Moves the speech where it covers nothing, if there is such a place now; otherwise it stays as it is.
+    void MoveIntoRoom(const ClearPlace& place);
     /// Draws the speech in `form`, its words wrapped anew.
     void TakeSpeechForm(const SpeechForm& form);
     /// Where the speech in `form` covers least, nearest to its own place.
@@ -55,18 +57,25 @@ private:
     /// Where the guide and her bubble stand, as one box.
     Rect SpeechBox() const;
 
-    /// The popups that have opened over the step's screen since, but for one that holds what an arrow points at, are
-    /// read whole: the death guide's instructions, say, which the speech must not hide.
-    /// The popups open now are the screen that the step speaks of.
-    void NoteScreenOfStep();
-    void KeepOffPopups(ClearPlace& place, const std::vector<TutorialNavigatorElement*>& elements) const;
+    /// An arrow has nothing to point at on a popup that holds none of the targets: one the player opened in the middle
+    /// of the step, say.
+    void KeepArrowsOffPopups(ClearPlace& place, const std::vector<TutorialNavigatorElement*>& elements) const;
     void UpdateArrow(ArrowIndicator& arrow, const TutorialNavigatorElement& element, const ClearPlace& beneath);
     void MarkTarget(Watched& mark, const ArrowIndicator& arrow, const TutorialNavigatorElement& element);
     /// Stands the arrow on the side of its target where it covers least of what the player reads.
     void PointBeside(ArrowIndicator& arrow, const Node& target, ClearPlace place);
+    /// Raises the popup above those that have opened since, but for one that the player opened aside.
     void UpdatePopup();
     /// Raises the popup when one that opened since has covered what it shows.
     void StayOnTop();
+    /// A popup that opens once the player has tapped aside in a step is one the player chose to open, such as the
+    /// settings; the guide stays beneath it until it closes. One that opens by itself, such as a summon's heroes or a
+    /// reward, is what the step speaks of.
+    void NoteOpenedPopups();
+    /// A toast keeps clear of the speech, and the speech makes room for one that finds none beside it, so that both are
+    /// read and the screen beneath them too.
+    void KeepSpeechOffToasts(ClearPlace& place) const;
+    bool IsOpenedAside(const Zun::UIBase& popup) const;
 
     Ref<Node> ObjSpeech{this, "ObjSpeech"};
     Ref<Node> ObjGuide{this, "ObjGuide"};
@@ -85,6 +94,9 @@ private:
     std::string speechKey_;
     SteadyPlace speechPlace_;
     const SpeechForm* speechForm_ = nullptr;
-    /// The popups that were open when the step began or its words had been typed: the step's own screen.
+    int framesCovering_ = 0;
+    /// The popups open since the step began, and those of them that the player opened aside.
     std::vector<const Zun::UIBase*> popupsOfStep_;
+    std::vector<const Zun::UIBase*> popupsAside_;
+    bool tappedAside_ = false;
 };

@@ -44,6 +44,19 @@ TEST_F(ClearPlaceTest, AMessageNarrowerThanTheScreenMovesAsideWhenNoHeightIsClea
     EXPECT_TRUE(kScreenRect.Contains(box.min) && kScreenRect.Contains(box.max));
 }
 
+TEST_F(ClearPlaceTest, AMessageFindsRoomAsideNarrowerThanTheStepsItLooksAtFirst) {
+    // At this height the only room lies between two watched blocks, some 14 units wide for the centre of the message.
+    Show(R"(<Node>
+              <Node name="Left" class="Watched" size="50 600" x="-335"/>
+              <Node name="Right" class="Watched" size="360 600" x="180"/>
+              <Node name="Message" size="300 80"/>
+            </Node>)");
+    constexpr Vec2 kNarrow{300, 80};
+    const Vec2 found = Place().Nearest({0, 0}, kNarrow);
+    EXPECT_EQ(Place().Covered(ClearPlace::BoxAt(found, kNarrow)), 0) << "at " << found.x;
+    EXPECT_EQ(found.y, 0) << "at the height it would rather stand at";
+}
+
 TEST_F(ClearPlaceTest, WhatTheMessageCoversCountsOnceAndOffTheScreenCountsMore) {
     Show(std::string(kScreen) + kMessage);
     const ClearPlace place = Place();
@@ -73,13 +86,25 @@ TEST_F(ClearPlaceTest, WhatThePlayerWatchesWeighsFarMoreThanAPlainTextAndCountsW
 TEST_F(ClearPlaceTest, ATextIsKeptClearHoweverLargeButALargeControlIsNot) {
     std::string table;
     for (int row = 0; row < 12; ++row) table += "Lv. 101 - 175  :  160,000 gold\n";
-    Show(R"(<Node><Label name="Table" font="40" wrap="true" size="700 600" literal=")" + table + R"("/>
-            <Button name="Panel" size="700 600"/></Node>)" +
-         kMessage);
+    // The panel lies behind the table, as a page's ground does: one in front would hide it.
+    Show(R"(<Node><Button name="Panel" size="700 600"/>
+            <Label name="Table" font="40" wrap="true" size="700 600" literal=")" +
+         table + R"("/></Node>)" + kMessage);
     EXPECT_GT(Place().Covered(At("Table").WorldRect()), 0.4F * Area("Table"));
     ClearPlace place = Place();
     place.Forget(At("Table"));
     EXPECT_EQ(place.Covered(At("Panel").WorldRect()), 0);
+}
+
+TEST_F(ClearPlaceTest, AControlIsKeptClearOfThroughItsOwnGroundAndAPointerKeepsOffItAsOffWhatIsWatched) {
+    Show(R"(<Node><Button name="Tab" size="160 64" y="-300"><Image name="Ground" color="shade" size="160 64"/></Button>
+            </Node>)" +
+         std::string(kMessage));
+    ClearPlace place = Place();
+    const float plain = place.Covered(At("Tab").WorldRect());
+    EXPECT_NEAR(plain, Area("Tab"), 1) << "counted whole, once";
+    place.WatchControls();
+    EXPECT_GT(place.Covered(At("Tab").WorldRect()), 10 * plain);
 }
 
 TEST_F(ClearPlaceTest, BeneathADimmingBackdropOnlyWhatIsWatchedIsKeptClearAndBeneathAnOpaqueOneNothing) {

@@ -1,24 +1,38 @@
-// What the guide shows and what pops up over it, in every step of the tutorial and every language, leave the numbers,
-// costs and button words of the screen beneath, and the popups over it, in sight.
+// What the guide shows and what pops up over it, in every frame of every step of the tutorial and every language, leave
+// every text, number and picture of the screens beneath in sight, and the hero in battle, while the player also opens
+// pages before the guide shows them, looks at the settings in the middle of a step and is told of a day's gift.
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 
+#include "battle/controller/InGameController.h"
+#include "battle/units/MainCharacter.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/core/Format.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Pressable.h"
 #include "framework/GameRoot.h"
+#include "framework/LocalizeExtention.h"
+#include "framework/UtilityUI.h"
 #include "framework/config/EnumNames.h"
 #include "framework/screens/ClearPlace.h"
 #include "framework/screens/UIBase.h"
+#include "framework/screens/UIHelper.h"
+#include "framework/screens/UISystem.h"
 #include "player/UserDataSystem.h"
+#include "screens/main/pages/HUDBottom.h"
 #include "support/GameTest.h"
 #include "support/NodeQuery.h"
 #include "support/TutorialGuide.h"
+#include "tables/Tables.h"
+#include "tables/rows/QuestTables.h"
 #include "tutorial/TutorialNavigatorElement.h"
 #include "tutorial/ZunTutorialSystem.h"
 
@@ -26,15 +40,37 @@ namespace {
 
 using Config::Language;
 
-/// What floats over the game: the guide's arrows, her speech, and the toasts.
-constexpr const char* kFloating[] = {"PopupTutorial/ObjArrowIndicator/Picture", "PopupTutorial/ObjSpeechBubble",
-                                     "PopupTutorial/ObjGuide", "PopupToastMessage/Window"};
-/// The screens of what floats, which cover nothing of their own.
+/// What floats over the game: the guide's arrows and her speech, and the toasts.
+constexpr const char* kArrows = "PopupTutorial/ObjArrowIndicator/Picture";
+constexpr const char* kGuide[] = {kArrows, "PopupTutorial/ObjSpeechBubble", "PopupTutorial/ObjGuide"};
+/// What the player sees of the guide: her arrows, her bubble and her picture, which is larger than her node.
+constexpr const char* kGuideDrawn[] = {kArrows, "PopupTutorial/ObjSpeechBubble", "PopupTutorial/ObjGuide/Image"};
+constexpr const char* kToasts = "PopupToastMessage/Window";
+/// The screens of what floats, which are not weighed as what lies beneath: the guide and a toast may cross.
 constexpr const char* kFloatingScreens[] = {"PopupTutorial", "PopupToastMessage"};
+constexpr HUDBottom::TYPE_BOTTOM kBottomPages[] = {HUDBottom::TYPE_BOTTOM::CHARACTER, HUDBottom::TYPE_BOTTOM::GROTH,
+                                                   HUDBottom::TYPE_BOTTOM::EQUIPMENT, HUDBottom::TYPE_BOTTOM::LINK,
+                                                   HUDBottom::TYPE_BOTTOM::SHOP};
+/// The pool of the rewards and effects that fly over the interface.
+constexpr std::string_view kFlyingEffects = "@ObjUIPool";
 /// Fainter than this, a node is not seen.
 constexpr float kFaintest = 0.05F;
+/// At least this opaque, a picture of the interface hides the battle behind it.
+constexpr float kOpaque = 0.9F;
 /// A control this much of the screen is the backdrop of a popup: what lies beneath it is not what the player reads.
 constexpr float kBackdropShare = 0.9F;
+/// The smallest letters of the game, in design units.
+constexpr float kSmallestLetters = 20;
+/// At least this share of a picture must show for the player to look at it.
+constexpr float kShownShare = 0.5F;
+/// A picture larger than this share of the screen is the ground of a page or a panel, not one to look at.
+constexpr float kGroundShare = 0.25F;
+/// A floating message that lies on something for this many frames in a row, a quarter of a second, hides it from the
+/// player; one that passes over it as it or the screen moves does not.
+constexpr int kGlanceFrames = 15;
+/// What has moved less than this since the frame before, in design units, stands still and is read; what slides or
+/// grows in is read once it has come to rest.
+constexpr float kStill = 1;
 /// Overlaps smaller than this, in design units each way, are the rounding of an outline.
 constexpr float kTouching = 2;
 
@@ -42,7 +78,18 @@ struct Seen {
     const Node* node;
     Rect box;
     std::string what;
+    /// Its place in the drawing, front to back; what floats covers only what is drawn behind it.
+    size_t depth = std::numeric_limits<size_t>::max();
 };
+
+/// What flies across the screen for a moment, such as the gold of a kill on its way to the count, which nothing can
+/// keep clear of.
+bool IsInFlight(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (at->Name() == kFlyingEffects) return true;
+    }
+    return false;
+}
 
 bool IsFloating(const Node& node) {
     return std::ranges::any_of(kFloatingScreens, [&](const char* name) {
@@ -51,10 +98,6 @@ bool IsFloating(const Node& node) {
         }
         return false;
     });
-}
-
-bool HasDigit(std::string_view text) {
-    return std::ranges::any_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 float Area(const Rect& box) {
@@ -67,6 +110,23 @@ bool IsBackdrop(const UiSurface& surface) {
            Area(surface.node->WorldRect().Intersection(surface.state.clip)) >= kBackdropShare * Area(kScreenRect);
 }
 
+/// A picture drawn from a sprite of its own, such as an icon, a portrait or a gauge: not a panel's or a button's
+/// sliced frame, a plain colour, a glow or the ground of a page.
+const Image* PictureOf(const UiSurface& surface) {
+    const Image* image = surface.node->GetComponent<Image>();
+    if (!image || !image->IsEnabled() || !image->GetSprite() || !image->GetSprite().Slice().IsEmpty()) return nullptr;
+    if (image->GetPaint().blend == BlendMode::Additive) return nullptr;
+    if (image->Alpha() * surface.state.alpha < kFaintest || image->FillAmount() <= 0) return nullptr;
+    return Area(surface.node->WorldRect()) <= kGroundShare * Area(kScreenRect) ? image : nullptr;
+}
+
+/// Where a figure drawn in the interface stands, such as the hero on its page: nothing if the surface draws none.
+Rect DrawingOf(const UiSurface& surface) {
+    const auto* skeleton = surface.node->GetComponent<Skeleton>();
+    if (!skeleton || !skeleton->IsEnabled() || skeleton->Alpha() * surface.state.alpha < kFaintest) return {};
+    return surface.node->WorldTransform().Apply(skeleton->Bounds()).Intersection(surface.state.clip);
+}
+
 /// The windows of the popups that are open.
 std::vector<const Node*> PopupWindows() {
     std::vector<const Node*> windows;
@@ -77,40 +137,110 @@ std::vector<const Node*> PopupWindows() {
     return windows;
 }
 
-/// The numbers, costs, button words and fields that the player reads on the screens beneath what floats, down to the
-/// backdrop of the topmost popup, and the windows of the popups that have opened over the step's screen.
-std::vector<Seen> WhatThePlayerReads(const std::set<const Node*>& stepScreen) {
+/// Whether an opaque picture of the interface lies over this point of the battle.
+bool IsBehindTheInterface(const std::vector<UiSurface>& surfaces, Vec2 point) {
+    return std::ranges::any_of(surfaces, [&](const UiSurface& surface) {
+        const Image* image = surface.node->GetComponent<Image>();
+        return !IsFloating(*surface.node) && image && image->IsEnabled() &&
+               image->Alpha() * surface.state.alpha >= kOpaque && surface.Contains(point);
+    });
+}
+
+bool IsABottomPageOpen() {
+    const auto* bottom = UIHelper::GetUI<HUDBottom>();
+    return bottom && std::ranges::any_of(
+                         kBottomPages, [&](HUDBottom::TYPE_BOTTOM page) { return bottom->ActiveHUDBottomPage(page); });
+}
+
+/// The hero in battle, its bars, its words and the numbers of the blows it takes, where the interface leaves them in
+/// sight. Over a bottom page the strip of the battle above it is all the room the guide has, and the player reads the
+/// page.
+void SeeTheHero(const std::vector<UiSurface>& surfaces, std::vector<Seen>& seen) {
+    const MainCharacter* hero = InGameController::Hero();
+    if (!hero || !hero->ActiveInHierarchy() || IsABottomPageOpen()) return;
+    std::vector<DrawItem> items;
+    DrawList::CollectGraphics(hero->GetNode(), items);
+    const Transform toScreen = Camera::World().ToScreen();
+    for (const DrawItem& item : items) {
+        const Node& node = item.graphic->GetNode();
+        if (item.state.key.ui || item.state.alpha < kFaintest) continue;
+        const auto* skeleton = dynamic_cast<const Skeleton*>(item.graphic);
+        const Rect drawn = skeleton ? skeleton->Bounds() : node.LocalRect();
+        const Rect box = toScreen.Apply(node.WorldTransform().Apply(drawn)).Intersection(kScreenRect);
+        if (box.IsEmpty() || IsBehindTheInterface(surfaces, box.Center())) continue;
+        seen.push_back({&node, box, "the hero's " + node.Describe()});
+    }
+}
+
+/// What is watched beneath the backdrop at `backdrop`, which a speech keeps clear of as it does of a button.
+void KeepAnEyeOn(const std::vector<UiSurface>& surfaces, size_t backdrop, std::vector<Seen>& watched) {
+    for (size_t depth = backdrop + 1; depth < surfaces.size(); ++depth) {
+        const Node& node = *surfaces[depth].node;
+        if (!IsFloating(node) && node.GetComponent<Watched>())
+            watched.push_back(
+                {&node, node.WorldRect().Intersection(surfaces[depth].state.clip), node.Describe(), depth});
+    }
+}
+
+/// Every text, number and picture that the player sees on the screens beneath what floats, down to the backdrop of
+/// the topmost popup, the fields, and the hero in battle.
+std::vector<Seen> WhatThePlayerSees(const std::vector<UiSurface>& surfaces, std::vector<Seen>* tapped = nullptr) {
     std::vector<Seen> seen;
-    for (const UiSurface& surface : DrawList::UiFrontToBack(Scene::Current().Root())) {
+    for (size_t depth = 0; depth < surfaces.size(); ++depth) {
+        const UiSurface& surface = surfaces[depth];
         const Node& node = *surface.node;
-        if (IsFloating(node) || surface.state.alpha < kFaintest) continue;
-        if (IsBackdrop(surface)) break;
-        // A field is read whole, not only its letters: an arrow inside it hides what is typed or counted there. So is a
-        // count drawn as a picture, such as the boss's lives.
+        if (IsFloating(node) || IsInFlight(node) || surface.state.alpha < kFaintest) continue;
+        if (IsBackdrop(surface)) {
+            // Beneath it only what the player keeps an eye on is still looked at: the counts of the top bar.
+            if (tapped) KeepAnEyeOn(surfaces, depth, *tapped);
+            return seen;
+        }
+        if (tapped && node.GetComponent<Pressable>()) {
+            const Rect box = node.WorldRect().Intersection(surface.state.clip);
+            if (Area(box) <= kGroundShare * Area(kScreenRect)) tapped->push_back({&node, box, node.Describe(), depth});
+        }
+        // A field is read whole, not only its letters: an arrow inside it hides what is typed or counted there.
         if (node.GetComponent<KeepClear>()) {
             const Rect box = node.WorldRect().Intersection(surface.state.clip);
-            if (!box.IsEmpty()) seen.push_back({&node, box, "the field " + node.Describe()});
+            if (!box.IsEmpty()) seen.push_back({&node, box, "the field " + node.Describe(), depth});
             continue;
+        }
+        if (const Rect drawn = DrawingOf(surface); !drawn.IsEmpty()) {
+            seen.push_back({&node, drawn, "the drawing " + node.Describe(), depth});
+            continue;
+        }
+        if (PictureOf(surface)) {
+            // A picture that a list cuts down to a sliver at its edge is not one to look at.
+            const Rect box = node.WorldRect().Intersection(surface.state.clip);
+            if (Area(box) >= kShownShare * Area(node.WorldRect()))
+                seen.push_back({&node, box, "the picture " + node.Describe(), depth});
         }
         const Label* label = node.GetComponent<Label>();
         if (!label || !label->IsEnabled()) continue;
         const std::string text = label->PlainText();
-        const bool onButton = node.GetComponentInParent<Pressable>() != nullptr;
-        if (text.empty() || !(HasDigit(text) || onButton)) continue;
+        if (text.empty()) continue;
         const Rect box = node.WorldTransform().Apply(label->LetterBox()).Intersection(surface.state.clip);
-        if (!box.IsEmpty()) seen.push_back({&node, box, '"' + text + "\" of " + node.Describe()});
+        if (!box.IsEmpty()) seen.push_back({&node, box, '"' + text + "\" of " + node.Describe(), depth});
     }
-    const auto holdsTarget = [](const Node& window) {
-        return std::ranges::any_of(
-            GameRoot::Instance().TutorialSystem().CurrentArrowTrackers, [&](const auto* element) {
-                return element->Target && element->ShowsArrow() && element->Target->IsInside(*window.Parent());
-            });
-    };
-    for (const Node* window : PopupWindows()) {
-        if (stepScreen.contains(window) || holdsTarget(*window)) continue;
-        seen.push_back({window, window->WorldRect(), "the window of " + window->Parent()->Name()});
-    }
+    SeeTheHero(surfaces, seen);
     return seen;
+}
+
+/// Whether an opaque picture of the interface drawn in front of `seen` hides it where `at` lies.
+bool IsHiddenAt(const Seen& seen, Vec2 at, const std::vector<UiSurface>& surfaces) {
+    const size_t inFront = std::min(seen.depth, surfaces.size());
+    return std::any_of(
+        surfaces.begin(), surfaces.begin() + static_cast<std::ptrdiff_t>(inFront), [&](const UiSurface& surface) {
+            const Image* image = surface.node->GetComponent<Image>();
+            return !IsFloating(*surface.node) && surface.node != seen.node && image && image->IsEnabled() &&
+                   image->Alpha() * surface.state.alpha >= kOpaque && surface.Contains(at);
+        });
+}
+
+/// Where a floating node stands in the drawing, front to back.
+size_t DepthOf(const Node& floating, const std::vector<UiSurface>& surfaces) {
+    const auto at = std::ranges::find(surfaces, &floating, &UiSurface::node);
+    return static_cast<size_t>(at - surfaces.begin());
 }
 
 bool Overlaps(const Rect& a, const Rect& b) {
@@ -127,29 +257,185 @@ protected:
     static constexpr int kFramesToShowAnArrow = 10;
     /// Long enough for a stage's waves to pass and its boss to come.
     static constexpr int kMostWaitsForTheBoss = 200;
+    /// How long the player looks at a popup opened in the middle of a step, or at a toast, before going on.
+    static constexpr double kLookingSeconds = 1.5;
+    /// How long a step that shows may leave the player with nothing to do: the settings opened in the middle of it
+    /// hide its arrow for a little less.
+    static constexpr double kLongestIdleSeconds = 5;
+    /// How long the first day's gift stays on the screen.
+    static constexpr float kGiftToastSeconds = 3;
 
     static ZunTutorialSystem& Tutorial() { return GameRoot::Instance().TutorialSystem(); }
     Position CurrentStep() { return {Player().TutorialIndex.Get(), Player().TutorialSequence.Get()}; }
 
-    /// Every overlap of what floats with what the player reads, once each.
-    void CheckCovers() {
-        const Position step = CurrentStep();
-        // The popups open once the step's words have been read are the screen that it speaks of.
-        if (!stepScreen_ && (!IsVisible("ObjSpeechBubble") || IsVisible("ObjSpeechBubble/ObjArrow"))) {
-            const std::vector<const Node*> windows = PopupWindows();
-            stepScreen_.emplace(windows.begin(), windows.end());
+    /// The targets of the arrows shown now, which their arrows may touch.
+    static std::vector<const Node*> PointedAt() {
+        std::vector<const Node*> targets;
+        for (const TutorialNavigatorElement* element : Tutorial().CurrentArrowTrackers) {
+            if (element->Target && element->ShowsArrow()) targets.push_back(element->Target.Get());
         }
-        if (!stepScreen_) return;
-        const std::vector<Seen> read = WhatThePlayerReads(*stepScreen_);
-        for (const char* path : kFloating) {
-            for (const Node* floating : NodeQuery::FindVisible(path)) {
-                for (const Seen& beneath : read) {
-                    if (beneath.node == floating || !Overlaps(floating->WorldRect(), beneath.box)) continue;
-                    const std::string fault = fmt::format("{} lies on {}", floating->Name(), beneath.what);
-                    if (faults_.insert(fault).second)
-                        ADD_FAILURE() << "Step " << step.first << "-" << step.second << ": " << fault;
-                }
+        return targets;
+    }
+
+    /// Whether an arrow that lies on `beneath` does so rightly: on a picture of the target it points at, or of the
+    /// control that the target belongs to.
+    static bool IsOwnTarget(const Seen& beneath, const std::vector<const Node*>& targets) {
+        return !beneath.what.starts_with('"') && std::ranges::any_of(targets, [&](const Node* target) {
+            const auto* control = target->GetComponentInParent<Pressable>();
+            const Node& whole = control ? control->GetNode() : *target;
+            return beneath.node == &whole || beneath.node->IsInside(whole);
+        });
+    }
+
+    /// The windows of the popups that hold no target of an arrow, on which an arrow has nothing to point at.
+    static std::vector<Seen> WindowsWithoutTargets(const std::vector<const Node*>& targets,
+                                                   const std::vector<UiSurface>& surfaces) {
+        std::vector<Seen> windows;
+        for (const Node* window : PopupWindows()) {
+            const bool holdsTarget =
+                std::ranges::any_of(targets, [&](const Node* target) { return target->IsInside(*window->Parent()); });
+            if (!holdsTarget)
+                windows.push_back({window, window->WorldRect(), "the window of " + window->Parent()->Name(),
+                                   DepthOf(*window, surfaces)});
+        }
+        return windows;
+    }
+
+    /// What moves as one with `floating`: the guide with her bubble, or a toast.
+    static Rect WholeBox(const Node& floating) {
+        const Node* bubble = floating.Parent()->Find("ObjSpeechBubble");
+        const Node* guide = floating.Parent()->Find("ObjGuide");
+        if (!bubble || !guide) return floating.WorldRect();
+        return bubble->WorldRect().Including(guide->WorldRect().min).Including(guide->WorldRect().max);
+    }
+
+    /// Whether the guide's speech, or a toast, could have stood somewhere on the screen at its size, clear of all that
+    /// is seen and tapped behind `depth`.
+    bool HadRoom(const Node& floating, size_t depth) const {
+        constexpr float kStep = 8;
+        const Vec2 size = WholeBox(floating).Size();
+        const bool isToast = floating.Parent()->Name() == "PopupToastMessage";
+        for (float y = kScreenRect.min.y + size.y / 2; y <= kScreenRect.max.y - size.y / 2; y += kStep) {
+            for (float x = kScreenRect.min.x + size.x / 2; x <= kScreenRect.max.x - size.x / 2; x += kStep) {
+                const Rect box{Vec2{x, y} - size / 2, Vec2{x, y} + size / 2};
+                const auto lies = [&](const Seen& seen) { return seen.depth >= depth && Overlaps(box, seen.box); };
+                if (std::ranges::none_of(seenNow_, lies) && std::ranges::none_of(tappedNow_, lies) &&
+                    (!isToast || std::ranges::none_of(guideNow_, lies)))
+                    return true;
             }
+        }
+        return false;
+    }
+
+    /// The floating node as the player knows it: a toast by its words.
+    static std::string Name(const Node& floating) {
+        const Node* words = floating.Parent()->Name() == "PopupToastMessage" ? floating.Find("Context") : nullptr;
+        return words ? "the toast \"" + words->GetComponent<Label>()->PlainText() + '"' : floating.Name();
+    }
+
+    /// Notes that `floating` lies on `beneath` in this frame, and fails once it has done so for longer than a glance:
+    /// an arrow always, the speech or a toast unless the screen has no clear place of its size at all, as when the
+    /// hero's link card fills what the link page leaves.
+    void Report(const Node& floating, const Seen& beneath, size_t depth) {
+        const std::pair key{&floating, beneath.node};
+        coveringNow_.insert(key);
+        if (++framesCovering_[key] != kGlanceFrames) return;
+        const bool isArrow = floating.Name() == "Picture";
+        if (!isArrow && !HadRoom(floating, depth)) return;
+        const Position step = CurrentStep();
+        const std::string fault = fmt::format("{} lies on {}", Name(floating), beneath.what);
+        const auto box = [](const Rect& r) {
+            return fmt::format("({:.0f} {:.0f} to {:.0f} {:.0f})", r.min.x, r.min.y, r.max.x, r.max.y);
+        };
+        if (faults_.insert(fault).second)
+            ADD_FAILURE() << "Step " << step.first << "-" << step.second << ": " << fault << " from its frame "
+                          << framesInStep_ - kGlanceFrames + 1 << ": " << box(floating.WorldRect()) << " on "
+                          << box(beneath.box);
+    }
+
+    /// Whether the player can read it: it stands where it stood in the frame before.
+    bool StandsStill(const Seen& seen) {
+        const auto before = lastBoxes_.find(seen.node);
+        return before != lastBoxes_.end() && std::abs(before->second.min.x - seen.box.min.x) < kStill &&
+               std::abs(before->second.min.y - seen.box.min.y) < kStill &&
+               std::abs(before->second.max.x - seen.box.max.x) < kStill &&
+               std::abs(before->second.max.y - seen.box.max.y) < kStill;
+    }
+
+    /// Every overlap of what floats with what the player reads that lasts longer than a glance, once each.
+    void CheckCovers() {
+        coveringNow_.clear();
+        tappedNow_.clear();
+        const std::vector<UiSurface> surfaces = DrawList::UiFrontToBack(Scene::Current().Root());
+        std::vector<Seen> seen = WhatThePlayerSees(surfaces, &tappedNow_);
+        std::map<const Node*, Rect> boxes;
+        for (const Seen& each : seen) boxes.emplace(each.node, each.box);
+        const std::vector<const Node*> targets = PointedAt();
+        std::vector<Seen> windows = WindowsWithoutTargets(targets, surfaces);
+        for (const Seen& each : windows) boxes.emplace(each.node, each.box);
+        // The speech and the toasts had room only where nothing at all is seen, still or moving.
+        seenNow_ = seen;
+        std::erase_if(seen, [this](const Seen& each) { return !StandsStill(each); });
+        std::erase_if(windows, [this](const Seen& each) { return !StandsStill(each); });
+        lastBoxes_ = std::move(boxes);
+        // A toast comes over the guide, whose words and arrows the player reads as well.
+        std::vector<Seen> guide;
+        for (const char* path : kGuide) {
+            for (const Node* floating : NodeQuery::FindVisible(path))
+                guide.push_back({floating, floating->WorldRect(), floating->Describe(), DepthOf(*floating, surfaces)});
+        }
+        guideNow_.clear();
+        for (const char* path : kGuideDrawn) {
+            for (const Node* drawn : NodeQuery::FindVisible(path))
+                guideNow_.push_back(
+                    {drawn, drawn->WorldRect(), "the guide's " + drawn->Describe(), DepthOf(*drawn, surfaces)});
+        }
+        std::vector<Seen> underToasts = seen;
+        underToasts.insert(underToasts.end(), guideNow_.begin(), guideNow_.end());
+        for (const Seen& floating : guide) {
+            const bool isArrow = floating.node->Name() == "Picture";
+            for (const Seen& beneath : seen) {
+                if (beneath.depth < floating.depth || !Overlaps(floating.box, beneath.box)) continue;
+                if (IsHiddenAt(beneath, floating.box.Intersection(beneath.box).Center(), surfaces)) continue;
+                if (!isArrow || !IsOwnTarget(beneath, targets)) Report(*floating.node, beneath, floating.depth);
+            }
+            for (const Seen& window : isArrow ? windows : std::vector<Seen>{}) {
+                if (window.depth >= floating.depth && Overlaps(floating.box, window.box))
+                    Report(*floating.node, window, floating.depth);
+            }
+        }
+        for (const Node* toast : NodeQuery::FindVisible(kToasts)) {
+            const size_t depth = DepthOf(*toast, surfaces);
+            for (const Seen& beneath : underToasts) {
+                if (beneath.depth < depth || !Overlaps(toast->WorldRect(), beneath.box)) continue;
+                if (!IsHiddenAt(beneath, toast->WorldRect().Intersection(beneath.box).Center(), surfaces))
+                    Report(*toast, beneath, depth);
+            }
+        }
+        std::erase_if(framesCovering_, [this](const auto& each) { return !coveringNow_.contains(each.first); });
+    }
+
+    /// The guide's words are drawn no smaller than any text of the game, so that they read in every language on a small
+    /// phone.
+    void CheckLetterSize() {
+        const std::vector<Node*> words = NodeQuery::FindVisible("PopupTutorial/ObjSpeechBubble/TextSpeechMessage");
+        if (words.empty()) return;
+        const float size =
+            words.front()->GetComponent<Label>()->FittedSize() * words.front()->WorldTransform().yAxis.Length();
+        const Position step = CurrentStep();
+        if (size < kSmallestLetters && smallSteps_.insert(step).second)
+            ADD_FAILURE() << "Step " << step.first << "-" << step.second << ": the guide's words are " << size
+                          << " units high, under " << kSmallestLetters;
+    }
+
+    /// Runs the frames of `seconds`, checking each.
+    void LookOn(double seconds) {
+        for (double passed = 0; passed < seconds; passed += kFrameSeconds) {
+            Step();
+            ++framesInStep_;
+            if (!checksCovers_) continue;
+            CheckCovers();
+            CheckLetterSize();
         }
     }
 
@@ -174,12 +460,12 @@ protected:
                 return {};
             return NodeQuery::ReachablePoint(*element->Target);
         };
-        for (int frame = 0; frame < kFramesToShowAnArrow && typing() && !target(); ++frame) Step();
+        for (int frame = 0; frame < kFramesToShowAnArrow && typing() && !target(); ++frame) LookOn(kFrameSeconds);
         if (!typing() || IsVisible("ObjTouchCatcher")) return;
         const std::optional<Vec2> point = target();
         if (!point) return;
         TapAt(*point);
-        Wait(kThinkingSeconds);
+        LookOn(kThinkingSeconds);
         EXPECT_NE(CurrentStep(), step) << "Step " << step.first << "-" << step.second
                                        << ": a tap on its target while the words were typed was lost";
     }
@@ -188,34 +474,137 @@ protected:
     /// that step the player looks on until it comes, as one who is stuck on a boss does.
     void WaitForTheBossAtTheSwitch() {
         const Zun::TutorialData row = Tutorial().CurrentTutorialData();
-        const int target = row.step1 * 10000 + row.step2 * 1000 + row.step3 * 100 + row.step4 * 10 + row.step5;
-        if (Tutorial().GetElement(target) != TYPE_NAVIGATOR::MAIN_BUTTON_REPEAT_BATTLE) return;
-        for (int waits = 0; waits < kMostWaitsForTheBoss && !IsVisible("ImgBossLifeCount"); ++waits) {
-            Wait(kThinkingSeconds);
-            CheckCovers();
-        }
+        if (Tutorial().GetElement(StepIndexOf(row)) != TYPE_NAVIGATOR::MAIN_BUTTON_REPEAT_BATTLE) return;
+        for (int waits = 0; waits < kMostWaitsForTheBoss && !IsVisible("ImgBossLifeCount"); ++waits)
+            LookOn(kThinkingSeconds);
         ASSERT_TRUE(IsVisible("ImgBossLifeCount")) << "No boss came while the guide pointed at the repeat switch";
-        Wait(kThinkingSeconds);
-        CheckCovers();
+        LookOn(kThinkingSeconds);
+    }
+
+    static int StepIndexOf(const Zun::TutorialData& row) {
+        return row.step1 * 10000 + row.step2 * 1000 + row.step3 * 100 + row.step4 * 10 + row.step5;
+    }
+
+    /// Whether the guide, while it shows, gives the player something to do: an arrow, or a call to touch anywhere.
+    bool ShowsWhatToDo() const {
+        return !IsVisible("PopupTutorial") || IsVisible(kArrows) || IsVisible("ObjTouchCatcher");
+    }
+
+    /// A player who has found a bottom page by itself opens it while the guide is still on the step before the one
+    /// that comes to show its tab.
+    void OpenTheNextStepsPageEarly() {
+        const Position step = CurrentStep();
+        const auto& steps = Zun::GetTable<Zun::Tutorial>();
+        const Zun::TutorialData* next = steps.Find({step.first, step.second + 1});
+        if (!next) next = steps.Find({step.first + 1, 1});
+        const TutorialNavigatorElement* tab = next ? TabElement(StepIndexOf(*next)) : nullptr;
+        if (!tab || !tab->ShowsArrow() || IsVisible("ObjTouchCatcher")) return;
+        if (const std::optional<Vec2> point = NodeQuery::ReachablePoint(*tab->Target)) TapAt(*point);
+        LookOn(kThinkingSeconds);
+    }
+
+    /// The element of a bottom tab at that step index, if it is one.
+    static const TutorialNavigatorElement* TabElement(int stepIndex) {
+        constexpr TYPE_NAVIGATOR kTabs[] = {TYPE_NAVIGATOR::BOTTOM_TOGGLE_CHARACTER,
+                                            TYPE_NAVIGATOR::BOTTOM_TOGGLE_GROTH, TYPE_NAVIGATOR::BOTTOM_TOGGLE_SHOP,
+                                            TYPE_NAVIGATOR::BOTTOM_TOGGLE_LINK,
+                                            TYPE_NAVIGATOR::BOTTOM_TOGGLE_EQUIPMENT};
+        const TYPE_NAVIGATOR type = Tutorial().GetElement(stepIndex);
+        if (std::ranges::find(kTabs, type) == std::end(kTabs)) return nullptr;
+        const TutorialNavigatorElement* element = Tutorial().GetTutorialElement(type);
+        return element && element->Target ? element : nullptr;
+    }
+
+    /// In the middle of a step on the main screen that waits for a tap, the player opens the settings from the menu,
+    /// looks at them, and closes them and the menu again.
+    void OpenSettingsMidStep() {
+        const Zun::TutorialData row = Tutorial().CurrentTutorialData();
+        if (row.end_conditon != static_cast<int>(TYPE_TUTORIAL_ACTION::ACTION) || !IsVisible("PopupTutorial") ||
+            IsVisible("ObjTouchCatcher") || !IsOnTheMainScreen())
+            return;
+        const bool menuWasOpen = IsVisible("AnimMenu/Sheet");
+        if (!menuWasOpen && !TapIfReachable("ImgMenuOn")) return;
+        LookOn(kThinkingSeconds);
+        if (!TapIfReachable("AnimMenu/Sheet/BtnOption")) return;
+        WaitUntil([this] { return IsVisible("PopupOption"); }, "the settings");
+        LookOn(kLookingSeconds);
+        TutorialGuide::ClosePopup(*this);
+        LookOn(kThinkingSeconds);
+        if (!menuWasOpen) FoldTheMenu();
+    }
+
+    void FoldTheMenu() {
+        for (int tries = 0; tries < kMostMovesInAStep && IsVisible("AnimMenu/Sheet"); ++tries) {
+            TapIfReachable("ImgMenuOff");
+            LookOn(kThinkingSeconds);
+        }
+        EXPECT_FALSE(IsVisible("AnimMenu/Sheet")) << "The menu could not be folded again:\n" << NodeQuery::Tree(Root());
+    }
+
+    bool TapIfReachable(std::string_view path) {
+        const std::vector<Node*> nodes = NodeQuery::FindVisible(path);
+        const std::optional<Vec2> point = nodes.empty() ? std::nullopt : NodeQuery::ReachablePoint(*nodes.front());
+        if (point) TapAt(*point);
+        return point.has_value();
+    }
+
+    /// Whether the player is on the main screen, with no bottom page or popup but the guide's open.
+    static bool IsOnTheMainScreen() {
+        const auto& popups = GameRoot::Instance().UISystem().GetOpenPopups();
+        return !IsABottomPageOpen() && std::ranges::all_of(popups, [](const Zun::UIBase* popup) {
+            return !popup->IsShown() || popup->GetNode().Name() == "PopupTutorial";
+        });
+    }
+
+    /// The day's gift is told in a toast as the player comes back to the main screen from the attendance, which the
+    /// guide may be showing any step on.
+    void ToastTheDaysGift() {
+        if (!IsOnTheMainScreen()) return;
+        // The player reads it before going on.
+        UIHelper::Toast(
+            Format(Zun::GetString("str_attendance_reward_message"), UtilityUI::GetItemName(Config::TYPE_ITEM::GOODS, 1),
+                   200, UtilityUI::GetItemName(Config::TYPE_ITEM::ITEM, 1), 2),
+            kGiftToastSeconds);
+        LookOn(kLookingSeconds);
     }
 
     void PlayStep() {
         const Position step = CurrentStep();
-        stepScreen_.reset();
+        framesInStep_ = 0;
+        if (checksCovers_) OpenTheNextStepsPageEarly();
         TapWhileTyping();
-        if (checksCovers_) WaitForTheBossAtTheSwitch();
+        if (checksCovers_ && CurrentStep() == step) {
+            WaitForTheBossAtTheSwitch();
+            OpenSettingsMidStep();
+            ToastTheDaysGift();
+        }
+        double idle = 0;
         for (int moves = 0; CurrentStep() == step; ++moves) {
             if (moves == kMostMovesInAStep)
                 Fail("Stuck in step {}-{}:\n{}", step.first, step.second, NodeQuery::Tree(Root()));
-            Wait(kThinkingSeconds);
-            if (checksCovers_) CheckCovers();
+            LookOn(kThinkingSeconds);
+            idle = ShowsWhatToDo() ? 0 : idle + kThinkingSeconds;
+            if (checksCovers_ && idle > kLongestIdleSeconds)
+                Fail("Step {}-{} has shown neither an arrow nor a call to touch for {} s:\n{}", step.first, step.second,
+                     idle, NodeQuery::Tree(Root()));
             if (CurrentStep() == step) TutorialGuide::Follow(*this);
         }
     }
 
     bool checksCovers_ = true;
+    int framesInStep_ = 0;
+    /// For how many frames in a row each floating node has lain on each thing seen.
+    std::map<std::pair<const Node*, const Node*>, int> framesCovering_;
+    std::set<std::pair<const Node*, const Node*>> coveringNow_;
+    std::set<Position> smallSteps_;
+    /// What the player sees, and the buttons, in the frame being checked.
+    std::vector<Seen> seenNow_;
+    std::vector<Seen> tappedNow_;
+    /// The guide's words and arrows, which a toast keeps clear of.
+    std::vector<Seen> guideNow_;
     std::set<std::string> faults_;
-    std::optional<std::set<const Node*>> stepScreen_;
+    /// Where each thing seen stood in the frame checked before.
+    std::map<const Node*, Rect> lastBoxes_;
 };
 
 TEST_P(GuideCoversNothingTest, ATapOnTheTargetWhileTheWordsAreTypedCounts) {

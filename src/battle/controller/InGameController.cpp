@@ -9,6 +9,7 @@
 #include "battle/units/MainCharacter.h"
 #include "engine/host/Application.h"
 #include "engine/ui/Layouts.h"
+#include "framework/screens/ClearPlace.h"
 #include "player/UserDataPart.h"
 #include "player/records/PlayerBuild.h"
 #include "player/store/PlayerLinks.h"
@@ -101,6 +102,8 @@ void InGameController::CreateCharacter() {
 void InGameController::CreateMainCharacter() {
     if (!MainCharacter) {
         MainCharacter = &NewUnit<::MainCharacter>(fmt::format("MAIN_{}", MAIN_CHARACTER_IDX), {});
+        // The guide's speech and the toasts keep clear of the hero, its bars and the blows it takes.
+        MainCharacter->GetNode().AddComponent<WatchedOnTheField>();
         AllyList.push_back(MainCharacter);
     }
     MainCharacter->Create(MAIN_CHARACTER_IDX, TYPE_UNIT::ALLY, TYPE_CHARACTER_PART::MAIN, TYPE_CHARACTER::NORMAL,

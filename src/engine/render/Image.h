@@ -22,6 +22,7 @@ public:
 
     /// Clamped to 0 to 1. A sliced sprite shrinks and keeps its ends; any other is cut off.
     void SetFillAmount(float amount) { fillAmount_ = amount > 0 ? std::min(amount, 1.f) : 0; }
+    float FillAmount() const { return fillAmount_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
 
     void Draw(Painter& painter) override;

@@ -1,6 +1,7 @@
 #include "framework/popups/PopupToastMessage.h"
 
 #include "engine/text/Label.h"
+#include "engine/ui/Layouts.h"
 
 REGISTER_SCREEN(PopupToastMessage, "UI/Popup/Toast");
 
@@ -34,6 +35,9 @@ void PopupToastMessage::Update() {
 }
 
 void PopupToastMessage::LateUpdate() {
+    // Its new words, and what opened beneath it in this frame, are laid out only after it: it keeps clear of them now,
+    // not a frame late.
+    Layouts::ArrangeNow(GetNode());
     const Vec2 current = Window->WorldRect().Center();
     const Vec2 toPreferred = preferred_ - Window->AnchoredPosition();
     const Vec2 found = place_.Follow(ClearPlace::Beneath(*Window), current, current + toPreferred, Window->Size());

@@ -12,6 +12,8 @@ public:
     void Show() override;
     /// An empty title hides its line. Without `isAnim` the toast vanishes at once when its time is up.
     void SetData(const std::string& title, const std::string& context, float showDuration = 2, bool isAnim = true);
+    /// Where it stands on the screen.
+    Rect Box() const { return Window->WorldRect(); }
 
 protected:
     void OnCreate() override;

@@ -1,8 +1,11 @@
 #include "framework/screens/ClearPlace.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
+#include "engine/animation/Skeleton.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +16,7 @@
 
 REGISTER_COMPONENT(KeepClear);
 REGISTER_COMPONENT(Watched);
+REGISTER_COMPONENT(WatchedOnTheField);
 
 namespace {
 
@@ -22,14 +26,21 @@ constexpr float kFaintest = 0.05F;
 constexpr float kBackdropShare = 0.9F;
 /// A backdrop at least this opaque hides what lies beneath it; a fainter one only dims it.
 constexpr float kOpaque = 0.9F;
+/// A backdrop fainter than this leaves what lies beneath it readable.
+constexpr float kDimming = 0.5F;
 /// A control that covers more of the screen than this is a panel or a list, not something to tap.
 constexpr float kLargestShare = 0.25F;
+/// At least this opaque, a picture of the interface hides the field behind it.
+constexpr float kHidesTheField = 0.9F;
 /// How far apart the places are that `Nearest` tries.
 constexpr float kSearchStep = 8;
 /// How far apart the places side by side are that `Nearest` tries at one height.
 constexpr float kSideStep = 24;
-/// How far apart the points of a box are at which `Covered` looks.
-constexpr float kSampleStep = 6;
+/// Overlaps no thicker than this, in design units, are boxes that touch: the rounding of an outline.
+constexpr float kTouching = 2;
+/// A panel that hides this much of the screen is a page that the player reads: the battle left in sight above it is
+/// where floating messages go, over its figures sooner than over the page.
+constexpr float kPageShare = 0.5F;
 
 float Area(const Rect& box) {
     return box.IsEmpty() ? 0 : box.Width() * box.Height();
@@ -55,6 +66,33 @@ bool IsTapped(const Node& node, const Rect& box) {
            Area(box) <= kLargestShare * Area(kScreenRect);
 }
 
+/// A picture drawn from a sprite of its own, such as an icon, a portrait or a gauge, that the player looks at: not a
+/// panel's or a button's sliced frame, a plain colour, a glow or the ground of a page.
+bool IsPicture(const UiSurface& surface, const Rect& box) {
+    const Image* image = surface.node->GetComponent<Image>();
+    return image && image->IsEnabled() && image->GetSprite() && image->GetSprite().Slice().IsEmpty() &&
+           image->GetPaint().blend != BlendMode::Additive && image->Alpha() * surface.state.alpha >= kFaintest &&
+           image->FillAmount() > 0 && Area(box) <= kLargestShare * Area(kScreenRect);
+}
+
+/// Where a figure drawn in the interface stands, such as the hero on its page: nothing if the surface draws none.
+std::optional<Rect> DrawingBox(const UiSurface& surface) {
+    const auto* skeleton = surface.node->GetComponent<Skeleton>();
+    if (!skeleton || !skeleton->IsEnabled() || skeleton->Alpha() * surface.state.alpha < kFaintest) return std::nullopt;
+    return surface.node->WorldTransform().Apply(skeleton->Bounds()).Intersection(surface.state.clip);
+}
+
+/// Whether the surface is a picture of the interface that hides the field behind it there.
+bool HidesTheField(const UiSurface& surface) {
+    const Image* image = surface.node->GetComponent<Image>();
+    return image && image->IsEnabled() && image->Alpha() * surface.state.alpha >= kHidesTheField;
+}
+
+std::vector<const WatchedOnTheField*>& OnTheField() {
+    static std::vector<const WatchedOnTheField*> watched;
+    return watched;
+}
+
 bool IsBackdrop(const UiSurface& surface, const Rect& box) {
     const Control* control = surface.node->GetComponent<Control>();
     return control && control->IsEnabled() && surface.state.blocksPointer &&
@@ -65,6 +103,13 @@ bool IsBackdrop(const UiSurface& surface, const Rect& box) {
 bool LetsThrough(const UiSurface& surface) {
     const Image* image = surface.node->GetComponent<Image>();
     return image && image->IsEnabled() && image->GetColor().a * surface.state.alpha < kOpaque;
+}
+
+/// Whether the backdrop dims what lies beneath it so far that the player no longer reads it; a light shade, such as the
+/// guide's while it waits for a touch, leaves it as readable as before.
+bool Dims(const UiSurface& surface) {
+    const Image* image = surface.node->GetComponent<Image>();
+    return image && image->IsEnabled() && image->GetColor().a * surface.state.alpha >= kDimming;
 }
 
 const Node& ScreenOf(const Node& node) {
@@ -80,18 +125,34 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
     bool isBeneath = false;
     // Beneath a dimming backdrop only what the player watches is still read: the counts, as the rewards fly to them.
     bool isDimmed = false;
-    for (const UiSurface& surface : DrawList::UiFrontToBack(Scene::Current().Root())) {
+    // The panels drawn so far that hide what lies behind them: a page over the battle's buttons, say. A control's own
+    // ground, drawn in front of it, hides none of it.
+    struct Panel {
+        const Node* node;
+        Rect box;
+    };
+    std::vector<Panel> panels;
+    const auto isHidden = [&](const Node& node, const Rect& box) {
+        return std::ranges::any_of(panels, [&](const Panel& panel) {
+            return panel.box.Contains(box.min) && panel.box.Contains(box.max) && !panel.node->IsInside(node);
+        });
+    };
+    const std::vector<UiSurface> surfaces = DrawList::UiFrontToBack(Scene::Current().Root());
+    for (const UiSurface& surface : surfaces) {
         const Node& node = *surface.node;
         if (&node == &screen || node.IsInside(screen)) {
             isBeneath = true;
             continue;
         }
         if (!isBeneath || surface.state.alpha < kFaintest) continue;
-        const Rect box = node.WorldRect().Intersection(surface.state.clip);
-        if (box.IsEmpty()) continue;
+        // A figure drawn in the interface stands where its drawing does, whatever the size of its node.
+        const std::optional<Rect> drawing = DrawingBox(surface);
+        const Rect box = drawing ? *drawing : node.WorldRect().Intersection(surface.state.clip);
+        if (box.IsEmpty() || isHidden(node, box)) continue;
+        if (HidesTheField(surface)) panels.push_back({&node, box});
         if (IsBackdrop(surface, box)) {
             if (!LetsThrough(surface)) break;
-            isDimmed = true;
+            isDimmed = isDimmed || Dims(surface);
             continue;
         }
         const bool isWatched = node.GetComponentInParent<Watched>() != nullptr;
@@ -99,11 +160,44 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
         if (const std::optional<Rect> text = TextBox(node)) {
             const bool isRead = isWatched || IsClosely(node, node.GetComponent<Label>()->PlainText());
             place.kept_.push_back({&node, text->Intersection(surface.state.clip), isRead ? kWatchedWeight : 1});
-        } else if (IsTapped(node, box)) {
+        } else if (drawing || IsTapped(node, box) || IsPicture(surface, box)) {
             place.kept_.push_back({&node, box, isWatched ? kWatchedWeight : 1});
         }
     }
+    const bool readsAPage = std::ranges::any_of(
+        panels, [](const Panel& panel) { return Area(panel.box) >= kPageShare * Area(kScreenRect); });
+    if (!isBeneath || isDimmed || readsAPage) return place;
+    for (const WatchedOnTheField* figure : OnTheField()) {
+        for (const Rect& drawn : figure->ScreenBoxes()) {
+            const Rect box = drawn.Intersection(kScreenRect);
+            const auto hides = [&](const UiSurface& surface) {
+                return !surface.node->IsInside(screen) && HidesTheField(surface) && surface.Contains(box.Center());
+            };
+            if (!box.IsEmpty() && std::ranges::none_of(surfaces, hides))
+                place.kept_.push_back({&figure->GetNode(), box});
+        }
+    }
     return place;
+}
+
+std::vector<Rect> WatchedOnTheField::ScreenBoxes() const {
+    const Transform toScreen = Camera::World().ToScreen();
+    std::vector<Rect> boxes;
+    for (const Graphic* graphic : GetNode().GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsEnabled() || !graphic->ActiveInHierarchy() || graphic->Alpha() < kFaintest) continue;
+        const auto* skeleton = dynamic_cast<const Skeleton*>(graphic);
+        const Rect local = skeleton ? skeleton->Bounds() : graphic->GetNode().LocalRect();
+        boxes.push_back(toScreen.Apply(graphic->GetNode().WorldTransform().Apply(local)));
+    }
+    return boxes;
+}
+
+void WatchedOnTheField::OnEnable() {
+    OnTheField().push_back(this);
+}
+
+void WatchedOnTheField::OnDisable() {
+    std::erase(OnTheField(), this);
 }
 
 void ClearPlace::Forget(const Node& node) {
@@ -112,25 +206,50 @@ void ClearPlace::Forget(const Node& node) {
     });
 }
 
-float ClearPlace::Covered(const Rect& box) const {
+void ClearPlace::WatchControls() {
+    for (Kept& kept : kept_) {
+        if (kept.node && kept.node->GetComponent<Pressable>()) kept.weight = kWatchedWeight;
+    }
+}
+
+float ClearPlace::Covered(const Rect& box, float enough) const {
     // A text on a button covers no more than the button alone, so each bit of the box counts once, at the weight of
-    // the heaviest thing that it lies on.
+    // the heaviest thing that it lies on. The box is cut along every edge of what it lies on and of the screen, so
+    // that each cell lies wholly on or off each of them and is weighed whole: however thin a sliver, it counts.
+    std::vector<float> xs{box.min.x, box.max.x};
+    std::vector<float> ys{box.min.y, box.max.y};
+    const auto cutAlong = [&](const Rect& edges) {
+        for (const float x : {edges.min.x, edges.max.x}) {
+            if (x > box.min.x && x < box.max.x) xs.push_back(x);
+        }
+        for (const float y : {edges.min.y, edges.max.y}) {
+            if (y > box.min.y && y < box.max.y) ys.push_back(y);
+        }
+    };
+    cutAlong(kScreenRect);
     std::vector<const Kept*> near;
     for (const Kept& kept : kept_) {
-        if (!box.Intersection(kept.box).IsEmpty()) near.push_back(&kept);
+        const Rect both = box.Intersection(kept.box);
+        if (both.IsEmpty() || both.Width() <= kTouching || both.Height() <= kTouching) continue;
+        near.push_back(&kept);
+        cutAlong(kept.box);
     }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
     float covered = 0;
-    for (float y = box.min.y + kSampleStep / 2; y < box.max.y; y += kSampleStep) {
-        for (float x = box.min.x + kSampleStep / 2; x < box.max.x; x += kSampleStep) {
-            const Vec2 point{x, y};
-            float weight = kScreenRect.Contains(point) ? 0 : kWatchedWeight;
+    for (size_t row = 0; row + 1 < ys.size(); ++row) {
+        for (size_t column = 0; column + 1 < xs.size(); ++column) {
+            const Vec2 centre{(xs[column] + xs[column + 1]) / 2, (ys[row] + ys[row + 1]) / 2};
+            float weight = kScreenRect.Contains(centre) ? 0 : kWatchedWeight;
             for (const Kept* kept : near) {
-                if (kept->box.Contains(point)) weight = std::max(weight, kept->weight);
+                if (weight == kWatchedWeight) break;
+                if (kept->box.Contains(centre)) weight = std::max(weight, kept->weight);
             }
-            covered += weight;
+            covered += weight * (xs[column + 1] - xs[column]) * (ys[row + 1] - ys[row]);
         }
+        if (covered >= enough) return covered;
     }
-    return covered * kSampleStep * kSampleStep;
+    return covered;
 }
 
 Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
@@ -144,15 +263,26 @@ Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
     for (float distance = 0; least > 0 && distance <= reach; distance += kSearchStep) {
         for (const float sign : {1.0F, -1.0F}) {
             const float y = preferred.y + sign * distance;
+            std::optional<Vec2> rowBest;
+            float rowLeast = std::numeric_limits<float>::max();
+            const auto tryAt = [&](float x) {
+                const Vec2 centre{std::clamp(x, leftmost, rightmost), y};
+                const float covered = Covered(BoxAt(centre, size), rowLeast);
+                if (covered < rowLeast) std::tie(rowBest, rowLeast) = std::pair{centre, covered};
+                if (covered < least) std::tie(best, least) = std::pair{centre, covered};
+            };
             for (float aside = 0; least > 0 && aside <= rightmost - leftmost; aside += kSideStep) {
                 for (const float way : {1.0F, -1.0F}) {
                     const float x = preferred.x + way * aside;
                     if ((distance == 0 && aside == 0) || x < leftmost - kSideStep / 2 || x > rightmost + kSideStep / 2)
                         continue;
-                    const Vec2 centre{std::clamp(x, leftmost, rightmost), y};
-                    const float covered = Covered(BoxAt(centre, size));
-                    if (covered < least) std::tie(best, least) = std::pair{centre, covered};
+                    tryAt(x);
                 }
+            }
+            // Room may lie between two places tried side by side: the best of the row is nudged along it to find it.
+            const std::optional<Vec2> around = rowBest;
+            for (float nudge = kSearchStep; around && least > 0 && nudge < kSideStep; nudge += kSearchStep) {
+                for (const float way : {1.0F, -1.0F}) tryAt(around->x + way * nudge);
             }
         }
     }
@@ -160,9 +290,12 @@ Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
 }
 
 Vec2 SteadyPlace::Follow(const ClearPlace& place, Vec2 current, Vec2 preferred, Vec2 size) {
-    if (Stays(place, ClearPlace::BoxAt(current, size))) return current;
+    const bool stays = Stays(place, ClearPlace::BoxAt(current, size));
+    if (stays && covered_ == 0) return current;
     const Vec2 found = place.Nearest(preferred, size);
-    Settle(place.Covered(ClearPlace::BoxAt(found, size)));
+    const float covered = place.Covered(ClearPlace::BoxAt(found, size));
+    if (stays && covered > 0) return current;
+    Settle(covered);
     return found;
 }
 

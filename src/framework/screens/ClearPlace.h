@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -12,12 +13,25 @@ class KeepClear : public Component {};
 /// the button the guide points at. Floating messages keep clear of it far sooner than of a mere label or button.
 class Watched : public Component {};
 
+/// A figure of the battle field that floating messages keep clear of as they do of a picture of the interface, while
+/// the interface leaves it in sight: the hero, with its bars, its words and the numbers of the blows it takes.
+class WatchedOnTheField : public Component {
+public:
+    /// Where each thing that it draws stands, in the UI's space.
+    std::vector<Rect> ScreenBoxes() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// Where a floating message (a toast, the guide's speech or its pointer) may stand without covering what the player
 /// reads or taps on the screens beneath it.
 class ClearPlace {
 public:
-    /// What is shown beneath the screen of `message` and read or tapped there: texts, controls, `KeepClear` and
-    /// `Watched` nodes, down to the first backdrop that covers the whole screen. Beneath a backdrop that dims, only
+    /// What is shown beneath the screen of `message` and read, looked at or tapped there: texts, pictures, controls,
+    /// `KeepClear` and `Watched` nodes, down to the first backdrop that covers the whole screen, and the figures of
+    /// the field that the interface leaves in sight. Beneath a backdrop that dims, only
     /// what is watched is still read; one that hides ends the search.
     static ClearPlace Beneath(const Node& message);
 
@@ -25,10 +39,15 @@ public:
     void Add(const Rect& box) { kept_.push_back({nullptr, box, kWatchedWeight}); }
     /// Stops keeping clear of `node`, of what lies inside it and of what holds it: the target of a pointer, say.
     void Forget(const Node& node);
+    /// Keeps clear of every control as of what is watched: a pointer that lies on another button than its target, or on
+    /// a tab beside it, would send the player there.
+    void WatchControls();
 
     /// How much of `box` lies on what is kept clear, in square units, with what was added and what lies off the
     /// screen counting many times over.
-    float Covered(const Rect& box) const;
+    /// It stops counting once it has come to `enough`: a caller that looks for a place that covers less learns only
+    /// that this is not one.
+    float Covered(const Rect& box, float enough = std::numeric_limits<float>::infinity()) const;
     /// The centre, above, below or beside `preferred` but on the screen, at which a box of `size` covers the least;
     /// of equals, the one nearest in height, then the one nearest to straight above or below.
     Vec2 Nearest(Vec2 preferred, Vec2 size) const;
@@ -55,12 +74,15 @@ class SteadyPlace {
 public:
     /// The next `Follow` looks for a place afresh, unless the message covers nothing where it stands.
     void Reset() { covered_ = 0; }
-    /// The centre of a box of `size` that stands at `current` and would rather stand at `preferred`.
+    /// The centre of a box of `size` that stands at `current` and would rather stand at `preferred`. While it covers
+    /// something, it moves as soon as room comes free for it.
     Vec2 Follow(const ClearPlace& place, Vec2 current, Vec2 preferred, Vec2 size);
     /// Whether the message, standing in `box`, stays there: it does unless what it covers there has grown.
     bool Stays(const ClearPlace& place, const Rect& box);
     /// Notes what the message covers where it has moved to, for a caller that found the place itself.
     void Settle(float covered) { covered_ = covered; }
+    /// What it covers where it stands.
+    float Covered() const { return covered_; }
 
 private:
     float covered_ = 0;
