@@ -120,7 +120,12 @@ void LayoutElement::ReportUnreadAttributes() const {
 }
 
 const LayoutElement::Attribute* LayoutElement::Find(std::string_view name) const {
-    const auto found = std::ranges::find(attributes, name, &Attribute::name);
+    // Each node built asks for every attribute it could have, most of them absent, so a name is first told apart by its
+    // length and first letter before it is compared whole.
+    const auto found = std::ranges::find_if(attributes, [name](const Attribute& attribute) {
+        return attribute.name.size() == name.size() && (name.empty() || attribute.name.front() == name.front()) &&
+               attribute.name == name;
+    });
     if (found == attributes.end()) return nullptr;
     found->wasRead = true;
     return &*found;
