@@ -26,6 +26,7 @@ TEST_F(LayoutFiles, PlaceNodes) {
     const std::pair<std::string, Rect> cases[] = {
         {R"(<Node name="N"/>)", {{0, 0}, {200, 100}}},
         {R"(<Node name="N" inset="1 2 3 4"/>)", {{4, 3}, {198, 99}}},
+        {R"(<Node name="N" inset=" 1  2 3 4 "/>)", {{4, 3}, {198, 99}}},
         {R"(<Node name="N" size="20 10" right="5" top="6"/>)", {{175, 84}, {195, 94}}},
         {R"(<Node name="N" size="20" anchor="bottom" x="10" y="4"/>)", {{100, 4}, {120, 24}}},
         {R"(<Node name="N" top="0"><Node inset="5"><Node size="20"/></Node></Node>)", {{0, 70}, {200, 100}}},

@@ -52,8 +52,15 @@ float LayoutElement::Float(std::string_view name, float fallback) const {
 }
 
 std::vector<float> LayoutElement::Floats(std::string_view name) const {
+    const Attribute* attribute = Find(name);
+    if (!attribute) return {};
+    // Every node built or cloned reads its numbers here, so the words are read where they lie rather than copied out.
     std::vector<float> numbers;
-    for (const std::string& word : Words(name)) {
+    for (std::string_view rest = attribute->value; !rest.empty();) {
+        const size_t end = std::min(rest.find(' '), rest.size());
+        const std::string_view word = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        if (word.empty()) continue;
         const std::optional<float> number = Strings::ToFloat(word);
         if (!number || !std::isfinite(*number)) {
             Reject(name, "is not a number");
@@ -83,9 +90,10 @@ Edges LayoutElement::Sides(std::string_view name) const {
 }
 
 Vec2 LayoutElement::Point(std::string_view name, Vec2 fallback) const {
-    const std::string value = String(name);
+    const Attribute* attribute = Find(name);
+    if (!attribute) return fallback;
     for (const auto& [keyword, point] : kPoints) {
-        if (value == keyword) return point;
+        if (attribute->value == keyword) return point;
     }
     return Vector(name, fallback);
 }
@@ -112,7 +120,12 @@ void LayoutElement::ReportUnreadAttributes() const {
 }
 
 const LayoutElement::Attribute* LayoutElement::Find(std::string_view name) const {
-    const auto found = std::ranges::find(attributes, name, &Attribute::name);
+    // Each node built asks for every attribute it could have, most of them absent, so a name is first told apart by its
+    // length and first letter before it is compared whole.
+    const auto found = std::ranges::find_if(attributes, [name](const Attribute& attribute) {
+        return attribute.name.size() == name.size() && (name.empty() || attribute.name.front() == name.front()) &&
+               attribute.name == name;
+    });
     if (found == attributes.end()) return nullptr;
     found->wasRead = true;
     return &*found;
