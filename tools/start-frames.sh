@@ -3,7 +3,7 @@
 # battle run, and prints what the player waited through:
 # - the longest frame and the most main-thread processor time of any frame from the opening of the top bar until the
 #   battle has been running for five seconds, how many frames passed from the top bar to the main screen, and how
-#   many atlas pages were made from the top bar on;
+#   many atlas pages were made from the top bar on, which fails the run unless none was;
 # - with --battle, the same for the frames of the battle after that, their draw calls (most, median, and the share of
 #   frames over 20) and the game's resident memory at its peak.
 # - with --title, instead, only the frames of the title page's first second on a fresh start, wall time and then the
@@ -142,19 +142,22 @@ start=$(frames "$top_bar" "$battle_from")
 echo "start-frames: the longest frame took $(most 1 <<<"$start") ms;" \
     "the busiest took $(most 2 <<<"$start") ms on the main thread"
 echo "start-frames: $(frames "$top_bar" "$main_screen" | wc -l) frames passed from the top bar to the main screen"
-# Making a page holds a frame up, so the title page makes them all before the player goes on.
-echo "start-frames: $(sed -n "$top_bar,\$p" "$log" | grep -c 'Making an atlas page' || true) atlas pages were made" \
-    "from the top bar on"
-((battle_seconds > 0)) || exit 0
+# Making a page holds a frame up, so the title page makes them all before the player goes on; one made later fails the
+# run, once every figure has been printed.
+pages_after_title=$(sed -n "$top_bar,\$p" "$log" | grep -c 'Making an atlas page' || true)
+echo "start-frames: $pages_after_title atlas pages were made from the top bar on"
 
-battle=$(frames "$((battle_from + 1))")
-[[ -n $battle ]] || fail "the game logged no frames in battle"
-echo "start-frames: in battle the longest frame took $(most 1 <<<"$battle") ms;" \
-    "the busiest took $(most 2 <<<"$battle") ms on the main thread"
-# Frames that leave the last one on screen send nothing, and are left out.
-calls=$(cut -d' ' -f3 <<<"$battle" | awk '$1 > 0' | sort -n)
-count=$(wc -l <<<"$calls")
-echo "start-frames: in battle $count frames were drawn in at most $(tail -1 <<<"$calls") calls," \
-    "$(sed -n "$(((count + 1) / 2))p" <<<"$calls") in the median frame," \
-    "more than $many_draw_calls in $(awk -v many=$many_draw_calls '$1 > many' <<<"$calls" | wc -l) of them"
-echo "start-frames: resident memory peaked at $((peak_kb / 1024)) MB"
+if ((battle_seconds > 0)); then
+    battle=$(frames "$((battle_from + 1))")
+    [[ -n $battle ]] || fail "the game logged no frames in battle"
+    echo "start-frames: in battle the longest frame took $(most 1 <<<"$battle") ms;" \
+        "the busiest took $(most 2 <<<"$battle") ms on the main thread"
+    # Frames that leave the last one on screen send nothing, and are left out.
+    calls=$(cut -d' ' -f3 <<<"$battle" | awk '$1 > 0' | sort -n)
+    count=$(wc -l <<<"$calls")
+    echo "start-frames: in battle $count frames were drawn in at most $(tail -1 <<<"$calls") calls," \
+        "$(sed -n "$(((count + 1) / 2))p" <<<"$calls") in the median frame," \
+        "more than $many_draw_calls in $(awk -v many=$many_draw_calls '$1 > many' <<<"$calls" | wc -l) of them"
+    echo "start-frames: resident memory peaked at $((peak_kb / 1024)) MB"
+fi
+((pages_after_title == 0)) || { echo "start-frames: an atlas page was made after the title page" >&2 && exit 1; }

@@ -4,6 +4,7 @@
 #include <SDL_video.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -16,12 +17,10 @@ namespace {
 constexpr int kShelfStep = 8;
 /// Pages made ahead of need. One lets the next frame add its pictures at once, and memory holds only that page more.
 constexpr size_t kPagesAhead = 1;
-/// Pages kept made, whatever their side, so that no page is made while the battle plays: the battle and the screens
-/// over it fill two, and a move onto fresh ones holds two old pages until it ends. A page more would only be memory:
-/// at the side of a window 1080 wide it takes 64 MB.
-constexpr size_t kFewestPagesHeld = 4;
 /// The pixel density of a window 540 wide, for which the usual side is made.
 constexpr float kUsualDensity = 0.75f;
+/// Sums of frame times miss round figures by a hair; a second this close counts as passed.
+constexpr double kClockTolerance = 1e-6;
 /// Pages grow in steps of this many pixels.
 constexpr int kPageSideStep = 256;
 /// A page of this side already takes 256 MB.
@@ -37,6 +36,11 @@ constexpr double kGatheredShare = 0.5;
 /// Frames running (about a second) whose pictures lie on more pages than they need before they are gathered: a screen
 /// that is passed through is left alone.
 constexpr int kSpreadFramesBeforeMove = 60;
+
+/// How many times the side of a picture in a window of that density is its side in a window 540 wide, or more.
+float Growth(float density) {
+    return std::max(density / kUsualDensity, 1.f);
+}
 
 /// Hands what the frame has sent to the driver, so that a driver that rasterises on threads of its own starts on it
 /// while this thread goes on to other work.
@@ -252,15 +256,38 @@ void Atlas::Clear() {
 }
 
 void Atlas::SetDensity(float density) {
+    const int side = PageSideFor(density);
+    // Pictures take the square of the density in pixels, and the pages held hold as much of them at any density.
+    const double wantedSide = kUsualPageSide * Growth(density);
+    const double pagesPerUsualPage = wantedSide * wantedSide / (static_cast<double>(side) * side);
+    fewestPagesHeld_ = std::max(kFewestPagesAtUsualDensity,
+                                static_cast<size_t>(std::ceil(kFewestPagesAtUsualDensity * pagesPerUsualPage)));
+    if (side == pageSide_) {
+        KeepPagesForReuse();
+        return;
+    }
     Clear();
+    pageSide_ = side;
+}
+
+int Atlas::PageSideFor(float density) const {
     // SDL's own software renderer names no largest size, and fails on textures larger than the usual page.
     SDL_RendererInfo device;
     const int deviceSide = SDL_GetRendererInfo(renderer_, &device) == 0 && device.max_texture_width > 0
                                ? std::min(device.max_texture_width, device.max_texture_height)
                                : kUsualPageSide;
-    const float wanted = kUsualPageSide * std::max(density / kUsualDensity, 1.f);
+    const float wanted = kUsualPageSide * Growth(density);
     const int stepped = static_cast<int>(std::ceil(wanted / kPageSideStep)) * kPageSideStep;
-    pageSide_ = std::max(kUsualPageSide, std::min({stepped, deviceSide, kLargestPageSide}));
+    return std::max(kUsualPageSide, std::min({stepped, deviceSide, kLargestPageSide}));
+}
+
+void Atlas::KeepPagesForReuse() {
+    StartMoving();
+    LetOldPagesGo();
+    shownRegions_.clear();
+    shownPages_.clear();
+    pagesInUse_ = 0;
+    CheckStillHeld();
 }
 
 void Atlas::Trim() {
@@ -328,13 +355,13 @@ void Atlas::LetEveryPageGo() {
 }
 
 bool Atlas::WantsPageAhead() const {
-    return reserved_.size() < kPagesAhead || pages_.size() + reserved_.size() < kFewestPagesHeld;
+    return reserved_.size() < kPagesAhead || pages_.size() + reserved_.size() < fewestPagesHeld_;
 }
 
-bool Atlas::MayMakePageAhead() {
+bool Atlas::MayMakePageAhead(double now) {
     const bool madeOne = std::exchange(pagesMadeBefore_, pagesMadeInFrames_) != pagesMadeInFrames_;
     const bool rasterisedMuch = rasterisedPixels_ >= kRasterisedPixelsPerFrame;
-    quietFrames_ = !rasterisedMuch && !madeOne ? quietFrames_ + 1 : 0;
+    if (rasterisedMuch || madeOne || !quietSince_) quietSince_ = now;
     // A move makes no page beyond the one it waits for: its old pages come back when it ends.
     if (!oldPages_.empty()) return moveWaitsForPage_ && reserved_.empty();
     // A frame that has made a page for itself makes no other.
@@ -346,11 +373,11 @@ bool Atlas::MayMakePageAhead() {
     // fits only on an empty page, so there the next is wanted soon.
     const bool wantedSoon = !PagesHaveRoomFor(ShelfHeight(kMaxSide + kPadding));
     if (reserved_.size() < kPagesAhead && wantedSoon) return !rasterisedMuch;
-    return WantsPageAhead() && quietFrames_ >= kQuietFramesBeforePageHeld;
+    return WantsPageAhead() && now - *quietSince_ >= kQuietSecondsBeforePageHeld - kClockTolerance;
 }
 
-void Atlas::ReservePage() {
-    if (!MayMakePageAhead()) return;
+void Atlas::ReservePage(double now) {
+    if (!MayMakePageAhead(now)) return;
     moveWaitsForPage_ = false;
     // Making a large page takes the driver about as long as drawing a frame: the two go on side by side.
     LetDriverStart(renderer_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -59,10 +60,11 @@ public:
     /// that a move spreads over frames rather than stalling one, and waits while a screen opens; nor does a frame that
     /// has rasterised that much make a page ahead.
     static constexpr int kRasterisedPixelsPerFrame = 256 * 256;
-    /// The pages held beyond the next one made ahead wait for this many frames running (about a second) that make no
-    /// page for themselves and rasterise little, since making one takes a software driver longer than a frame: the
-    /// first frames of a screen, the title page's among them, have none to spare.
-    static constexpr int kQuietFramesBeforePageHeld = 60;
+    /// The pages held beyond the next one made ahead wait for a second of the game's clock of frames that make no page
+    /// for themselves and rasterise little, since making one takes a software driver longer than a frame: the first
+    /// frames of a screen, the title page's among them, have none to spare. A second and not a count of frames, for a
+    /// software driver draws the title page at a third of the rate of GL, or less in a large window.
+    static constexpr double kQuietSecondsBeforePageHeld = 1;
     /// The longest side of a bitmap that can be added.
     static constexpr int kMaxSide = 2046;
     /// The side of a page at the pixel density of a window 540 wide; denser windows get larger pages, so that the
@@ -105,7 +107,10 @@ public:
     int RasterisedPixels() const { return rasterisedPixels_; }
 
     void Clear();
-    /// Clears, and sizes the pages for that many window pixels to a design unit, as far as the device allows.
+    /// Sizes the pages for that many window pixels to a design unit, as far as the device allows, and lets every
+    /// picture go, since each is rasterised for a density. Pages of a side that stays are kept for the pictures to
+    /// come, as many as are held ahead, so that a resize makes no page while the battle plays; pages of another side
+    /// are destroyed, and the frames after it make the pages they need, as the first frames do.
     void SetDensity(float density);
     int PageSide() const { return pageSide_; }
     /// Once pictures that are no longer shown have made the atlas open pages beyond those in use and a spare, or the
@@ -116,14 +121,15 @@ public:
     /// A driver can take longer than a frame has to make a page, so pages are made ahead of need, one to a call and
     /// none in a frame that made one for itself. The next beyond those in use is made once the largest picture would
     /// not fit beside them, by the first frame from then on that has not rasterised much. A few more wait until frames
-    /// have run for about a second without making a page or rasterising much, as on a page that waits for the player,
-    /// and then come one in each such frame after it, so that the title page makes them before the battle plays. So a
-    /// frame that adds pictures finds a page ready unless busy frames came before it, when it makes one itself; the
-    /// pages held come to the few or to those in use and one, and the busy first frames of a screen make no page that
-    /// they do not need. A move takes its fresh pages from there too, and waits for the next rather than making one in
-    /// a frame. Call it once a frame has been sent, before it is presented: the page is made while the driver draws the
-    /// frame.
-    void ReservePage();
+    /// have run for a second of `now`, the game's clock, without making a page or rasterising much, as on a page that
+    /// waits for the player, and then come one in each such frame after it, so that the title page makes them before
+    /// the battle plays. So a frame that adds pictures finds a page ready unless busy frames came before it, when it
+    /// makes one itself; the pages held come to the few (as many as the pictures of the battle and its screens need at
+    /// the density, however large the device lets a page be) or to those in use and one, and the busy first frames of a
+    /// screen make no page that they do not need. A move takes its fresh pages from there too, and waits for the next
+    /// rather than making one in a frame. Call it once a frame has been sent, before it is presented: the page is made
+    /// while the driver draws the frame.
+    void ReservePage(double now);
     /// The pages held: in use, made ahead, and those that pictures are moving from.
     size_t PagesHeld() const { return pages_.size() + reserved_.size() + oldPages_.size(); }
     /// How many times a frame had to make a page for the pictures it added, because none was made ahead.
@@ -146,6 +152,11 @@ public:
     void LetPagesGoEachFrame(bool let) { letsPagesGo_ = let; }
 
 private:
+    /// Pages kept made in a window 540 wide, so that no page is made while the battle plays: the battle and the
+    /// screens over it fill two, and a move onto fresh ones holds two old pages until it ends. A page more would only
+    /// be memory: at the side of a window 1080 wide it takes 64 MB.
+    static constexpr size_t kFewestPagesAtUsualDensity = 4;
+
     /// A row of bitmaps of about the same height.
     struct Shelf {
         SDL_Texture* texture;
@@ -175,7 +186,11 @@ private:
     /// Whether fewer pages are made ahead than are wanted.
     bool WantsPageAhead() const;
     /// Whether the frame just sent may make a page ahead; it counts the quiet frames, so call it once a frame.
-    bool MayMakePageAhead();
+    bool MayMakePageAhead(double now);
+    /// The side of a page for that density, as far as the device allows.
+    int PageSideFor(float density) const;
+    /// Lets every picture go, and keeps the pages that were in use, or made ahead, to be used afresh.
+    void KeepPagesForReuse();
     /// Whether a bitmap of that padded size fits on the pages in use or on one made ahead, without making one.
     bool HasRoomFor(int width, int height);
     void StartMoving();
@@ -212,10 +227,12 @@ private:
     /// Whether the move waits for a page to be made ahead.
     bool moveWaitsForPage_ = false;
     int pagesMadeInFrames_ = 0;
-    /// `pagesMadeInFrames_` as the last frame ended, and how many frames running have made no page and rasterised
-    /// little.
+    /// `pagesMadeInFrames_` as the last frame ended, and when the frames running that have made no page and rasterised
+    /// little began: none until the first frame has been sent.
     int pagesMadeBefore_ = 0;
-    int quietFrames_ = 0;
+    std::optional<double> quietSince_;
+    /// How many pages are kept made at the density, whatever their side.
+    size_t fewestPagesHeld_ = kFewestPagesAtUsualDensity;
     int rasterisedPixels_ = 0;
     int generation_ = 0;
     /// How many pages the pictures in use filled after the last `Clear` or move; zero until a frame has been drawn.

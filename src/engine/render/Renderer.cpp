@@ -7,6 +7,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ bool Renderer::DrawFrame(bool onScreen) {
     if (drawn) screenHoldsLastFrame_ = onScreen;
     drawCalls_ = batcher_.DrawCalls() - callsBefore;
     // Before the next frame's trim, so that a move starting then finds a page made ahead.
-    atlas_.ReservePage();
+    atlas_.ReservePage(Time::Now());
     return drawn;
 }
 

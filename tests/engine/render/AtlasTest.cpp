@@ -1,5 +1,6 @@
 #include "engine/render/Atlas.h"
 
+#include <cmath>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -11,42 +12,68 @@
 
 namespace {
 
-/// On SDL's own renderer, whose pages keep the usual side, or in a window on the display at the density of one 1080
-/// wide, whose pages are larger. The display comes first, so that it outlasts the window.
-class AtlasTest : protected VirtualDisplay, public EngineTest, public testing::WithParamInterface<bool> {
-protected:
-    static constexpr float kDenseWindow = 1.5f;
+/// Where the atlas makes its pages, and how long a frame of the title page takes there.
+struct Device {
+    const char* name;
+    /// In a window on the display, with the renderer that a player's window gets; else on SDL's own renderer, whose
+    /// pages keep the usual side at any density.
+    bool onDisplay;
+    /// Window pixels to a design unit.
+    float density;
+    double frameSeconds;
 
+    friend void PrintTo(const Device& device, std::ostream* out) { *out << device.name; }
+};
+
+/// A window 540 wide, and one 1080 wide, whose pictures take four times the pixels.
+constexpr float kUsualDensity = 540.f / 720;
+constexpr float kDenseWindow = 1080.f / 720;
+
+constexpr Device kGl{"InAWindowOnTheDisplay", true, kDenseWindow, 1.0 / 64};
+constexpr Device kSoftware{"OnSdlsOwnRenderer", false, kUsualDensity, 1.0 / 16};
+constexpr Device kDenseSoftware{"OnSdlsOwnRendererInALargeWindow", false, kDenseWindow, 1.0 / 8};
+
+/// The display comes first, so that it outlasts the window.
+class AtlasTest : protected VirtualDisplay, public EngineTest, public testing::WithParamInterface<Device> {
+protected:
     AtlasTest() {
-        if (GetParam()) UseDisplay();
+        if (GetParam().onDisplay) UseDisplay();
         atlas_.emplace(GetWindow().Device());
         atlas_->CheckRule(true);
-        if (GetParam()) atlas_->SetDensity(kDenseWindow);
-        const int perSide = atlas_->PageSide() / Atlas::kUsualPageSide;
-        bitmapsPerPage_ = perSide * perSide;
+        atlas_->SetDensity(GetParam().density);
+        const float growth = GetParam().density / kUsualDensity;
+        bitmapsPerPicture_ = static_cast<int>(std::lround(growth * growth));
     }
 
-    /// A frame that shows these pictures, each filling a page of its own, as the renderer shows them: from the atlas
-    /// where they are, else added; then the atlas's work between frames.
+    bool HasLargePages() const { return atlas_->PageSide() > Atlas::kUsualPageSide; }
+
+    /// A frame that shows these pictures, each of which fills a page of the usual side in a window 540 wide and grows
+    /// with the density, as the renderer shows them: from the atlas where they are, else added; then the atlas's work
+    /// between frames, once the frame has taken its time.
     void ShowFrame(std::initializer_list<int> pictures) {
         for (const int picture : pictures) {
-            for (int part = 0; part < bitmapsPerPage_; ++part) {
-                const AtlasKey key{this, static_cast<uint64_t>(picture * bitmapsPerPage_ + part)};
+            for (int part = 0; part < bitmapsPerPicture_; ++part) {
+                const AtlasKey key{this, static_cast<uint64_t>(picture * bitmapsPerPicture_ + part)};
                 if (!atlas_->Find(key)) atlas_->Add(key, largest_);
             }
         }
-        atlas_->ReservePage();
+        now_ += GetParam().frameSeconds;
+        atlas_->ReservePage(now_);
         atlas_->Trim();
     }
+
+    /// Frames of the device that last a second.
+    int FramesInASecond() const { return static_cast<int>(std::lround(1 / GetParam().frameSeconds)); }
 
     const LeakExemption graphicsDriver_;
     std::optional<Atlas> atlas_;
     const Bitmap largest_{Atlas::kMaxSide, Atlas::kMaxSide};
-    int bitmapsPerPage_ = 1;
+    int bitmapsPerPicture_ = 1;
+    double now_ = 0;
 };
 
 TEST_P(AtlasTest, EveryPageAFrameNeedsIsMadeAheadOneAtATimeAndTheOldOnesAreKeptForReuse) {
-    ASSERT_EQ(atlas_->PageSide() > Atlas::kUsualPageSide, GetParam());
+    ASSERT_EQ(HasLargePages(), GetParam().onDisplay);
     struct Frame {
         const char* what;
         std::initializer_list<int> shown;
@@ -75,27 +102,27 @@ TEST_P(AtlasTest, EveryPageAFrameNeedsIsMadeAheadOneAtATimeAndTheOldOnesAreKeptF
     }
 }
 
-TEST_P(AtlasTest, PagesHeldBeyondTheNextAreMadeOnlyInQuietFrames) {
-    constexpr int kQuiet = Atlas::kQuietFramesBeforePageHeld;
+TEST_P(AtlasTest, PagesHeldBeyondTheNextAreMadeOnlyAfterAQuietSecond) {
+    const int second = FramesInASecond();
     const auto quietFramesUntilAnotherPage = [&](std::initializer_list<int> shown) {
         const size_t held = atlas_->PagesHeld();
         int frames = 0;
-        for (; atlas_->PagesHeld() == held && frames <= 3 * kQuiet; ++frames) ShowFrame(shown);
+        for (; atlas_->PagesHeld() == held && frames <= 3 * second; ++frames) ShowFrame(shown);
         return frames;
     };
     ShowFrame({0});
     ShowFrame({0});
     EXPECT_EQ(atlas_->PagesHeld(), 2u) << "the first frames make their page and the next";
-    for (int frame = 0; frame < kQuiet / 2; ++frame) ShowFrame({0});
-    // A frame that rasterises much has no time to spare, and the quiet frames are counted again after it.
+    for (int frame = 0; frame < second / 2; ++frame) ShowFrame({0});
+    // A frame that rasterises much has no time to spare, and the quiet second is counted again after it.
     atlas_->CountRasterised(Atlas::kRasterisedPixelsPerFrame);
     ShowFrame({0});
     EXPECT_EQ(atlas_->PagesHeld(), 2u) << "a page beyond the next was made in the first frames";
-    EXPECT_EQ(quietFramesUntilAnotherPage({0}), kQuiet);
+    EXPECT_EQ(quietFramesUntilAnotherPage({0}), second) << "at " << second << " frames a second";
     // Once a second of frames has had time to spare, as the title page's have while it waits for the player, each
     // frame that stays so makes one of the rest, so that the title page has made them all before the battle plays.
     EXPECT_EQ(quietFramesUntilAnotherPage({0}), 1) << "a page held was left for a later quiet second";
-    EXPECT_GT(quietFramesUntilAnotherPage({0}), 3 * kQuiet) << "more than the few pages are held";
+    EXPECT_GT(quietFramesUntilAnotherPage({0}), 3 * second) << "more than the few pages are held";
     EXPECT_EQ(atlas_->PagesHeld(), 4u);
     EXPECT_EQ(atlas_->PagesMadeInFrames(), 1);
 
@@ -105,7 +132,7 @@ TEST_P(AtlasTest, PagesHeldBeyondTheNextAreMadeOnlyInQuietFrames) {
     atlas_->Add({nullptr, 0}, Bitmap(16, 16));
     ShowFrame({});
     EXPECT_EQ(atlas_->PagesHeld(), 1u) << "a frame that made a page for itself made another";
-    EXPECT_EQ(quietFramesUntilAnotherPage({}), GetParam() ? kQuiet : 1);
+    EXPECT_EQ(quietFramesUntilAnotherPage({}), HasLargePages() ? second : 1);
 }
 
 TEST_P(AtlasTest, TheNextPageWantedSoonWaitsForAFrameThatRasterisesLittle) {
@@ -125,23 +152,24 @@ TEST_P(AtlasTest, APageMadeForTheFrameBeforeItsPicturesAreAddedIsTheOneTheyFill)
     ASSERT_TRUE(atlas_->MakesPageFor(16, 16)) << "the first pictures need a page";
     atlas_->MakePageForFrame();
     EXPECT_FALSE(atlas_->MakesPageFor(Atlas::kMaxSide, Atlas::kMaxSide));
-    for (int part = 0; part < bitmapsPerPage_; ++part) atlas_->Add({this, static_cast<uint64_t>(part)}, largest_);
+    for (int part = 0; part < bitmapsPerPicture_; ++part) atlas_->Add({this, static_cast<uint64_t>(part)}, largest_);
     EXPECT_EQ(atlas_->PagesHeld(), 1u);
     EXPECT_EQ(atlas_->PagesMadeInFrames(), 1);
     EXPECT_TRUE(atlas_->MakesPageFor(16, 16)) << "the page is full";
 }
 
 TEST_P(AtlasTest, APictureDrawnFromItsOldPageStaysThereForTheFrameThoughALaterOneMakesRoom) {
-    if (!GetParam()) GTEST_SKIP() << "A page of the usual side that holds a small picture has no room for a large one";
+    if (!HasLargePages())
+        GTEST_SKIP() << "A page of the usual side that holds a small picture has no room for a large one";
     // The pictures in use lie on three pages, so that a move onto the one page made ahead begins.
     for (const auto& shown : {std::initializer_list<int>{0}, {0, 1}, {0, 2}, {0}, {0}, {0, 1}, {0, 2}})
         ShowFrame(shown);
     // The picture moved first fills the page made ahead; the next finds no room and is drawn from its old page.
-    for (int part = 0; part < bitmapsPerPage_; ++part) {
+    for (int part = 0; part < bitmapsPerPicture_; ++part) {
         const AtlasKey key{this, static_cast<uint64_t>(part)};
         if (!atlas_->Find(key)) atlas_->Add(key, largest_);
     }
-    const AtlasKey moving{this, static_cast<uint64_t>(2 * bitmapsPerPage_)};
+    const AtlasKey moving{this, static_cast<uint64_t>(2 * bitmapsPerPicture_)};
     const AtlasRegion* old = atlas_->Find(moving);
     ASSERT_NE(old, nullptr);
     // A new picture of the same frame makes a page, with room to spare.
@@ -172,8 +200,8 @@ TEST_P(AtlasTest, LaidAnewEachFrameAPictureThatTakesAnothersTurnTakesItsPlace) {
         const int generation = atlas_->Generation();
         std::vector<Laid> laid;
         for (const int picture : {0, 1}) {
-            for (int part = 0; part < bitmapsPerPage_; ++part) {
-                const AtlasKey key{this, static_cast<uint64_t>(picture * bitmapsPerPage_ + part)};
+            for (int part = 0; part < bitmapsPerPicture_; ++part) {
+                const AtlasKey key{this, static_cast<uint64_t>(picture * bitmapsPerPicture_ + part)};
                 EXPECT_EQ(atlas_->Find(key), nullptr) << "a picture of the frame before was kept";
                 const AtlasRegion& region = atlas_->Add(key, largest_);
                 laid.push_back({region.texture, region.lowerLeft});
@@ -181,7 +209,7 @@ TEST_P(AtlasTest, LaidAnewEachFrameAPictureThatTakesAnothersTurnTakesItsPlace) {
         }
         const AtlasRegion& region = atlas_->Add({nullptr, last}, small);
         laid.push_back({region.texture, region.lowerLeft});
-        atlas_->ReservePage();
+        atlas_->ReservePage(now_ += GetParam().frameSeconds);
         atlas_->Trim();
         EXPECT_NE(atlas_->Generation(), generation);
         return laid;
@@ -191,8 +219,54 @@ TEST_P(AtlasTest, LaidAnewEachFrameAPictureThatTakesAnothersTurnTakesItsPlace) {
     EXPECT_EQ(lay(1), first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, AtlasTest, testing::Bool(), [](const auto& device) {
-    return device.param ? "InAWindowOnTheDisplay" : "OnSdlsOwnRenderer";
-});
+/// The title page stands some seconds while it signs the player in and loads the account, at least three on a quiet
+/// machine, and its frames have time to spare once it has drawn itself. The battle then plays under screens and popups
+/// that fill two pages' worth of pictures in a window 540 wide, moving them onto fresh pages now and then.
+constexpr double kTitleSeconds = 3;
+constexpr double kBattleSecondsOfEach = 2;
+const std::initializer_list<int> kBattleFrames[] = {{0}, {0, 1}, {0, 2}, {0}, {0, 1}, {0, 2}, {0}};
+
+/// Every device, a large window on SDL's own renderer among them, whose pictures fill four times as many pages.
+class TitleAndBattleTest : public AtlasTest {
+protected:
+    /// Shows the same pictures, frame after frame, for that long.
+    void Show(std::initializer_list<int> pictures, double seconds) {
+        for (double shown = 0; shown < seconds; shown += GetParam().frameSeconds) ShowFrame(pictures);
+    }
+};
+
+// Making a page holds a frame up, on a software driver for longer than a frame: the title page makes every page that
+// the battle will want, however slowly its device draws and whatever the pages' side.
+TEST_P(TitleAndBattleTest, TheTitlePageMakesEveryPageTheBattleNeeds) {
+    Show({0}, kTitleSeconds);
+    const size_t held = atlas_->PagesHeld();
+    const int madeInFrames = atlas_->PagesMadeInFrames();
+    for (const auto& shown : kBattleFrames) Show(shown, kBattleSecondsOfEach);
+    EXPECT_EQ(atlas_->PagesMadeInFrames(), madeInFrames) << "pages made for a frame of the battle";
+    EXPECT_EQ(atlas_->PagesHeld(), held) << "pages made ahead while the battle played";
+}
+
+// A resize changes the density, so every picture is rasterised afresh; on pages of the same side, those already made
+// take the new pictures, and none is made in the frames of the battle.
+TEST_P(TitleAndBattleTest, ANewDensityOnPagesOfTheSameSideKeepsThemMade) {
+    constexpr float kSlightlySmaller = 0.97f;
+    Show({0}, kTitleSeconds);
+    Show({0, 1}, kBattleSecondsOfEach);
+    const size_t held = atlas_->PagesHeld();
+    const int side = atlas_->PageSide();
+    const int madeInFrames = atlas_->PagesMadeInFrames();
+    atlas_->SetDensity(GetParam().density * kSlightlySmaller);
+    ASSERT_EQ(atlas_->PageSide(), side);
+    EXPECT_EQ(atlas_->Find({this, 0}), nullptr) << "a picture rasterised at the former density is still found";
+    for (const auto& shown : kBattleFrames) Show(shown, kBattleSecondsOfEach);
+    EXPECT_EQ(atlas_->PagesMadeInFrames(), madeInFrames) << "pages made for a frame after the resize";
+    EXPECT_EQ(atlas_->PagesHeld(), held) << "pages made ahead after the resize";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TitleAndBattleTest, testing::Values(kSoftware, kGl, kDenseSoftware),
+                         [](const auto& device) { return device.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(Devices, AtlasTest, testing::Values(kSoftware, kGl),
+                         [](const auto& device) { return device.param.name; });
 
 }  // namespace

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <ostream>
+
+#include "engine/host/Window.h"
+#include "server/requests/EquipmentRequests.h"
+#include "support/GameTest.h"
+
+namespace {
+
+/// A player's window: SDL's renderer, its size, and how long a frame of the title page takes there on a quiet machine.
+struct PlayersWindow {
+    const char* name;
+    const char* renderer;
+    WindowSize size;
+    double frameSeconds;
+
+    friend void PrintTo(const PlayersWindow& window, std::ostream* out) { *out << window.name; }
+};
+
+/// The title page stands some seconds while it downloads the tables, signs the player in and loads the account, at
+/// least four in a real window on a quiet machine; here its requests take no time, so it is held that long.
+constexpr double kTitleSeconds = 4;
+/// Long enough for a second of quiet frames, and more, in the battle.
+constexpr double kBattleSeconds = 5;
+constexpr int kLinkHeroes[] = {41201, 42101, 43201, 52201};
+constexpr char kMakingAPage[] = "Making an atlas page";
+
+/// Whether the line says that a page was made.
+bool MakesAPage(const std::string& line) {
+    return line.find(kMakingAPage) != std::string::npos;
+}
+
+/// A veteran: level 200 in chapter 6, with four link heroes.
+class TitleMakesAtlasPagesTest : public GameTest, public testing::WithParamInterface<PlayersWindow> {
+protected:
+    // Each frame is drawn once, as the game draws it: what is counted is the pages made, not how they are drawn from.
+    TitleMakesAtlasPagesTest() { CheckKeptDrawing(false); }
+    ~TitleMakesAtlasPagesTest() override { CheckKeptDrawing(true); }
+
+    void MakeVeteran() {
+        SetProgress({{"level", 200}, {"chapter", 6}, {"stage", 1}, {"tier", 5}, {"stats", 300}, {"skills", 10}});
+        SignIn();
+        for (int slot = 0; slot < static_cast<int>(std::size(kLinkHeroes)); ++slot) {
+            Grant(Config::TYPE_ITEM::CARD, kLinkHeroes[slot], 1);
+            ::Server<EquipmentRequests>().SendSetLinkHero(Config::LINK_MOUNT::MOUNT, Config::LINK_SLOT{slot},
+                                                          kLinkHeroes[slot]);
+        }
+        WaitForRequests();
+    }
+
+    /// Runs frames of the window's length for that long.
+    void Play(double seconds) {
+        for (double played = 0; played < seconds; played += GetParam().frameSeconds) Step(GetParam().frameSeconds);
+    }
+};
+
+// Making a page holds a frame up, on a software driver for longer than a frame, so the title page makes every page
+// that the battle after it needs, whatever the window's renderer and size.
+TEST_P(TitleMakesAtlasPagesTest, NoPageIsMadeFromTheTopBarOn) {
+    MakeVeteran();
+    // A window of its own, opened by the next start, drawing and showing every frame as the game does.
+    UseRenderer(GetParam().renderer);
+    SetWindowSize(GetParam().size);
+    PresentFrames();
+    const size_t startsAt = Errors().Lines().size();
+    Restart();
+    Play(kTitleSeconds);
+    SignIn();
+    Play(kBattleSeconds);
+
+    const std::vector<std::string> lines = Errors().Lines();
+    const auto from = lines.begin() + static_cast<std::ptrdiff_t>(startsAt);
+    ASSERT_GT(std::count_if(from, lines.end(), MakesAPage), 0) << "the start made no page, so this run shows nothing";
+    const auto topBar = std::find_if(
+        from, lines.end(), [](const std::string& line) { return line.find("Opening HUDTop") != std::string::npos; });
+    ASSERT_NE(topBar, lines.end()) << "the top bar never opened";
+    EXPECT_THAT(std::vector<std::string>(topBar, lines.end()),
+                testing::Not(testing::Contains(testing::HasSubstr(kMakingAPage))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TitleMakesAtlasPagesTest,
+                         testing::Values(PlayersWindow{"Gl540", "opengles2", {540, 960}, 1.0 / 50},
+                                         PlayersWindow{"Gl1080", "opengles2", {1080, 1920}, 1.0 / 24},
+                                         PlayersWindow{"Software540", "software", {540, 960}, 1.0 / 19},
+                                         PlayersWindow{"Software1080", "software", {1080, 1920}, 1.0 / 7}),
+                         [](const auto& window) { return window.param.name; });
+
+}  // namespace
