@@ -2,6 +2,8 @@
 
 #include <SDL_render.h>
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/render/RendererBackend.h"
 #include "engine/render/plan/DrawCalls.h"
@@ -21,6 +23,15 @@ constexpr int kMostPixelsPastUsual = 8;
 /// What the window is filled with before a checked frame is drawn, so that a pixel which the frame leaves as it was
 /// shows as a difference.
 constexpr Pixel kUndrawn{255, 0, 255, 255};
+
+/// Marks `target` refused; returns whether it was not yet.
+bool MarkRefused(Refused& refused, Target target) {
+    bool* flag = nullptr;
+    if (target == Target::Bottom) flag = &refused.bottom;
+    if (target == Target::Ground) flag = &refused.ground;
+    if (target == Target::Interface) flag = &refused.interface;
+    return flag && !std::exchange(*flag, true);
+}
 
 int Nearest(float value) {
     return static_cast<int>(std::lround(value));
@@ -163,9 +174,16 @@ bool Batcher::DrawPlanned(SeenFrame seen) {
         } else if (!refusal->made) {
             planner_.Unable(refusal->target);
         }
-        refused.bottom |= refusal->target == Target::Bottom;
-        refused.ground |= refusal->target == Target::Ground;
-        refused.interface |= refusal->target == Target::Interface;
+        // A plan made again with nothing more refused would be refused at the same step again.
+        if (!MarkRefused(refused, refusal->target)) {
+            Log::Error("The device refused again to draw into a kept texture; the frame is drawn only up to there");
+            bool made = true;
+            DrawInto(Target::Window, made);
+            planner_.Done(std::move(seen), std::move(plan));
+            // What the kept textures hold is not known.
+            planner_.Forget();
+            return false;
+        }
         // What a refusal changes comes after it: up to its step, the plan made again is the one carried out.
         plan = planner_.Plan(seen, keepsBottom_, refused);
     }
@@ -194,7 +212,13 @@ std::optional<Batcher::Refusal> Batcher::Carry(const FramePlan& plan, size_t fro
 }
 
 bool Batcher::DrawInto(Target target, bool& made) {
-    if (target == Target::Window) return RendererBackend::DrawInto(renderer_, nullptr);
+    if (target == Target::Window) {
+        // There is nothing else to draw into: the frame goes on, though it may come out wrong until the device is
+        // reset.
+        if (!RendererBackend::DrawInto(renderer_, nullptr))
+            Log::Error("The device would not draw into the window again: {}", SDL_GetError());
+        return true;
+    }
     SDL_Texture*& texture = TextureOf(target);
     if (!texture) texture = RendererBackend::MakeTarget(renderer_, window_.max, target == Target::Interface);
     made = texture != nullptr;
