@@ -281,3 +281,39 @@ TEST(FramePlannerTest, AFramePlannedAgainWithATextureRefusedIsTheSameUpToIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame whose texture is refused draws it into nothing, so the frame after may lay it only once it has drawn into
+// it again.
+TEST(FramePlannerTest, ATextureRefusedIsNotLaidByTheNextFrameBeforeItIsDrawnInto) {
+    const std::vector<Given> panels{{{{0, 0}, {200, 200}}, 4, Cover::Partly, 0, 0, 100},
+                                    {{{0, 0}, {200, 200}}, 4, Cover::Partly, 0, 0, 100}};
+    const Scene battle{{kSky, kHills}, {kUnit}, panels};
+    struct Case {
+        const char* name;
+        /// The frame that first draws into the texture.
+        int frame;
+        Refused refused;
+        const char* into;
+        const char* laid;
+    };
+    const Case cases[] = {
+        {"the ground's", 1, {.ground = true}, "into ground", "lay ground"},
+        {"the held interface's", 29, {.interface = true}, "into held", "lay held"},
+    };
+    for (const Case& each : cases) {
+        FramePlanner planner(RendererBackend::For("opengles2")->Rules());
+        Planned(battle, planner, each.frame);
+        Gathered gathered(battle, each.frame);
+        SeenFrame seen = planner.See(gathered.Frame());
+        FramePlan plan = planner.Plan(seen, true, each.refused);
+        planner.Done(std::move(seen), std::move(plan));
+        Gathered next(battle, each.frame + 1);
+        const std::string planned = Described(planner.Plan(planner.See(next.Frame()), true));
+        const size_t laid = planned.find(each.laid);
+        EXPECT_TRUE(laid == std::string::npos || planned.find(each.into) < laid) << each.name << ": " << planned;
+    }
+}
+
+}  // namespace
