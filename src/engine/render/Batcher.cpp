@@ -5,13 +5,14 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/QuadCut.h"
 #include "engine/render/RendererBackend.h"
 #include "engine/render/plan/DrawCalls.h"
 #include "engine/render/plan/ShownQuads.h"
 
 namespace {
 
-constexpr int kCorners = 4;
+constexpr int kCorners = QuadCut::kCorners;
 /// What a frame drawn from kept textures may differ by from the same frame drawn in full. The held interface keeps
 /// colour already weighted by its cover, in eight bits a channel, which rounds a little otherwise than blending each
 /// layer into the window does: by 2 of 255 as a rule, and by 3 on a rare pixel where many translucent layers stack, as
@@ -31,10 +32,6 @@ bool MarkRefused(Refused& refused, Target target) {
     if (target == Target::Ground) flag = &refused.ground;
     if (target == Target::Interface) flag = &refused.interface;
     return flag && !std::exchange(*flag, true);
-}
-
-int Nearest(float value) {
-    return static_cast<int>(std::lround(value));
 }
 
 void FailWhenApart(const KeptDifference& difference) {
@@ -107,8 +104,8 @@ void Batcher::EndGround() {
 }
 
 void Batcher::SetClip(const Rect& pixels) {
-    clip_ = {{static_cast<float>(Nearest(pixels.min.x)), static_cast<float>(Nearest(pixels.min.y))},
-             {static_cast<float>(Nearest(pixels.max.x)), static_cast<float>(Nearest(pixels.max.y))}};
+    clip_ = {{static_cast<float>(NearestPixel(pixels.min.x)), static_cast<float>(NearestPixel(pixels.min.y))},
+             {static_cast<float>(NearestPixel(pixels.max.x)), static_cast<float>(NearestPixel(pixels.max.y))}};
 }
 
 bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
@@ -261,9 +258,9 @@ void Batcher::Clear(Pixel background) {
 }
 
 void Batcher::Send(SDL_Texture* texture, BlendMode blend, const Rect& clip, std::span<const Vertex> quads) {
-    const int left = Nearest(clip.min.x);
-    const int top = Nearest(clip.min.y);
-    const SDL_Rect box{left, top, Nearest(clip.max.x) - left, Nearest(clip.max.y) - top};
+    const int left = NearestPixel(clip.min.x);
+    const int top = NearestPixel(clip.min.y);
+    const SDL_Rect box{left, top, NearestPixel(clip.max.x) - left, NearestPixel(clip.max.y) - top};
     SDL_RenderSetClipRect(renderer_, &box);
     SDL_SetTextureBlendMode(texture, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     backend_->Send(renderer_, texture, quads);

@@ -7,12 +7,13 @@
 
 #include "engine/core/FrameCosts.h"
 #include "engine/render/GlBackend.h"
+#include "engine/render/QuadCut.h"
 #include "engine/render/SoftwareBackend.h"
 #include "engine/render/plan/DrawCalls.h"
 
 namespace {
 
-constexpr int kCorners = 4;
+constexpr int kCorners = QuadCut::kCorners;
 
 /// The corners of the two triangles of each quad of a call, in SDL's order.
 const std::vector<int>& Indices() {
