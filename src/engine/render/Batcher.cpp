@@ -51,8 +51,10 @@ std::unique_ptr<RendererBackend> BackendOf(SDL_Renderer* renderer) {
 
 }  // namespace
 
-Batcher::Batcher(SDL_Renderer* renderer)
-    : renderer_(renderer), backend_(BackendOf(renderer)), planner_(backend_->Rules()) {}
+Batcher::Batcher(SDL_Renderer* renderer) : Batcher(renderer, BackendOf(renderer)) {}
+
+Batcher::Batcher(SDL_Renderer* renderer, std::unique_ptr<RendererBackend> backend)
+    : renderer_(renderer), backend_(std::move(backend)), planner_(backend_->Rules()) {}
 
 Batcher::~Batcher() {
     DropTextures();
@@ -212,14 +214,14 @@ bool Batcher::DrawInto(Target target, bool& made) {
     if (target == Target::Window) {
         // There is nothing else to draw into: the frame goes on, though it may come out wrong until the device is
         // reset.
-        if (!RendererBackend::DrawInto(renderer_, nullptr))
+        if (!backend_->DrawInto(renderer_, nullptr))
             Log::Error("The device would not draw into the window again: {}", SDL_GetError());
         return true;
     }
     SDL_Texture*& texture = TextureOf(target);
     if (!texture) texture = RendererBackend::MakeTarget(renderer_, window_.max, target == Target::Interface);
     made = texture != nullptr;
-    return made && RendererBackend::DrawInto(renderer_, texture);
+    return made && backend_->DrawInto(renderer_, texture);
 }
 
 void Batcher::Lay(const FrameSteps::Lay& lay) {

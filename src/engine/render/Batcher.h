@@ -56,6 +56,8 @@ struct KeptDifference {
 class Batcher {
 public:
     explicit Batcher(SDL_Renderer* renderer);
+    /// Hands what is planned to the device through `backend`.
+    Batcher(SDL_Renderer* renderer, std::unique_ptr<RendererBackend> backend);
     ~Batcher();
     Batcher(const Batcher&) = delete;
     Batcher& operator=(const Batcher&) = delete;

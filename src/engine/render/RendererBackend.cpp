@@ -80,7 +80,7 @@ SDL_Texture* RendererBackend::MakeTarget(SDL_Renderer* renderer, Vec2 size, bool
     return texture;
 }
 
-bool RendererBackend::DrawInto(SDL_Renderer* renderer, SDL_Texture* texture) {
+bool RendererBackend::DrawInto(SDL_Renderer* renderer, SDL_Texture* texture) const {
     return SDL_SetRenderTarget(renderer, texture) == 0;
 }
 
