@@ -2,14 +2,17 @@
 
 #include <SDL_render.h>
 
+#include <utility>
+
 #include "engine/core/Log.h"
+#include "engine/render/QuadCut.h"
 #include "engine/render/RendererBackend.h"
 #include "engine/render/plan/DrawCalls.h"
 #include "engine/render/plan/ShownQuads.h"
 
 namespace {
 
-constexpr int kCorners = 4;
+constexpr int kCorners = QuadCut::kCorners;
 /// What a frame drawn from kept textures may differ by from the same frame drawn in full. The held interface keeps
 /// colour already weighted by its cover, in eight bits a channel, which rounds a little otherwise than blending each
 /// layer into the window does: by 2 of 255 as a rule, and by 3 on a rare pixel where many translucent layers stack, as
@@ -22,8 +25,13 @@ constexpr int kMostPixelsPastUsual = 8;
 /// shows as a difference.
 constexpr Pixel kUndrawn{255, 0, 255, 255};
 
-int Nearest(float value) {
-    return static_cast<int>(std::lround(value));
+/// Marks `target` refused; returns whether it was not yet.
+bool MarkRefused(Refused& refused, Target target) {
+    bool* flag = nullptr;
+    if (target == Target::Bottom) flag = &refused.bottom;
+    if (target == Target::Ground) flag = &refused.ground;
+    if (target == Target::Interface) flag = &refused.interface;
+    return flag && !std::exchange(*flag, true);
 }
 
 void FailWhenApart(const KeptDifference& difference) {
@@ -43,8 +51,10 @@ std::unique_ptr<RendererBackend> BackendOf(SDL_Renderer* renderer) {
 
 }  // namespace
 
-Batcher::Batcher(SDL_Renderer* renderer)
-    : renderer_(renderer), backend_(BackendOf(renderer)), planner_(backend_->Rules()) {}
+Batcher::Batcher(SDL_Renderer* renderer) : Batcher(renderer, BackendOf(renderer)) {}
+
+Batcher::Batcher(SDL_Renderer* renderer, std::unique_ptr<RendererBackend> backend)
+    : renderer_(renderer), backend_(std::move(backend)), planner_(backend_->Rules()) {}
 
 Batcher::~Batcher() {
     DropTextures();
@@ -96,8 +106,8 @@ void Batcher::EndGround() {
 }
 
 void Batcher::SetClip(const Rect& pixels) {
-    clip_ = {{static_cast<float>(Nearest(pixels.min.x)), static_cast<float>(Nearest(pixels.min.y))},
-             {static_cast<float>(Nearest(pixels.max.x)), static_cast<float>(Nearest(pixels.max.y))}};
+    clip_ = {{static_cast<float>(NearestPixel(pixels.min.x)), static_cast<float>(NearestPixel(pixels.min.y))},
+             {static_cast<float>(NearestPixel(pixels.max.x)), static_cast<float>(NearestPixel(pixels.max.y))}};
 }
 
 bool Batcher::Submit(Pixel background, bool texturesChanged, bool keepIfSame) {
@@ -163,9 +173,16 @@ bool Batcher::DrawPlanned(SeenFrame seen) {
         } else if (!refusal->made) {
             planner_.Unable(refusal->target);
         }
-        refused.bottom |= refusal->target == Target::Bottom;
-        refused.ground |= refusal->target == Target::Ground;
-        refused.interface |= refusal->target == Target::Interface;
+        // A plan made again with nothing more refused would be refused at the same step again.
+        if (!MarkRefused(refused, refusal->target)) {
+            Log::Error("The device refused again to draw into a kept texture; the frame is drawn only up to there");
+            bool made = true;
+            DrawInto(Target::Window, made);
+            planner_.Done(std::move(seen), std::move(plan));
+            // What the kept textures hold is not known.
+            planner_.Forget();
+            return false;
+        }
         // What a refusal changes comes after it: up to its step, the plan made again is the one carried out.
         plan = planner_.Plan(seen, keepsBottom_, refused);
     }
@@ -194,11 +211,17 @@ std::optional<Batcher::Refusal> Batcher::Carry(const FramePlan& plan, size_t fro
 }
 
 bool Batcher::DrawInto(Target target, bool& made) {
-    if (target == Target::Window) return RendererBackend::DrawInto(renderer_, nullptr);
+    if (target == Target::Window) {
+        // There is nothing else to draw into: the frame goes on, though it may come out wrong until the device is
+        // reset.
+        if (!backend_->DrawInto(renderer_, nullptr))
+            Log::Error("The device would not draw into the window again: {}", SDL_GetError());
+        return true;
+    }
     SDL_Texture*& texture = TextureOf(target);
     if (!texture) texture = RendererBackend::MakeTarget(renderer_, window_.max, target == Target::Interface);
     made = texture != nullptr;
-    return made && RendererBackend::DrawInto(renderer_, texture);
+    return made && backend_->DrawInto(renderer_, texture);
 }
 
 void Batcher::Lay(const FrameSteps::Lay& lay) {
@@ -237,9 +260,9 @@ void Batcher::Clear(Pixel background) {
 }
 
 void Batcher::Send(SDL_Texture* texture, BlendMode blend, const Rect& clip, std::span<const Vertex> quads) {
-    const int left = Nearest(clip.min.x);
-    const int top = Nearest(clip.min.y);
-    const SDL_Rect box{left, top, Nearest(clip.max.x) - left, Nearest(clip.max.y) - top};
+    const int left = NearestPixel(clip.min.x);
+    const int top = NearestPixel(clip.min.y);
+    const SDL_Rect box{left, top, NearestPixel(clip.max.x) - left, NearestPixel(clip.max.y) - top};
     SDL_RenderSetClipRect(renderer_, &box);
     SDL_SetTextureBlendMode(texture, blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     backend_->Send(renderer_, texture, quads);

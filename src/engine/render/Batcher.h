@@ -56,6 +56,8 @@ struct KeptDifference {
 class Batcher {
 public:
     explicit Batcher(SDL_Renderer* renderer);
+    /// Hands what is planned to the device through `backend`.
+    Batcher(SDL_Renderer* renderer, std::unique_ptr<RendererBackend> backend);
     ~Batcher();
     Batcher(const Batcher&) = delete;
     Batcher& operator=(const Batcher&) = delete;
@@ -124,7 +126,8 @@ private:
     /// Carries out the steps of `plan` from `from` on, up to one that the device refuses.
     std::optional<Refusal> Carry(const FramePlan& plan, size_t from);
     /// Draws from now on into `target`, making its texture when there is none. Returns whether the device does so;
-    /// `made` says whether the texture was there to draw into.
+    /// `made` says whether the texture was there to draw into. The window is never refused: a failed switch back to
+    /// it is logged.
     bool DrawInto(Target target, bool& made);
     SDL_Texture*& TextureOf(Target target) { return textures_[static_cast<size_t>(target) - 1]; }
     void Clear(Pixel background);

@@ -7,12 +7,13 @@
 
 #include "engine/core/FrameCosts.h"
 #include "engine/render/GlBackend.h"
+#include "engine/render/QuadCut.h"
 #include "engine/render/SoftwareBackend.h"
 #include "engine/render/plan/DrawCalls.h"
 
 namespace {
 
-constexpr int kCorners = 4;
+constexpr int kCorners = QuadCut::kCorners;
 
 /// The corners of the two triangles of each quad of a call, in SDL's order.
 const std::vector<int>& Indices() {
@@ -79,7 +80,7 @@ SDL_Texture* RendererBackend::MakeTarget(SDL_Renderer* renderer, Vec2 size, bool
     return texture;
 }
 
-bool RendererBackend::DrawInto(SDL_Renderer* renderer, SDL_Texture* texture) {
+bool RendererBackend::DrawInto(SDL_Renderer* renderer, SDL_Texture* texture) const {
     return SDL_SetRenderTarget(renderer, texture) == 0;
 }
 

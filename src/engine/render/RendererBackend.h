@@ -39,7 +39,7 @@ public:
     /// already weighted by its cover as it is laid. None, when the device cannot make it so.
     static SDL_Texture* MakeTarget(SDL_Renderer* renderer, Vec2 size, bool weighted);
     /// Later drawing goes into `texture`, or into the window when it is null. Returns whether the device does so.
-    static bool DrawInto(SDL_Renderer* renderer, SDL_Texture* texture);
+    virtual bool DrawInto(SDL_Renderer* renderer, SDL_Texture* texture) const;
     /// How a texture made by `MakeTarget` is laid: as it is, or blending colour weighted by its cover.
     static void BlendLaid(SDL_Texture* texture, bool weighted);
 

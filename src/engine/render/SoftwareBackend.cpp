@@ -9,10 +9,6 @@
 
 namespace {
 
-int Nearest(float value) {
-    return static_cast<int>(std::lround(value));
-}
-
 DeviceRules SoftwareRules() {
     // It copies a box of a texture by its texture coordinates rounded to whole texels, which would set what is laid
     // from a kept texture a pixel apart over part of the window, and a quad of the ground cut by the edge of a strip a
@@ -40,8 +36,9 @@ void SoftwareBackend::Send(SDL_Renderer* renderer, SDL_Texture* texture, std::sp
 void SoftwareBackend::Lay(SDL_Renderer* renderer, SDL_Texture* texture, std::span<const GroundPiece> pieces,
                           std::span<const Vertex>) const {
     for (const auto& [box, shift] : pieces) {
-        const SDL_Rect to{Nearest(box.min.x), Nearest(box.min.y), Nearest(box.Width()), Nearest(box.Height())};
-        const SDL_Rect from{to.x + Nearest(shift.x), to.y + Nearest(shift.y), to.w, to.h};
+        const SDL_Rect to{NearestPixel(box.min.x), NearestPixel(box.min.y), NearestPixel(box.Width()),
+                          NearestPixel(box.Height())};
+        const SDL_Rect from{to.x + NearestPixel(shift.x), to.y + NearestPixel(shift.y), to.w, to.h};
         SDL_RenderCopy(renderer, texture, &from, &to);
     }
 }

@@ -733,6 +733,34 @@ TEST_P(KeptDrawingTest, WhatWasKeptIsDrawnAgainWhenTheTexturesThatItCameFromChan
     }
 }
 
+/// A device that goes back to drawing into the window, yet says that it could not.
+class WindowRefusedBackend : public RendererBackend {
+public:
+    explicit WindowRefusedBackend(const char* renderer) : RendererBackend(RendererBackend::For(renderer)->Rules()) {}
+
+    bool DrawInto(SDL_Renderer* renderer, SDL_Texture* texture) const override {
+        return RendererBackend::DrawInto(renderer, texture) && texture;
+    }
+};
+
+// There is nothing else to draw into, so a device that says it would not draw into the window again leaves each frame
+// to go on and the next to be drawn.
+TEST_P(KeptDrawingTest, FramesGoOnWhenTheDeviceSaysItWouldNotDrawIntoTheWindowAgain) {
+    const LeakExemption graphicsDriver;
+    SDL_Renderer* device = GetWindow().Device();
+    const Rect window = WindowPixels(device);
+    PlainTexture picture(device);
+    picture.Paint({200, 40, 40, 255});
+    ExpectError("would not draw into the window again");
+    Batcher batcher(device, std::make_unique<WindowRefusedBackend>(GetParam()));
+    const KeptLayers scene{true, picture, picture, picture};
+    // Each frame draws into a kept texture and then goes back to the window.
+    for (int frame = 0; frame < kFramesTillAllIsKept + 2; ++frame) {
+        scene.AddTo(batcher, window, frame);
+        EXPECT_TRUE(batcher.Submit({0, 0, 0, 255}, frame == 0, false)) << "frame " << frame;
+    }
+}
+
 // The check is all that guards what is kept, so it must see each kind of kept texture that no longer holds: here the
 // picture under one kind is painted again, and the frame does not say so.
 TEST_P(KeptDrawingTest, TheCheckFailsAFrameDrawnFromTexturesThatNoLongerHold) {

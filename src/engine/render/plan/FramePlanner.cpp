@@ -2,30 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
+#include "engine/render/QuadCut.h"
 #include "engine/render/plan/DrawCalls.h"
 #include "engine/render/plan/ShownQuads.h"
 #include "engine/render/plan/Squares.h"
 
 namespace {
 
-constexpr size_t kCorners = 4;
+constexpr size_t kCorners = QuadCut::kCorners;
 /// What a part of the interface's texture is cleared to before it is painted again.
 constexpr Pixel kClear{0, 0, 0, 0};
 
-float Nearest(float value) {
-    return std::round(value);
-}
-
-Rect Moved(const Rect& box, Vec2 by) {
-    return {box.min + by, box.max + by};
-}
-
 /// The box of whole pixels that the device fills for `box`: its corner and its size each rounded.
 Rect FilledBy(const Rect& box) {
-    const Vec2 corner{Nearest(box.min.x), Nearest(box.min.y)};
-    return {corner, corner + Vec2{Nearest(box.Width()), Nearest(box.Height())}};
+    const Vec2 corner{std::round(box.min.x), std::round(box.min.y)};
+    return {corner, corner + Vec2{std::round(box.Width()), std::round(box.Height())}};
 }
 
 /// The same, cut down to whole pixels.

@@ -41,10 +41,6 @@ bool Same(const GroundQuad& a, const GroundQuad& b, const Rect& within) {
     return true;
 }
 
-Rect Moved(const Rect& box, Vec2 by) {
-    return {box.min + by, box.max + by};
-}
-
 float Wrapped(float value, float side) {
     const float wrapped = std::fmod(value, side);
     return wrapped < 0 ? wrapped + side : wrapped;

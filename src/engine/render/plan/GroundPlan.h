@@ -33,7 +33,7 @@ struct GroundPiece {
     Vec2 shift;
 };
 
-/// Decides what the `ScrollingGround`'s texture, the size of the window and a ring in both directions, holds of the
+/// Decides what the ground's texture, the size of the window and a ring in both directions, holds of the
 /// world's ground, and where the window lies in it. The first quads held are those that were held before, or that the
 /// frame before drew, moved by whole pixels; when the camera steps by whole pixels, the window's place in the texture
 /// moves by as much, and only the strips that the step uncovers are painted. Without such quads it holds none: a

@@ -21,7 +21,7 @@ enum class Band : uint8_t {
 /// Decides which of the interface's quads are held in a texture, to be laid over each frame from it, while the world
 /// moves under them. The quads that change are drawn under what is held, or over it where they are drawn over some
 /// of it, so that no two quads that overlap come out in another order, and no pixel changes. It follows the frames
-/// alone: the `HeldInterface` draws what it decides.
+/// alone: the `FramePlanner` plans what it decides into each frame.
 class InterfacePlan {
 public:
     struct HeldQuad {

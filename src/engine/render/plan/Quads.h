@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Geometry.h"
@@ -18,6 +19,16 @@ struct Vertex {
 
     friend bool operator==(const Vertex&, const Vertex&) = default;
 };
+
+/// The whole pixel nearest to `value`, halves away from zero.
+inline int NearestPixel(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+/// `box` moved by `by`.
+constexpr Rect Moved(const Rect& box, Vec2 by) {
+    return {box.min + by, box.max + by};
+}
 
 /// What a quad is drawn with.
 struct QuadKind {

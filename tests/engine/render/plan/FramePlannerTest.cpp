@@ -34,6 +34,8 @@ struct Scene {
     std::vector<Given> ground;
     std::vector<Given> world;
     std::vector<Given> interface;
+    /// How far the camera moves the ground's quads in each frame, in whole pixels.
+    Vec2 scrolls{};
 };
 
 /// The frame's quads as the batcher gathers them, kept alive while the planner looks at them.
@@ -42,9 +44,10 @@ struct Gathered {
     std::vector<Vertex> vertices;
     size_t groundEnds = 0;
     size_t interfaceBegins = 0;
+    Vec2 scroll;
 
-    Gathered(const Scene& scene, int frame) {
-        for (const Given& quad : scene.ground) Add(quad, frame);
+    Gathered(const Scene& scene, int frame) : scroll(scene.scrolls * static_cast<float>(frame)) {
+        for (const Given& quad : scene.ground) Add(quad, frame, scroll);
         groundEnds = quads.size();
         for (const Given& quad : scene.world) Add(quad, frame);
         interfaceBegins = quads.size();
@@ -52,12 +55,12 @@ struct Gathered {
         if (scene.ground.empty()) groundEnds = 0;
     }
 
-    FrameQuads Frame() { return {quads, vertices, groundEnds, {}, interfaceBegins, kDark, kWindow}; }
+    FrameQuads Frame() { return {quads, vertices, groundEnds, scroll, interfaceBegins, kDark, kWindow}; }
 
 private:
-    void Add(const Given& quad, int frame) {
+    void Add(const Given& quad, int frame, Vec2 scrolled = {}) {
         const Pixel tint{255, 255, 255, quad.alpha};
-        const Vec2 at{quad.moves * static_cast<float>(frame), 0};
+        const Vec2 at = Vec2{quad.moves * static_cast<float>(frame), 0} + scrolled;
         const Rect box{quad.box.min + at, quad.box.max + at};
         for (const Vertex& corner : {Vertex{box.min, tint, {0, 0}}, Vertex{{box.max.x, box.min.y}, tint, {1, 0}},
                                      Vertex{{box.max.x + quad.leaning, box.max.y}, tint, {1, 1}},
@@ -83,8 +86,12 @@ std::string Listed(const Rect& box) {
     return "[" + whole(box.min.x) + " " + whole(box.min.y) + " " + whole(box.max.x) + " " + whole(box.max.y) + "]";
 }
 
+std::string Shifted(Vec2 shift) {
+    return "+(" + std::to_string(static_cast<int>(shift.x)) + " " + std::to_string(static_cast<int>(shift.y)) + ")";
+}
+
 /// The plan's steps in words: what is drawn into, cleared, filled, drawn (so many quads) and laid (the boxes of the
-/// ground, which it lays from where the rest leave it to be seen).
+/// window, each with how far on the texture holds it when that is not in place).
 std::string Described(const FramePlan& plan) {
     std::string words;
     for (const FrameStep& step : plan.steps) {
@@ -95,8 +102,9 @@ std::string Described(const FramePlan& plan) {
         if (const auto* draw = std::get_if<FrameSteps::Draw>(&step)) word = "draw " + std::to_string(draw->count / 4);
         if (const auto* lay = std::get_if<FrameSteps::Lay>(&step)) {
             word = "lay " + NameOf(lay->from) + (lay->weighted ? " blended" : "");
-            if (lay->from == Target::Ground) {
-                for (const GroundPiece& piece : lay->pieces) word += " " + Listed(piece.window);
+            for (const GroundPiece& piece : lay->pieces) {
+                word += " " + Listed(piece.window);
+                if (piece.shift != Vec2{}) word += Shifted(piece.shift);
             }
         }
         words += (words.empty() ? "" : ", ") + word;
@@ -161,10 +169,27 @@ TEST(FramePlannerTest, TheGroundIsKeptUpToItsFirstQuadThatATextureTakesInOtherwi
         {"on the software renderer, which keeps only the bottom",
          "software",
          {{kSky, kHills, leaning}, {kUnit}},
-         {"clear, draw 3, draw 1", "into bottom, clear, draw 3, into window, clear, lay bottom, draw 1",
-          "clear, lay bottom, draw 1"}},
+         {"clear, draw 3, draw 1", "into bottom, clear, draw 3, into window, clear, lay bottom [0 0 360 640], draw 1",
+          "clear, lay bottom [0 0 360 640], draw 1"}},
     };
     for (const Case& each : cases) EXPECT_EQ(Planned(each.scene, each.renderer, 3), each.frames) << each.name;
+}
+
+// As the camera steps by whole pixels, the ground's texture is painted only in the strip that the step uncovers, and
+// the window is laid from it round the seam where the ring of the texture wraps.
+TEST(FramePlannerTest, AScrollingGroundPaintsTheStripUncoveredAndIsLaidRoundTheRing) {
+    const Scene scrolling{{{{{0, 0}, {1440, 640}}}, {{{0, 320}, {1440, 640}}}}, {kUnit}, {}, {-4, 0}};
+    // The window moves 4 pixels on in the texture in each frame; what it then shows of the texture's first 4 columns
+    // lies at the window's last.
+    EXPECT_EQ(Planned(scrolling, "opengles2", 4),
+              (std::vector<std::string>{
+                  "clear, draw 2, draw 1",
+                  "into ground, fill, draw 2, into window, lay ground [0 0 360 640], draw 1",
+                  "into ground, fill, draw 2, into window, lay ground [0 0 356 640]+(4 0) [356 0 360 640]+(-356 0), "
+                  "draw 1",
+                  "into ground, fill, draw 2, into window, lay ground [0 0 352 640]+(8 0) [352 0 360 640]+(-352 0), "
+                  "draw 1",
+              }));
 }
 
 // The window is cleared under a kept ground only where it leaves some of what the quads after it leave uncovered;
@@ -219,15 +244,18 @@ TEST(FramePlannerTest, AFrameLaysWhatIsKeptInOrderUnderWhatChangesOverIt) {
     const Case cases[] = {
         {"panels",
          {{}, world, panels},
-         {"clear, draw 2, draw 1, draw 3", "into bottom, clear, draw 2, into window, clear, lay bottom, draw 1, draw 3",
-          "clear, lay bottom, into held, fill, draw 3, into window, draw 1, lay held blended",
-          "clear, lay bottom, draw 1, lay held blended"}},
+         {"clear, draw 2, draw 1, draw 3",
+          "into bottom, clear, draw 2, into window, clear, lay bottom [0 0 360 640], draw 1, draw 3",
+          "clear, lay bottom [0 0 360 640], into held, fill, draw 3, into window, draw 1, lay held blended [0 0 200 "
+          "200]",
+          "clear, lay bottom [0 0 360 640], draw 1, lay held blended [0 0 200 200]"}},
         {"a box on them that moves",
          {{}, world, panelsBlinking},
          {"clear, draw 2, draw 1, draw 3, draw 1",
-          "into bottom, clear, draw 2, into window, clear, lay bottom, draw 1, draw 3, draw 1",
-          "clear, lay bottom, into held, fill, draw 3, into window, draw 1, lay held blended, draw 1",
-          "clear, lay bottom, draw 1, lay held blended, draw 1"}},
+          "into bottom, clear, draw 2, into window, clear, lay bottom [0 0 360 640], draw 1, draw 3, draw 1",
+          "clear, lay bottom [0 0 360 640], into held, fill, draw 3, into window, draw 1, lay held blended [0 0 200 "
+          "200], draw 1",
+          "clear, lay bottom [0 0 360 640], draw 1, lay held blended [0 0 200 200], draw 1"}},
     };
     // The panels have stayed long enough from the thirtieth frame on.
     const int frames[] = {0, 1, 29, 30};
@@ -258,7 +286,7 @@ TEST(FramePlannerTest, AFramePlannedAgainWithATextureRefusedIsTheSameUpToIt) {
          1,
          {.ground = true},
          "into ground",
-         "into bottom, clear, draw 2, into window, clear, lay bottom, draw 1, draw 2"},
+         "into bottom, clear, draw 2, into window, clear, lay bottom [0 0 360 640], draw 1, draw 2"},
         {"the ground's and then the bottom's",
          1,
          {.bottom = true, .ground = true},
@@ -277,6 +305,42 @@ TEST(FramePlannerTest, AFramePlannedAgainWithATextureRefusedIsTheSameUpToIt) {
         const size_t at = unrefused.find(each.refusedStep);
         ASSERT_NE(at, std::string::npos) << each.name << ": " << unrefused;
         EXPECT_EQ(refused.substr(0, at), unrefused.substr(0, at)) << each.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A frame whose texture is refused draws it into nothing, so the frame after may lay it only once it has drawn into
+// it again.
+TEST(FramePlannerTest, ATextureRefusedIsNotLaidByTheNextFrameBeforeItIsDrawnInto) {
+    const std::vector<Given> panels{{{{0, 0}, {200, 200}}, 4, Cover::Partly, 0, 0, 100},
+                                    {{{0, 0}, {200, 200}}, 4, Cover::Partly, 0, 0, 100}};
+    const Scene battle{{kSky, kHills}, {kUnit}, panels};
+    struct Case {
+        const char* name;
+        /// The frame that first draws into the texture.
+        int frame;
+        Refused refused;
+        const char* into;
+        const char* laid;
+    };
+    const Case cases[] = {
+        {"the ground's", 1, {.ground = true}, "into ground", "lay ground"},
+        {"the held interface's", 29, {.interface = true}, "into held", "lay held"},
+    };
+    for (const Case& each : cases) {
+        FramePlanner planner(RendererBackend::For("opengles2")->Rules());
+        Planned(battle, planner, each.frame);
+        Gathered gathered(battle, each.frame);
+        SeenFrame seen = planner.See(gathered.Frame());
+        FramePlan plan = planner.Plan(seen, true, each.refused);
+        planner.Done(std::move(seen), std::move(plan));
+        Gathered next(battle, each.frame + 1);
+        const std::string planned = Described(planner.Plan(planner.See(next.Frame()), true));
+        const size_t laid = planned.find(each.laid);
+        EXPECT_TRUE(laid == std::string::npos || planned.find(each.into) < laid) << each.name << ": " << planned;
     }
 }
 
