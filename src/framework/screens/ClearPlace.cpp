@@ -119,24 +119,41 @@ const Node& ScreenOf(const Node& node) {
 
 }  // namespace
 
+namespace {
+
+/// The panels drawn so far that hide what lies behind them: a page over the battle's buttons, say. A control's own
+/// ground, drawn in front of it, hides none of it.
+class Panels {
+public:
+    void Add(const Node& node, const Rect& box) { panels_.push_back({&node, box}); }
+    bool Hide(const Node& node, const Rect& box) const {
+        return std::ranges::any_of(panels_, [&](const Panel& panel) {
+            return panel.box.Contains(box.min) && panel.box.Contains(box.max) && !panel.node->IsInside(node);
+        });
+    }
+    /// Whether one of them is a page the player reads, over half the screen or more.
+    bool HoldAPage() const {
+        return std::ranges::any_of(
+            panels_, [](const Panel& panel) { return Area(panel.box) >= kPageShare * Area(kScreenRect); });
+    }
+
+private:
+    struct Panel {
+        const Node* node;
+        Rect box;
+    };
+    std::vector<Panel> panels_;
+};
+
+}  // namespace
+
 ClearPlace ClearPlace::Beneath(const Node& message) {
     const Node& screen = ScreenOf(message);
     ClearPlace place;
     bool isBeneath = false;
     // Beneath a dimming backdrop only what the player watches is still read: the counts, as the rewards fly to them.
     bool isDimmed = false;
-    // The panels drawn so far that hide what lies behind them: a page over the battle's buttons, say. A control's own
-    // ground, drawn in front of it, hides none of it.
-    struct Panel {
-        const Node* node;
-        Rect box;
-    };
-    std::vector<Panel> panels;
-    const auto isHidden = [&](const Node& node, const Rect& box) {
-        return std::ranges::any_of(panels, [&](const Panel& panel) {
-            return panel.box.Contains(box.min) && panel.box.Contains(box.max) && !panel.node->IsInside(node);
-        });
-    };
+    Panels panels;
     const std::vector<UiSurface> surfaces = DrawList::UiFrontToBack(Scene::Current().Root());
     for (const UiSurface& surface : surfaces) {
         const Node& node = *surface.node;
@@ -148,36 +165,40 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
         // A figure drawn in the interface stands where its drawing does, whatever the size of its node.
         const std::optional<Rect> drawing = DrawingBox(surface);
         const Rect box = drawing ? *drawing : node.WorldRect().Intersection(surface.state.clip);
-        if (box.IsEmpty() || isHidden(node, box)) continue;
-        if (HidesTheField(surface)) panels.push_back({&node, box});
+        if (box.IsEmpty() || panels.Hide(node, box)) continue;
+        if (HidesTheField(surface)) panels.Add(node, box);
         if (IsBackdrop(surface, box)) {
             if (!LetsThrough(surface)) break;
             isDimmed = isDimmed || Dims(surface);
             continue;
         }
-        const bool isWatched = node.GetComponentInParent<Watched>() != nullptr;
-        if (isDimmed && !isWatched) continue;
-        if (const std::optional<Rect> text = TextBox(node)) {
-            const bool isRead = isWatched || IsClosely(node, node.GetComponent<Label>()->PlainText());
-            place.kept_.push_back({&node, text->Intersection(surface.state.clip), isRead ? kWatchedWeight : 1});
-        } else if (drawing || IsTapped(node, box) || IsPicture(surface, box)) {
-            place.kept_.push_back({&node, box, isWatched ? kWatchedWeight : 1});
-        }
+        if (!isDimmed || node.GetComponentInParent<Watched>()) place.KeepSurface(surface, box, drawing.has_value());
     }
-    const bool readsAPage = std::ranges::any_of(
-        panels, [](const Panel& panel) { return Area(panel.box) >= kPageShare * Area(kScreenRect); });
-    if (!isBeneath || isDimmed || readsAPage) return place;
+    if (isBeneath && !isDimmed && !panels.HoldAPage()) place.KeepTheFieldInSight(screen, surfaces);
+    return place;
+}
+
+void ClearPlace::KeepSurface(const UiSurface& surface, const Rect& box, bool isDrawing) {
+    const Node& node = *surface.node;
+    const bool isWatched = node.GetComponentInParent<Watched>() != nullptr;
+    if (const std::optional<Rect> text = TextBox(node)) {
+        const bool isRead = isWatched || IsClosely(node, node.GetComponent<Label>()->PlainText());
+        kept_.push_back({&node, text->Intersection(surface.state.clip), isRead ? kWatchedWeight : 1});
+    } else if (isDrawing || IsTapped(node, box) || IsPicture(surface, box)) {
+        kept_.push_back({&node, box, isWatched ? kWatchedWeight : 1});
+    }
+}
+
+void ClearPlace::KeepTheFieldInSight(const Node& screen, std::span<const UiSurface> surfaces) {
     for (const WatchedOnTheField* figure : OnTheField()) {
         for (const Rect& drawn : figure->ScreenBoxes()) {
             const Rect box = drawn.Intersection(kScreenRect);
             const auto hides = [&](const UiSurface& surface) {
                 return !surface.node->IsInside(screen) && HidesTheField(surface) && surface.Contains(box.Center());
             };
-            if (!box.IsEmpty() && std::ranges::none_of(surfaces, hides))
-                place.kept_.push_back({&figure->GetNode(), box});
+            if (!box.IsEmpty() && std::ranges::none_of(surfaces, hides)) kept_.push_back({&figure->GetNode(), box});
         }
     }
-    return place;
 }
 
 std::vector<Rect> WatchedOnTheField::ScreenBoxes() const {

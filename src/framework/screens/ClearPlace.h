@@ -1,10 +1,13 @@
 #pragma once
 
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/scene/Component.h"
+
+struct UiSurface;
 
 /// A node that floating messages keep clear of, as they keep clear of texts and controls: the guide's pointer, say.
 class KeepClear : public Component {};
@@ -65,6 +68,11 @@ private:
         Rect box;
         float weight = 1;
     };
+
+    /// Keeps clear of what `surface` shows in `box`: its text, or the picture, drawing or control that it is.
+    void KeepSurface(const UiSurface& surface, const Rect& box, bool isDrawing);
+    /// Keeps clear of the field's figures where no surface but those of `screen` hides them.
+    void KeepTheFieldInSight(const Node& screen, std::span<const UiSurface> surfaces);
 
     std::vector<Kept> kept_;
 };
