@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/core/Format.h"
+#include "engine/host/Application.h"
 #include "engine/scene/Scene.h"
 #include "framework/GameRoot.h"
 #include "player/UserDataSystem.h"
@@ -64,6 +65,16 @@ public:
         const bool isGerman = Player().Language == Config::Language::de;
         const double played = TapToLeave(isGerman ? "ToggleLanguage1" : "ToggleLanguage8");
         PlayAgain();
+        return played;
+    }
+
+    /// Sends the game to the background for `seconds` and brings it back, returning the seconds it had been played
+    /// when it left.
+    double PlayedBeforeABreak(double seconds) {
+        const double played = PlayedSoFar();
+        Application::Current().SetPaused(true);
+        WaitAtFewFrames(seconds);
+        Application::Current().SetPaused(false);
         return played;
     }
 
@@ -147,6 +158,35 @@ TEST_F(QuitTest, EveryWayOutOfTheGameKeepsTheTimePlayed) {
     WaitForRequests();
     EXPECT_EQ(TextOf("PopupQuest/CellItem[2]/TextQuestCount"), Format("{0}/1800", TimePlayedHeld()));
     EXPECT_NEAR(TimePlayedHeld(), played + PlayedSoFar(), kRoundingPerSession * (kWays.size() + 1))
+        << "shown in the quests";
+}
+
+// A game sent to the background went on counting, so that twenty minutes away from it were reported as twenty minutes
+// of time played, beside the time away that the server pays for. Only the time in the foreground counts, before and
+// after each stay in the background, however the game is left: by coming back to it and then quitting, or by quitting
+// while it is still in the background.
+TEST_F(QuitTest, TimeInTheBackgroundIsNotPlayed) {
+    constexpr double kBreakSeconds = 1200;
+    constexpr double kRoundingPerReport = 0.5 + 1.0 / 60;
+
+    StartPlaying();
+    WaitAtFewFrames(45.3);
+    const double firstStretch = PlayedBeforeABreak(kBreakSeconds);
+    const double backAt = PlayedSoFar();
+    WaitAtFewFrames(70.6);
+    const double secondStretch = PlayedSoFar() - backAt;
+    Application::Current().SetPaused(true);
+    WaitAtFewFrames(kBreakSeconds);
+    Quit();
+    StartPlaying();
+    EXPECT_NEAR(TimePlayedHeld(), firstStretch + secondStretch, 2 * kRoundingPerReport)
+        << "as the server gave it on signing in again";
+
+    WaitAtFewFrames(20.2);
+    const double thirdStretch = PlayedBeforeABreak(kBreakSeconds);
+    Open("PopupQuest");
+    WaitForRequests();
+    EXPECT_NEAR(TimePlayedHeld(), firstStretch + secondStretch + thirdStretch, 3 * kRoundingPerReport)
         << "shown in the quests";
 }
 

@@ -58,7 +58,8 @@ void StartIdleDetection(InGameController& battle) {
 }
 
 void SettingPlayTime() {
-    UserData().UpdatePlayTime = TimeSystem::GetCurTime();
+    UserData().StartPlayTime();
+    GameRoot::Instance().PauseCallback(Session(), [](bool paused) { UserData().PausePlayTime(paused); });
 }
 
 void SettingAttendance(InGameController& battle) {

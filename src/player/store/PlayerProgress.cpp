@@ -62,8 +62,30 @@ void PlayerProgress::SetTutorialInfo(int index, int sequence) {
     TutorialSequence.Set(sequence);
 }
 
-TimeSpan PlayerProgress::UnreportedPlayTime() {
+void PlayerProgress::StartPlayTime() {
+    UpdatePlayTime = TimeSystem::GetCurTime();
+    pausedAt_.reset();
+}
+
+void PlayerProgress::PausePlayTime(bool paused) {
+    if (paused == pausedAt_.has_value()) return;
     const DateTime now = TimeSystem::GetCurTime();
+    if (paused) {
+        pausedAt_ = now;
+        return;
+    }
+    // The stay in the background is skipped: the count goes on from where it stood. A clock set back while away
+    // skips nothing.
+    if (now > *pausedAt_) UpdatePlayTime += now - *pausedAt_;
+    pausedAt_.reset();
+}
+
+DateTime PlayerProgress::PlayTimeNow() const {
+    return pausedAt_.value_or(TimeSystem::GetCurTime());
+}
+
+TimeSpan PlayerProgress::UnreportedPlayTime() {
+    const DateTime now = PlayTimeNow();
     // A clock set back starts the count again rather than take seconds away.
     if (now < UpdatePlayTime) UpdatePlayTime = now;
     return now - UpdatePlayTime;
@@ -78,6 +100,6 @@ int PlayerProgress::UserUpdatePlayTime() {
 
 int PlayerProgress::UserEndPlayTime() {
     const int seconds = Saturate<int>(std::round(UnreportedPlayTime().TotalSeconds()));
-    UpdatePlayTime = TimeSystem::GetCurTime();
+    UpdatePlayTime = PlayTimeNow();
     return seconds;
 }

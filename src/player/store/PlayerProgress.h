@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/DateTime.h"
@@ -38,6 +39,11 @@ public:
     /// `isForce` lets the highest stage fall, as it must in a newly reached chapter.
     void SetUserStage(int stage, bool isForce);
     void SetTutorialInfo(int index, int sequence);
+    /// Starts the count of time played at the game clock's now, in the foreground.
+    void StartPlayTime();
+    /// Time in the background is not played: the count stops when the game is paused, and on its return goes on from
+    /// where it stopped. What was played before the pause is kept for the next report.
+    void PausePlayTime(bool paused);
     /// The whole seconds played since the last call; what is left of a second goes into the next. Never negative.
     int UserUpdatePlayTime();
     /// The same for the last report of a game, which no later one follows: what is left of a second counts to the
@@ -52,4 +58,9 @@ private:
     UserDataSystem& Whole();
     /// The time played since the last report, never negative.
     TimeSpan UnreportedPlayTime();
+    /// Where the count of time played stands: the game clock's now, or the moment of the pause while in the background.
+    DateTime PlayTimeNow() const;
+
+    /// Set while the game is in the background.
+    std::optional<DateTime> pausedAt_;
 };
