@@ -37,6 +37,9 @@ protected:
         const char* name;
         const char* endpoint;
         std::function<void(Callback)> send;
+        /// What a player does first to meet the move's condition. It is not the move, so what it changes is not taken
+        /// for the move's acceptance.
+        std::function<void()> prepare = {};
     };
 
     int Roll(int first, int last) { return dice_.Range(first, last + 1); }
@@ -157,6 +160,24 @@ protected:
         };
     }
 
+    /// Trades on the first board until the draws of this call alone have emptied `cells` of its cells, which the board
+    /// then holds however few trades came before in this run of the event. A refused trade ends it: the event is not
+    /// on, or the tokens have run out.
+    void EmptyCellsOfTheFirstBoard(int cells) {
+        const auto& board = Zun::GetTable<Zun::Event_Burgerqueen>();
+        std::map<int, int> drawn;
+        for (int emptied = 0; emptied < cells;) {
+            int cell = 0;
+            const auto noteCell = [&cell](const Reply& reply) {
+                if (reply.Succeeded()) cell = reply.Int("RewardIndex");
+            };
+            network.SendRewardBurgerQueenEvent(TYPE_BURGERQUEEN::TYPE_1, {&network, noteCell});
+            Settle();
+            if (cell == 0) return;
+            if (++drawn[cell] == board.GetData({ToInt(TYPE_BURGERQUEEN::TYPE_1), cell}).available) ++emptied;
+        }
+    }
+
     /// A level-up package is read again after a purchase, as the shop does.
     void Buy(const Zun::ShopData& product, Callback done) {
         if (product.price_division != ToInt(SHOP_PRICE_DIVISION::INAPP))
@@ -193,7 +214,8 @@ protected:
             {"trade bonus", "BonusRewardBurgerQueenEvent",
              [=, this](Callback done) {
                  network.SendBonusRewardBurgerQueenEvent(TYPE_BURGERQUEEN::TYPE_1, firstBonus, gains_, done);
-             }},
+             },
+             [=, this] { EmptyCellsOfTheFirstBoard(firstBonus); }},
             {"ad buff", "UpdateBuff",
              [this](Callback done) { network.SendUpdateBuff(RollKind<TYPE_BUFF>(21, 22), done); }},
             {"ad offer", "ClientReward",
@@ -201,6 +223,17 @@ protected:
                  network.SendClientReward(RollKind<TYPE_CLIENT_REWARD>(100001, 100002), 2, 1, done);
              }},
         };
+    }
+
+    /// Raises the stat that the always quest counts by what the quest still lacks. The first quest of the chain asks
+    /// for ten attack levels, which random stat moves may take days to reach, and the chain waits on it.
+    void MeetTheAlwaysQuest() {
+        const UserQuestData& quest = *data.GetQuestAlways();
+        const int lacking = quest.TaskCount - quest.CurrentTaskCount.Get();
+        const int stat = ToInt(quest.TaskType) - ToInt(TYPE_QUEST::ATK_UPGRADE);
+        if (lacking <= 0 || stat < 0 || stat >= ToInt(TYPE_STAT_BASE::END)) return;
+        network.SendLevelUpAbility(static_cast<TYPE_STAT_BASE>(stat), lacking);
+        Settle();
     }
 
     void WithPost(const std::function<void(int id)>& send) {
@@ -219,7 +252,8 @@ protected:
             {"always quest", "CompleteUserQuest",
              [this](Callback done) {
                  network.SendCompleteUserQuest(QUEST::ALWAYS, data.GetQuestAlways()->Index, done);
-             }},
+             },
+             [this] { MeetTheAlwaysQuest(); }},
             {"daily quest", "CompleteUserQuest",
              [this](Callback done) {
                  network.SendCompleteUserQuest(QUEST::DAILY, Pick(data.QuestDaily)->Index, done);
@@ -242,8 +276,11 @@ protected:
         };
     }
 
-    /// Strikes an accepted move off the list. Some operations pass no reply on, but then they show in the mirror.
+    /// Strikes an accepted move off the list. Some operations pass no reply on, but then they show in the mirror. Until
+    /// a move has been accepted its condition is met first, where the move says how; after that it is played as it
+    /// comes, refusals and all.
     void Play(const Move& move, Facts& neverAccepted) {
+        if (move.prepare && neverAccepted.contains(move.name)) move.prepare();
         const auto before = neverAccepted.contains(move.name) ? std::optional(Mirror()) : std::nullopt;
         const auto accepted = std::make_shared<bool>(false);
         move.send({&network, [accepted](const Reply& reply) { *accepted |= reply.Succeeded(); }});
@@ -251,14 +288,20 @@ protected:
         if (before && (*accepted || Mirror() != before)) neverAccepted.erase(move.name);
     }
 
+    void SeedDice(std::uint64_t seed) { dice_.Seed(seed); }
+
 private:
     Random dice_{2026};
     SharedRewards gains_ = std::make_shared<std::vector<ItemInfo>>();
 };
 
-TEST_F(MirrorTest, AfterDaysOfMixedPlayTheMirrorEqualsAFreshLoad) {
+/// Each seed plays other moves in another order, and meets other states.
+class MirrorAfterMixedPlay : public MirrorTest, public testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(MirrorAfterMixedPlay, EqualsAFreshLoadAndEveryKindOfMoveIsAccepted) {
     constexpr int kDays = 6;
     constexpr int kMovesPerDay = 250;
+    SeedDice(GetParam());
     GameRoot::Instance().IsInit = true;
     server.Grant(TYPE_ITEM::CARD, 41201, 600);
     server.Grant(TYPE_ITEM::SOUL, 1, 200);
@@ -295,6 +338,11 @@ TEST_F(MirrorTest, AfterDaysOfMixedPlayTheMirrorEqualsAFreshLoad) {
     }
     EXPECT_THAT(neverAccepted, testing::IsEmpty());
 }
+
+// On 19 the attack quest, and on 1 and 3 the trade bonus, were never met by chance in the six days, before their moves
+// met their conditions first.
+INSTANTIATE_TEST_SUITE_P(Seeds, MirrorAfterMixedPlay, testing::Values(2026, 19, 1, 3),
+                         testing::PrintToStringParamName());
 
 TEST_F(MirrorTest, AnAccountMovesToAnotherIdentityAndCanBeDeleted) {
     RESULT_TYPE result = RESULT_TYPE::FAILE;
