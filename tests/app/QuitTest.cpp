@@ -162,9 +162,8 @@ TEST_F(QuitTest, EveryWayOutOfTheGameKeepsTheTimePlayed) {
 }
 
 // A game sent to the background went on counting, so that twenty minutes away from it were reported as twenty minutes
-// of time played, beside the time away that the server pays for. Only the time in the foreground counts, before and
-// after each stay in the background, however the game is left: by coming back to it and then quitting, or by quitting
-// while it is still in the background.
+// of time played. Only the time in the foreground counts, before and after each stay in the background, whether the
+// player quits while the game is still there or comes back to it and opens the quests.
 TEST_F(QuitTest, TimeInTheBackgroundIsNotPlayed) {
     constexpr double kBreakSeconds = 1200;
     constexpr double kRoundingPerReport = 0.5 + 1.0 / 60;
