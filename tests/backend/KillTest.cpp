@@ -175,6 +175,7 @@ protected:
             const int level = Value::FromJson(*line)["level"].AsInt();
             if (!std::exchange(loaded, true)) {
                 EXPECT_GE(level, acknowledged) << "the account load lost an acknowledged level";
+                loadedLevel_ = level;
                 ++loads_;
                 if (waitsForLoad) deadline = After(*round.killAt);
             }
@@ -201,6 +202,8 @@ protected:
     TemporaryFolder folder_;
     std::int64_t time_ = DateTime(2026, 3, 4, 12).ToUnixSeconds();
     int loads_ = 0;
+    /// The level of the latest account load.
+    int loadedLevel_ = 0;
 };
 
 TEST_F(KillTest, AKilledGameOrServerLosesNoAcknowledgedLevelAndTheNextStartPlaysOn) {
@@ -216,8 +219,11 @@ TEST_F(KillTest, AKilledGameOrServerLosesNoAcknowledgedLevelAndTheNextStartPlays
         acknowledged = Play(round, acknowledged);
     }
     const int loadsBefore = loads_;
-    EXPECT_GT(Play({}, acknowledged), acknowledged) << "the last start levelled the hero no further";
+    const int reached = Play({}, acknowledged);
     EXPECT_GT(loads_, loadsBefore) << "the last start never reached the battle";
+    // A kill after the server took a level and before the game reported it leaves the account ahead of what was
+    // acknowledged, so the last start must level the hero past the level that it loaded.
+    EXPECT_GT(reached, loadedLevel_) << "the last start levelled the hero no further";
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ int Difference(const Pixel& one, const Pixel& other) {
 /// twice differs in few rows, if any, so a row is first compared whole and read pixel by pixel only when it differs.
 template <typename Apart>
 void ForEachPixelApart(const Bitmap& one, const Bitmap& other, Apart apart) {
+    // A frame without pixels has no memory to compare, not even rows of none.
+    if (one.pixels.empty()) return;
     const size_t rowBytes = static_cast<size_t>(one.width) * sizeof(Pixel);
     for (int y = 0; y < one.height; ++y) {
         const Pixel* oneRow = one.pixels.data() + static_cast<size_t>(y) * one.width;

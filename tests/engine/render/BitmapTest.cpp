@@ -61,4 +61,14 @@ TEST(BitmapTest, FramesAreComparedPixelByPixel) {
     }
 }
 
+// A window drawn down to no width reads back rows that hold no pixels: there is nothing in them to compare.
+TEST(BitmapTest, FramesWithoutPixelsAreAlike) {
+    for (const auto& [width, height] : {std::pair{0, 3}, std::pair{0, 0}, std::pair{4, 0}}) {
+        const FramesApart apart = CompareFrames(Bitmap(width, height), Bitmap(width, height), kBound);
+        EXPECT_EQ(apart.largestDifference, 0) << width << "x" << height;
+        EXPECT_EQ(apart.pixels, 0) << width << "x" << height;
+        EXPECT_EQ(apart.box, Rect{}) << width << "x" << height;
+    }
+}
+
 }  // namespace
