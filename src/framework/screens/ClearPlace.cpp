@@ -38,9 +38,6 @@ constexpr float kSearchStep = 8;
 constexpr float kSideStep = 24;
 /// Overlaps no thicker than this, in design units, are boxes that touch: the rounding of an outline.
 constexpr float kTouching = 2;
-/// A panel that hides this much of the screen is a page that the player reads: the battle left in sight above it is
-/// where floating messages go, over its figures sooner than over the page.
-constexpr float kPageShare = 0.5F;
 
 float Area(const Rect& box) {
     return box.IsEmpty() ? 0 : box.Width() * box.Height();
@@ -79,7 +76,7 @@ bool IsPicture(const UiSurface& surface, const Rect& box) {
 std::optional<Rect> DrawingBox(const UiSurface& surface) {
     const auto* skeleton = surface.node->GetComponent<Skeleton>();
     if (!skeleton || !skeleton->IsEnabled() || skeleton->Alpha() * surface.state.alpha < kFaintest) return std::nullopt;
-    return surface.node->WorldTransform().Apply(skeleton->Bounds()).Intersection(surface.state.clip);
+    return surface.node->WorldTransform().Apply(skeleton->DrawnBounds()).Intersection(surface.state.clip);
 }
 
 /// Whether the surface is a picture of the interface that hides the field behind it there.
@@ -131,11 +128,6 @@ public:
             return panel.box.Contains(box.min) && panel.box.Contains(box.max) && !panel.node->IsInside(node);
         });
     }
-    /// Whether one of them is a page the player reads, over half the screen or more.
-    bool HoldAPage() const {
-        return std::ranges::any_of(
-            panels_, [](const Panel& panel) { return Area(panel.box) >= kPageShare * Area(kScreenRect); });
-    }
 
 private:
     struct Panel {
@@ -174,7 +166,7 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
         }
         if (!isDimmed || node.GetComponentInParent<Watched>()) place.KeepSurface(surface, box, drawing.has_value());
     }
-    if (isBeneath && !isDimmed && !panels.HoldAPage()) place.KeepTheFieldInSight(screen, surfaces);
+    if (isBeneath && !isDimmed) place.KeepTheFieldInSight(screen, surfaces);
     return place;
 }
 
@@ -207,7 +199,7 @@ std::vector<Rect> WatchedOnTheField::ScreenBoxes() const {
     for (const Graphic* graphic : GetNode().GetComponentsInChildren<Graphic>()) {
         if (!graphic->IsEnabled() || !graphic->ActiveInHierarchy() || graphic->Alpha() < kFaintest) continue;
         const auto* skeleton = dynamic_cast<const Skeleton*>(graphic);
-        const Rect local = skeleton ? skeleton->Bounds() : graphic->GetNode().LocalRect();
+        const Rect local = skeleton ? skeleton->DrawnBounds() : graphic->GetNode().LocalRect();
         boxes.push_back(toScreen.Apply(graphic->GetNode().WorldTransform().Apply(local)));
     }
     return boxes;
