@@ -145,7 +145,8 @@ TEST_F(ClearPlaceTest, AFigureFittedIntoItsFrameIsKeptClearWhereItIsDrawnThere) 
     const Rect belowTheFrame{{resting.min.x, resting.min.y}, {resting.max.x, frame.min.y - 1}};
     const Rect aboveTheFrame{{resting.min.x, frame.max.y + 1}, {resting.max.x, resting.max.y}};
     for (const Rect& beside : {belowTheFrame, aboveTheFrame}) {
-        if (!beside.IsEmpty()) EXPECT_EQ(place.Covered(beside), 0);
+        if (beside.IsEmpty()) continue;
+        EXPECT_EQ(place.Covered(beside), 0);
     }
 }
 
