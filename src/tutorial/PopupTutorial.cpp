@@ -30,6 +30,9 @@ constexpr Vec2 OFFSET_VIEWPORT_TRACKING{0, 60};
 /// How far from the side of its target the tip of an arrow may stand, the first best: just outside, further out, or
 /// on the target itself, off its words, where a crowded screen leaves no room around it.
 constexpr float kArrowGaps[] = {4, 28, -36, -64};
+/// A control that covers this much of the screen is a backdrop, or the shade that holds it while a request is out:
+/// a press on it opens nothing.
+constexpr float kBackdropShare = 0.9F;
 /// While the speech covers something, how often it looks for room that has come free elsewhere.
 constexpr int kFramesBetweenLooksForRoom = 8;
 /// How large an arrow may be drawn, the first best: its own size, or small enough to stand on its target's picture, off
@@ -95,6 +98,9 @@ void PopupTutorial::OnCreate() {
     UIBase::OnCreate();
     Tutorial().OnStartSpeech.Subscribe(this, [this](const Zun::TutorialData& row) { StartSpeech(row); });
     Tutorial().OnFinishSpeech.Subscribe(this, [this] { ShowSpeech(false); });
+    InputEvents::Current().OnPointer.Subscribe(this, [this](const PointerEvent& event) {
+        if (event.kind == PointerEvent::Kind::Down && !FollowsTheGuide(event.position)) pressedAside_ = true;
+    });
 }
 
 void PopupTutorial::OnDisable() {
@@ -162,8 +168,17 @@ void PopupTutorial::NoteOpenedPopups() {
         popupsOfStep_.push_back(popup);
         if (tappedAside_) popupsAside_.push_back(popup);
     }
-    // The next step starts afresh, so the tap that ends a step counts for nothing: any other is one beside its target.
-    if (InputEvents::Current().PointerWentDown()) tappedAside_ = true;
+    // The next step starts afresh, so the tap that ends a step counts for nothing.
+    if (std::exchange(pressedAside_, false)) tappedAside_ = true;
+}
+
+bool PopupTutorial::FollowsTheGuide(Vec2 point) const {
+    const Control* hit = PointerRouter::ControlAt(point);
+    if (!hit) return true;
+    const Node& node = hit->GetNode();
+    const Vec2 size = node.WorldRect().Size();
+    const bool isBackdrop = size.x * size.y >= kBackdropShare * kDesignSize.x * kDesignSize.y;
+    return isBackdrop || node.IsInside(GetNode()) || Tutorial().IsATarget(node);
 }
 
 bool PopupTutorial::IsOpenedAside(const Zun::UIBase& popup) const {
@@ -191,6 +206,7 @@ Routine PopupTutorial::Run(TYPE_NAVIGATOR type) {
     popupsOfStep_.assign(open.begin(), open.end());
     popupsAside_.clear();
     tappedAside_ = false;
+    pressedAside_ = false;
 
     co_await element->OnStart();
     co_await element->WaitUntil(*this);

@@ -76,6 +76,10 @@ private:
     /// read and the screen beneath them too.
     void KeepSpeechOffToasts(ClearPlace& place) const;
     bool IsOpenedAside(const Zun::UIBase& popup) const;
+    /// Whether a press at `point` goes where the guide leads, or can open nothing: on one of the guide's targets, this
+    /// step's or one that an earlier step showed (the summon button pressed again while the heroes are on their way),
+    /// on the guide itself, on a backdrop, or on nothing that takes a press.
+    bool FollowsTheGuide(Vec2 point) const;
 
     Ref<Node> ObjSpeech{this, "ObjSpeech"};
     Ref<Node> ObjGuide{this, "ObjGuide"};
@@ -99,4 +103,6 @@ private:
     std::vector<const Zun::UIBase*> popupsOfStep_;
     std::vector<const Zun::UIBase*> popupsAside_;
     bool tappedAside_ = false;
+    /// The player has pressed beside what the guide leads to in this frame; it counts from the next frame on.
+    bool pressedAside_ = false;
 };

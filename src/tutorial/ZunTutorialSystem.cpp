@@ -4,6 +4,7 @@
 
 #include "battle/controller/InGameController.h"
 #include "engine/reactive/Timer.h"
+#include "engine/ui/Pressable.h"
 #include "framework/LocalizeExtention.h"
 #include "framework/screens/UIHelper.h"
 #include "player/store/PlayerProgress.h"
@@ -135,6 +136,15 @@ TutorialNavigatorElement* ZunTutorialSystem::GetTutorialElement(TYPE_NAVIGATOR t
 bool ZunTutorialSystem::IsLeadingTo(TYPE_NAVIGATOR type) const {
     const TutorialNavigatorElement* element = GetTutorialElement(type);
     return element && std::ranges::find(CurrentArrowTrackers, element) != CurrentArrowTrackers.end();
+}
+
+bool ZunTutorialSystem::IsATarget(const Node& node) const {
+    return std::ranges::any_of(Navigators, [&](const auto& entry) {
+        const Node* target = entry.second->Target.Get();
+        if (!target) return false;
+        const auto* control = target->GetComponentInParent<Pressable>();
+        return &node == target || node.IsInside(*target) || (control && &control->GetNode() == &node);
+    });
 }
 
 void ZunTutorialSystem::RunTutorial() {

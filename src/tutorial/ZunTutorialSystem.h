@@ -48,6 +48,9 @@ public:
 
     /// Whether the running step's arrows lead to `type`: it is the step's target or one on the way to it.
     bool IsLeadingTo(TYPE_NAVIGATOR type) const;
+    /// Whether `node` is what one of the guide's steps points at, this one's or another's, lies inside it, or is the
+    /// control that holds it.
+    bool IsATarget(const Node& node) const;
     /// The running step's target and the ones that lead to it, outermost first.
     std::vector<TutorialNavigatorElement*> CurrentArrowTrackers;
     Subject<Zun::TutorialData> OnStartSpeech;

@@ -1,3 +1,4 @@
+#include "engine/animation/Skeleton.h"
 #include "engine/render/DrawState.h"
 #include "engine/ui/UiFixture.h"
 #include "framework/screens/ClearPlace.h"
@@ -129,6 +130,24 @@ TEST_F(ClearPlaceTest, ANumberATimeAndTheWordOfAButtonWeighAsMuchAsWhatIsWatched
     const auto letters = [&](std::string_view path) { return place.Covered(At(path).WorldRect()); };
     for (const char* path : {"Number", "Time", "Buy/Label", "Watched"})
         EXPECT_GT(letters(path), 10 * letters("Word")) << path;
+}
+
+TEST_F(ClearPlaceTest, AFigureFittedIntoItsFrameIsKeptClearWhereItIsDrawnThere) {
+    // The figure at rest is far larger than the frame that it is drawn into, as the hero on its page is.
+    Show(R"(<Node><Skeleton name="Figure" data="1_SkeletonData" size="16 16" x="-200" y="-300"/></Node>)" +
+         std::string(kMessage));
+    for (int frame = 0; frame < 10 && !Get<Skeleton>("Figure").HasData(); ++frame) Step();
+    const Rect frame = At("Figure").WorldRect();
+    const Rect resting = At("Figure").WorldTransform().Apply(Get<Skeleton>("Figure").Bounds());
+    ASSERT_GT(resting.Height(), 2 * frame.Height());
+    const ClearPlace place = Place();
+    EXPECT_GT(place.Covered(frame), 0.25F * Area("Figure"));
+    const Rect belowTheFrame{{resting.min.x, resting.min.y}, {resting.max.x, frame.min.y - 1}};
+    const Rect aboveTheFrame{{resting.min.x, frame.max.y + 1}, {resting.max.x, resting.max.y}};
+    for (const Rect& beside : {belowTheFrame, aboveTheFrame}) {
+        if (beside.IsEmpty()) continue;
+        EXPECT_EQ(place.Covered(beside), 0);
+    }
 }
 
 TEST_F(ClearPlaceTest, APointerMayCoverItsTargetAndWhatHoldsItButNotWhatItWasToldOf) {

@@ -152,20 +152,20 @@ bool IsABottomPageOpen() {
                          kBottomPages, [&](HUDBottom::TYPE_BOTTOM page) { return bottom->ActiveHUDBottomPage(page); });
 }
 
-/// The hero in battle, its bars, its words and the numbers of the blows it takes, where the interface leaves them in
-/// sight. Over a bottom page the strip of the battle above it is all the room the guide has, and the player reads the
-/// page.
+/// The hero in battle, its bars, its words and the numbers of the blows it takes, wherever they are drawn on the
+/// screen and the interface leaves them in sight: above a bottom page too, where the player watches the hero fight on
+/// while reading the page.
 void SeeTheHero(const std::vector<UiSurface>& surfaces, std::vector<Seen>& seen) {
     const MainCharacter* hero = InGameController::Hero();
-    if (!hero || !hero->ActiveInHierarchy() || IsABottomPageOpen()) return;
+    if (!hero) return;
     std::vector<DrawItem> items;
     DrawList::CollectGraphics(hero->GetNode(), items);
     const Transform toScreen = Camera::World().ToScreen();
     for (const DrawItem& item : items) {
         const Node& node = item.graphic->GetNode();
-        if (item.state.key.ui || item.state.alpha < kFaintest) continue;
+        if (item.state.key.ui || item.state.alpha * item.graphic->Alpha() < kFaintest) continue;
         const auto* skeleton = dynamic_cast<const Skeleton*>(item.graphic);
-        const Rect drawn = skeleton ? skeleton->Bounds() : node.LocalRect();
+        const Rect drawn = skeleton ? skeleton->DrawnBounds() : node.LocalRect();
         const Rect box = toScreen.Apply(node.WorldTransform().Apply(drawn)).Intersection(kScreenRect);
         if (box.IsEmpty() || IsBehindTheInterface(surfaces, box.Center())) continue;
         seen.push_back({&node, box, "the hero's " + node.Describe()});

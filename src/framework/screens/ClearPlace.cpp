@@ -38,9 +38,10 @@ constexpr float kSearchStep = 8;
 constexpr float kSideStep = 24;
 /// Overlaps no thicker than this, in design units, are boxes that touch: the rounding of an outline.
 constexpr float kTouching = 2;
-/// A panel that hides this much of the screen is a page that the player reads: the battle left in sight above it is
-/// where floating messages go, over its figures sooner than over the page.
-constexpr float kPageShare = 0.5F;
+/// How far the least that a box can cover must pass what is enough for the caller before the box is weighed no
+/// further: well beyond the rounding of a count, so that a place that covers as much as the best so far is weighed
+/// exactly, as any other.
+constexpr float kSureMargin = 1.001F;
 
 float Area(const Rect& box) {
     return box.IsEmpty() ? 0 : box.Width() * box.Height();
@@ -79,7 +80,7 @@ bool IsPicture(const UiSurface& surface, const Rect& box) {
 std::optional<Rect> DrawingBox(const UiSurface& surface) {
     const auto* skeleton = surface.node->GetComponent<Skeleton>();
     if (!skeleton || !skeleton->IsEnabled() || skeleton->Alpha() * surface.state.alpha < kFaintest) return std::nullopt;
-    return surface.node->WorldTransform().Apply(skeleton->Bounds()).Intersection(surface.state.clip);
+    return surface.node->WorldTransform().Apply(skeleton->DrawnBounds()).Intersection(surface.state.clip);
 }
 
 /// Whether the surface is a picture of the interface that hides the field behind it there.
@@ -131,11 +132,6 @@ public:
             return panel.box.Contains(box.min) && panel.box.Contains(box.max) && !panel.node->IsInside(node);
         });
     }
-    /// Whether one of them is a page the player reads, over half the screen or more.
-    bool HoldAPage() const {
-        return std::ranges::any_of(
-            panels_, [](const Panel& panel) { return Area(panel.box) >= kPageShare * Area(kScreenRect); });
-    }
 
 private:
     struct Panel {
@@ -174,7 +170,7 @@ ClearPlace ClearPlace::Beneath(const Node& message) {
         }
         if (!isDimmed || node.GetComponentInParent<Watched>()) place.KeepSurface(surface, box, drawing.has_value());
     }
-    if (isBeneath && !isDimmed && !panels.HoldAPage()) place.KeepTheFieldInSight(screen, surfaces);
+    if (isBeneath && !isDimmed) place.KeepTheFieldInSight(screen, surfaces);
     return place;
 }
 
@@ -207,7 +203,7 @@ std::vector<Rect> WatchedOnTheField::ScreenBoxes() const {
     for (const Graphic* graphic : GetNode().GetComponentsInChildren<Graphic>()) {
         if (!graphic->IsEnabled() || !graphic->ActiveInHierarchy() || graphic->Alpha() < kFaintest) continue;
         const auto* skeleton = dynamic_cast<const Skeleton*>(graphic);
-        const Rect local = skeleton ? skeleton->Bounds() : graphic->GetNode().LocalRect();
+        const Rect local = skeleton ? skeleton->DrawnBounds() : graphic->GetNode().LocalRect();
         boxes.push_back(toScreen.Apply(graphic->GetNode().WorldTransform().Apply(local)));
     }
     return boxes;
@@ -234,6 +230,29 @@ void ClearPlace::WatchControls() {
 }
 
 float ClearPlace::Covered(const Rect& box, float enough) const {
+    return CoveredBy(kept_, box, enough);
+}
+
+std::vector<ClearPlace::Kept> ClearPlace::AlongTheRow(float y, float height) const {
+    // What overlaps the row by no more than a touch counts for no box in it, as in `CoveredBy`.
+    const float bottom = y - height / 2;
+    const float top = y + height / 2;
+    std::vector<Kept> row;
+    for (const Kept& kept : kept_) {
+        if (std::min(top, kept.box.max.y) - std::max(bottom, kept.box.min.y) > kTouching) row.push_back(kept);
+    }
+    return row;
+}
+
+float ClearPlace::LeastCovered(std::span<const Kept* const> near, const Rect& box) {
+    // The part off the screen, and on it the one thing that weighs most there, are counted at least, and apart.
+    const Rect onScreen = box.Intersection(kScreenRect);
+    float heaviest = 0;
+    for (const Kept* kept : near) heaviest = std::max(heaviest, kept->weight * Area(onScreen.Intersection(kept->box)));
+    return kWatchedWeight * (Area(box) - Area(onScreen)) + heaviest;
+}
+
+float ClearPlace::CoveredBy(std::span<const Kept> all, const Rect& box, float enough) {
     // A text on a button covers no more than the button alone, so each bit of the box counts once, at the weight of
     // the heaviest thing that it lies on. The box is cut along every edge of what it lies on and of the screen, so
     // that each cell lies wholly on or off each of them and is weighed whole: however thin a sliver, it counts.
@@ -249,28 +268,59 @@ float ClearPlace::Covered(const Rect& box, float enough) const {
     };
     cutAlong(kScreenRect);
     std::vector<const Kept*> near;
-    for (const Kept& kept : kept_) {
+    for (const Kept& kept : all) {
         const Rect both = box.Intersection(kept.box);
         if (both.IsEmpty() || both.Width() <= kTouching || both.Height() <= kTouching) continue;
         near.push_back(&kept);
         cutAlong(kept.box);
     }
+    if (const float least = LeastCovered(near, box); least >= enough * kSureMargin) return least;
     std::ranges::sort(xs);
     std::ranges::sort(ys);
+    const std::vector<float> weights = WeighCells(near, xs, ys);
     float covered = 0;
     for (size_t row = 0; row + 1 < ys.size(); ++row) {
         for (size_t column = 0; column + 1 < xs.size(); ++column) {
-            const Vec2 centre{(xs[column] + xs[column + 1]) / 2, (ys[row] + ys[row + 1]) / 2};
-            float weight = kScreenRect.Contains(centre) ? 0 : kWatchedWeight;
-            for (const Kept* kept : near) {
-                if (weight == kWatchedWeight) break;
-                if (kept->box.Contains(centre)) weight = std::max(weight, kept->weight);
-            }
+            const float weight = weights[row * (xs.size() - 1) + column];
             covered += weight * (xs[column + 1] - xs[column]) * (ys[row + 1] - ys[row]);
         }
         if (covered >= enough) return covered;
     }
     return covered;
+}
+
+std::vector<float> ClearPlace::WeighCells(std::span<const Kept* const> near, std::span<const float> xs,
+                                          std::span<const float> ys) {
+    // Each thing lies on a block of cells, those whose centres it holds, and lays its weight on them alone.
+    const auto centres = [](std::span<const float> cuts) {
+        std::vector<float> middles;
+        for (size_t at = 0; at + 1 < cuts.size(); ++at) middles.push_back((cuts[at] + cuts[at + 1]) / 2);
+        return middles;
+    };
+    const std::vector<float> across = centres(xs);
+    const std::vector<float> up = centres(ys);
+    std::vector<float> weights(across.size() * up.size());
+    for (size_t row = 0; row < up.size(); ++row) {
+        for (size_t column = 0; column < across.size(); ++column) {
+            if (!kScreenRect.Contains({across[column], up[row]}))
+                weights[row * across.size() + column] = kWatchedWeight;
+        }
+    }
+    const auto within = [](const std::vector<float>& middles, float from, float to) {
+        return std::pair{std::ranges::lower_bound(middles, from) - middles.begin(),
+                         std::ranges::upper_bound(middles, to) - middles.begin()};
+    };
+    for (const Kept* kept : near) {
+        const auto [left, right] = within(across, kept->box.min.x, kept->box.max.x);
+        const auto [bottom, top] = within(up, kept->box.min.y, kept->box.max.y);
+        for (auto row = bottom; row < top; ++row) {
+            for (auto column = left; column < right; ++column) {
+                float& weight = weights[static_cast<size_t>(row) * across.size() + static_cast<size_t>(column)];
+                weight = std::max(weight, kept->weight);
+            }
+        }
+    }
+    return weights;
 }
 
 Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
@@ -284,11 +334,13 @@ Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
     for (float distance = 0; least > 0 && distance <= reach; distance += kSearchStep) {
         for (const float sign : {1.0F, -1.0F}) {
             const float y = preferred.y + sign * distance;
+            // Each place of the row is weighed against what lies across the row alone, and counts the same.
+            const std::vector<Kept> row = AlongTheRow(y, size.y);
             std::optional<Vec2> rowBest;
             float rowLeast = std::numeric_limits<float>::max();
             const auto tryAt = [&](float x) {
                 const Vec2 centre{std::clamp(x, leftmost, rightmost), y};
-                const float covered = Covered(BoxAt(centre, size), rowLeast);
+                const float covered = CoveredBy(row, BoxAt(centre, size), rowLeast);
                 if (covered < rowLeast) std::tie(rowBest, rowLeast) = std::pair{centre, covered};
                 if (covered < least) std::tie(best, least) = std::pair{centre, covered};
             };

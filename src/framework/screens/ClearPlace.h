@@ -69,6 +69,16 @@ private:
         float weight = 1;
     };
 
+    /// What `box` covers of `near`, the things that it lies on, at the least: found without cutting it up.
+    static float LeastCovered(std::span<const Kept* const> near, const Rect& box);
+    /// The weight of each cell between the cuts `xs` and `ys`, row by row: that of the heaviest of `near` that it
+    /// lies on, or of what is watched where it lies off the screen.
+    static std::vector<float> WeighCells(std::span<const Kept* const> near, std::span<const float> xs,
+                                         std::span<const float> ys);
+    /// How much of `box` lies on `all`, as `Covered` counts it.
+    static float CoveredBy(std::span<const Kept> all, const Rect& box, float enough);
+    /// What is kept clear of that a box of `height` centred at `y` may lie on, whatever its place across.
+    std::vector<Kept> AlongTheRow(float y, float height) const;
     /// Keeps clear of what `surface` shows in `box`: its text, or the picture, drawing or control that it is.
     void KeepSurface(const UiSurface& surface, const Rect& box, bool isDrawing);
     /// Keeps clear of the field's figures where no surface but those of `screen` hides them.
