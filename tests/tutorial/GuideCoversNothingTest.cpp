@@ -124,7 +124,7 @@ const Image* PictureOf(const UiSurface& surface) {
 Rect DrawingOf(const UiSurface& surface) {
     const auto* skeleton = surface.node->GetComponent<Skeleton>();
     if (!skeleton || !skeleton->IsEnabled() || skeleton->Alpha() * surface.state.alpha < kFaintest) return {};
-    return surface.node->WorldTransform().Apply(skeleton->Bounds()).Intersection(surface.state.clip);
+    return surface.node->WorldTransform().Apply(skeleton->DrawnBounds()).Intersection(surface.state.clip);
 }
 
 /// The windows of the popups that are open.

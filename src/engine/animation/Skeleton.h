@@ -48,6 +48,9 @@ public:
     void SetFlipX(bool flip) { flipX_ = flip; }
     /// The resting figure in the node's space, unflipped and before any fitting; empty without data.
     Rect Bounds() const { return data_ ? data_->bounds : Rect{}; }
+    /// The resting figure in the node's space as it is drawn: fitted into the node's rectangle and flipped; empty
+    /// without data.
+    Rect DrawnBounds() const { return data_ ? Placement().Apply(data_->bounds) : Rect{}; }
 
     /// The silhouette is covered with the fill colour, as strongly as the phase says, from 0 to 1.
     void SetFillColor(Color color) { fillColor_ = color; }

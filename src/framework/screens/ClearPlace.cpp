@@ -79,7 +79,7 @@ bool IsPicture(const UiSurface& surface, const Rect& box) {
 std::optional<Rect> DrawingBox(const UiSurface& surface) {
     const auto* skeleton = surface.node->GetComponent<Skeleton>();
     if (!skeleton || !skeleton->IsEnabled() || skeleton->Alpha() * surface.state.alpha < kFaintest) return std::nullopt;
-    return surface.node->WorldTransform().Apply(skeleton->Bounds()).Intersection(surface.state.clip);
+    return surface.node->WorldTransform().Apply(skeleton->DrawnBounds()).Intersection(surface.state.clip);
 }
 
 /// Whether the surface is a picture of the interface that hides the field behind it there.
@@ -207,7 +207,7 @@ std::vector<Rect> WatchedOnTheField::ScreenBoxes() const {
     for (const Graphic* graphic : GetNode().GetComponentsInChildren<Graphic>()) {
         if (!graphic->IsEnabled() || !graphic->ActiveInHierarchy() || graphic->Alpha() < kFaintest) continue;
         const auto* skeleton = dynamic_cast<const Skeleton*>(graphic);
-        const Rect local = skeleton ? skeleton->Bounds() : graphic->GetNode().LocalRect();
+        const Rect local = skeleton ? skeleton->DrawnBounds() : graphic->GetNode().LocalRect();
         boxes.push_back(toScreen.Apply(graphic->GetNode().WorldTransform().Apply(local)));
     }
     return boxes;
