@@ -175,7 +175,9 @@ void SeeTheHero(const std::vector<UiSurface>& surfaces, std::vector<Seen>& seen)
         const Node& node = item.graphic->GetNode();
         if (item.state.key.ui || item.state.alpha < kFaintest) continue;
         const auto* skeleton = dynamic_cast<const Skeleton*>(item.graphic);
-        const Rect drawn = skeleton ? skeleton->Bounds() : node.LocalRect();
+        const auto* label = dynamic_cast<const Label*>(item.graphic);
+        // A damage number's node has no size: its letters stand around it.
+        const Rect drawn = skeleton ? skeleton->DrawnBounds() : label ? label->LetterBox() : node.LocalRect();
         const Rect box = toScreen.Apply(node.WorldTransform().Apply(drawn)).Intersection(kScreenRect);
         if (box.IsEmpty() || IsBehindTheInterface(surfaces, box.Center())) continue;
         seen.push_back({&node, box, "the hero's " + node.Describe()});
