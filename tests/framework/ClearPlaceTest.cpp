@@ -1,5 +1,7 @@
 #include "engine/animation/Skeleton.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawState.h"
+#include "engine/text/Label.h"
 #include "engine/ui/UiFixture.h"
 #include "framework/screens/ClearPlace.h"
 
@@ -157,6 +159,32 @@ TEST_F(ClearPlaceTest, APointerMayCoverItsTargetAndWhatHoldsItButNotWhatItWasTol
     EXPECT_EQ(place.Covered(At("Ok").WorldRect()), 0);
     place.Add(At("Ok").WorldRect());
     EXPECT_GT(place.Covered(At("Ok").WorldRect()), Area("Ok"));
+}
+
+TEST_F(ClearPlaceTest, AFigureFittedIntoItsPlaceIsKeptClearOfWhereItIsDrawn) {
+    // The hero on its page: a figure drawn several times larger than it stands at rest.
+    Show(R"(<Skeleton name="Hero" size="300 300" x="100" y="-300" data="1_SkeletonData" skin="basic"/>)" +
+         std::string(kMessage));
+    WaitUntil([&] { return Get<Skeleton>("Hero").HasData(); }, "the figure");
+    const Rect resting = At("Hero").WorldTransform().Apply(Get<Skeleton>("Hero").Bounds());
+    const Rect feet =
+        ClearPlace::BoxAt({At("Hero").WorldRect().Center().x, At("Hero").WorldRect().min.y + 30}, {20, 20});
+    ASSERT_TRUE(resting.Intersection(feet).IsEmpty()) << "the figure at rest stands clear of the place looked at";
+    EXPECT_GT(Place().Covered(feet), 0) << "where its feet are drawn";
+}
+
+TEST_F(ClearPlaceTest, TheNumbersOfTheBlowsAFigureOfTheFieldTakesAreKeptClearOfWhereTheirLettersStand) {
+    Show(kMessage);
+    // A damage number's node has no size: its letters stand around it.
+    Node& figure = Root().AddChild("Hero");
+    Node& number = figure.AddChild("TextDamage");
+    Label& letters = number.AddComponent<Label>();
+    letters.SetText("1,234");
+    figure.AddComponent<WatchedOnTheField>();
+    Step();
+    const Rect drawn = Camera::World().ToScreen().Apply(number.WorldTransform().Apply(letters.LetterBox()));
+    ASSERT_FALSE(drawn.IsEmpty());
+    EXPECT_GT(Place().Covered(drawn), 0);
 }
 
 }  // namespace

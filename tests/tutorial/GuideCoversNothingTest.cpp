@@ -19,8 +19,6 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Pressable.h"
 #include "framework/GameRoot.h"
-#include "framework/LocalizeExtention.h"
-#include "framework/UtilityUI.h"
 #include "framework/config/EnumNames.h"
 #include "framework/screens/ClearPlace.h"
 #include "framework/screens/UIBase.h"
@@ -65,12 +63,16 @@ constexpr float kSmallestLetters = 20;
 constexpr float kShownShare = 0.5F;
 /// A picture larger than this share of the screen is the ground of a page or a panel, not one to look at.
 constexpr float kGroundShare = 0.25F;
-/// A floating message that lies on something for this many frames in a row, a quarter of a second, hides it from the
-/// player; one that passes over it as it or the screen moves does not.
+/// A floating message that lies on something for this many frames, a quarter of a second, while it could have stood
+/// clear, hides it from the player, whether it stands or moves; one that passes over it as it or the screen moves does
+/// not.
 constexpr int kGlanceFrames = 15;
-/// What has moved less than this since the frame before, in design units, stands still and is read; what slides or
-/// grows in is read once it has come to rest.
-constexpr float kStill = 1;
+/// The holder of the numbers of the blows that a figure of the battle takes. They rise one after another from the same
+/// place, each for less than a second, and the player follows them as one: a message that lies where they rise hides
+/// "the damage numbers", though each may pass beneath it in less than a glance.
+constexpr std::string_view kDamageNumbers = "DamagePool";
+/// The guide's words, which her own arrows keep clear of as well.
+constexpr const char* kGuideWords = "PopupTutorial/ObjSpeechBubble/TextSpeechMessage";
 /// Overlaps smaller than this, in design units each way, are the rounding of an outline.
 constexpr float kTouching = 2;
 
@@ -89,6 +91,14 @@ bool IsInFlight(const Node& node) {
         if (at->Name() == kFlyingEffects) return true;
     }
     return false;
+}
+
+/// What the player follows with the eye when it sees `node`: a damage number is one of the stream it belongs to.
+const Node& FollowedAs(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (at->Name() == kDamageNumbers) return *at;
+    }
+    return node;
 }
 
 bool IsFloating(const Node& node) {
@@ -124,7 +134,7 @@ const Image* PictureOf(const UiSurface& surface) {
 Rect DrawingOf(const UiSurface& surface) {
     const auto* skeleton = surface.node->GetComponent<Skeleton>();
     if (!skeleton || !skeleton->IsEnabled() || skeleton->Alpha() * surface.state.alpha < kFaintest) return {};
-    return surface.node->WorldTransform().Apply(skeleton->Bounds()).Intersection(surface.state.clip);
+    return surface.node->WorldTransform().Apply(skeleton->DrawnBounds()).Intersection(surface.state.clip);
 }
 
 /// The windows of the popups that are open.
@@ -165,7 +175,9 @@ void SeeTheHero(const std::vector<UiSurface>& surfaces, std::vector<Seen>& seen)
         const Node& node = item.graphic->GetNode();
         if (item.state.key.ui || item.state.alpha * item.graphic->Alpha() < kFaintest) continue;
         const auto* skeleton = dynamic_cast<const Skeleton*>(item.graphic);
-        const Rect drawn = skeleton ? skeleton->DrawnBounds() : node.LocalRect();
+        const auto* label = dynamic_cast<const Label*>(item.graphic);
+        // A damage number's node has no size: its letters stand around it.
+        const Rect drawn = skeleton ? skeleton->DrawnBounds() : label ? label->LetterBox() : node.LocalRect();
         const Rect box = toScreen.Apply(node.WorldTransform().Apply(drawn)).Intersection(kScreenRect);
         if (box.IsEmpty() || IsBehindTheInterface(surfaces, box.Center())) continue;
         seen.push_back({&node, box, "the hero's " + node.Describe()});
@@ -262,8 +274,6 @@ protected:
     /// How long a step that shows may leave the player with nothing to do: the settings opened in the middle of it
     /// hide its arrow for a little less.
     static constexpr double kLongestIdleSeconds = 5;
-    /// How long the first day's gift stays on the screen.
-    static constexpr float kGiftToastSeconds = 3;
 
     static ZunTutorialSystem& Tutorial() { return GameRoot::Instance().TutorialSystem(); }
     Position CurrentStep() { return {Player().TutorialIndex.Get(), Player().TutorialSequence.Get()}; }
@@ -309,20 +319,43 @@ protected:
         return bubble->WorldRect().Including(guide->WorldRect().min).Including(guide->WorldRect().max);
     }
 
-    /// Whether the guide's speech, or a toast, could have stood somewhere on the screen at its size, clear of all that
-    /// is seen and tapped behind `depth`.
-    bool HadRoom(const Node& floating, size_t depth) const {
-        constexpr float kStep = 8;
-        const Vec2 size = WholeBox(floating).Size();
+    /// Whether the guide's speech, or a toast, could have stood somewhere on the screen at its size in this frame,
+    /// clear of all that is seen and tapped behind `depth`. Asked once a frame for each.
+    bool HadRoom(const Node& floating, size_t depth) {
+        const auto known = roomNow_.find(&floating);
+        if (known != roomNow_.end()) return known->second;
         const bool isToast = floating.Parent()->Name() == "PopupToastMessage";
-        for (float y = kScreenRect.min.y + size.y / 2; y <= kScreenRect.max.y - size.y / 2; y += kStep) {
-            for (float x = kScreenRect.min.x + size.x / 2; x <= kScreenRect.max.x - size.x / 2; x += kStep) {
-                const Rect box{Vec2{x, y} - size / 2, Vec2{x, y} + size / 2};
-                const auto lies = [&](const Seen& seen) { return seen.depth >= depth && Overlaps(box, seen.box); };
-                if (std::ranges::none_of(seenNow_, lies) && std::ranges::none_of(tappedNow_, lies) &&
-                    (!isToast || std::ranges::none_of(guideNow_, lies)))
-                    return true;
+        std::vector<Rect> kept;
+        const auto keep = [&](const std::vector<Seen>& all) {
+            for (const Seen& seen : all) {
+                if (seen.depth >= depth && !seen.box.IsEmpty()) kept.push_back(seen.box);
             }
+        };
+        keep(seenNow_);
+        keep(tappedNow_);
+        if (isToast) keep(guideNow_);
+        return roomNow_[&floating] = HasRoomFor(WholeBox(floating).Size(), kept);
+    }
+
+    /// Whether a box of `size` fits on the screen at some height, at any place along it, overlapping none of `kept`
+    /// by more than a touch.
+    static bool HasRoomFor(Vec2 size, const std::vector<Rect>& kept) {
+        constexpr float kStep = 8;
+        for (float bottom = kScreenRect.min.y; bottom + size.y <= kScreenRect.max.y; bottom += kStep) {
+            // Along this band, the stretches where the box may not stand to its left edge.
+            std::vector<std::pair<float, float>> blocked;
+            for (const Rect& box : kept) {
+                const float across = std::min(bottom + size.y, box.max.y) - std::max(bottom, box.min.y);
+                if (across > kTouching && box.Width() > 2 * kTouching)
+                    blocked.emplace_back(box.min.x + kTouching, box.max.x - kTouching);
+            }
+            std::ranges::sort(blocked);
+            float free = kScreenRect.min.x;
+            for (const auto& [from, to] : blocked) {
+                if (from - free >= size.x) return true;
+                free = std::max(free, to);
+            }
+            if (kScreenRect.max.x - free >= size.x) return true;
         }
         return false;
     }
@@ -334,50 +367,50 @@ protected:
     }
 
     /// Notes that `floating` lies on `beneath` in this frame, and fails once it has done so for longer than a glance:
-    /// an arrow always, the speech or a toast unless the screen has no clear place of its size at all, as when the
-    /// hero's link card fills what the link page leaves.
+    /// an arrow always, the speech or a toast in the frames in which the screen had a clear place of its size, as it
+    /// has not while the hero's link card fills what the link page leaves, or while a popup comes in.
     void Report(const Node& floating, const Seen& beneath, size_t depth) {
-        const std::pair key{&floating, beneath.node};
+        const std::pair key{&floating, &FollowedAs(*beneath.node)};
         coveringNow_.insert(key);
-        if (++framesCovering_[key] != kGlanceFrames) return;
+        Cover& cover = covers_.try_emplace(key, Cover{.since = framesInStep_}).first->second;
         const bool isArrow = floating.Name() == "Picture";
         if (!isArrow && !HadRoom(floating, depth)) return;
+        if (++cover.framesWithRoom != kGlanceFrames) return;
         const Position step = CurrentStep();
-        const std::string fault = fmt::format("{} lies on {}", Name(floating), beneath.what);
+        const std::string what =
+            key.second == beneath.node ? beneath.what : "the damage numbers, such as " + beneath.what;
+        const std::string fault = fmt::format("{} lies on {}", Name(floating), what);
         const auto box = [](const Rect& r) {
             return fmt::format("({:.0f} {:.0f} to {:.0f} {:.0f})", r.min.x, r.min.y, r.max.x, r.max.y);
         };
         if (faults_.insert(fault).second)
             ADD_FAILURE() << "Step " << step.first << "-" << step.second << ": " << fault << " from its frame "
-                          << framesInStep_ - kGlanceFrames + 1 << ": " << box(floating.WorldRect()) << " on "
-                          << box(beneath.box);
+                          << cover.since << ": " << box(floating.WorldRect()) << " on " << box(beneath.box);
     }
 
-    /// Whether the player can read it: it stands where it stood in the frame before.
-    bool StandsStill(const Seen& seen) {
-        const auto before = lastBoxes_.find(seen.node);
-        return before != lastBoxes_.end() && std::abs(before->second.min.x - seen.box.min.x) < kStill &&
-               std::abs(before->second.min.y - seen.box.min.y) < kStill &&
-               std::abs(before->second.max.x - seen.box.max.x) < kStill &&
-               std::abs(before->second.max.y - seen.box.max.y) < kStill;
+    /// The letters of the guide's words, which the player reads as it follows her arrows.
+    static std::vector<Seen> GuideWords(const std::vector<UiSurface>& surfaces) {
+        std::vector<Seen> words;
+        for (const Node* node : NodeQuery::FindVisible(kGuideWords)) {
+            const Label* label = node->GetComponent<Label>();
+            const std::string text = label ? label->PlainText() : std::string();
+            if (!text.empty())
+                words.push_back({node, node->WorldTransform().Apply(label->LetterBox()),
+                                 "the guide's words \"" + text + '"', DepthOf(*node, surfaces)});
+        }
+        return words;
     }
 
     /// Every overlap of what floats with what the player reads that lasts longer than a glance, once each.
     void CheckCovers() {
         coveringNow_.clear();
         tappedNow_.clear();
+        roomNow_.clear();
         const std::vector<UiSurface> surfaces = DrawList::UiFrontToBack(Scene::Current().Root());
-        std::vector<Seen> seen = WhatThePlayerSees(surfaces, &tappedNow_);
-        std::map<const Node*, Rect> boxes;
-        for (const Seen& each : seen) boxes.emplace(each.node, each.box);
+        seenNow_ = WhatThePlayerSees(surfaces, &tappedNow_);
+        const std::vector<Seen>& seen = seenNow_;
         const std::vector<const Node*> targets = PointedAt();
-        std::vector<Seen> windows = WindowsWithoutTargets(targets, surfaces);
-        for (const Seen& each : windows) boxes.emplace(each.node, each.box);
-        // The speech and the toasts had room only where nothing at all is seen, still or moving.
-        seenNow_ = seen;
-        std::erase_if(seen, [this](const Seen& each) { return !StandsStill(each); });
-        std::erase_if(windows, [this](const Seen& each) { return !StandsStill(each); });
-        lastBoxes_ = std::move(boxes);
+        const std::vector<Seen> windows = WindowsWithoutTargets(targets, surfaces);
         // A toast comes over the guide, whose words and arrows the player reads as well.
         std::vector<Seen> guide;
         for (const char* path : kGuide) {
@@ -392,12 +425,17 @@ protected:
         }
         std::vector<Seen> underToasts = seen;
         underToasts.insert(underToasts.end(), guideNow_.begin(), guideNow_.end());
+        const std::vector<Seen> words = GuideWords(surfaces);
         for (const Seen& floating : guide) {
             const bool isArrow = floating.node->Name() == "Picture";
             for (const Seen& beneath : seen) {
                 if (beneath.depth < floating.depth || !Overlaps(floating.box, beneath.box)) continue;
                 if (IsHiddenAt(beneath, floating.box.Intersection(beneath.box).Center(), surfaces)) continue;
                 if (!isArrow || !IsOwnTarget(beneath, targets)) Report(*floating.node, beneath, floating.depth);
+            }
+            for (const Seen& word : isArrow ? words : std::vector<Seen>{}) {
+                if (word.depth >= floating.depth && Overlaps(floating.box, word.box))
+                    Report(*floating.node, word, floating.depth);
             }
             for (const Seen& window : isArrow ? windows : std::vector<Seen>{}) {
                 if (window.depth >= floating.depth && Overlaps(floating.box, window.box))
@@ -412,7 +450,7 @@ protected:
                     Report(*toast, beneath, depth);
             }
         }
-        std::erase_if(framesCovering_, [this](const auto& each) { return !coveringNow_.contains(each.first); });
+        std::erase_if(covers_, [this](const auto& each) { return !coveringNow_.contains(each.first); });
     }
 
     /// The guide's words are drawn no smaller than any text of the game, so that they read in every language on a small
@@ -556,16 +594,22 @@ protected:
         });
     }
 
-    /// The day's gift is told in a toast as the player comes back to the main screen from the attendance, which the
-    /// guide may be showing any step on.
-    void ToastTheDaysGift() {
+    /// A new day has come while the player plays: on the main screen it opens the day's gifts from the menu, as the
+    /// game bids it do, and reads the gift that the server grants in the toast of the calendar, over it and then over
+    /// the main screen once the calendar is closed, before going on.
+    void TakeTheDaysGift() {
         if (!IsOnTheMainScreen()) return;
-        // The player reads it before going on.
-        UIHelper::Toast(
-            Format(Zun::GetString("str_attendance_reward_message"), UtilityUI::GetItemName(Config::TYPE_ITEM::GOODS, 1),
-                   200, UtilityUI::GetItemName(Config::TYPE_ITEM::ITEM, 1), 2),
-            kGiftToastSeconds);
+        SetUtcNow(UtcNow().AddDays(1));
+        const bool menuWasOpen = IsVisible("AnimMenu/Sheet");
+        if (!menuWasOpen && !TapIfReachable("ImgMenuOn")) return;
+        LookOn(kThinkingSeconds);
+        if (!TapIfReachable("AnimMenu/Sheet/BtnAttendance")) return;
+        WaitUntil([this] { return IsVisible(kToasts); }, "the toast of the day's gift");
+        ++giftsTaken_;
+        LookOn(kThinkingSeconds);
+        TutorialGuide::ClosePopup(*this);
         LookOn(kLookingSeconds);
+        if (!menuWasOpen) FoldTheMenu();
     }
 
     void PlayStep() {
@@ -576,7 +620,7 @@ protected:
         if (checksCovers_ && CurrentStep() == step) {
             WaitForTheBossAtTheSwitch();
             OpenSettingsMidStep();
-            ToastTheDaysGift();
+            TakeTheDaysGift();
         }
         double idle = 0;
         for (int moves = 0; CurrentStep() == step; ++moves) {
@@ -592,9 +636,16 @@ protected:
     }
 
     bool checksCovers_ = true;
+    int giftsTaken_ = 0;
     int framesInStep_ = 0;
-    /// For how many frames in a row each floating node has lain on each thing seen.
-    std::map<std::pair<const Node*, const Node*>, int> framesCovering_;
+    struct Cover {
+        /// In how many frames of it the floating node could have stood clear.
+        int framesWithRoom = 0;
+        /// The frame of the step in which it began.
+        int since = 0;
+    };
+    /// Each floating node on each thing seen, from the frame it came to lie there until it leaves it.
+    std::map<std::pair<const Node*, const Node*>, Cover> covers_;
     std::set<std::pair<const Node*, const Node*>> coveringNow_;
     std::set<Position> smallSteps_;
     /// What the player sees, and the buttons, in the frame being checked.
@@ -603,8 +654,8 @@ protected:
     /// The guide's words and arrows, which a toast keeps clear of.
     std::vector<Seen> guideNow_;
     std::set<std::string> faults_;
-    /// Where each thing seen stood in the frame checked before.
-    std::map<const Node*, Rect> lastBoxes_;
+    /// Whether each floating node had room in the frame being checked.
+    std::map<const Node*, bool> roomNow_;
 };
 
 TEST_P(GuideCoversNothingTest, ATapOnTheTargetWhileTheWordsAreTypedCounts) {
@@ -618,6 +669,7 @@ TEST_P(GuideCoversNothingTest, InEveryStep) {
     SetLanguage(GetParam());
     SignIn({.tutorial = true});
     while (!Tutorial().IsFinishTutorial()) PlayStep();
+    EXPECT_GT(giftsTaken_, 0) << "No day's gift came while the guide showed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GuideCoversNothingTest,

@@ -197,14 +197,24 @@ void ClearPlace::KeepTheFieldInSight(const Node& screen, std::span<const UiSurfa
     }
 }
 
+namespace {
+
+/// Where a graphic of the field draws, in its node's space: a figure where it is fitted, a text where its letters
+/// stand, however small its node (a damage number's has no size at all).
+Rect DrawnBox(const Graphic& graphic) {
+    if (const auto* skeleton = dynamic_cast<const Skeleton*>(&graphic)) return skeleton->DrawnBounds();
+    if (const auto* label = dynamic_cast<const Label*>(&graphic)) return label->LetterBox();
+    return graphic.GetNode().LocalRect();
+}
+
+}  // namespace
+
 std::vector<Rect> WatchedOnTheField::ScreenBoxes() const {
     const Transform toScreen = Camera::World().ToScreen();
     std::vector<Rect> boxes;
     for (const Graphic* graphic : GetNode().GetComponentsInChildren<Graphic>()) {
         if (!graphic->IsEnabled() || !graphic->ActiveInHierarchy() || graphic->Alpha() < kFaintest) continue;
-        const auto* skeleton = dynamic_cast<const Skeleton*>(graphic);
-        const Rect local = skeleton ? skeleton->DrawnBounds() : graphic->GetNode().LocalRect();
-        boxes.push_back(toScreen.Apply(graphic->GetNode().WorldTransform().Apply(local)));
+        boxes.push_back(toScreen.Apply(graphic->GetNode().WorldTransform().Apply(DrawnBox(*graphic))));
     }
     return boxes;
 }
