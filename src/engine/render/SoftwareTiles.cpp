@@ -48,8 +48,8 @@ bool CopiedAsBox(const Vertex* quad) {
 }
 
 /// Whether the texture runs across the quad, as a picture's turned a quarter does: along one of its sides, which run
-/// along the axes, the texture coordinate of the other axis changes. The device copies such a quad as a box all the
-/// same, by its corners' places, with the picture unturned.
+/// along the axes, the texture coordinate of the other axis changes. The device chooses to copy a quad as a box by its
+/// corners' places alone, and copies the box that its texture coordinates span, mirrored as they run but unturned.
 bool TextureRunsAcross(const Vertex* quad) {
     for (int corner = 0; corner < kCorners; ++corner) {
         const Vertex& from = quad[corner];

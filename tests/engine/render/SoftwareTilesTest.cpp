@@ -183,10 +183,11 @@ TEST_F(SoftwareDrawingTest, ATurnedLargePictureStepsEvenlyAcrossItsTiles) {
     }
 }
 
-// The device copies an upright quad of one colour as a box of its texture, by its corners' places alone, only when the
-// side that its triangles share runs from the top left to the bottom right; the rest it draws as triangles. A picture
-// turned by a quarter, or mirrored, is such a quad with its texture coordinates walked round, and each of its pixels
-// must show the texel that the picture turned by hand puts there, the last row and column too.
+// The device copies an upright quad of one colour as a box of its texture when the side that its triangles share runs
+// from the top left to the bottom right, whatever its texture coordinates say; the rest it draws as triangles. It
+// showed a picture turned a quarter unturned there. A picture turned, or mirrored, is an upright quad with its texture
+// coordinates walked round, and however its corners are ordered, each of its pixels must show the texel that the
+// picture turned by hand puts there, the last row and column too.
 TEST_F(SoftwareDrawingTest, AnUprightQuadShowsItsTextureTurnedOrMirroredAsItsCornersSay) {
     SDL_Renderer* device = GetWindow().Device();
     const CodedPage page(device);
