@@ -265,8 +265,8 @@ TEST_F(SoftwareDrawingTest, AnUprightQuadShowsItsTextureTurnedOrMirroredAsItsCor
                         }
                     }
                     std::ostringstream drawing;
-                    drawing << side << " pixels " << turn.name << ", its corners from the " << start
-                            << (way == 1 ? "th on" : "th back");
+                    drawing << side << " pixels " << turn.name << ", its corners walked " << (way == 1 ? "on" : "back")
+                            << " from corner " << start;
                     EXPECT_EQ(wrong, 0) << drawing.str() << ": pixels of " << side * side << " that show another texel";
                     EXPECT_EQ(outside, 0) << drawing.str() << ": pixels drawn outside it";
                 }
