@@ -150,10 +150,11 @@ void AwaitTheServer() {
 
 /// Says on the error stream, beside the results, what the figures of `BattleInWindow` are, which of them are held to
 /// what, and how to repeat one.
-void ExplainBattleInWindow(const char* rendererName) {
+void ExplainBattleInWindow(const SDL_RendererInfo& renderer) {
+    const bool waitsForRefresh = (renderer.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     std::fprintf(stderr,
-                 "BattleInWindow draws with SDL's %s renderer, presenting without waiting for the display's refresh, "
-                 "and draws every frame that it plays. Over a minute of battle it holds three limits at every size: "
+                 "BattleInWindow draws with SDL's %s renderer, presenting %s, and draws every frame that it plays. "
+                 "Over a minute of battle it holds three limits at every size: "
                  "longest_frame_wait_ms, the main thread's wall time from a frame's start until the frame has been "
                  "presented, in the longest frame, at most %.0f ms (the harness's waits for the server, which the "
                  "game never makes, are left out); most_draw_calls, the draw calls of the frame that makes most, at "
@@ -166,7 +167,12 @@ void ExplainBattleInWindow(const char* rendererName) {
                  "nothing kept or held, in processor time. To repeat one size: gorvane-bench "
                  "--benchmark_filter='BattleInWindow/width:1080/'; the same battle started by a player: "
                  "tools/start-frames.sh --veteran --battle 60 --size 1080x1920 build/release/bin/gorvane\n",
-                 rendererName, kLongestWaitMilliseconds, kMostDrawCalls, kQuadArea);
+                 renderer.name,
+                 waitsForRefresh
+                     ? "in step with the display's refresh, whose wait counts in every frame, as the device "
+                       "refused to present otherwise"
+                     : "without waiting for the display's refresh",
+                 kLongestWaitMilliseconds, kMostDrawCalls, kQuadArea);
 }
 
 /// Opens the windows made while it stands with no wait for the display's refresh, which would set the pace of the
@@ -231,7 +237,7 @@ void BattleInWindow(benchmark::State& state) {
     // Standard output holds the results alone, which may be JSON.
     SDL_RendererInfo renderer;
     SDL_GetRendererInfo(window.Device(), &renderer);
-    ExplainBattleInWindow(renderer.name);
+    ExplainBattleInWindow(renderer);
     const BareFrame bare(window);
     const auto presenting = [&](const std::function<void()>& draw) {
         return ProcessMilliseconds([&] {
