@@ -228,7 +228,7 @@ void BattleInWindow(benchmark::State& state) {
     SentToDriver sent(window.GetRenderer(), double{1} * width * height);
     FrameTimes times;
     for ([[maybe_unused]] auto iteration : state) {
-        PlayAttentively(game, kBattleSeconds, Harness::kFrameSeconds, [&] {
+        PlayAttentively(kBattleSeconds, Harness::kFrameSeconds, [&] {
             AwaitTheServer();
             times.Play(game, window);
             sent.EndFrame();

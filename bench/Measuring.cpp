@@ -105,10 +105,10 @@ void WarmUpDrawing(Harness& harness) {
 }
 
 void PlayAttentively(GameHarness& game, double seconds, double frameSeconds) {
-    PlayAttentively(game, seconds, frameSeconds, [&] { game.Step(frameSeconds); });
+    PlayAttentively(seconds, frameSeconds, [&] { game.Step(frameSeconds); });
 }
 
-void PlayAttentively(GameHarness&, double seconds, double frameSeconds, const std::function<void()>& playFrame) {
+void PlayAttentively(double seconds, double frameSeconds, const std::function<void()>& playFrame) {
     for (double played = 0; played < seconds; played += kSecondsBetweenLooks) {
         GameRoot::Instance().UISystem().ClosePopupAll();
         // Delivered in the next frame played, so that no frame runs but those that `playFrame` plays.
