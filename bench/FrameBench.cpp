@@ -161,8 +161,9 @@ void ExplainBattleInWindow(const SDL_RendererInfo& renderer) {
                  "most %d; quad_area, the area of the quads sent, in windows, on average over the frames, at most "
                  "%.0f. Shown and not held: processor_ms, the processor time of a frame, the driver's rasterising "
                  "threads included; longest_main_thread_ms, the main thread's own processor time in its busiest "
-                 "frame, which leaves out what it stands blocked on; median_draw_calls, share_over_20_calls and "
-                 "most_quad_area. bare_sdl_ms and limit_ms are references, no bound on the engine: bare SDL replays "
+                 "frame, which leaves out what it stands blocked on; frames_over_goal, of the frames played (frames), "
+                 "those whose wait was over it; median_draw_calls, share_over_20_calls and most_quad_area. bare_sdl_ms "
+                 "and limit_ms are references, no bound on the engine: bare SDL replays "
                  "the last frame's quads alone, drawn in full each time (limit_ms only where each shows, once), "
                  "nothing kept or held, in processor time. To repeat one size: gorvane-bench "
                  "--benchmark_filter='BattleInWindow/width:1080/'; the same battle started by a player: "
@@ -192,6 +193,8 @@ struct FrameTimes {
     double longestMainThread = 0;
     double processor = 0;
     int frames = 0;
+    /// Those whose wait was over the goal, to tell one long frame from many.
+    int framesOverGoal = 0;
 
     /// Plays a frame and draws it, as the game's main loop does.
     void Play(GameHarness& game, Window& window) {
@@ -206,6 +209,7 @@ struct FrameTimes {
             longestMainThread = std::max(longestMainThread, mainThread);
         });
         longestWait = std::max(longestWait, wait);
+        framesOverGoal += wait > kLongestWaitMilliseconds;
         ++frames;
     }
 };
@@ -256,6 +260,8 @@ void BattleInWindow(benchmark::State& state) {
     state.counters["most_quad_area"] = sent.MostWindows();
     // Its processor time leaves out what the main thread stands blocked on, so it is shown beside the goal.
     state.counters["longest_main_thread_ms"] = times.longestMainThread;
+    state.counters["frames_over_goal"] = times.framesOverGoal;
+    state.counters["frames"] = times.frames;
     // A name of its own: `longest_frame_ms` and `longest_seen_frame_ms` were measured otherwise.
     ReportAtMost(state, "longest_frame_wait_ms", times.longestWait, kLongestWaitMilliseconds);
     ReportAtMost(state, "most_draw_calls", sent.MostCalls(), kMostDrawCalls);
