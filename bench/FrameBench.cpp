@@ -1,3 +1,4 @@
+#include <SDL_hints.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -21,7 +22,8 @@ constexpr int kBareFrames = 60;
 constexpr double kBattleSeconds = 60;
 /// The targets: a frame takes few draw calls and no frame holds the battle up, however long it is played.
 constexpr int kMostDrawCalls = 80;
-constexpr double kLongestFrameMilliseconds = 50;
+/// In the main thread's wall time, which the player waits for.
+constexpr double kLongestWaitMilliseconds = 50;
 constexpr double kQuadArea = 3;
 /// Draw calls that most frames of a battle should keep within.
 constexpr int kFewDrawCalls = 20;
@@ -146,28 +148,79 @@ void AwaitTheServer() {
     if (!HttpClient::Current().WaitForAnswers(kPatienceSeconds)) Fail("The server did not answer");
 }
 
-/// Says on the error stream, beside the results, what the figures of `BattleInWindow` are and how to repeat one.
-void ExplainBattleInWindow(const char* rendererName) {
+/// Says on the error stream, beside the results, what the figures of `BattleInWindow` are, which of them are held to
+/// what, and how to repeat one.
+void ExplainBattleInWindow(const SDL_RendererInfo& renderer) {
+    const bool waitsForRefresh = (renderer.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     std::fprintf(stderr,
-                 "BattleInWindow draws with SDL's %s renderer. Over a minute of battle: processor_ms is the processor "
-                 "time of a frame, the driver's rasterising threads included; longest_seen_frame_ms is the longest "
-                 "from a frame's start until the driver has drawn it; longest_main_thread_ms is the main thread's own "
-                 "processor time in the busiest frame, held to %.0f ms at every size. bare_sdl_ms and limit_ms are no "
-                 "bound on the engine: they replay the last frame's quads alone with bare SDL, drawn in full each time "
-                 "(limit_ms only where each shows, once), nothing kept or held, and without the read-back of a pixel "
-                 "that ends each engine frame's measure. To repeat one size: gorvane-bench "
+                 "BattleInWindow draws with SDL's %s renderer, presenting %s, and draws every frame that it plays. "
+                 "Over a minute of battle it holds three limits at every size: "
+                 "longest_frame_wait_ms, the main thread's wall time from a frame's start until the frame has been "
+                 "presented, in the longest frame, at most %.0f ms (the harness's waits for the server, which the "
+                 "game never makes, are left out); most_draw_calls, the draw calls of the frame that makes most, at "
+                 "most %d; quad_area, the area of the quads sent, in windows, on average over the frames, at most "
+                 "%.0f. Shown and not held: processor_ms, the processor time of a frame, the driver's rasterising "
+                 "threads included; longest_main_thread_ms, the main thread's own processor time in its busiest "
+                 "frame, which leaves out what it stands blocked on; frames_over_goal, of the frames played (frames), "
+                 "those whose wait was over it; median_draw_calls, share_over_20_calls and most_quad_area. bare_sdl_ms "
+                 "and limit_ms are references, no bound on the engine: bare SDL replays "
+                 "the last frame's quads alone, drawn in full each time (limit_ms only where each shows, once), "
+                 "nothing kept or held, in processor time. To repeat one size: gorvane-bench "
                  "--benchmark_filter='BattleInWindow/width:1080/'; the same battle started by a player: "
                  "tools/start-frames.sh --veteran --battle 60 --size 1080x1920 build/release/bin/gorvane\n",
-                 rendererName, kLongestFrameMilliseconds);
+                 renderer.name,
+                 waitsForRefresh
+                     ? "in step with the display's refresh, whose wait counts in every frame, as the device "
+                       "refused to present otherwise"
+                     : "without waiting for the display's refresh",
+                 kLongestWaitMilliseconds, kMostDrawCalls, kQuadArea);
 }
 
-/// A minute of the battle under the HUD in a window on the display, as a player sees it: the processor time of a
-/// frame with the rasterising threads of a software driver, the longest frame, and what the frames really send. The
-/// main thread's busiest frame is held to the goal of a frame: its own processor time is what a loaded machine skews
-/// least, so the goal holds on a busy CI machine too, while the frame seen in wall time is shown beside it.
+/// Opens the windows made while it stands with no wait for the display's refresh, which would set the pace of the
+/// frames rather than their work.
+class NoWaitForRefresh {
+public:
+    NoWaitForRefresh() { SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0"); }
+    ~NoWaitForRefresh() { SDL_ResetHint(SDL_HINT_RENDER_VSYNC); }
+    NoWaitForRefresh(const NoWaitForRefresh&) = delete;
+    NoWaitForRefresh& operator=(const NoWaitForRefresh&) = delete;
+};
+
+/// The longest of the frames played, in the main thread's wall time and in its processor time, and the processor
+/// time of all the program's threads over them.
+struct FrameTimes {
+    double longestWait = 0;
+    double longestMainThread = 0;
+    double processor = 0;
+    int frames = 0;
+    /// Those whose wait was over the goal, to tell one long frame from many.
+    int framesOverGoal = 0;
+
+    /// Plays a frame and draws it, as the game's main loop does.
+    void Play(GameHarness& game, Window& window) {
+        double wait = 0;
+        processor += ProcessMilliseconds([&] {
+            const double mainThread = ThreadMilliseconds([&] {
+                wait = WallMilliseconds([&] {
+                    game.Step();
+                    window.Present();
+                });
+            });
+            longestMainThread = std::max(longestMainThread, mainThread);
+        });
+        longestWait = std::max(longestWait, wait);
+        framesOverGoal += wait > kLongestWaitMilliseconds;
+        ++frames;
+    }
+};
+
+/// A minute of the battle under the HUD in a window on the display, as a player sees it. Every frame played is drawn,
+/// and the goal of a frame is held on what the player waits for: the main thread's wall time, from the frame's start
+/// until it has been presented, so that a frame which stands blocked on the driver counts in full.
 void BattleInWindow(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
+    const NoWaitForRefresh noWait;
     GameHarness game;
     game.UseDisplay();
     game.SetWindowSize({width, height});
@@ -177,32 +230,18 @@ void BattleInWindow(benchmark::State& state) {
     WarmUpDrawing(game);
     Window& window = game.GetWindow();
     SentToDriver sent(window.GetRenderer(), double{1} * width * height);
-    double milliseconds = 0;
-    double longestMainThread = 0;
-    double longestFrame = 0;
-    int frames = 0;
+    FrameTimes times;
     for ([[maybe_unused]] auto iteration : state) {
-        PlayAttentively(game, kBattleSeconds, Harness::kFrameSeconds, [&] {
+        PlayAttentively(kBattleSeconds, Harness::kFrameSeconds, [&] {
             AwaitTheServer();
-            milliseconds += ProcessMilliseconds([&] {
-                const double mainThread = ThreadMilliseconds([&] {
-                    longestFrame = std::max(longestFrame, MillisecondsToFinish(window, [&] {
-                                                game.Step();
-                                                window.Present();
-                                            }));
-                });
-                longestMainThread = std::max(longestMainThread, mainThread);
-            });
+            times.Play(game, window);
             sent.EndFrame();
-            ++frames;
         });
     }
     // Standard output holds the results alone, which may be JSON.
     SDL_RendererInfo renderer;
     SDL_GetRendererInfo(window.Device(), &renderer);
-    ExplainBattleInWindow(renderer.name);
-    // A reference, not a bound on the engine: bare SDL replays the last frame's quads alone, every quad drawn afresh
-    // each time, and without the read-back of a pixel that ends each measured engine frame.
+    ExplainBattleInWindow(renderer);
     const BareFrame bare(window);
     const auto presenting = [&](const std::function<void()>& draw) {
         return ProcessMilliseconds([&] {
@@ -213,19 +252,18 @@ void BattleInWindow(benchmark::State& state) {
                }) /
                kBareFrames;
     };
-    const double bareMilliseconds = presenting([&] { bare.Draw(); });
-    const double limitMilliseconds = presenting([&] { bare.DrawVisibleOnce(); });
-    state.counters["processor_ms"] = milliseconds / frames;
-    state.counters["bare_sdl_ms"] = bareMilliseconds;
-    state.counters["limit_ms"] = limitMilliseconds;
+    state.counters["processor_ms"] = times.processor / times.frames;
+    state.counters["bare_sdl_ms"] = presenting([&] { bare.Draw(); });
+    state.counters["limit_ms"] = presenting([&] { bare.DrawVisibleOnce(); });
     state.counters["median_draw_calls"] = sent.MedianCalls();
     state.counters["share_over_20_calls"] = sent.ShareOver(kFewDrawCalls);
     state.counters["most_quad_area"] = sent.MostWindows();
-    // The frame a player sees, from its start until the driver has drawn it, the helping threads' work and a busy
-    // machine's delays included, is shown and not held, as a loaded machine's delays would fail it; so is the
-    // processor time. It has a name of its own: `longest_frame_ms` first meant the main thread's time.
-    state.counters["longest_seen_frame_ms"] = longestFrame;
-    ReportAtMost(state, "longest_main_thread_ms", longestMainThread, kLongestFrameMilliseconds);
+    // Its processor time leaves out what the main thread stands blocked on, so it is shown beside the goal.
+    state.counters["longest_main_thread_ms"] = times.longestMainThread;
+    state.counters["frames_over_goal"] = times.framesOverGoal;
+    state.counters["frames"] = times.frames;
+    // A name of its own: `longest_frame_ms` and `longest_seen_frame_ms` were measured otherwise.
+    ReportAtMost(state, "longest_frame_wait_ms", times.longestWait, kLongestWaitMilliseconds);
     ReportAtMost(state, "most_draw_calls", sent.MostCalls(), kMostDrawCalls);
     ReportAtMost(state, "quad_area", sent.Windows(), kQuadArea);
 }

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <vector>
 
+#include "engine/host/InputEvents.h"
 #include "engine/host/Window.h"
 #include "framework/GameRoot.h"
 #include "framework/screens/UISystem.h"
@@ -104,13 +105,14 @@ void WarmUpDrawing(Harness& harness) {
 }
 
 void PlayAttentively(GameHarness& game, double seconds, double frameSeconds) {
-    PlayAttentively(game, seconds, frameSeconds, [&] { game.Step(frameSeconds); });
+    PlayAttentively(seconds, frameSeconds, [&] { game.Step(frameSeconds); });
 }
 
-void PlayAttentively(GameHarness& game, double seconds, double frameSeconds, const std::function<void()>& playFrame) {
+void PlayAttentively(double seconds, double frameSeconds, const std::function<void()>& playFrame) {
     for (double played = 0; played < seconds; played += kSecondsBetweenLooks) {
         GameRoot::Instance().UISystem().ClosePopupAll();
-        game.Press(Key::Enter);
+        // Delivered in the next frame played, so that no frame runs but those that `playFrame` plays.
+        InputEvents::Current().Post(KeyEvent{Key::Enter});
         for (double left = kSecondsBetweenLooks; left > 0; left -= frameSeconds) playFrame();
     }
 }

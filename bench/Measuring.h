@@ -32,8 +32,9 @@ void StartBusyBattleFromTheTitle(GameHarness& game);
 void WarmUpDrawing(Harness& harness);
 /// Plays in frames of `frameSeconds`, closing what pops up and keeping the power-saving screen away.
 void PlayAttentively(GameHarness& game, double seconds, double frameSeconds);
-/// The same, with `playFrame` playing each frame of `frameSeconds`.
-void PlayAttentively(GameHarness& game, double seconds, double frameSeconds, const std::function<void()>& playFrame);
+/// The same, with `playFrame` playing each frame of `frameSeconds` of the current game, and no frame besides: the key
+/// that keeps the power-saving screen away is taken in by the next of them.
+void PlayAttentively(double seconds, double frameSeconds, const std::function<void()>& playFrame);
 
 /// For a benchmark that is one long run.
 void RunOnce(benchmark::internal::Benchmark* benchmark);

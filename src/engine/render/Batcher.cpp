@@ -8,7 +8,6 @@
 #include "engine/render/QuadCut.h"
 #include "engine/render/RendererBackend.h"
 #include "engine/render/plan/DrawCalls.h"
-#include "engine/render/plan/ShownQuads.h"
 
 namespace {
 
@@ -81,12 +80,7 @@ bool Batcher::InterfaceHidesWindow() const {
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const Rect window{{0, 0}, {static_cast<float>(width), static_cast<float>(height)}};
-    for (size_t quad = interfaceBegins_; quad < quads_.size(); ++quad) {
-        if (quads_[quad].cover == Cover::Partly) continue;
-        if (ShownQuads::BoundsOf(&vertices_[quad * kCorners]).Intersection(quads_[quad].kind.clip).Encloses(window))
-            return true;
-    }
-    return false;
+    return FramePlanner::InterfaceHidesWindow(quads_, vertices_, interfaceBegins_, window);
 }
 
 Vertex* Batcher::AddQuad(SDL_Texture* texture, BlendMode blend, Cover cover) {

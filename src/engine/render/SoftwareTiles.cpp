@@ -47,6 +47,19 @@ bool CopiedAsBox(const Vertex* quad) {
     return downTheLeft && QuadCut::SidesAlongAxes(quad) && OfOneColour(quad);
 }
 
+/// Whether the texture runs across the quad, as a picture's turned a quarter does: along one of its sides, which run
+/// along the axes, the texture coordinate of the other axis changes. The device chooses to copy a quad as a box by its
+/// corners' places alone, and copies the box that its texture coordinates span, mirrored as they run but unturned.
+bool TextureRunsAcross(const Vertex* quad) {
+    for (int corner = 0; corner < kCorners; ++corner) {
+        const Vertex& from = quad[corner];
+        const Vertex& to = quad[(corner + 1) % kCorners];
+        if (from.position.y == to.position.y && from.uv.y != to.uv.y) return true;
+        if (from.position.x == to.position.x && from.uv.x != to.uv.x) return true;
+    }
+    return false;
+}
+
 /// How many tiles a side of that length takes.
 int TilesAlong(Vec2 side) {
     return std::max(1, static_cast<int>(std::ceil(std::sqrt(side.SqrLength()) / SoftwareTiles::kLargestSide)));
@@ -204,9 +217,17 @@ void SoftwareTiles::GiveBackFarTexels(std::vector<Vertex>& quads, Vec2 size) {
     given.reserve(quads.size());
     for (size_t first = 0; first + kCorners <= quads.size(); first += kCorners) {
         const Vertex* quad = &quads[first];
+        // The same quad walked from its next corner, whose triangles share its other diagonal.
+        std::array<Vertex, kCorners> walkedOn;
         if (CopiedAsBox(quad)) {
-            given.insert(given.end(), quad, quad + kCorners);
-            continue;
+            if (!TextureRunsAcross(quad)) {
+                given.insert(given.end(), quad, quad + kCorners);
+                continue;
+            }
+            // One map takes the window to the texture all over an upright quad, so its triangles draw the same
+            // picture whichever diagonal they share.
+            std::rotate_copy(quad, quad + 1, quad + kCorners, walkedOn.begin());
+            quad = walkedOn.data();
         }
         const Farthest ofFirst = FarthestOf(quad, kFirstTriangle, size);
         // A single triangle, its last corner repeated, which leaves the other triangle no area.

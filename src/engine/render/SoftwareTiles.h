@@ -26,7 +26,8 @@ void Cut(std::span<const Vertex> quads, std::vector<Vertex>& tiles);
 /// in tiles a texel short of each tile's far edges, where it breaks. Gives that texel back to the quads that it draws
 /// as triangles, from a texture of `size` texels, wherever a texel lies beyond to be read; the quads whose two
 /// triangles would want a shared corner moved differently are sent as a quad for each triangle. The quads that it
-/// copies as boxes are left as they are.
+/// copies as boxes are left as they are, but for those whose texture is turned a quarter, which it would copy unturned:
+/// they are walked from their next corner, so that it draws their triangles.
 void GiveBackFarTexels(std::vector<Vertex>& quads, Vec2 size);
 
 }  // namespace SoftwareTiles

@@ -1,5 +1,7 @@
 #include <SDL_render.h>
 
+#include <array>
+#include <cmath>
 #include <sstream>
 
 #include "engine/host/LeakExemption.h"
@@ -178,6 +180,98 @@ TEST_F(SoftwareDrawingTest, ATurnedLargePictureStepsEvenlyAcrossItsTiles) {
         EXPECT_GT(steps, side * side) << drawing.str();
         EXPECT_EQ(broken, 0) << drawing.str() << ": steps between neighbouring pixels, of " << steps
                              << ", that jump through the texture";
+    }
+}
+
+// The device copies an upright quad of one colour as a box of its texture when the side that its triangles share runs
+// from the top left to the bottom right, whatever its texture coordinates say; the rest it draws as triangles. It
+// showed a picture turned a quarter unturned there. A picture turned, or mirrored, is an upright quad with its texture
+// coordinates walked round, and however its corners are ordered, each of its pixels must show the texel that the
+// picture turned by hand puts there, the last row and column too.
+TEST_F(SoftwareDrawingTest, AnUprightQuadShowsItsTextureTurnedOrMirroredAsItsCornersSay) {
+    SDL_Renderer* device = GetWindow().Device();
+    const CodedPage page(device);
+    ASSERT_NE(page.Texture(), nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(device, &width, &height);
+    const Pixel background{0, 0, 255, 255};
+    const auto drawn = [](Pixel pixel) { return (pixel.b & 0x88) == 0; };
+    const Vec2 firstTexel{300, 500};
+    // Where a point of the quad, from (0, 0) at its top left to (1, 1) at its bottom right, lies in its picture.
+    struct Turn {
+        const char* name;
+        Vec2 (*at)(Vec2);
+    };
+    const Turn turns[] = {
+        {"as it is", [](Vec2 p) { return p; }},
+        {"turned a quarter",
+         [](Vec2 p) {
+             return Vec2{p.y, 1 - p.x};
+         }},
+        {"turned a half",
+         [](Vec2 p) {
+             return Vec2{1 - p.x, 1 - p.y};
+         }},
+        {"turned three quarters",
+         [](Vec2 p) {
+             return Vec2{1 - p.y, p.x};
+         }},
+        {"mirrored across",
+         [](Vec2 p) {
+             return Vec2{1 - p.x, p.y};
+         }},
+        {"mirrored down",
+         [](Vec2 p) {
+             return Vec2{p.x, 1 - p.y};
+         }},
+        {"mirrored along its diagonal",
+         [](Vec2 p) {
+             return Vec2{p.y, p.x};
+         }},
+    };
+    // The corners of the box in the painter's order, from the lower left round; each walk starts at another of them,
+    // and goes either way round.
+    const std::array<Vec2, 4> round{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
+    // Texel for pixel, one tile and several.
+    for (const float side : {100.f, 300.f}) {
+        const Vec2 topLeft{20, 30};
+        for (const Turn& turn : turns) {
+            for (int start = 0; start < 4; ++start) {
+                for (const int way : {1, 3}) {
+                    Batcher batcher(device);
+                    batcher.SetClip({{0, 0}, {static_cast<float>(width), static_cast<float>(height)}});
+                    Vertex* quad = batcher.AddQuad(page.Texture(), BlendMode::Normal);
+                    for (int corner = 0; corner < 4; ++corner) {
+                        const Vec2 at = round[(start + corner * way) % 4];
+                        quad[corner] = {
+                            topLeft + at * side, {255, 255, 255, 255}, (firstTexel + turn.at(at) * side) / kPageSide};
+                    }
+                    batcher.Submit(background, false, false);
+                    const Bitmap frame = batcher.ReadPixels();
+                    int wrong = 0;
+                    int outside = 0;
+                    for (int y = 0; y < height; ++y) {
+                        for (int x = 0; x < width; ++x) {
+                            const Vec2 within = (Vec2{x + 0.5f, y + 0.5f} - topLeft) / side;
+                            const bool inQuad = within.x > 0 && within.x < 1 && within.y > 0 && within.y < 1;
+                            if (!inQuad) {
+                                outside += drawn(frame.At(x, y));
+                                continue;
+                            }
+                            const Vec2 texel = firstTexel + turn.at(within) * side;
+                            const Vec2 seen = TexelOf(frame.At(x, y));
+                            wrong += seen.x != std::floor(texel.x) || seen.y != std::floor(texel.y);
+                        }
+                    }
+                    std::ostringstream drawing;
+                    drawing << side << " pixels " << turn.name << ", its corners walked " << (way == 1 ? "on" : "back")
+                            << " from corner " << start;
+                    EXPECT_EQ(wrong, 0) << drawing.str() << ": pixels of " << side * side << " that show another texel";
+                    EXPECT_EQ(outside, 0) << drawing.str() << ": pixels drawn outside it";
+                }
+            }
+        }
     }
 }
 

@@ -66,6 +66,16 @@ std::vector<GroundQuad> WholeGround(const FrameQuads& frame) {
 
 }  // namespace
 
+bool FramePlanner::InterfaceHidesWindow(std::span<const PlacedQuad> quads, std::span<const Vertex> vertices,
+                                        size_t interfaceBegins, const Rect& window) {
+    for (size_t quad = interfaceBegins; quad < quads.size(); ++quad) {
+        if (quads[quad].cover == Cover::Partly) continue;
+        if (ShownQuads::BoundsOf(&vertices[quad * kCorners]).Intersection(quads[quad].kind.clip).Encloses(window))
+            return true;
+    }
+    return false;
+}
+
 SeenFrame FramePlanner::See(FrameQuads frame) {
     SeenFrame seen{.frame = frame, .background = frame.background};
     seen.windowChanged = std::exchange(window_, frame.window) != frame.window;

@@ -64,6 +64,12 @@ class FramePlanner {
 public:
     explicit FramePlanner(DeviceRules rules) : rules_(rules), bottom_(rules), interface_(rules) {}
 
+    /// Whether one of the interface's quads, those from `interfaceBegins` on, hides the whole of `window`, as a curtain
+    /// does: opaque, and over all of it within its clip. It may be asked of the quads gathered so far, before the frame
+    /// is seen, their corners where the painter put them.
+    static bool InterfaceHidesWindow(std::span<const PlacedQuad> quads, std::span<const Vertex> vertices,
+                                     size_t interfaceBegins, const Rect& window);
+
     /// Finds which of the frame's quads show, cutting what opaque quads hide along a side of them, and the ground and
     /// the background that the frame is drawn over.
     SeenFrame See(FrameQuads frame);

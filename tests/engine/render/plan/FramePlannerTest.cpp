@@ -27,6 +27,8 @@ struct Given {
     /// Moved so many pixels to the right in each frame.
     float moves = 0;
     uint8_t alpha = 255;
+    /// Where it may show.
+    Rect clip = kWindow;
 };
 
 /// A frame: the world's ground first, then what stands on it, then the interface.
@@ -67,7 +69,7 @@ private:
                                      Vertex{{box.min.x + quad.leaning, box.max.y}, tint, {0, 1}}})
             vertices.push_back(corner);
         // The planner works out where each quad reaches.
-        quads.push_back({{TextureNumbered(quad.texture), BlendMode::Normal, kWindow}, {}, quad.cover});
+        quads.push_back({{TextureNumbered(quad.texture), BlendMode::Normal, quad.clip}, {}, quad.cover});
     }
 };
 
@@ -264,6 +266,37 @@ TEST(FramePlannerTest, AFrameLaysWhatIsKeptInOrderUnderWhatChangesOverIt) {
         std::vector<std::string> shown;
         for (const int frame : frames) shown.push_back(planned[static_cast<size_t>(frame)]);
         EXPECT_EQ(shown, each.frames) << each.name;
+    }
+}
+
+// While a curtain hides the window, the world's new pictures are left to be rasterised ahead rather than held up for.
+// Only one opaque quad of the interface, over all of the window within its clip, is such a curtain.
+TEST(FramePlannerTest, OnlyAnOpaqueQuadOfTheInterfaceOverTheWholeWindowHidesIt) {
+    const Rect beyond{{-20, -40}, {380, 700}};
+    const Rect shortBelow{{0, 0}, {360, 639}};
+    struct Case {
+        const char* name;
+        Scene scene;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"no interface", {{kSky, kHills}, {kUnit}}, false},
+        {"an opaque picture as large as the window", {{}, {kUnit}, {{kWindow, 3, Cover::Wholly}}}, true},
+        {"a plain colour reaching past it", {{}, {kUnit}, {{beyond, 3, Cover::Plainly}}}, true},
+        {"a translucent one", {{}, {kUnit}, {{kWindow, 3, Cover::Partly}}}, false},
+        {"an opaque one a pixel short", {{}, {kUnit}, {{shortBelow, 3, Cover::Wholly}}}, false},
+        {"an opaque one cut short by its clip",
+         {{}, {kUnit}, {{beyond, 3, Cover::Wholly, 0, 0, 255, shortBelow}}},
+         false},
+        {"an opaque one of the world", {{}, {{kWindow, 3, Cover::Wholly}}, {kUnit}}, false},
+        {"the curtain under a button", {{}, {kUnit}, {{kWindow, 3, Cover::Wholly}, kUnit}}, true},
+    };
+    for (const Case& each : cases) {
+        Gathered gathered(each.scene, 0);
+        EXPECT_EQ(
+            FramePlanner::InterfaceHidesWindow(gathered.quads, gathered.vertices, gathered.interfaceBegins, kWindow),
+            each.hides)
+            << each.name;
     }
 }
 
