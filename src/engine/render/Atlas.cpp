@@ -25,12 +25,19 @@ constexpr double kClockTolerance = 1e-6;
 constexpr int kPageSideStep = 256;
 /// A page of this side already takes 256 MB.
 constexpr int kLargestPageSide = 8192;
+
+/// What a page of that side takes in memory.
+constexpr size_t BytesOfPage(int side) {
+    return static_cast<size_t>(side) * side * sizeof(Pixel);
+}
+
+/// A quiet frame makes pages ahead until they take the memory of one page of this side, or four of the usual side, so
+/// that a software driver, whose pages keep the usual side, makes the many that a dense window wants within a short
+/// title.
+constexpr int kSideOfPagesAheadInAFrame = 4096;
 /// The pages kept made take no more memory than four pages of 4096 pixels, which a player's machine holds beside the
 /// game: in a denser window the pictures in use fill more, and pages beyond those kept are made when they are needed.
-constexpr size_t kBytesOfPagesHeld = size_t{4} * 4096 * 4096 * sizeof(Pixel);
-/// A quiet frame makes pages ahead until they take this much, one of 4096 pixels or four of the usual side, so that
-/// a software driver, whose pages keep the usual side, makes the many that a dense window wants within a short title.
-constexpr size_t kBytesOfPagesAheadInAFrame = size_t{4096} * 4096 * sizeof(Pixel);
+constexpr size_t kBytesOfPagesHeld = 4 * BytesOfPage(kSideOfPagesAheadInAFrame);
 /// Filtering reads this far beyond a pixel.
 constexpr int kFilterReach = 1;
 /// A bitmap takes this many pixels more each way in the atlas, for its repeated edge.
@@ -46,11 +53,6 @@ constexpr int kSpreadFramesBeforeMove = 60;
 /// How many times the side of a picture in a window of that density is its side in a window 540 wide, or more.
 float Growth(float density) {
     return std::max(density / kUsualDensity, 1.f);
-}
-
-/// What a page of that side takes in memory.
-size_t BytesOfPage(int side) {
-    return static_cast<size_t>(side) * side * sizeof(Pixel);
 }
 
 /// Hands what the frame has sent to the driver, so that a driver that rasterises on threads of its own starts on it
@@ -297,8 +299,8 @@ void Atlas::LetSurplusPagesGo() {
 }
 
 int Atlas::PageSideFor(float density) const {
-    // SDL's own software renderer fails on textures larger than the usual page, and names no largest size in a window
-    // nor on a surface; it tells itself apart by its flag.
+    // SDL's own software renderer draws from pages of the usual side, and names no largest size, in a window or on a
+    // surface; it tells itself apart by its flag.
     SDL_RendererInfo device;
     const bool known = SDL_GetRendererInfo(renderer_, &device) == 0 && !(device.flags & SDL_RENDERER_SOFTWARE) &&
                        device.max_texture_width > 0 && device.max_texture_height > 0;
@@ -403,7 +405,8 @@ size_t Atlas::PagesToMakeAhead(double now) {
     const bool wantedSoon = !PagesHaveRoomFor(ShelfHeight(kMaxSide + kPadding));
     if (reserved_.size() < kPagesAhead && wantedSoon) return rasterisedMuch ? 0 : 1;
     if (now - *quietSince_ < kQuietSecondsBeforePageHeld - kClockTolerance) return 0;
-    return std::min(PagesWantedAhead(), std::max<size_t>(kBytesOfPagesAheadInAFrame / BytesOfPage(pageSide_), 1));
+    return std::min(PagesWantedAhead(),
+                    std::max<size_t>(BytesOfPage(kSideOfPagesAheadInAFrame) / BytesOfPage(pageSide_), 1));
 }
 
 void Atlas::ReservePage(double now) {
