@@ -25,6 +25,19 @@ constexpr double kClockTolerance = 1e-6;
 constexpr int kPageSideStep = 256;
 /// A page of this side already takes 256 MB.
 constexpr int kLargestPageSide = 8192;
+
+/// What a page of that side takes in memory.
+constexpr size_t BytesOfPage(int side) {
+    return static_cast<size_t>(side) * side * sizeof(Pixel);
+}
+
+/// A quiet frame makes pages ahead until they take the memory of one page of this side, or four of the usual side, so
+/// that a software driver, whose pages keep the usual side, makes the many that a dense window wants within a short
+/// title.
+constexpr int kSideOfPagesAheadInAFrame = 4096;
+/// The pages kept made take no more memory than four pages of 4096 pixels, which a player's machine holds beside the
+/// game: in a denser window the pictures in use fill more, and pages beyond those kept are made when they are needed.
+constexpr size_t kBytesOfPagesHeld = 4 * BytesOfPage(kSideOfPagesAheadInAFrame);
 /// Filtering reads this far beyond a pixel.
 constexpr int kFilterReach = 1;
 /// A bitmap takes this many pixels more each way in the atlas, for its repeated edge.
@@ -257,25 +270,41 @@ void Atlas::Clear() {
 
 void Atlas::SetDensity(float density) {
     const int side = PageSideFor(density);
-    // Pictures take the square of the density in pixels, and the pages held hold as much of them at any density.
-    const double wantedSide = kUsualPageSide * Growth(density);
-    const double pagesPerUsualPage = wantedSide * wantedSide / (static_cast<double>(side) * side);
-    fewestPagesHeld_ = std::max(kFewestPagesAtUsualDensity,
-                                static_cast<size_t>(std::ceil(kFewestPagesAtUsualDensity * pagesPerUsualPage)));
+    fewestPagesHeld_ = FewestPagesHeld(density, side);
     if (side == pageSide_) {
         KeepPagesForReuse();
+        LetSurplusPagesGo();
         return;
     }
     Clear();
     pageSide_ = side;
 }
 
+size_t Atlas::FewestPagesHeld(float density, int side) {
+    // Pictures take the square of the density in pixels, and the pages held hold as much of them at any density, as
+    // far as the memory allows.
+    const double wantedSide = kUsualPageSide * Growth(density);
+    const double pagesPerUsualPage = wantedSide * wantedSide / (static_cast<double>(side) * side);
+    const size_t wanted = std::max(kFewestPagesAtUsualDensity,
+                                   static_cast<size_t>(std::ceil(kFewestPagesAtUsualDensity * pagesPerUsualPage)));
+    return std::min(wanted, std::max(kBytesOfPagesHeld / BytesOfPage(side), kPagesAhead));
+}
+
+void Atlas::LetSurplusPagesGo() {
+    // Pages kept for a denser window are memory that this one does not want.
+    while (reserved_.size() > std::max(kPagesAhead, fewestPagesHeld_)) {
+        SDL_DestroyTexture(reserved_.back());
+        reserved_.pop_back();
+    }
+}
+
 int Atlas::PageSideFor(float density) const {
-    // SDL's own software renderer names no largest size, and fails on textures larger than the usual page.
+    // SDL's own software renderer draws from pages of the usual side, and names no largest size, in a window or on a
+    // surface; it tells itself apart by its flag.
     SDL_RendererInfo device;
-    const int deviceSide = SDL_GetRendererInfo(renderer_, &device) == 0 && device.max_texture_width > 0
-                               ? std::min(device.max_texture_width, device.max_texture_height)
-                               : kUsualPageSide;
+    const bool known = SDL_GetRendererInfo(renderer_, &device) == 0 && !(device.flags & SDL_RENDERER_SOFTWARE) &&
+                       device.max_texture_width > 0 && device.max_texture_height > 0;
+    const int deviceSide = known ? std::min(device.max_texture_width, device.max_texture_height) : kUsualPageSide;
     const float wanted = kUsualPageSide * Growth(density);
     const int stepped = static_cast<int>(std::ceil(wanted / kPageSideStep)) * kPageSideStep;
     return std::max(kUsualPageSide, std::min({stepped, deviceSide, kLargestPageSide}));
@@ -333,7 +362,7 @@ void Atlas::LetOldPagesGo() {
     // Making a page takes the driver longer than a frame has, so those still wanted are kept for reuse.
     for (SDL_Texture* texture : oldPages_) {
         LetGo(texture);
-        if (WantsPageAhead())
+        if (PagesWantedAhead() > 0)
             reserved_.push_back(texture);
         else
             SDL_DestroyTexture(texture);
@@ -354,33 +383,42 @@ void Atlas::LetEveryPageGo() {
     pagesInUse_ = 0;
 }
 
-bool Atlas::WantsPageAhead() const {
-    return reserved_.size() < kPagesAhead || pages_.size() + reserved_.size() < fewestPagesHeld_;
+size_t Atlas::PagesWantedAhead() const {
+    const auto shortOf = [](size_t wanted, size_t have) { return wanted - std::min(wanted, have); };
+    return std::max(shortOf(kPagesAhead, reserved_.size()),
+                    shortOf(fewestPagesHeld_, pages_.size() + reserved_.size()));
 }
 
-bool Atlas::MayMakePageAhead(double now) {
+size_t Atlas::PagesToMakeAhead(double now) {
     const bool madeOne = std::exchange(pagesMadeBefore_, pagesMadeInFrames_) != pagesMadeInFrames_;
     const bool rasterisedMuch = rasterisedPixels_ >= kRasterisedPixelsPerFrame;
     if (rasterisedMuch || madeOne || !quietSince_) quietSince_ = now;
     // A move makes no page beyond the one it waits for: its old pages come back when it ends.
-    if (!oldPages_.empty()) return moveWaitsForPage_ && reserved_.empty();
+    if (!oldPages_.empty()) return moveWaitsForPage_ && reserved_.empty() ? 1 : 0;
     // A frame that has made a page for itself makes no other.
-    if (pages_.empty() || madeOne) return false;
+    if (pages_.empty() || madeOne) return 0;
     // The next page is wanted soon when the largest picture would not fit beside those in use, and is made by the
     // first frame that has not spent its time rasterising; until then, and for the pages beyond it, a second of frames
-    // with time to spare comes first, and then each frame that stays so makes one, so that the title page has made
+    // with time to spare comes first, and then each frame that stays so makes some, so that the title page has made
     // them all while it waits for the player, before the battle plays. On pages of 2048 pixels the largest picture
     // fits only on an empty page, so there the next is wanted soon.
     const bool wantedSoon = !PagesHaveRoomFor(ShelfHeight(kMaxSide + kPadding));
-    if (reserved_.size() < kPagesAhead && wantedSoon) return !rasterisedMuch;
-    return WantsPageAhead() && now - *quietSince_ >= kQuietSecondsBeforePageHeld - kClockTolerance;
+    if (reserved_.size() < kPagesAhead && wantedSoon) return rasterisedMuch ? 0 : 1;
+    if (now - *quietSince_ < kQuietSecondsBeforePageHeld - kClockTolerance) return 0;
+    return std::min(PagesWantedAhead(),
+                    std::max<size_t>(BytesOfPage(kSideOfPagesAheadInAFrame) / BytesOfPage(pageSide_), 1));
 }
 
 void Atlas::ReservePage(double now) {
-    if (!MayMakePageAhead(now)) return;
+    const size_t pages = PagesToMakeAhead(now);
+    if (pages == 0) return;
     moveWaitsForPage_ = false;
     // Making a large page takes the driver about as long as drawing a frame: the two go on side by side.
     LetDriverStart(renderer_);
+    for (size_t page = 0; page < pages; ++page) MakePageAhead();
+}
+
+void Atlas::MakePageAhead() {
     Log::Info("Making an atlas page of {} pixels ahead of need", pageSide_);
     reserved_.push_back(CreateTexture());
     // Drivers put off the work until the first upload.

@@ -109,8 +109,11 @@ public:
     void Clear();
     /// Sizes the pages for that many window pixels to a design unit, as far as the device allows, and lets every
     /// picture go, since each is rasterised for a density. Pages of a side that stays are kept for the pictures to
-    /// come, as many as are held ahead, so that a resize makes no page while the battle plays; pages of another side
-    /// are destroyed, and the frames after it make the pages they need, as the first frames do.
+    /// come, as many as the new density holds, and the rest are destroyed at once, so that a resize to a density no
+    /// higher makes no page while the battle plays. A higher density wants more pages: its pictures fill those kept
+    /// first, and the frames after the resize make those they still lack, as the first frames do. Pages of another
+    /// side are destroyed, and the frames after it make all the pages they need. So a resize that raises the density,
+    /// or changes the side, makes pages in the frames that follow it, battle frames among them.
     void SetDensity(float density);
     int PageSide() const { return pageSide_; }
     /// Once pictures that are no longer shown have made the atlas open pages beyond those in use and a spare, or the
@@ -118,17 +121,18 @@ public:
     /// to fresh pages, a few in each frame, and then lets the old pages go. So a frame draws from few pages, in few
     /// calls. Call it between frames.
     void Trim();
-    /// A driver can take longer than a frame has to make a page, so pages are made ahead of need, one to a call and
-    /// none in a frame that made one for itself. The next beyond those in use is made once the largest picture would
+    /// A driver can take longer than a frame has to make a page, so pages are made ahead of need, none in a frame
+    /// that made one for itself. The next beyond those in use is made once the largest picture would
     /// not fit beside them, by the first frame from then on that has not rasterised much. A few more wait until frames
     /// have run for a second of `now`, the game's clock, without making a page or rasterising much, as on a page that
-    /// waits for the player, and then come one in each such frame after it, so that the title page makes them before
-    /// the battle plays. So a frame that adds pictures finds a page ready unless busy frames came before it, when it
-    /// makes one itself; the pages held come to the few (as many as the pictures of the battle and its screens need at
-    /// the density, however large the device lets a page be) or to those in use and one, and the busy first frames of a
-    /// screen make no page that they do not need. A move takes its fresh pages from there too, and waits for the next
-    /// rather than making one in a frame. Call it once a frame has been sent, before it is presented: the page is made
-    /// while the driver draws the frame.
+    /// waits for the player, and then come in each such frame after it, as many as take the memory of one page of 4096
+    /// pixels (four of the usual side), so that even a short title page makes them before the battle plays. So a frame
+    /// that adds pictures finds a page ready unless busy frames came before it, when it makes one itself; the pages
+    /// held come to the few (as many as the pictures of the battle and its screens need at the density, however large
+    /// the device lets a page be, and no more than the memory that four pages of 4096 pixels take) or to those in use
+    /// and one, and the busy first frames of a screen make no page that they do not need. A move takes its fresh pages
+    /// from there too, and waits for the next rather than making one in a frame. Call it once a frame has been sent,
+    /// before it is presented: the page is made while the driver draws the frame.
     void ReservePage(double now);
     /// The pages held: in use, made ahead, and those that pictures are moving from.
     size_t PagesHeld() const { return pages_.size() + reserved_.size() + oldPages_.size(); }
@@ -183,14 +187,19 @@ private:
     Shelf& ShelfFor(int width, int height);
     Page& PageFor(int height);
     SDL_Texture* CreateTexture() const;
-    /// Whether fewer pages are made ahead than are wanted.
-    bool WantsPageAhead() const;
-    /// Whether the frame just sent may make a page ahead; it counts the quiet frames, so call it once a frame.
-    bool MayMakePageAhead(double now);
+    /// How many pages more are wanted made ahead.
+    size_t PagesWantedAhead() const;
+    /// How many pages the frame just sent makes ahead; it counts the quiet frames, so call it once a frame.
+    size_t PagesToMakeAhead(double now);
+    void MakePageAhead();
     /// The side of a page for that density, as far as the device allows.
     int PageSideFor(float density) const;
     /// Lets every picture go, and keeps the pages that were in use, or made ahead, to be used afresh.
     void KeepPagesForReuse();
+    /// How many pages are kept made at that density on pages of that side.
+    static size_t FewestPagesHeld(float density, int side);
+    /// Destroys the pages made ahead beyond those that the density wants.
+    void LetSurplusPagesGo();
     /// Whether a bitmap of that padded size fits on the pages in use or on one made ahead, without making one.
     bool HasRoomFor(int width, int height);
     void StartMoving();

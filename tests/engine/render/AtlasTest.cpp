@@ -15,8 +15,8 @@ namespace {
 /// Where the atlas makes its pages, and how long a frame of the title page takes there.
 struct Device {
     const char* name;
-    /// In a window on the display, with the renderer that a player's window gets; else on SDL's own renderer, whose
-    /// pages keep the usual side at any density.
+    /// In a window on the display, with the renderer that a player's window gets; else off screen on SDL's own
+    /// software renderer, as a player's window gets it when asked for, whose pages keep the usual side at any density.
     bool onDisplay;
     /// Window pixels to a design unit.
     float density;
@@ -25,23 +25,40 @@ struct Device {
     friend void PrintTo(const Device& device, std::ostream* out) { *out << device.name; }
 };
 
-/// A window 540 wide, and one 1080 wide, whose pictures take four times the pixels.
+/// A window 540 wide, one 1080 wide, whose pictures take four times the pixels, and one 2160 wide.
 constexpr float kUsualDensity = 540.f / 720;
 constexpr float kDenseWindow = 1080.f / 720;
+constexpr float kVeryDenseWindow = 2160.f / 720;
 
 constexpr Device kGl{"InAWindowOnTheDisplay", true, kDenseWindow, 1.0 / 64};
 constexpr Device kSoftware{"OnSdlsOwnRenderer", false, kUsualDensity, 1.0 / 16};
 constexpr Device kDenseSoftware{"OnSdlsOwnRendererInALargeWindow", false, kDenseWindow, 1.0 / 8};
+constexpr Device kVeryDenseGl{"InAVeryLargeWindowOnTheDisplay", true, kVeryDenseWindow, 1.0 / 24};
+constexpr Device kVeryDenseSoftware{"OnSdlsOwnRendererInAVeryLargeWindow", false, kVeryDenseWindow, 1.0 / 3};
 
 /// The display comes first, so that it outlasts the window.
 class AtlasTest : protected VirtualDisplay, public EngineTest, public testing::WithParamInterface<Device> {
 protected:
     AtlasTest() {
-        if (GetParam().onDisplay) UseDisplay();
+        if (GetParam().onDisplay)
+            UseDisplay();
+        else
+            UseRenderer("software");
+        OpenAtlas(GetParam().density);
+    }
+
+    /// A fresh atlas at that density, whose pictures grow with it.
+    void OpenAtlas(float density) {
         atlas_.emplace(GetWindow().Device());
         atlas_->CheckRule(true);
-        atlas_->SetDensity(GetParam().density);
-        const float growth = GetParam().density / kUsualDensity;
+        atlas_->SetDensity(density);
+        SetPictureDensity(density);
+        now_ = 0;
+    }
+
+    /// From now on the pictures shown are rasterised for that density.
+    void SetPictureDensity(float density) {
+        const float growth = density / kUsualDensity;
         bitmapsPerPicture_ = static_cast<int>(std::lround(growth * growth));
     }
 
@@ -60,6 +77,11 @@ protected:
         now_ += GetParam().frameSeconds;
         atlas_->ReservePage(now_);
         atlas_->Trim();
+    }
+
+    /// Shows the same pictures, frame after frame, for that long.
+    void Show(std::initializer_list<int> pictures, double seconds) {
+        for (double shown = 0; shown < seconds; shown += GetParam().frameSeconds) ShowFrame(pictures);
     }
 
     /// Frames of the device that last a second.
@@ -120,8 +142,12 @@ TEST_P(AtlasTest, PagesHeldBeyondTheNextAreMadeOnlyAfterAQuietSecond) {
     EXPECT_EQ(atlas_->PagesHeld(), 2u) << "a page beyond the next was made in the first frames";
     EXPECT_EQ(quietFramesUntilAnotherPage({0}), second) << "at " << second << " frames a second";
     // Once a second of frames has had time to spare, as the title page's have while it waits for the player, each
-    // frame that stays so makes one of the rest, so that the title page has made them all before the battle plays.
-    EXPECT_EQ(quietFramesUntilAnotherPage({0}), 1) << "a page held was left for a later quiet second";
+    // frame that stays so makes of the rest as many as take the memory of a page of 4096 pixels, so that the title
+    // page has made them all before the battle plays: the two left of the usual side at once.
+    if (HasLargePages())
+        EXPECT_EQ(quietFramesUntilAnotherPage({0}), 1) << "a page held was left for a later quiet second";
+    else
+        EXPECT_EQ(atlas_->PagesHeld(), 4u) << "pages of the usual side were left for later quiet frames";
     EXPECT_GT(quietFramesUntilAnotherPage({0}), 3 * second) << "more than the few pages are held";
     EXPECT_EQ(atlas_->PagesHeld(), 4u);
     EXPECT_EQ(atlas_->PagesMadeInFrames(), 1);
@@ -219,21 +245,16 @@ TEST_P(AtlasTest, LaidAnewEachFrameAPictureThatTakesAnothersTurnTakesItsPlace) {
     EXPECT_EQ(lay(1), first);
 }
 
-/// The title page stands some seconds while it signs the player in and loads the account, at least three on a quiet
-/// machine, and its frames have time to spare once it has drawn itself. The battle then plays under screens and popups
-/// that fill two pages' worth of pictures in a window 540 wide, moving them onto fresh pages now and then.
-constexpr double kTitleSeconds = 3;
+/// The title page stands some seconds while it signs the player in and loads the account, at least two on a quiet
+/// machine with the account near, and its frames have time to spare once it has drawn itself. The battle then plays
+/// under screens and popups that fill two pages' worth of pictures in a window 540 wide, moving them onto fresh pages
+/// now and then.
+constexpr double kTitleSeconds = 2;
 constexpr double kBattleSecondsOfEach = 2;
 const std::initializer_list<int> kBattleFrames[] = {{0}, {0, 1}, {0, 2}, {0}, {0, 1}, {0, 2}, {0}};
 
 /// Every device, a large window on SDL's own renderer among them, whose pictures fill four times as many pages.
-class TitleAndBattleTest : public AtlasTest {
-protected:
-    /// Shows the same pictures, frame after frame, for that long.
-    void Show(std::initializer_list<int> pictures, double seconds) {
-        for (double shown = 0; shown < seconds; shown += GetParam().frameSeconds) ShowFrame(pictures);
-    }
-};
+using TitleAndBattleTest = AtlasTest;
 
 // Making a page holds a frame up, on a software driver for longer than a frame: the title page makes every page that
 // the battle will want, however slowly its device draws and whatever the pages' side.
@@ -263,7 +284,46 @@ TEST_P(TitleAndBattleTest, ANewDensityOnPagesOfTheSameSideKeepsThemMade) {
     EXPECT_EQ(atlas_->PagesHeld(), held) << "pages made ahead after the resize";
 }
 
+// A smaller window wants fewer pages, and those kept for the larger one beyond them are memory that it never uses.
+TEST_P(TitleAndBattleTest, AWindowMadeSmallerHoldsNoMorePagesThanOneOpenedAtItsSize) {
+    Show({0}, kTitleSeconds);
+    Show({0, 1}, kBattleSecondsOfEach);
+    atlas_->SetDensity(kUsualDensity);
+    SetPictureDensity(kUsualDensity);
+    const size_t heldAfterResize = atlas_->PagesHeld();
+    for (const auto& shown : kBattleFrames) Show(shown, kBattleSecondsOfEach);
+    const size_t heldInBattleAfterResize = atlas_->PagesHeld();
+
+    OpenAtlas(kUsualDensity);
+    Show({0}, kTitleSeconds);
+    for (const auto& shown : kBattleFrames) Show(shown, kBattleSecondsOfEach);
+    EXPECT_LE(heldAfterResize, atlas_->PagesHeld()) << "pages held as the window was made smaller";
+    EXPECT_EQ(heldInBattleAfterResize, atlas_->PagesHeld()) << "pages held in the battle after it";
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, TitleAndBattleTest, testing::Values(kSoftware, kGl, kDenseSoftware),
+                         [](const auto& device) { return device.param.name; });
+
+/// What the pages made while the title page waits may take, as much as a player's machine holds beside the game:
+/// four pages of 4096 pixels.
+constexpr double kBytesOfPagesHeld = 4.0 * 4096 * 4096 * sizeof(Pixel);
+constexpr double kLongTitleSeconds = 10;
+
+using DenseWindowTest = AtlasTest;
+
+// However dense the window, the title page makes no more pages than the memory allows, beyond those that its pictures
+// fill and the next: the battle's then come when they are needed.
+TEST_P(DenseWindowTest, TheTitlePageMakesNoMorePagesThanTheMemoryHolds) {
+    ASSERT_EQ(atlas_->PageSide() > Atlas::kUsualPageSide, GetParam().onDisplay);
+    Show({0}, kLongTitleSeconds);
+    const double page = static_cast<double>(atlas_->PageSide()) * atlas_->PageSide() * sizeof(Pixel);
+    const double usualPage = static_cast<double>(Atlas::kUsualPageSide) * Atlas::kUsualPageSide * sizeof(Pixel);
+    const double pagesShown = std::ceil(bitmapsPerPicture_ * usualPage / page);
+    EXPECT_LE(atlas_->PagesHeld() * page, std::max(kBytesOfPagesHeld, (pagesShown + 1) * page))
+        << atlas_->PagesHeld() << " pages of " << atlas_->PageSide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, DenseWindowTest, testing::Values(kDenseSoftware, kVeryDenseSoftware, kVeryDenseGl),
                          [](const auto& device) { return device.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Devices, AtlasTest, testing::Values(kSoftware, kGl),
