@@ -9,10 +9,18 @@ constexpr int kGridStepsToAPixel = 256;
 /// Past this, a float no longer holds each step of the grid; no corner of a quad that shows lies so far out.
 constexpr float kFarthestOnGrid = 1 << 14;
 
+/// The nearest whole number to `steps`, halves away from zero, as `std::lround` gives it but without a call into the
+/// maths library for every corner of every frame. Exact within `kFarthestOnGrid` pixels, whose steps and the half
+/// added to them a double holds to the last digit.
+long NearestStep(float steps) {
+    const auto whole = static_cast<long>(std::abs(static_cast<double>(steps)) + 0.5);
+    return steps < 0 ? -whole : whole;
+}
+
 /// The nearest point of the rasteriser's grid that is not the middle of a pixel: from there, `towards` one step.
 float StepOnGrid(float value, int towards) {
     if (!(std::abs(value) < kFarthestOnGrid)) return value;
-    long steps = std::lround(value * kGridStepsToAPixel);
+    long steps = NearestStep(value * kGridStepsToAPixel);
     if (((steps % kGridStepsToAPixel) + kGridStepsToAPixel) % kGridStepsToAPixel == kGridStepsToAPixel / 2)
         steps += towards;
     return static_cast<float>(steps) / kGridStepsToAPixel;

@@ -63,6 +63,8 @@ TEST(PlannerTest, GlPutsCornersOnItsGridAndOffTheMiddlesOfPixels) {
         {{10.5f + 1.f / 512, 20.5f - 1.f / 512}, {2689.f / 256, 5249.f / 256}},
         {{100.3f, 7.7f}, {25677.f / 256, 1971.f / 256}},
         {{-0.5f, -0.5f}, {-129.f / 256, -127.f / 256}},
+        // Half a step on either side of zero rounds away from it alike.
+        {{-1.25f - 1.f / 512, -0.5f - 1.f / 512}, {-321.f / 256, -129.f / 256}},
         // Beyond what a float holds of the grid, left as it was.
         {{20000.5f, 1}, {20000.5f, 1}},
     };
