@@ -60,6 +60,23 @@ TEST_F(ClearPlaceTest, AMessageFindsRoomAsideNarrowerThanTheStepsItLooksAtFirst)
     EXPECT_EQ(found.y, 0) << "at the height it would rather stand at";
 }
 
+TEST_F(ClearPlaceTest, AMessageFindsRoomNoLargerThanItselfOffTheStepsOfTheSearch) {
+    // Between the rows of a list the only room is a unit wider than the message, with no more than a touch at each
+    // side, and two units taller, at a height and a place across that no step from where it would stand meets.
+    Show(R"(<Node>
+              <Node name="LeftLow" class="Watched" size="179 640" x="-270.5" y="-320"/>
+              <Node name="LeftHigh" class="Watched" size="179 640" x="-270.5" y="320"/>
+              <Node name="RightLow" class="Watched" size="244 640" x="238" y="-320"/>
+              <Node name="RightHigh" class="Watched" size="244 640" x="238" y="320"/>
+              <Node name="Below" class="Watched" size="297 741" x="-32.5" y="-269.5"/>
+              <Node name="Above" class="Watched" size="297 461" x="-32.5" y="409.5"/>
+              <Node name="Message" size="300 80"/>
+            </Node>)");
+    constexpr Vec2 kNarrow{300, 80};
+    const Vec2 found = Place().Nearest({5, 0}, kNarrow);
+    EXPECT_EQ(Place().Covered(ClearPlace::BoxAt(found, kNarrow)), 0) << "at " << found.x << " " << found.y;
+}
+
 TEST_F(ClearPlaceTest, WhatTheMessageCoversCountsOnceAndOffTheScreenCountsMore) {
     Show(std::string(kScreen) + kMessage);
     const ClearPlace place = Place();

@@ -174,6 +174,8 @@ void SeeTheHero(const std::vector<UiSurface>& surfaces, std::vector<Seen>& seen)
     for (const DrawItem& item : items) {
         const Node& node = item.graphic->GetNode();
         if (item.state.key.ui || item.state.alpha * item.graphic->Alpha() < kFaintest) continue;
+        // A light drawn over the hero, as a glow of the interface, hides nothing and is not looked at.
+        if (item.graphic->GetPaint().blend == BlendMode::Additive) continue;
         const auto* skeleton = dynamic_cast<const Skeleton*>(item.graphic);
         const auto* label = dynamic_cast<const Label*>(item.graphic);
         // A damage number's node has no size: its letters stand around it.

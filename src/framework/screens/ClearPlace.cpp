@@ -214,6 +214,8 @@ std::vector<Rect> WatchedOnTheField::ScreenBoxes() const {
     std::vector<Rect> boxes;
     for (const Graphic* graphic : GetNode().GetComponentsInChildren<Graphic>()) {
         if (!graphic->IsEnabled() || !graphic->ActiveInHierarchy() || graphic->Alpha() < kFaintest) continue;
+        // A light drawn over the figure, such as the column of a link, hides nothing of it.
+        if (graphic->GetPaint().blend == BlendMode::Additive) continue;
         boxes.push_back(toScreen.Apply(graphic->GetNode().WorldTransform().Apply(DrawnBox(*graphic))));
     }
     return boxes;
@@ -333,7 +335,61 @@ std::vector<float> ClearPlace::WeighCells(std::span<const Kept* const> near, std
     return weights;
 }
 
+std::optional<float> ClearPlace::ClearAlong(std::span<const Kept> row, float x, Vec2 size) {
+    // The stretches of the row where the box's left edge may not stand, as it would overlap something by more than a
+    // touch; the room left between them, on the screen.
+    std::vector<std::pair<float, float>> blocked;
+    for (const Kept& kept : row) {
+        if (kept.box.Width() > kTouching)
+            blocked.emplace_back(kept.box.min.x + kTouching - size.x, kept.box.max.x - kTouching);
+    }
+    std::ranges::sort(blocked);
+    const float wanted = x - size.x / 2;
+    const float lastLeft = kScreenRect.max.x - size.x;
+    std::optional<float> best;
+    const auto consider = [&](float from, float to) {
+        if (to < from) return;
+        // Off the ends of the room by a little where it is wide enough, so that rounding does not make a touch an
+        // overlap.
+        const float margin = std::min(kTouching / 2, (to - from) / 2);
+        const float left = std::clamp(wanted, from + margin, to - margin);
+        if (!best || std::abs(left - wanted) < std::abs(*best - wanted)) best = left;
+    };
+    float free = kScreenRect.min.x;
+    for (const auto& [from, to] : blocked) {
+        consider(free, std::min(from, lastLeft));
+        free = std::max(free, to);
+    }
+    consider(free, lastLeft);
+    if (!best) return std::nullopt;
+    return *best + size.x / 2;
+}
+
+std::optional<Vec2> ClearPlace::NearestClear(Vec2 preferred, Vec2 size) const {
+    const float lowest = kScreenRect.min.y + size.y / 2;
+    const float highest = kScreenRect.max.y - size.y / 2;
+    if (highest < lowest || size.x > kScreenRect.Width()) return std::nullopt;
+    // The heights tried: the search's steps, and those at which the box stands just on or just under something, by
+    // half a touch, or on an edge of the screen. Room between two things stands at one of the latter.
+    std::vector<float> heights{lowest, highest};
+    for (float distance = 0; distance <= kScreenRect.Height(); distance += kSearchStep) {
+        heights.push_back(preferred.y + distance);
+        heights.push_back(preferred.y - distance);
+    }
+    for (const Kept& kept : kept_) {
+        heights.push_back(kept.box.max.y - kTouching / 2 + size.y / 2);
+        heights.push_back(kept.box.min.y + kTouching / 2 - size.y / 2);
+    }
+    std::erase_if(heights, [&](float y) { return y < lowest || y > highest; });
+    std::ranges::stable_sort(heights, {}, [&](float y) { return std::abs(y - preferred.y); });
+    for (const float y : heights) {
+        if (const std::optional<float> x = ClearAlong(AlongTheRow(y, size.y), preferred.x, size)) return Vec2{*x, y};
+    }
+    return std::nullopt;
+}
+
 Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
+    if (const std::optional<Vec2> clear = NearestClear(preferred, size)) return *clear;
     Vec2 best = preferred;
     float least = Covered(BoxAt(preferred, size));
     // A box narrower than the screen may also move sideways, as far as it stays on the screen: the nearest height

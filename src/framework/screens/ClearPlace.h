@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -20,7 +21,7 @@ class Watched : public Component {};
 /// the interface leaves it in sight: the hero, with its bars, its words and the numbers of the blows it takes.
 class WatchedOnTheField : public Component {
 public:
-    /// Where each thing that it draws stands, in the UI's space.
+    /// Where each thing that it draws stands, in the UI's space, but for the light drawn over it, which hides nothing.
     std::vector<Rect> ScreenBoxes() const;
 
 protected:
@@ -75,6 +76,12 @@ private:
     /// lies on, or of what is watched where it lies off the screen.
     static std::vector<float> WeighCells(std::span<const Kept* const> near, std::span<const float> xs,
                                          std::span<const float> ys);
+    /// The centre nearest to `preferred` at which a box of `size` covers nothing at all, if there is one: each height
+    /// that the search steps to, and each at which the box just touches what lies above or below it, is slid along
+    /// exactly, so that room no wider or taller than the box is found too.
+    std::optional<Vec2> NearestClear(Vec2 preferred, Vec2 size) const;
+    /// The centre across, nearest to `x`, at which a box of `size` lies on none of `row`, what lies across its height.
+    static std::optional<float> ClearAlong(std::span<const Kept> row, float x, Vec2 size);
     /// How much of `box` lies on `all`, as `Covered` counts it.
     static float CoveredBy(std::span<const Kept> all, const Rect& box, float enough);
     /// What is kept clear of that a box of `height` centred at `y` may lie on, whatever its place across.
