@@ -205,3 +205,19 @@ TEST_F(ClearPlaceTest, TheNumbersOfTheBlowsAFigureOfTheFieldTakesAreKeptClearOfW
 }
 
 }  // namespace
+
+TEST_F(ClearPlaceTest, AMessageAskingAgainLooksAfreshOnceWhatLiesBeneathHasMovedOrItsSizeHasChanged) {
+    Show(std::string(kScreen) + kMessage);
+    const Vec2 preferred = At("Message").WorldRect().Center();
+    const Vec2 before = Place().Nearest(preferred, kMessageSize);
+    // The title moves onto the place found for the message, then the message grows where it stands: each time the
+    // answer found before would now cover something.
+    At("Title").SetWorldPosition(before);
+    const Vec2 afterMoving = Place().Nearest(preferred, kMessageSize);
+    EXPECT_EQ(Place().Covered(ClearPlace::BoxAt(afterMoving, kMessageSize)), 0) << "at " << afterMoving.y;
+    constexpr Vec2 kTaller{600, 400};
+    const Vec2 afterGrowing = Place().Nearest(preferred, kTaller);
+    EXPECT_EQ(Place().Covered(ClearPlace::BoxAt(afterGrowing, kTaller)), 0) << "at " << afterGrowing.y;
+    // Asked once more with nothing changed, it answers as before.
+    EXPECT_EQ(Place().Nearest(preferred, kTaller), afterGrowing);
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "engine/animation/Skeleton.h"
 #include "engine/render/Camera.h"
@@ -388,7 +389,41 @@ std::optional<Vec2> ClearPlace::NearestClear(Vec2 preferred, Vec2 size) const {
     return std::nullopt;
 }
 
+namespace {
+
+/// How many answers `Nearest` keeps: enough for a toast and the guide's speech at each of its sizes, asked in one
+/// frame.
+constexpr size_t kAnswersKept = 16;
+
+}  // namespace
+
+bool ClearPlace::Answers(const Answer& answer, Vec2 preferred, Vec2 size) const {
+    const auto weighsTheSame = [](const Kept& one, const Kept& other) {
+        return one.box == other.box && one.weight == other.weight;
+    };
+    return answer.preferred == preferred && answer.size == size &&
+           std::ranges::equal(answer.kept, kept_, weighsTheSame);
+}
+
 Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
+    // Only the main thread lays out the interface; each thread keeps answers of its own all the same.
+    thread_local std::vector<Answer> answers;
+    thread_local size_t oldest = 0;
+    for (const Answer& answer : answers) {
+        if (Answers(answer, preferred, size)) return answer.centre;
+    }
+    Answer found{kept_, preferred, size, Search(preferred, size)};
+    if (answers.size() < kAnswersKept) {
+        answers.push_back(std::move(found));
+        return answers.back().centre;
+    }
+    answers[oldest] = std::move(found);
+    const Vec2 centre = answers[oldest].centre;
+    oldest = (oldest + 1) % kAnswersKept;
+    return centre;
+}
+
+Vec2 ClearPlace::Search(Vec2 preferred, Vec2 size) const {
     if (const std::optional<Vec2> clear = NearestClear(preferred, size)) return *clear;
     Vec2 best = preferred;
     float least = Covered(BoxAt(preferred, size));
@@ -402,6 +437,10 @@ Vec2 ClearPlace::Nearest(Vec2 preferred, Vec2 size) const {
             const float y = preferred.y + sign * distance;
             // Each place of the row is weighed against what lies across the row alone, and counts the same.
             const std::vector<Kept> row = AlongTheRow(y, size.y);
+            // Every place of the row holds the middle that they all share: where that alone covers more than the best
+            // found so far, no place of the row covers less, and the row is passed over.
+            const Rect shared{{rightmost - size.x / 2, y - size.y / 2}, {leftmost + size.x / 2, y + size.y / 2}};
+            if (!shared.IsEmpty() && CoveredBy(row, shared, least * kSureMargin) >= least * kSureMargin) continue;
             std::optional<Vec2> rowBest;
             float rowLeast = std::numeric_limits<float>::max();
             const auto tryAt = [&](float x) {

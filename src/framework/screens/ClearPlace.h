@@ -54,6 +54,8 @@ public:
     float Covered(const Rect& box, float enough = std::numeric_limits<float>::infinity()) const;
     /// The centre, above, below or beside `preferred` but on the screen, at which a box of `size` covers the least;
     /// of equals, the one nearest in height, then the one nearest to straight above or below.
+    /// Asked again, in a later frame, with nothing kept clear of moved or weighed anew, it gives the answer it gave
+    /// then without searching again: a toast that covers something asks each frame it shows.
     Vec2 Nearest(Vec2 preferred, Vec2 size) const;
 
     /// A box of `size` centred on `centre`.
@@ -69,6 +71,19 @@ private:
         Rect box;
         float weight = 1;
     };
+
+    /// A question that `Nearest` answered lately, and its answer.
+    struct Answer {
+        std::vector<Kept> kept;
+        Vec2 preferred;
+        Vec2 size;
+        Vec2 centre;
+    };
+    /// Whether `answer` was found for the same question: the same places and sizes, and what is kept clear of in the
+    /// same boxes at the same weights, in the same order. The nodes themselves play no part in the search.
+    bool Answers(const Answer& answer, Vec2 preferred, Vec2 size) const;
+    /// The search that `Nearest` makes when it has no answer yet.
+    Vec2 Search(Vec2 preferred, Vec2 size) const;
 
     /// What `box` covers of `near`, the things that it lies on, at the least: found without cutting it up.
     static float LeastCovered(std::span<const Kept* const> near, const Rect& box);
