@@ -269,8 +269,14 @@ float ClearPlace::CoveredBy(std::span<const Kept> all, const Rect& box, float en
     // A text on a button covers no more than the button alone, so each bit of the box counts once, at the weight of
     // the heaviest thing that it lies on. The box is cut along every edge of what it lies on and of the screen, so
     // that each cell lies wholly on or off each of them and is weighed whole: however thin a sliver, it counts.
-    std::vector<float> xs{box.min.x, box.max.x};
-    std::vector<float> ys{box.min.y, box.max.y};
+    // A search weighs thousands of boxes: the lists are kept from one to the next rather than made anew each time.
+    thread_local std::vector<float> xs;
+    thread_local std::vector<float> ys;
+    thread_local std::vector<const Kept*> near;
+    thread_local std::vector<float> weights;
+    xs.assign({box.min.x, box.max.x});
+    ys.assign({box.min.y, box.max.y});
+    near.clear();
     const auto cutAlong = [&](const Rect& edges) {
         for (const float x : {edges.min.x, edges.max.x}) {
             if (x > box.min.x && x < box.max.x) xs.push_back(x);
@@ -280,7 +286,6 @@ float ClearPlace::CoveredBy(std::span<const Kept> all, const Rect& box, float en
         }
     };
     cutAlong(kScreenRect);
-    std::vector<const Kept*> near;
     for (const Kept& kept : all) {
         const Rect both = box.Intersection(kept.box);
         if (both.IsEmpty() || both.Width() <= kTouching || both.Height() <= kTouching) continue;
@@ -290,7 +295,7 @@ float ClearPlace::CoveredBy(std::span<const Kept> all, const Rect& box, float en
     if (const float least = LeastCovered(near, box); least >= enough * kSureMargin) return least;
     std::ranges::sort(xs);
     std::ranges::sort(ys);
-    const std::vector<float> weights = WeighCells(near, xs, ys);
+    WeighCells(near, xs, ys, weights);
     float covered = 0;
     for (size_t row = 0; row + 1 < ys.size(); ++row) {
         for (size_t column = 0; column + 1 < xs.size(); ++column) {
@@ -302,17 +307,18 @@ float ClearPlace::CoveredBy(std::span<const Kept> all, const Rect& box, float en
     return covered;
 }
 
-std::vector<float> ClearPlace::WeighCells(std::span<const Kept* const> near, std::span<const float> xs,
-                                          std::span<const float> ys) {
+void ClearPlace::WeighCells(std::span<const Kept* const> near, std::span<const float> xs, std::span<const float> ys,
+                            std::vector<float>& weights) {
     // Each thing lies on a block of cells, those whose centres it holds, and lays its weight on them alone.
-    const auto centres = [](std::span<const float> cuts) {
-        std::vector<float> middles;
+    const auto centres = [](std::span<const float> cuts, std::vector<float>& middles) {
+        middles.clear();
         for (size_t at = 0; at + 1 < cuts.size(); ++at) middles.push_back((cuts[at] + cuts[at + 1]) / 2);
-        return middles;
     };
-    const std::vector<float> across = centres(xs);
-    const std::vector<float> up = centres(ys);
-    std::vector<float> weights(across.size() * up.size());
+    thread_local std::vector<float> across;
+    thread_local std::vector<float> up;
+    centres(xs, across);
+    centres(ys, up);
+    weights.assign(across.size() * up.size(), 0);
     for (size_t row = 0; row < up.size(); ++row) {
         for (size_t column = 0; column < across.size(); ++column) {
             if (!kScreenRect.Contains({across[column], up[row]}))
@@ -333,7 +339,6 @@ std::vector<float> ClearPlace::WeighCells(std::span<const Kept* const> near, std
             }
         }
     }
-    return weights;
 }
 
 std::optional<float> ClearPlace::ClearAlong(std::span<const Kept> row, float x, Vec2 size) {

@@ -88,9 +88,9 @@ private:
     /// What `box` covers of `near`, the things that it lies on, at the least: found without cutting it up.
     static float LeastCovered(std::span<const Kept* const> near, const Rect& box);
     /// The weight of each cell between the cuts `xs` and `ys`, row by row: that of the heaviest of `near` that it
-    /// lies on, or of what is watched where it lies off the screen.
-    static std::vector<float> WeighCells(std::span<const Kept* const> near, std::span<const float> xs,
-                                         std::span<const float> ys);
+    /// lies on, or of what is watched where it lies off the screen, into `weights`.
+    static void WeighCells(std::span<const Kept* const> near, std::span<const float> xs, std::span<const float> ys,
+                           std::vector<float>& weights);
     /// The centre nearest to `preferred` at which a box of `size` covers nothing at all, if there is one: each height
     /// that the search steps to, and each at which the box just touches what lies above or below it, is slid along
     /// exactly, so that room no wider or taller than the box is found too.
