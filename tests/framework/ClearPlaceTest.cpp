@@ -221,3 +221,20 @@ TEST_F(ClearPlaceTest, AMessageAskingAgainLooksAfreshOnceWhatLiesBeneathHasMoved
     // Asked once more with nothing changed, it answers as before.
     EXPECT_EQ(Place().Nearest(preferred, kTaller), afterGrowing);
 }
+
+TEST_F(ClearPlaceTest, WhenNoPlaceIsClearAMessageFindsTheHeightWhereItCoversLeastThoughItCoversMuchAtTheSides) {
+    // Watched strips down both sides: at any height a message this wide covers one or the other, but for a gap in the
+    // right strip, where it may stand so far right that it covers only a little of the left one.
+    Show(R"(<Node>
+              <Node name="Left" class="Watched" size="130 1280" x="-295"/>
+              <Node name="RightBelow" class="Watched" size="110 740" x="305" y="-270"/>
+              <Node name="RightAbove" class="Watched" size="110 440" x="305" y="420"/>
+              <Node name="Message" size="600 80" y="-300"/>
+            </Node>)");
+    constexpr Vec2 kWide{600, 80};
+    const Vec2 found = Place().Nearest({0, -300}, kWide);
+    EXPECT_GE(found.y, 140) << "in the gap";
+    EXPECT_LE(found.y, 160) << "in the gap";
+    EXPECT_LT(Place().Covered(ClearPlace::BoxAt(found, kWide)),
+              Place().Covered(ClearPlace::BoxAt({0, -300}, kWide)) / 4);
+}
