@@ -5,6 +5,7 @@
 
 #include "BareFrame.h"
 #include "Measuring.h"
+#include "engine/core/FrameCosts.h"
 #include "engine/host/Window.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
@@ -186,6 +187,18 @@ public:
     NoWaitForRefresh& operator=(const NoWaitForRefresh&) = delete;
 };
 
+/// Wall time and the main thread's processor time of one part of a frame.
+struct Spent {
+    double wall = 0;
+    double mainThread = 0;
+
+    static Spent On(const std::function<void()>& work) {
+        Spent spent;
+        spent.mainThread = ThreadMilliseconds([&] { spent.wall = WallMilliseconds(work); });
+        return spent;
+    }
+};
+
 /// The longest of the frames played, in the main thread's wall time and in its processor time, and the processor
 /// time of all the program's threads over them.
 struct FrameTimes {
@@ -196,22 +209,39 @@ struct FrameTimes {
     /// Those whose wait was over the goal, to tell one long frame from many.
     int framesOverGoal = 0;
 
-    /// Plays a frame and draws it, as the game's main loop does.
+    /// Plays a frame and draws it, as the game's main loop does. A frame over the goal is told on the error stream
+    /// with where its time went: stepping the game, drawing and presenting it, and the kinds of work in them.
     void Play(GameHarness& game, Window& window) {
-        double wait = 0;
+        Spent step;
+        Spent present;
         processor += ProcessMilliseconds([&] {
-            const double mainThread = ThreadMilliseconds([&] {
-                wait = WallMilliseconds([&] {
-                    game.Step();
-                    window.Present();
-                });
-            });
-            longestMainThread = std::max(longestMainThread, mainThread);
+            step = Spent::On([&] { game.Step(); });
+            present = Spent::On([&] { window.Present(); });
         });
+        const double wait = step.wall + present.wall;
+        const double mainThread = step.mainThread + present.mainThread;
+        const std::string costs = FrameCosts::TakeSummary();
+        longestMainThread = std::max(longestMainThread, mainThread);
         longestWait = std::max(longestWait, wait);
-        framesOverGoal += wait > kLongestWaitMilliseconds;
+        if (wait > kLongestWaitMilliseconds) {
+            ++framesOverGoal;
+            std::fprintf(stderr,
+                         "Frame %d took %.1f ms, %.1f ms of it on the main thread: stepping %.1f ms (%.1f), drawing "
+                         "and presenting %.1f ms (%.1f); %s\n",
+                         frames, wait, mainThread, step.wall, step.mainThread, present.wall, present.mainThread,
+                         costs.c_str());
+        }
         ++frames;
     }
+};
+
+/// Has each frame's kinds of work added up while it stands, for the log of a frame over the goal.
+class CountingFrameCosts {
+public:
+    CountingFrameCosts() { FrameCosts::Enable(true); }
+    ~CountingFrameCosts() { FrameCosts::Enable(false); }
+    CountingFrameCosts(const CountingFrameCosts&) = delete;
+    CountingFrameCosts& operator=(const CountingFrameCosts&) = delete;
 };
 
 /// A minute of the battle under the HUD in a window on the display, as a player sees it. Every frame played is drawn,
@@ -232,6 +262,7 @@ void BattleInWindow(benchmark::State& state) {
     SentToDriver sent(window.GetRenderer(), double{1} * width * height);
     FrameTimes times;
     for ([[maybe_unused]] auto iteration : state) {
+        const CountingFrameCosts counting;
         PlayAttentively(kBattleSeconds, Harness::kFrameSeconds, [&] {
             AwaitTheServer();
             times.Play(game, window);
