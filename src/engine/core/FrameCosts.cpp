@@ -15,6 +15,8 @@ struct Cost {
     int times;
 };
 
+using MillisecondSpan = std::chrono::duration<double, std::milli>;
+
 bool enabled = false;
 /// Few kinds run in a frame, so a list searched by the names' addresses beats a map.
 std::vector<Cost> costs;
@@ -42,12 +44,18 @@ Section::~Section() {
     }
 }
 
+double Milliseconds(std::string_view name) {
+    std::chrono::steady_clock::duration took{};
+    for (const Cost& cost : costs)
+        if (cost.name == name) took += cost.took;
+    return MillisecondSpan(took).count();
+}
+
 std::string TakeSummary(double shownMilliseconds) {
-    using Milliseconds = std::chrono::duration<double, std::milli>;
     std::ranges::sort(costs, std::greater{}, &Cost::took);
     std::string summary;
     for (const Cost& cost : costs) {
-        const double milliseconds = Milliseconds(cost.took).count();
+        const double milliseconds = MillisecondSpan(cost.took).count();
         if (milliseconds < shownMilliseconds) continue;
         fmt::format_to(std::back_inserter(summary), "{}{} {:.1f} ms ({})", summary.empty() ? "" : ", ", cost.name,
                        milliseconds, cost.times);

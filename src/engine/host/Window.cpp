@@ -65,7 +65,7 @@ Window::~Window() {
 void Window::Present() {
     const LeakExemption drivers;
     if (!renderer_->DrawFrame(/*onScreen=*/true)) return;
-    const FrameCosts::Section cost("presenting");
+    const FrameCosts::Section cost(kPresentingCost);
     SDL_RenderPresent(device_);
 }
 

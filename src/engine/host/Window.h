@@ -39,6 +39,9 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    /// The frame costs' name for the wait while the driver finishes drawing a frame and shows it.
+    static constexpr char kPresentingCost[] = "presenting";
+
     /// Draws the current scene and shows it. A frame that would look just as the one shown is neither drawn nor shown.
     void Present();
     /// Draws the current scene and returns its pixels.
