@@ -238,3 +238,21 @@ TEST_F(ClearPlaceTest, WhenNoPlaceIsClearAMessageFindsTheHeightWhereItCoversLeas
     EXPECT_LT(Place().Covered(ClearPlace::BoxAt(found, kWide)),
               Place().Covered(ClearPlace::BoxAt({0, -300}, kWide)) / 4);
 }
+
+TEST_F(ClearPlaceTest, AGaugeIsKeptClearOfButTheSlicedGroundOfAPanelIsNot) {
+    // A gauge's track and fill are sliced at their rounded ends alone, to stretch along the bar; a panel's ground is
+    // sliced all round, and a banner's band only stretches between ends that fade out. The message would rather stand
+    // on the gauge.
+    Show(R"(<Node>
+              <Node name="Panel" sprite="ui/panel" size="600 260" y="-300"/>
+              <Image name="Band" sprite="ui/band" stretch="true" size="600 48"/>
+              <Bar name="Gauge" size="330 32" y="400"/>
+            </Node>)" +
+         std::string(kMessage));
+    const Vec2 found = Place().Nearest({0, 400}, kMessageSize);
+    EXPECT_EQ(Place().Covered(ClearPlace::BoxAt(found, kMessageSize)), 0) << "at " << found.y;
+    EXPECT_GT(std::abs(found.y - 400), kMessageSize.y / 2) << "off the gauge";
+    EXPECT_NEAR(Place().Covered(At("Gauge").WorldRect()), Area("Gauge"), 1);
+    EXPECT_EQ(Place().Covered(At("Panel").WorldRect()), 0);
+    EXPECT_EQ(Place().Covered(At("Band").WorldRect()), 0);
+}

@@ -51,6 +51,8 @@ constexpr HUDBottom::TYPE_BOTTOM kBottomPages[] = {HUDBottom::TYPE_BOTTOM::CHARA
                                                    HUDBottom::TYPE_BOTTOM::SHOP};
 /// The pool of the rewards and effects that fly over the interface.
 constexpr std::string_view kFlyingEffects = "@ObjUIPool";
+/// A gauge's rounded ends, which keep their shape as it stretches, are at least this share of its height.
+constexpr float kGaugeEnds = 0.25F;
 /// Fainter than this, a node is not seen.
 constexpr float kFaintest = 0.05F;
 /// At least this opaque, a picture of the interface hides the battle behind it.
@@ -61,6 +63,8 @@ constexpr float kBackdropShare = 0.9F;
 constexpr float kSmallestLetters = 20;
 /// At least this share of a picture must show for the player to look at it.
 constexpr float kShownShare = 0.5F;
+/// At least this share of the height of a text's letters must show for the player to read it.
+constexpr float kReadShare = 0.25F;
 /// A picture larger than this share of the screen is the ground of a page or a panel, not one to look at.
 constexpr float kGroundShare = 0.25F;
 /// A floating message that lies on something for this many frames, a quarter of a second, while it could have stood
@@ -120,11 +124,20 @@ bool IsBackdrop(const UiSurface& surface) {
            Area(surface.node->WorldRect().Intersection(surface.state.clip)) >= kBackdropShare * Area(kScreenRect);
 }
 
-/// A picture drawn from a sprite of its own, such as an icon, a portrait or a gauge: not a panel's or a button's
-/// sliced frame, a plain colour, a glow or the ground of a page.
+/// Whether the sprite is drawn as a gauge's track or fill is: stretched along the bar between its rounded ends, keeping
+/// its height, where a frame or a panel's ground is stretched both ways and a band that fades out at its ends keeps
+/// next to nothing of them.
+bool IsGauge(const Sprite& sprite) {
+    const SliceBorders slice = sprite.Slice();
+    return slice.top <= 0 && slice.bottom <= 0 && std::min(slice.left, slice.right) >= kGaugeEnds * sprite.Size().y;
+}
+
+/// A picture that the player looks at: an icon or a portrait drawn from a sprite of its own, or a gauge; not a panel's
+/// or a button's sliced frame, a plain colour, a glow or the ground of a page.
 const Image* PictureOf(const UiSurface& surface) {
     const Image* image = surface.node->GetComponent<Image>();
-    if (!image || !image->IsEnabled() || !image->GetSprite() || !image->GetSprite().Slice().IsEmpty()) return nullptr;
+    if (!image || !image->IsEnabled() || !image->GetSprite()) return nullptr;
+    if (!image->GetSprite().Slice().IsEmpty() && !IsGauge(image->GetSprite())) return nullptr;
     if (image->GetPaint().blend == BlendMode::Additive) return nullptr;
     if (image->Alpha() * surface.state.alpha < kFaintest || image->FillAmount() <= 0) return nullptr;
     return Area(surface.node->WorldRect()) <= kGroundShare * Area(kScreenRect) ? image : nullptr;
@@ -233,8 +246,11 @@ std::vector<Seen> WhatThePlayerSees(const std::vector<UiSurface>& surfaces, std:
         if (!label || !label->IsEnabled()) continue;
         const std::string text = label->PlainText();
         if (text.empty()) continue;
-        const Rect box = node.WorldTransform().Apply(label->LetterBox()).Intersection(surface.state.clip);
-        if (!box.IsEmpty()) seen.push_back({&node, box, '"' + text + "\" of " + node.Describe(), depth});
+        const Rect letters = node.WorldTransform().Apply(label->LetterBox());
+        const Rect box = letters.Intersection(surface.state.clip);
+        // Letters that a list cuts down to a sliver at its edge are not read.
+        if (!box.IsEmpty() && box.Height() >= kReadShare * letters.Height())
+            seen.push_back({&node, box, '"' + text + "\" of " + node.Describe(), depth});
     }
     SeeTheHero(surfaces, seen);
     return seen;
@@ -468,6 +484,39 @@ protected:
                           << " units high, under " << kSmallestLetters;
     }
 
+    /// The guide's speech, her bubble and her figure, and each toast's window stay whole on the screen: one
+    /// that lies partly off it for longer than a glance has lost a part the player should see.
+    void CheckOnScreen() {
+        std::vector<std::pair<const Node*, Rect>> shown;
+        for (const Node* bubble : NodeQuery::FindVisible("PopupTutorial/ObjSpeechBubble")) {
+            // Her figure as drawn, not the glow around it, which may fade past the edge.
+            Rect box = bubble->WorldRect();
+            for (const Node* guide : NodeQuery::FindVisible("PopupTutorial/ObjGuide")) {
+                const auto* figure = guide->GetComponentInChildren<Skeleton>();
+                const Rect drawn =
+                    figure ? figure->GetNode().WorldTransform().Apply(figure->DrawnBounds()) : guide->WorldRect();
+                box = box.Including(drawn.min).Including(drawn.max);
+            }
+            shown.emplace_back(bubble, box);
+        }
+        for (const Node* toast : NodeQuery::FindVisible(kToasts)) shown.emplace_back(toast, toast->WorldRect());
+        std::map<const Node*, int> offNow;
+        for (const auto& [node, box] : shown) {
+            const Rect on = box.Intersection(kScreenRect);
+            if (on.Width() >= box.Width() - kTouching && on.Height() >= box.Height() - kTouching) continue;
+            const int frames = offNow[node] = offScreen_[node] + 1;
+            if (frames != kGlanceFrames) continue;
+            const Position step = CurrentStep();
+            const std::string what = node->Name() == "ObjSpeechBubble" ? "the guide's speech" : Name(*node);
+            if (faults_.insert(what + " off the screen").second)
+                ADD_FAILURE() << "Step " << step.first << "-" << step.second << ": " << what
+                              << " lies partly off the screen: "
+                              << fmt::format("({:.0f} {:.0f} to {:.0f} {:.0f})", box.min.x, box.min.y, box.max.x,
+                                             box.max.y);
+        }
+        offScreen_ = std::move(offNow);
+    }
+
     /// Runs the frames of `seconds`, checking each.
     void LookOn(double seconds) {
         for (double passed = 0; passed < seconds; passed += kFrameSeconds) {
@@ -476,6 +525,7 @@ protected:
             if (!checksCovers_) continue;
             CheckCovers();
             CheckLetterSize();
+            CheckOnScreen();
         }
     }
 
@@ -656,6 +706,8 @@ protected:
     /// The guide's words and arrows, which a toast keeps clear of.
     std::vector<Seen> guideNow_;
     std::set<std::string> faults_;
+    /// For how many frames in a row each floating message has lain partly off the screen.
+    std::map<const Node*, int> offScreen_;
     /// Whether each floating node had room in the frame being checked.
     std::map<const Node*, bool> roomNow_;
 };

@@ -21,6 +21,8 @@ REGISTER_COMPONENT(WatchedOnTheField);
 
 namespace {
 
+/// A gauge's rounded ends, which keep their shape as it stretches, are at least this share of its height.
+constexpr float kGaugeEnds = 0.25F;
 /// Fainter than this, a node is not seen.
 constexpr float kFaintest = 0.05F;
 /// A control that covers this much of the screen is a backdrop, not something to tap.
@@ -68,11 +70,20 @@ bool IsTapped(const Node& node, const Rect& box) {
            Area(box) <= kLargestShare * Area(kScreenRect);
 }
 
-/// A picture drawn from a sprite of its own, such as an icon, a portrait or a gauge, that the player looks at: not a
-/// panel's or a button's sliced frame, a plain colour, a glow or the ground of a page.
+/// Whether the sprite is a gauge's track or fill: sliced at its two rounded ends alone, so that it stretches along the
+/// bar and keeps its height, where a frame or a panel's ground is sliced all round and a band that fades out at its
+/// ends keeps next to nothing of them.
+bool IsGauge(const Sprite& sprite) {
+    const SliceBorders slice = sprite.Slice();
+    return slice.top <= 0 && slice.bottom <= 0 && std::min(slice.left, slice.right) >= kGaugeEnds * sprite.Size().y;
+}
+
+/// A picture that the player looks at: an icon or a portrait drawn from a sprite of its own, or a gauge; not a panel's
+/// or a button's sliced frame, a plain colour, a glow or the ground of a page.
 bool IsPicture(const UiSurface& surface, const Rect& box) {
     const Image* image = surface.node->GetComponent<Image>();
-    return image && image->IsEnabled() && image->GetSprite() && image->GetSprite().Slice().IsEmpty() &&
+    return image && image->IsEnabled() && image->GetSprite() &&
+           (image->GetSprite().Slice().IsEmpty() || IsGauge(image->GetSprite())) &&
            image->GetPaint().blend != BlendMode::Additive && image->Alpha() * surface.state.alpha >= kFaintest &&
            image->FillAmount() > 0 && Area(box) <= kLargestShare * Area(kScreenRect);
 }
