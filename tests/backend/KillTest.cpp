@@ -226,4 +226,26 @@ TEST_F(KillTest, AKilledGameOrServerLosesNoAcknowledgedLevelAndTheNextStartPlays
     EXPECT_GT(reached, loadedLevel_) << "the last start levelled the hero no further";
 }
 
+/// The kills rely on it: a start that signs in to the account of an earlier start gets what its script grants or sets.
+TEST_F(KillTest, ALaterStartEditsTheAccountThatItLoads) {
+    const auto stateAfterReload = [&](const std::string& script) {
+        Game game(folder_.Path(), time_, script);
+        time_ += kHoursBetweenRuns;
+        Value state;
+        while (const auto line = game.ReadLine(After(kPatienceForLastRun)))
+            if (line->starts_with('{')) state = Value::FromJson(*line);
+        EXPECT_EQ(game.Wait(), 0);
+        return state;
+    };
+    constexpr std::int64_t kGift = 1'000'000'000;
+    constexpr int kLevel = 7;
+    const Value before = stateAfterReload("sign-in\nstate\n");
+    // The restart reloads the account from the server, so the state shown after it is what the server holds.
+    const Value after =
+        stateAfterReload(fmt::format("sign-in\nprogress level {}\ngrant {} {} {}\nrestart\nsign-in\nstate\n", kLevel,
+                                     ToInt(TYPE_ITEM::GOODS), ToInt(TYPE_GOODS::GOLD), kGift));
+    EXPECT_EQ(after["level"].AsInt(), kLevel);
+    EXPECT_GE(after["gold"].AsInt64(), before["gold"].AsInt64() + kGift);
+}
+
 }  // namespace
