@@ -15,6 +15,7 @@
 
 #include "ServerTest.h"
 #include "backend/store/Database.h"
+#include "battle/formulas/BattleRelated.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -25,8 +26,11 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int kUsualKills = 4;
-/// Enough to be levelling still when a kill comes, some seconds after the account has loaded.
+/// Real seconds after the start or the account load by which a kill comes.
+constexpr float kLatestKill = 8;
+/// Enough to be levelling still when a kill comes; a long form takes fewer, paced out, to stay below the level cap.
 constexpr int kLevelUps = 60;
+constexpr double kTapPause = 0.3;
 /// The last run only has to show that the game plays on: the server takes a few more levels.
 constexpr int kLastLevelUps = 5;
 /// Real seconds: a game whose server was killed fails soon, and one that does not is killed too.
@@ -43,10 +47,11 @@ int Setting(const char* name, int fallback) {
     return text ? Strings::ToInt(text).value_or(fallback) : fallback;
 }
 
-/// Signs in, and then levels the hero up `levelUps` times, reporting the level after each reply.
-std::string LevelingScript(int levelUps) {
+/// Signs in, and then levels the hero up `levelUps` times, `pause` seconds apart, reporting the level after each reply.
+std::string LevelingScript(int levelUps, double pause = kTapPause) {
     std::string script = "sign-in\nstate\ngrant 5 2 2000000000\ngrant 5 3 2000000000\ntap BottomTab0\nwait 0.5\n";
-    for (int i = 0; i < levelUps; ++i) script += "close-popups\ntap PageCharacter/BtnLevelUp\nwait 0.3\nstate\n";
+    for (int i = 0; i < levelUps; ++i)
+        script += fmt::format("close-popups\ntap PageCharacter/BtnLevelUp\nwait {}\nstate\n", pause);
     return script;
 }
 
@@ -161,9 +166,14 @@ struct Round {
 
 class KillTest : public testing::Test {
 protected:
+    /// For the level cap.
+    KillTest() { Zun::Tables::Create(); }
+    ~KillTest() override { Zun::Tables::Release(); }
+
     /// Plays one round, and returns the highest level that it reported.
     int Play(const Round& round, int acknowledged) {
-        Game game(folder_.Path(), time_, LevelingScript(round.killAt ? kLevelUps : kLastLevelUps));
+        Game game(folder_.Path(), time_,
+                  round.killAt ? LevelingScript(levelUps_, pause_) : LevelingScript(kLastLevelUps));
         time_ += kHoursBetweenRuns;
         const bool waitsForLoad = round.killAt && round.afterLoad;
         auto deadline = After(waitsForLoad ? kPatienceForLastRun : round.killAt.value_or(kPatienceForLastRun));
@@ -202,6 +212,9 @@ protected:
     TemporaryFolder folder_;
     std::int64_t time_ = DateTime(2026, 3, 4, 12).ToUnixSeconds();
     int loads_ = 0;
+    /// Level-ups in a round that ends in a kill.
+    int levelUps_ = kLevelUps;
+    double pause_ = kTapPause;
     /// The level of the latest account load.
     int loadedLevel_ = 0;
 };
@@ -209,10 +222,15 @@ protected:
 TEST_F(KillTest, AKilledGameOrServerLosesNoAcknowledgedLevelAndTheNextStartPlaysOn) {
     const int kills = Setting("GORVANE_KILLS", kUsualKills);
     Random dice(Setting("GORVANE_KILL_SEED", 1));
+    // The hero starts at level 1, and the last start must still find levels to take.
+    const int levelsToShare = BattleRelated::MainCharacterMaxLevel() - 1 - kLastLevelUps;
+    levelUps_ = std::clamp(levelsToShare / std::max(kills, 1), 1, kLevelUps);
+    pause_ = std::max(kTapPause, double{kLatestKill} / levelUps_);
     int acknowledged = 0;
     for (int kill = 0; kill < kills; ++kill) {
-        const Round round{
-            .killsServer = dice.Range(0, 3) == 0, .killAt = dice.Range(0.f, 8.f), .afterLoad = dice.Range(0, 3) > 0};
+        const Round round{.killsServer = dice.Range(0, 3) == 0,
+                          .killAt = dice.Range(0.f, kLatestKill),
+                          .afterLoad = dice.Range(0, 3) > 0};
         SCOPED_TRACE(fmt::format("kill {} of the {} {:.1f} s after the {}", kill + 1,
                                  round.killsServer ? "server" : "game", *round.killAt,
                                  round.afterLoad ? "account load" : "start"));
@@ -224,6 +242,28 @@ TEST_F(KillTest, AKilledGameOrServerLosesNoAcknowledgedLevelAndTheNextStartPlays
     // A kill after the server took a level and before the game reported it leaves the account ahead of what was
     // acknowledged, so the last start must level the hero past the level that it loaded.
     EXPECT_GT(reached, loadedLevel_) << "the last start levelled the hero no further";
+}
+
+/// The kills rely on it: a start that signs in to the account of an earlier start gets what its script grants or sets.
+TEST_F(KillTest, ALaterStartEditsTheAccountThatItLoads) {
+    const auto stateAfterReload = [&](const std::string& script) {
+        Game game(folder_.Path(), time_, script);
+        time_ += kHoursBetweenRuns;
+        Value state;
+        while (const auto line = game.ReadLine(After(kPatienceForLastRun)))
+            if (line->starts_with('{')) state = Value::FromJson(*line);
+        EXPECT_EQ(game.Wait(), 0);
+        return state;
+    };
+    constexpr std::int64_t kGift = 1'000'000'000;
+    constexpr int kLevel = 7;
+    const Value before = stateAfterReload("sign-in\nstate\n");
+    // The restart reloads the account from the server, so the state shown after it is what the server holds.
+    const Value after =
+        stateAfterReload(fmt::format("sign-in\nprogress level {}\ngrant {} {} {}\nrestart\nsign-in\nstate\n", kLevel,
+                                     ToInt(TYPE_ITEM::GOODS), ToInt(TYPE_GOODS::GOLD), kGift));
+    EXPECT_EQ(after["level"].AsInt(), kLevel);
+    EXPECT_GE(after["gold"].AsInt64(), before["gold"].AsInt64() + kGift);
 }
 
 }  // namespace

@@ -175,6 +175,7 @@ void GameHarness::SignIn(SignInOptions options) {
         return IsPlaying() && !IsVisible("PageIntro");
     };
     HurryUntil(playOn, "the game to load");
+    hasSignedIn_ = true;
     if (!options.popups) CloseOpeningPopups();
 }
 
@@ -276,7 +277,8 @@ int GameHarness::LevelsOfExperienceHeld() {
 }
 
 void GameHarness::EditAccount(Action edit) {
-    const bool hasAccount = accountsMade_ > 0 || std::ranges::count(requests_, "CreatUserAccount") > 0;
+    // An earlier start on the same data folder may have made the account that this one signed in to.
+    const bool hasAccount = accountsMade_ > 0 || hasSignedIn_ || std::ranges::count(requests_, "CreatUserAccount") > 0;
     hasAccount ? edit() : edits_.push_back(std::move(edit));
 }
 

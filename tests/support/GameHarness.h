@@ -124,6 +124,7 @@ private:
     std::optional<LocalServer> ownServer_;
     int port_ = 0;
     int accountsMade_ = 0;
+    bool hasSignedIn_ = false;
     Config::Language language_ = Config::Language::en;
     bool languageSaved_ = false;
     std::vector<Action> edits_;
