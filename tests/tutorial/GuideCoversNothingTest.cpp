@@ -18,6 +18,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Pressable.h"
+#include "engine/ui/Slider.h"
 #include "framework/GameRoot.h"
 #include "framework/config/EnumNames.h"
 #include "framework/screens/ClearPlace.h"
@@ -51,8 +52,6 @@ constexpr HUDBottom::TYPE_BOTTOM kBottomPages[] = {HUDBottom::TYPE_BOTTOM::CHARA
                                                    HUDBottom::TYPE_BOTTOM::SHOP};
 /// The pool of the rewards and effects that fly over the interface.
 constexpr std::string_view kFlyingEffects = "@ObjUIPool";
-/// A gauge's rounded ends, which keep their shape as it stretches, are at least this share of its height.
-constexpr float kGaugeEnds = 0.25F;
 /// Fainter than this, a node is not seen.
 constexpr float kFaintest = 0.05F;
 /// At least this opaque, a picture of the interface hides the battle behind it.
@@ -124,12 +123,13 @@ bool IsBackdrop(const UiSurface& surface) {
            Area(surface.node->WorldRect().Intersection(surface.state.clip)) >= kBackdropShare * Area(kScreenRect);
 }
 
-/// Whether the sprite is drawn as a gauge's track or fill is: stretched along the bar between its rounded ends, keeping
-/// its height, where a frame or a panel's ground is stretched both ways and a band that fades out at its ends keeps
-/// next to nothing of them.
-bool IsGauge(const Sprite& sprite) {
-    const SliceBorders slice = sprite.Slice();
-    return slice.top <= 0 && slice.bottom <= 0 && std::min(slice.left, slice.right) >= kGaugeEnds * sprite.Size().y;
+/// Whether the node is a gauge's track or fill, as the player knows a gauge: a slider, or the picture that fills one.
+bool IsGauge(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (at->GetComponent<Slider>()) return true;
+        if (at->GetComponent<Control>() && at != &node) return false;
+    }
+    return false;
 }
 
 /// A picture that the player looks at: an icon or a portrait drawn from a sprite of its own, or a gauge; not a panel's
@@ -137,7 +137,7 @@ bool IsGauge(const Sprite& sprite) {
 const Image* PictureOf(const UiSurface& surface) {
     const Image* image = surface.node->GetComponent<Image>();
     if (!image || !image->IsEnabled() || !image->GetSprite()) return nullptr;
-    if (!image->GetSprite().Slice().IsEmpty() && !IsGauge(image->GetSprite())) return nullptr;
+    if (!image->GetSprite().Slice().IsEmpty() && !IsGauge(*surface.node)) return nullptr;
     if (image->GetPaint().blend == BlendMode::Additive) return nullptr;
     if (image->Alpha() * surface.state.alpha < kFaintest || image->FillAmount() <= 0) return nullptr;
     return Area(surface.node->WorldRect()) <= kGroundShare * Area(kScreenRect) ? image : nullptr;
