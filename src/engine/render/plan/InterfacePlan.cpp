@@ -1,7 +1,7 @@
 #include "engine/render/plan/InterfacePlan.h"
 
-#include <bit>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/render/plan/Squares.h"
 
@@ -110,7 +110,7 @@ InterfacePlan::Frame InterfacePlan::Follow(std::span<const DrawnQuad> drawn, std
 
 void InterfacePlan::Followed(std::span<const DrawnQuad> drawn, size_t first, Frame frame, bool painted) {
     if (!rules_.holdsInterface) return;
-    Age(drawn.subspan(first));
+    ages_.Age(drawn.subspan(first));
     if (frame.asHeld) return;
     if (!painted) {
         held_.clear();
@@ -118,19 +118,6 @@ void InterfacePlan::Followed(std::span<const DrawnQuad> drawn, size_t first, Fra
     }
     held_ = std::move(frame.held);
     boxes_ = std::move(frame.boxes);
-}
-
-size_t InterfacePlan::HashDrawn::operator()(const DrawnQuad& quad) const {
-    constexpr size_t kPrime = 1099511628211u;
-    size_t hash = std::hash<const void*>()(quad.kind.texture) ^ static_cast<size_t>(quad.kind.blend);
-    const auto mix = [&](size_t value) { hash = hash * kPrime ^ value; };
-    for (const Vertex& corner : quad.corners) {
-        // Both zeros are equal, so they hash alike.
-        for (const float value : {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y})
-            mix(value == 0 ? 0 : std::bit_cast<uint32_t>(value));
-        mix(static_cast<size_t>(corner.color.r) << 24 | corner.color.g << 16 | corner.color.b << 8 | corner.color.a);
-    }
-    return hash;
 }
 
 InterfacePlan::Boxes InterfacePlan::Split(std::span<const Rect> reaches, std::span<const Rect> opaque, Vec2 size) {
@@ -150,7 +137,7 @@ std::optional<std::vector<Rect>> InterfacePlan::Changed(const std::vector<HeldQu
     // What is held in both, in the order of each, and what is held in only one.
     std::vector<Rect> differ;
     const auto common = [&](const std::vector<HeldQuad>& from, const std::vector<HeldQuad>& other) {
-        std::unordered_map<DrawnQuad, int, HashDrawn> counts;
+        std::unordered_map<DrawnQuad, int, QuadAges::Hash> counts;
         for (const HeldQuad& held : other) ++counts[held.quad];
         std::vector<DrawnQuad> both;
         for (const HeldQuad& held : from) {
@@ -184,21 +171,8 @@ std::vector<Band> InterfacePlan::WithHeld(std::span<const DrawnQuad> drawn, std:
     return next == held_.end() ? bands : std::vector<Band>{};
 }
 
-void InterfacePlan::Age(std::span<const DrawnQuad> drawn) {
-    ++frame_;
-    for (const DrawnQuad& quad : drawn) {
-        Seen& seen = ages_.try_emplace(quad, Seen{0, 0}).first->second;
-        if (seen.frame == frame_) continue;
-        seen.age = seen.frame + 1 == frame_ ? seen.age + 1 : 1;
-        seen.frame = frame_;
-    }
-    std::erase_if(ages_, [&](const auto& entry) { return entry.second.frame != frame_; });
-}
-
 int InterfacePlan::AgeThisFrame(const DrawnQuad& quad) const {
-    // Each quad that the last frame aged is still known, and none other.
-    const auto seen = ages_.find(quad);
-    return seen == ages_.end() ? 1 : seen->second.age + 1;
+    return ages_.Last(quad) + 1;
 }
 
 std::vector<Band> InterfacePlan::WithSteady(std::span<const DrawnQuad> drawn, std::span<const Rect> reaches,

@@ -2,10 +2,10 @@
 
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/plan/DeviceRules.h"
+#include "engine/render/plan/QuadAges.h"
 #include "engine/render/plan/Quads.h"
 
 /// Where a quad of the interface is drawn, in the order of the three.
@@ -68,17 +68,6 @@ public:
     void Forget() { held_.clear(); }
 
 private:
-    struct HashDrawn {
-        size_t operator()(const DrawnQuad& quad) const;
-    };
-    /// How many frames running a quad has been drawn just so, to the last frame that drew it.
-    struct Seen {
-        int age;
-        int64_t frame;
-    };
-    using Ages = std::unordered_map<DrawnQuad, Seen, HashDrawn>;
-
-    void Age(std::span<const DrawnQuad> drawn);
     /// How many frames running `quad` will have been drawn just so once this frame is aged.
     int AgeThisFrame(const DrawnQuad& quad) const;
     /// The bands with the quads held now, or none when some of them are gone or something that changes comes under
@@ -98,7 +87,5 @@ private:
     std::vector<HeldQuad> held_;
     /// The texture is clear round them.
     Boxes boxes_;
-    Ages ages_;
-    /// How many frames have been sorted.
-    int64_t frame_ = 0;
+    QuadAges ages_;
 };
