@@ -10,6 +10,15 @@ constexpr int32_t kNone = -1;
 constexpr size_t kSlotsPerEntry = 2;
 constexpr size_t kFewestSlots = 16;
 
+/// The first slot to try for `hash` among `slots`, a power of two. The hash's low bits vary little, since the
+/// corners of most quads lie on whole pixels and leave the low bits of their floats clear, so its bits are spread over
+/// the slot first (Fibonacci hashing).
+size_t SlotOf(size_t hash, size_t slots) {
+    constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15u;
+    const int bits = std::countr_zero(slots);
+    return bits == 0 ? 0 : static_cast<size_t>((static_cast<uint64_t>(hash) * kGoldenRatio) >> (64 - bits));
+}
+
 }  // namespace
 
 size_t QuadAges::Hash::operator()(const DrawnQuad& quad) const {
@@ -34,7 +43,7 @@ void QuadAges::Table::Reset(size_t most) {
 int32_t QuadAges::Table::Find(const DrawnQuad& quad, size_t hash) const {
     if (slots.empty()) return kNone;
     const size_t mask = slots.size() - 1;
-    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    for (size_t slot = SlotOf(hash, slots.size());; slot = (slot + 1) & mask) {
         const int32_t place = slots[slot];
         if (place == kNone) return kNone;
         const Entry& entry = entries[static_cast<size_t>(place)];
@@ -44,7 +53,7 @@ int32_t QuadAges::Table::Find(const DrawnQuad& quad, size_t hash) const {
 
 void QuadAges::Table::Add(const DrawnQuad& quad, size_t hash, int age) {
     const size_t mask = slots.size() - 1;
-    size_t slot = hash & mask;
+    size_t slot = SlotOf(hash, slots.size());
     while (slots[slot] != kNone) slot = (slot + 1) & mask;
     slots[slot] = static_cast<int32_t>(entries.size());
     entries.push_back({quad, hash, age});
