@@ -184,23 +184,7 @@ size_t FramePlanner::PlanGround(const SeenFrame& seen, bool refused, FramePlan& 
 
 std::vector<Rect> FramePlanner::GroundShown(const SeenFrame& seen, const Rect& reach) {
     Squares shown(seen.frame.window.max);
-    // The squares of a row share their top and bottom, so only the quads painted over all of those are weighed
-    // across it.
-    std::vector<Rect> overRow;
-    std::optional<std::pair<float, float>> row;
-    shown.MarkWhere(reach, [&](const Rect& square) {
-        const Rect seenOf = square.Intersection(reach);
-        if (const std::pair<float, float> thisRow{seenOf.min.y, seenOf.max.y}; row != thisRow) {
-            row = thisRow;
-            overRow.clear();
-            for (const Rect& painted : seen.overTheGround) {
-                if (seenOf.min.y >= painted.min.y && seenOf.max.y <= painted.max.y) overRow.push_back(painted);
-            }
-        }
-        return std::none_of(overRow.begin(), overRow.end(), [&](const Rect& painted) {
-            return seenOf.min.x >= painted.min.x && seenOf.max.x <= painted.max.x;
-        });
-    });
+    shown.MarkUncovered(reach, seen.overTheGround);
     std::vector<Rect> boxes = shown.Boxes();
     for (Rect& box : boxes) box = box.Intersection(reach);
     return boxes;

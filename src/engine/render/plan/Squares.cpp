@@ -1,6 +1,7 @@
 #include "engine/render/plan/Squares.h"
 
 #include <algorithm>
+#include <bit>
 
 Squares::Squares(Vec2 size)
     : size_(size),
@@ -16,14 +17,62 @@ Squares::Word Squares::MaskOf(int word, int left, int right) {
     return upToLast & ~((Word{1} << first) - 1);
 }
 
+void Squares::SetRange(Word* words, int left, int right) {
+    for (int word = left / kBitsPerWord; word <= right / kBitsPerWord; ++word) words[word] |= MaskOf(word, left, right);
+}
+
 void Squares::Mark(const Rect& reach) {
     const Span span = SpanOf(reach);
     if (span.left > span.right) return;
+    for (int row = span.top; row <= span.bottom; ++row) SetRange(RowOf(row), span.left, span.right);
+}
+
+void Squares::MarkUncovered(const Rect& reach, std::span<const Rect> over) {
+    const Span span = SpanOf(reach);
+    if (span.left > span.right) return;
+    // What `reach` takes in of a square: the same top and bottom along a row, and sides that never step back from
+    // one column to the next, so the columns that a rectangle encloses are a run from the first whose left side lies
+    // within its own to the last whose right side does.
+    const auto seenOf = [&](int column, int row) { return PixelsOf(column, row).Intersection(reach); };
+    const auto firstFrom = [&](int row, auto holds) {
+        int low = span.left;
+        int high = span.right + 1;
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (holds(seenOf(middle, row))) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        return low;
+    };
+    std::vector<Word> uncovered(static_cast<size_t>(wordsPerRow_));
     for (int row = span.top; row <= span.bottom; ++row) {
+        std::fill(uncovered.begin(), uncovered.end(), 0);
+        SetRange(uncovered.data(), span.left, span.right);
+        const Rect first = seenOf(span.left, row);
+        for (const Rect& painted : over) {
+            if (!(first.min.y >= painted.min.y && first.max.y <= painted.max.y)) continue;
+            const int from = firstFrom(row, [&](const Rect& seen) { return seen.min.x >= painted.min.x; });
+            const int to = firstFrom(row, [&](const Rect& seen) { return !(seen.max.x <= painted.max.x); }) - 1;
+            for (int word = from / kBitsPerWord; from <= to && word <= to / kBitsPerWord; ++word)
+                uncovered[static_cast<size_t>(word)] &= ~MaskOf(word, from, to);
+        }
         Word* words = RowOf(row);
-        for (int word = span.left / kBitsPerWord; word <= span.right / kBitsPerWord; ++word)
-            words[word] |= MaskOf(word, span.left, span.right);
+        for (int word = 0; word < wordsPerRow_; ++word) words[word] |= uncovered[static_cast<size_t>(word)];
     }
+}
+
+int Squares::NextColumn(int row, int column, bool marked) const {
+    const Word* words = RowOf(row);
+    while (column < columns_) {
+        const int word = column / kBitsPerWord;
+        const Word bits = (marked ? words[word] : ~words[word]) >> (column % kBitsPerWord);
+        if (bits != 0) return std::min(columns_, column + std::countr_zero(bits));
+        column = (word + 1) * kBitsPerWord;
+    }
+    return columns_;
 }
 
 bool Squares::AnyMarked(const Rect& reach) const {
@@ -45,15 +94,9 @@ std::vector<Rect> Squares::Boxes() const {
     std::vector<size_t> stillOpen;
     for (int row = 0; row < rows_; ++row) {
         stillOpen.clear();
-        for (int column = 0; column < columns_;) {
-            if (!Marked(column, row)) {
-                // A word with nothing marked is passed over whole.
-                const bool wordEmpty = column % kBitsPerWord == 0 && RowOf(row)[column / kBitsPerWord] == 0;
-                column += wordEmpty ? kBitsPerWord : 1;
-                continue;
-            }
+        for (int column = NextColumn(row, 0, true); column < columns_; column = NextColumn(row, column, true)) {
             const int start = column;
-            while (column < columns_ && Marked(column, row)) ++column;
+            column = NextColumn(row, column, false);
             const Rect run = PixelsOf(start, row).Including(PixelsOf(column - 1, row).max);
             const auto above = std::find_if(open.begin(), open.end(), [&](size_t box) {
                 return boxes[box].min.x == run.min.x && boxes[box].max.x == run.max.x;

@@ -30,6 +30,9 @@ public:
             }
         }
     }
+    /// Marks each square within `reach` where no rectangle of `over` encloses what `reach` takes in of the square: as
+    /// `MarkWhere` would with that test, in a few steps a row.
+    void MarkUncovered(const Rect& reach, std::span<const Rect> over);
     /// Boxes round the marked squares, within the window.
     std::vector<Rect> Boxes() const;
 
@@ -53,11 +56,12 @@ private:
     }
     /// The mask of the columns from `left` to `right` that lie in the word numbered `word`.
     static Word MaskOf(int word, int left, int right);
+    /// Sets the bits of the columns from `left` to `right` in `words`, a row's.
+    static void SetRange(Word* words, int left, int right);
+    /// The first column from `column` on whose mark is `marked`, or `columns_` when none is.
+    int NextColumn(int row, int column, bool marked) const;
     Word* RowOf(int row) { return &marked_[static_cast<size_t>(row * wordsPerRow_)]; }
     const Word* RowOf(int row) const { return &marked_[static_cast<size_t>(row * wordsPerRow_)]; }
-    bool Marked(int column, int row) const {
-        return (RowOf(row)[column / kBitsPerWord] >> (column % kBitsPerWord)) & 1;
-    }
     void Set(int column, int row) { RowOf(row)[column / kBitsPerWord] |= Word{1} << (column % kBitsPerWord); }
     Rect PixelsOf(int column, int row) const {
         return Rect{{static_cast<float>(column * kSide), static_cast<float>(row * kSide)},

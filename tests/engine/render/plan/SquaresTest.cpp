@@ -76,3 +76,37 @@ TEST(SquaresTest, MarksAsThePixelsSayAndBoxesCoverWhatIsMarked) {
 }
 
 }  // namespace
+
+namespace {
+
+// Marking the squares that no rectangle of a set encloses, within a reach, row by row, marks those that a test of
+// each square marks: for reaches and rectangles on whole and half pixels that cut squares and the window's edge.
+TEST(SquaresTest, MarksTheSquaresLeftUncoveredAsATestOfEachWould) {
+    std::mt19937 random(11);
+    for (const Vec2 size : {Vec2{540, 964}, Vec2{1080, 200}}) {
+        std::uniform_real_distribution<float> across(-10, size.x + 10);
+        std::uniform_real_distribution<float> down(-10, size.y + 10);
+        const auto box = [&] {
+            const Vec2 one{std::round(across(random) * 2) / 2, std::round(down(random) * 2) / 2};
+            const Vec2 other{std::round(across(random) * 2) / 2, std::round(down(random) * 2) / 2};
+            return Rect{{std::min(one.x, other.x), std::min(one.y, other.y)},
+                        {std::max(one.x, other.x) + 1, std::max(one.y, other.y) + 1}};
+        };
+        for (int round = 0; round < 40; ++round) {
+            const Rect reach = round == 0 ? Rect{{0, 0}, size} : box();
+            std::vector<Rect> over;
+            for (int painted = round % 7; painted < 12; ++painted) over.push_back(box());
+            Squares eachTested(size);
+            eachTested.MarkWhere(reach, [&](const Rect& square) {
+                const Rect seen = square.Intersection(reach);
+                return std::none_of(over.begin(), over.end(),
+                                    [&](const Rect& painted) { return painted.Encloses(seen); });
+            });
+            Squares byRows(size);
+            byRows.MarkUncovered(reach, over);
+            EXPECT_EQ(byRows.Boxes(), eachTested.Boxes()) << "round " << round << " in " << size.x << "x" << size.y;
+        }
+    }
+}
+
+}  // namespace
