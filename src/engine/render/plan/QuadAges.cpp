@@ -44,6 +44,7 @@ int32_t QuadAges::Table::Find(const DrawnQuad& quad, size_t hash) const {
     if (slots.empty()) return kNone;
     const size_t mask = slots.size() - 1;
     for (size_t slot = SlotOf(hash, slots.size());; slot = (slot + 1) & mask) {
+        ++tried;
         const int32_t place = slots[slot];
         if (place == kNone) return kNone;
         const Entry& entry = entries[static_cast<size_t>(place)];

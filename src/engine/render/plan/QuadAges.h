@@ -19,6 +19,8 @@ public:
     int Last(const DrawnQuad& quad) const;
     /// Ages each of the frame's quads by one frame, the same quad drawn twice once, and forgets those it lacks.
     void Age(std::span<const DrawnQuad> drawn);
+    /// How many slots the look-ups by hash have tried so far: about one a quad, while the hashes spread.
+    size_t SlotsTried() const { return last_.tried + next_.tried; }
 
 private:
     struct Entry {
@@ -30,6 +32,7 @@ private:
     struct Table {
         std::vector<Entry> entries;
         std::vector<int32_t> slots;
+        mutable size_t tried = 0;
 
         void Reset(size_t most);
         /// The place of `quad` in `entries`, or -1.

@@ -73,3 +73,24 @@ TEST(QuadAgesTest, KeepsTheAgesOfManyQuadsThatMoveAndChangeOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Quads on whole pixels, in a grid as rows of letters and icons lie, differ only in the high bits of their floats:
+// looking them up by hash, out of the order of the last frame, tries about one slot each.
+TEST(QuadAgesTest, QuadsOnWholePixelsAreFoundInAFewSlotsEach) {
+    std::vector<DrawnQuad> quads;
+    for (int row = 0; row < 25; ++row) {
+        for (int column = 0; column < 40; ++column) quads.push_back(At(float(column * 12), float(row * 20)));
+    }
+    QuadAges ages;
+    ages.Age(quads);
+    std::reverse(quads.begin(), quads.end());
+    ages.Age(quads);
+    // Each quad is sought among the last frame's, but for the first, and among those already aged in its own.
+    const size_t lookUps = 2 * quads.size() + quads.size() - 1;
+    EXPECT_LE(ages.SlotsTried(), 2 * lookUps);
+    EXPECT_EQ(ages.Last(quads.front()), 2);
+}
+
+}  // namespace
