@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "engine/render/Graphic.h"
@@ -33,17 +34,27 @@ private:
 };
 
 class TreeWalk {
+    /// The nodes of a tree and their components lie scattered in memory, and the walk spends most of its time waiting
+    /// for them; it asks for the activity of the next few children while it goes down one.
+    static constexpr int kChildrenAhead = 4;
+
 public:
     /// Calls `visit(node, state)` on each active node, parents first; it returns whether to go on to the children.
     template <class Visit>
     void Run(Node& node, DrawState state, const Visit& visit) {
+        // Each component is asked for its class and whether it is enabled: its memory is asked for all at once, and
+        // comes while the node is placed.
+        for (const auto& component : node.Components()) __builtin_prefetch(component.get());
         state.toWorld = state.toWorld * node.LocalTransform();
         ++serial_;
         for (const auto& component : node.Components()) {
             if (Has(*component, Role::Modifier)) static_cast<const DrawModifier&>(*component).Modify(state, serial_);
         }
         if (!visit(node, state)) return;
-        for (int index = 0; index < node.ChildCount(); ++index) {
+        const int count = node.ChildCount();
+        for (int index = 0; index < std::min(count, kChildrenAhead); ++index) __builtin_prefetch(&node.Child(index));
+        for (int index = 0; index < count; ++index) {
+            if (index + kChildrenAhead < count) __builtin_prefetch(&node.Child(index + kChildrenAhead));
             if (Node& child = node.Child(index); child.ActiveInHierarchy()) Run(child, state, visit);
         }
     }

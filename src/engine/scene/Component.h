@@ -72,14 +72,16 @@ private:
     void AnnounceDestruction();
 
     Node* node_ = nullptr;
-    std::vector<RefBase*> references_;
-    Lifetime enabledSpan_;
-    Lifetime routines_;
+    // Beside the table of virtual functions, so that the drawing, which asks each component of each node for its
+    // class and whether it is enabled, finds both in one line of memory.
     std::array<bool, 3> usesHook_{true, true, true};
     bool enabled_ = true;
     bool created_ = false;
     bool running_ = false;
     bool started_ = false;
+    std::vector<RefBase*> references_;
+    Lifetime enabledSpan_;
+    Lifetime routines_;
 };
 
 /// Adds a fresh, active copy of a template's node to `parent` and returns the copy's T.

@@ -167,24 +167,26 @@ private:
     Vec2 AnchorSpan() const;
     void RefreshSize();
 
-    std::string name_;
-    Node* parent_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::shared_ptr<const Recipe> recipe_;
-
-    Vec2 anchoredPosition_;
-    Vec2 scale_{1, 1};
-    float rotation_ = 0;
-    Vec2 anchorMin_{0.5f, 0.5f};
-    Vec2 anchorMax_{0.5f, 0.5f};
-    Vec2 pivot_{0.5f, 0.5f};
-    Vec2 sizeDelta_;
-    Vec2 size_;
-    unsigned layoutRevision_ = 1;
-
+    // What the drawing walks every node for each frame comes first, so that it finds a node's activity, placement,
+    // children and components in the first two lines of memory that the node takes, and the activity of one it
+    // passes over in the first.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool inScene_ = false;
     bool doomed_ = false;
+    float rotation_ = 0;
+    Vec2 anchoredPosition_;
+    Vec2 scale_{1, 1};
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 size_;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Node* parent_ = nullptr;
+
+    std::string name_;
+    std::shared_ptr<const Recipe> recipe_;
+    Vec2 sizeDelta_;
+    unsigned layoutRevision_ = 1;
 };
