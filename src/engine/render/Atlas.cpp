@@ -236,11 +236,15 @@ const AtlasRegion& Atlas::Add(AtlasKey key, const AtlasBitmap& bitmap) {
 }
 
 void Atlas::CountShown(const AtlasRegion& region) {
-    if (shownRegions_.insert(&region).second) shownPages_.insert(region.texture);
+    if (shownRegions_.empty() || shownRegions_.back() != &region) shownRegions_.push_back(&region);
+    if (std::find(shownPages_.rbegin(), shownPages_.rend(), region.texture) == shownPages_.rend())
+        shownPages_.push_back(region.texture);
 }
 
-bool Atlas::LastFrameSpread() const {
+bool Atlas::LastFrameSpread() {
     if (shownPages_.size() < 2) return false;
+    std::sort(shownRegions_.begin(), shownRegions_.end());
+    shownRegions_.erase(std::unique(shownRegions_.begin(), shownRegions_.end()), shownRegions_.end());
     double area = 0;
     for (const AtlasRegion* region : shownRegions_) {
         const Vec2 size = region->box.Size();

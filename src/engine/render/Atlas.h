@@ -207,7 +207,7 @@ private:
     void CountShown(const AtlasRegion& region);
     /// Whether the pictures that the last frame showed lie on two pages or more, though together they would fill no
     /// more than half of one.
-    bool LastFrameSpread() const;
+    bool LastFrameSpread();
     void LetOldPagesGo();
     /// Lets every page go at once, as `LetPagesGoEachFrame` says.
     void LetEveryPageGo();
@@ -246,9 +246,11 @@ private:
     int generation_ = 0;
     /// How many pages the pictures in use filled after the last `Clear` or move; zero until a frame has been drawn.
     size_t pagesInUse_ = 0;
-    /// The regions that the frame being drawn shows, each once, and the pages they lie on.
-    std::unordered_set<const AtlasRegion*> shownRegions_;
-    std::unordered_set<SDL_Texture*> shownPages_;
+    /// The regions that the frame being drawn shows, once for each time it is drawn, and the pages they lie on, each
+    /// once: a frame draws the same few pictures many times over and from a page or two, and most frames need no more
+    /// of the regions than the pages.
+    std::vector<const AtlasRegion*> shownRegions_;
+    std::vector<SDL_Texture*> shownPages_;
     /// How many frames running have shown pictures spread over more pages than they need.
     int spreadFrames_ = 0;
 #ifdef NDEBUG
