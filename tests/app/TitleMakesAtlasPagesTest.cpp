@@ -23,7 +23,7 @@ struct PlayersWindow {
 /// loads the account, about four in a real window on a quiet machine, and a player who taps at once goes on then;
 /// here its requests take no time, so it is held that long, and no longer.
 constexpr double kTitleSeconds = 4;
-/// A veteran's first start of the day opens popups over the battle, which the player reads a while before closing.
+/// The veteran's start opens the day's popups over the battle, which a player reads a while before closing them.
 constexpr double kPopupsSeconds = 5;
 /// Long enough for a second of quiet frames, and more, in the battle.
 constexpr double kBattleSeconds = 5;
@@ -58,8 +58,8 @@ protected:
         for (double played = 0; played < seconds; played += GetParam().frameSeconds) Step(GetParam().frameSeconds);
     }
 
-    /// Starts the game and runs its title page in frames of the window's length, as long as a player's stands before
-    /// it offers its way in.
+    /// Starts the game and runs its title page in frames of the window's length for as long as a player's stands, and
+    /// on until it offers its way in if it has not yet.
     void StandTitle() {
         Launch();
         Play(kTitleSeconds);
