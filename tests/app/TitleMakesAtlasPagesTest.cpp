@@ -19,9 +19,12 @@ struct PlayersWindow {
     friend void PrintTo(const PlayersWindow& window, std::ostream* out) { *out << window.name; }
 };
 
-/// The title page stands some seconds while it downloads the tables, signs the player in and loads the account, at
-/// least four in a real window on a quiet machine; here its requests take no time, so it is held that long.
+/// The title page stands some seconds from its first frame while it downloads the tables, signs the player in and
+/// loads the account, about four in a real window on a quiet machine, and a player who taps at once goes on then;
+/// here its requests take no time, so it is held that long, and no longer.
 constexpr double kTitleSeconds = 4;
+/// The veteran's start opens the day's popups over the battle, which a player reads a while before closing them.
+constexpr double kPopupsSeconds = 5;
 /// Long enough for a second of quiet frames, and more, in the battle.
 constexpr double kBattleSeconds = 5;
 constexpr int kLinkHeroes[] = {41201, 42101, 43201, 52201};
@@ -54,20 +57,34 @@ protected:
     void Play(double seconds) {
         for (double played = 0; played < seconds; played += GetParam().frameSeconds) Step(GetParam().frameSeconds);
     }
+
+    /// Starts the game and runs its title page in frames of the window's length for as long as a player's stands, and
+    /// on until it offers its way in if it has not yet.
+    void StandTitle() {
+        Launch();
+        Play(kTitleSeconds);
+        for (double waited = 0; !TitleAwaitsPlayer(); waited += GetParam().frameSeconds) {
+            ASSERT_LT(waited, kUsualPatience) << "the title page never offered its way in";
+            Step(GetParam().frameSeconds);
+        }
+    }
 };
 
 // Making a page holds a frame up, on a software driver for longer than a frame, so the title page makes every page
 // that the battle after it needs, whatever the window's renderer and size.
 TEST_P(TitleMakesAtlasPagesTest, NoPageIsMadeFromTheTopBarOn) {
     MakeVeteran();
-    // A window of its own, opened by the next start, drawing and showing every frame as the game does.
+    Quit();
+    // A fresh window for the next start, as a player's game opens, drawing and showing every frame as the game does:
+    // one that stayed open would hand the start the atlas pages that the last one made.
     UseRenderer(GetParam().renderer);
     SetWindowSize(GetParam().size);
     PresentFrames();
     const size_t startsAt = Errors().Lines().size();
-    Restart();
-    Play(kTitleSeconds);
-    SignIn();
+    StandTitle();
+    SignIn({.popups = true});
+    Play(kPopupsSeconds);
+    CloseOpeningPopups();
     Play(kBattleSeconds);
 
     const std::vector<std::string> lines = Errors().Lines();
