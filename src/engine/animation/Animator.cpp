@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/Growth.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/layout/LayoutElement.h"
 
@@ -23,6 +24,12 @@ bool IsScale(Property property) {
     return property == Property::Scale || property == Property::ScaleX || property == Property::ScaleY;
 }
 
+/// The scale at which a state without a loop leaves the node, when the track scales it the same way across and up;
+/// zero otherwise.
+float LeftAt(const AnimatorGraph::State& state, const AnimatorGraph::Track& track) {
+    return !state.loops && track.property == Property::Scale ? std::abs(track.keys.back().value) : 0;
+}
+
 }  // namespace
 
 void Animator::Binding::Apply(float value) {
@@ -32,12 +39,20 @@ void Animator::Binding::Apply(float value) {
         case Property::X: return node->SetAnchoredPosition(node->AnchoredPosition() + Vec2{change, 0});
         case Property::Y: return node->SetAnchoredPosition(node->AnchoredPosition() + Vec2{0, change});
         case Property::Rotation: return node->SetRotation(node->Rotation() + change);
-        case Property::Scale: return node->SetScale(rest * value);
+        case Property::Scale: NoteGrowth(value); return node->SetScale(rest * value);
         case Property::ScaleX: return node->SetScale({rest * value, node->Scale().y});
         case Property::ScaleY: return node->SetScale({node->Scale().x, rest * value});
         case Property::Alpha: return node->GetOrAddComponent<CanvasGroup>().SetAlpha(value);
         case Property::Active: return node->SetActive(value != 0);
     }
+}
+
+void Animator::Binding::NoteGrowth(float value) const {
+    // Shrinking is left alone: a picture drawn larger than it was rasterised is blurred.
+    const float remaining = std::abs(value) > 1e-3f ? std::max(leftAt / std::abs(value), 1.f) : 1.f;
+    Growth* growth = node->GetComponent<Growth>();
+    if (!growth && remaining > 1) growth = &node->AddComponent<Growth>();
+    if (growth) growth->SetRemaining(remaining);
 }
 
 void Animator::Play(std::string_view state) {
@@ -120,7 +135,7 @@ void Animator::Bind() {
     for (const auto& track : state_->tracks) {
         Node* node = track.node.empty() ? &GetNode() : GetNode().Find(track.node);
         if (node) {
-            bindings_.push_back({&track, node, RestValue(*node, track.property), 0});
+            bindings_.push_back({&track, node, RestValue(*node, track.property), 0, LeftAt(*state_, track)});
         } else if (!track.optional) {
             Log::Error("The animator of {} needs a node named \"{}\"", GetNode().Describe(), track.node);
         }
@@ -129,6 +144,7 @@ void Animator::Bind() {
 
 void Animator::Unbind() {
     for (Binding& binding : std::exchange(bindings_, {})) {
+        binding.leftAt = 0;
         binding.Apply(IsScale(binding.track->property) ? 1 : binding.rest);
     }
 }

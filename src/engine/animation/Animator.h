@@ -44,8 +44,12 @@ private:
         Handle<Node> node;
         float rest;    ///< The value that undoes the track.
         float offset;  ///< What has been added so far.
+        /// For a scale across and up, the value at which a state that does not loop leaves it; otherwise zero.
+        float leftAt;
 
         void Apply(float value);
+        /// Tells the node how much larger than `value` the state leaves it, when it is growing.
+        void NoteGrowth(float value) const;
     };
 
     void Advance();

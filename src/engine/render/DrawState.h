@@ -29,6 +29,9 @@ struct DrawState {
     /// In the UI's space.
     Rect clip = kScreenRect;
     float alpha = 1;
+    /// How many times larger the animations that are growing it will leave it. Its pictures and text are rasterised
+    /// at that size from the start, so that growing rasterises nothing on the way.
+    float growth = 1;
     bool grey = false;
     bool interactable = true;
     bool blocksPointer = true;

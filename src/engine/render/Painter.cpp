@@ -175,9 +175,10 @@ void Painter::SetView(const Transform& worldToPixels, const Rect& clip) {
     batcher_.SetClip(clip);
 }
 
-void Painter::Begin(const Transform& nodeToWorld, float alpha, bool grey) {
+void Painter::Begin(const Transform& nodeToWorld, float alpha, bool grey, float growth) {
     toPixels_ = worldToPixels_ * nodeToWorld;
     alpha_ = alpha;
+    growth_ = growth;
     grey_ = grey;
 }
 
@@ -200,8 +201,9 @@ const AtlasRegion& Painter::RegionFor(Sprite sprite, Vec2 drawnSize, const Paint
     if (grey_ && form == SpriteForm::Normal) form = SpriteForm::Grey;
 
     const Vec2 native = source->size * density_;
-    int stepX = StepFor((toPixels_.xAxis * (drawnSize.x / native.x)).SqrLength());
-    int stepY = StepFor((toPixels_.yAxis * (drawnSize.y / native.y)).SqrLength());
+    const Vec2 grown = drawnSize * growth_;
+    int stepX = StepFor((toPixels_.xAxis * (grown.x / native.x)).SqrLength());
+    int stepY = StepFor((toPixels_.yAxis * (grown.y / native.y)).SqrLength());
     if (std::abs(stepX - stepY) <= kSharedSteps) stepX = stepY = std::max(stepX, stepY);
     if (source->soft) stepX = stepY = std::min(std::max(stepX, stepY), kLargestSoftStep);
 

@@ -63,8 +63,11 @@ public:
 
     /// Applies to the graphics that follow. `clip` is in window pixels.
     void SetView(const Transform& worldToPixels, const Rect& clip);
-    void Begin(const Transform& nodeToWorld, float alpha, bool grey);
+    /// `growth` is how many times larger the animations growing the node leave it: its pictures and text are
+    /// rasterised for that size.
+    void Begin(const Transform& nodeToWorld, float alpha, bool grey, float growth = 1);
     const Transform& ToPixels() const { return toPixels_; }
+    float Growth() const { return growth_; }
     Atlas& GetAtlas() { return atlas_; }
     /// Whether any of `box` can be seen.
     bool Shows(const Rect& box) const;
@@ -81,6 +84,7 @@ private:
     Transform toPixels_;
     Rect clip_;
     float alpha_ = 1;
+    float growth_ = 1;
     bool grey_ = false;
     PendingPictures* pending_ = nullptr;
     PicturesAhead* ahead_ = nullptr;

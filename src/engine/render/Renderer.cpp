@@ -90,7 +90,8 @@ void Renderer::DrawItems(Painter& painter, const Transform& toPixels) {
         if (state.key.ui) batcher_.BeginInterface();
         painter.SetView(views[state.key.ui], toPixels.Apply(state.clip));
         painter.SetMayBeHidden(!state.key.ui);
-        painter.Begin(state.toWorld, state.alpha, state.grey || graphic->GetPaint().form == SpriteForm::Grey);
+        painter.Begin(state.toWorld, state.alpha, state.grey || graphic->GetPaint().form == SpriteForm::Grey,
+                      state.growth);
         Guarded([&, graphic = graphic] { graphic->Draw(painter); });
     }
 }

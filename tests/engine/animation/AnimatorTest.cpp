@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/render/Growth.h"
+
 #include "engine/ui/layout/LayoutFiles.h"
 #include "support/SceneTest.h"
 
@@ -43,6 +45,32 @@ TEST_F(AnimatorTest, FollowsTriggersAndBoolsAndUndoesItsTracks) {
     EXPECT_TRUE(dot.ActiveSelf());
     EXPECT_NEAR(dot.AnchoredPosition().x, 5, 0.01);
     EXPECT_THAT(entered, ElementsAre("Off", "On", "Off", "Flash", "Off"));
+    scene.reset();
+}
+
+TEST_F(AnimatorTest, TellsANodeItGrowsHowLargeItWillBe) {
+    struct Case {
+        const char* state;
+        float seconds;
+        float growth;
+    };
+    const AnimatorGraph graph = Read(R"(
+        <State name="Grow"><Track node="Dot" scale="0:0.25 1:1" ease="linear"/></State>
+        <State name="Shrink"><Track node="Dot" scale="0:2 1:1" ease="linear"/></State>
+        <State name="Pulse" loop="true"><Track node="Dot" scale="0:0.5 1:1" ease="linear"/></State>
+        <State name="Stretch"><Track node="Dot" scale-x="0:0.25 1:1" ease="linear"/></State>)");
+    for (const Case& c : {Case{"Grow", 0, 4}, Case{"Grow", 0.5f, 1 / 0.625f}, Case{"Grow", 1.5f, 1},
+                          Case{"Shrink", 0.5f, 1}, Case{"Pulse", 0.5f, 1}, Case{"Stretch", 0.5f, 1}}) {
+        auto built = std::make_unique<Node>("n");
+        Node& dot = built->AddChild("Dot");
+        Animator& animator = built->AddComponent<Animator>();
+        animator.SetGraph(graph);
+        animator.PlayFromStart(c.state);
+        Root().AddChild(std::move(built));
+        if (c.seconds > 0) Run(c.seconds);
+        const Growth* growth = dot.GetComponent<Growth>();
+        EXPECT_NEAR(growth ? growth->Remaining() : 1, c.growth, 0.02) << c.state << " at " << c.seconds << " s";
+    }
     scene.reset();
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/host/LeakExemption.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSource.h"
 #include "engine/text/Label.h"
+#include "engine/ui/layout/LayoutFiles.h"
 #include "support/HarnessTest.h"
 #include "support/VirtualDisplay.h"
 
@@ -412,6 +414,43 @@ TEST_F(DrawingTest, APictureDrawnUnseenIsRasterisedAheadSoThatTheFrameThatShowsI
     EXPECT_EQ(SeenIn(shown, {0, -500}), "g");
     EXPECT_EQ(SeenIn(shown, {-250, -400}), "r");
     EXPECT_EQ(renderer.PicturesAheadOfNeed(), 0u);
+}
+
+TEST_F(DrawingTest, WhatAnAnimationGrowsIsRasterisedOnceAtTheSizeThatItLeavesIt) {
+    // A banner that pops in, its picture and its text growing past their size and back, as over a battle.
+    const AnimatorGraph popIn = AnimatorGraph::Read(LayoutFiles::Parse(
+        R"(<Animator><State name="In"><Track scale="0:0.3 0.3:1" ease="out-back"/></State></Animator>)", "in.xml"));
+    Node& banner = Ui().AddChild("Banner");
+    banner.SetSize({600, 300});
+    Image& rays = banner.AddComponent<Image>();
+    rays.SetSprite("icon/plain-circle");
+    rays.SetColor(kBlue);
+    auto& words = banner.AddChild("Words").AddComponent<Label>();
+    words.GetNode().SetSize({600, 300});
+    words.SetStyle({.size = 90, .outline = 4});
+    words.SetColor(kGreen);
+    words.SetText("LINK BURST");
+    banner.SetActive(false);
+    banner.AddComponent<Animator>().SetGraph(popIn);
+    Renderer& renderer = GetWindow().GetRenderer();
+    const auto drawFrame = [&] {
+        Step();
+        const LeakExemption graphicsDriver;
+        renderer.DrawFrame();
+    };
+    drawFrame();
+
+    banner.SetActive(true);
+    std::vector<int> rasterising;
+    for (int frame = 0; frame < 40; ++frame) {
+        drawFrame();
+        if (renderer.PixelsRasterisedInLastFrame() > 0) rasterising.push_back(frame);
+    }
+    EXPECT_THAT(rasterising, testing::ElementsAre(0));
+    // Left at rest, it is drawn from what was rasterised then.
+    const Bitmap shown = Capture();
+    EXPECT_GT(std::ranges::count(shown.pixels, Pixel{0, 255, 0, 255}), 1000);
+    EXPECT_GT(std::ranges::count(shown.pixels, Pixel{0, 0, 255, 255}), 1000);
 }
 
 TEST_F(DrawingTest, WhatAnOpaquePictureOverTheWholeWindowHidesIsRasterisedAheadAndShowsOnceUncovered) {
