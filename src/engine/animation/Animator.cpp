@@ -78,6 +78,8 @@ void Animator::Configure(const LayoutElement& element) {
     if (!Guarded([&] { SetGraph(AnimatorGraph::Load(element.String("animator"))); })) {
         element.Reject("animator", "is not a usable file of animators/");
     }
+    // What an animator brings in, it brings in quickly: its pictures are best rasterised before it comes.
+    if (!GetNode().ActiveSelf()) GetNode().SetWantsPicturesAhead(true);
 }
 
 void Animator::OnEnable() {

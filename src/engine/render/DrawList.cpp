@@ -40,8 +40,11 @@ class TreeWalk {
 
 public:
     /// Calls `visit(node, state)` on each active node, parents first; it returns whether to go on to the children.
-    template <class Visit>
-    void Run(Node& node, DrawState state, const Visit& visit) {
+    /// `passed(node, state)` is called on each inactive child of a node visited, which the walk passes over, and
+    /// with `everyNode` there are none: the walk goes through inactive nodes as through active ones.
+    template <class Visit, class Passed = void (*)(Node&, const DrawState&)>
+    void Run(Node& node, DrawState state, const Visit& visit, const Passed& passed = [](Node&, const DrawState&) {},
+             bool everyNode = false) {
         // Each component is asked for its class and whether it is enabled: its memory is asked for all at once, and
         // comes while the node is placed.
         for (const auto& component : node.Components()) __builtin_prefetch(component.get());
@@ -55,7 +58,11 @@ public:
         for (int index = 0; index < std::min(count, kChildrenAhead); ++index) __builtin_prefetch(&node.Child(index));
         for (int index = 0; index < count; ++index) {
             if (index + kChildrenAhead < count) __builtin_prefetch(&node.Child(index + kChildrenAhead));
-            if (Node& child = node.Child(index); child.ActiveInHierarchy()) Run(child, state, visit);
+            if (Node& child = node.Child(index); everyNode || child.ActiveInHierarchy()) {
+                Run(child, state, visit, passed, everyNode);
+            } else {
+                passed(child, state);
+            }
         }
     }
 
@@ -84,20 +91,43 @@ void SortBackToFront(std::vector<Item>& items) {
 
 }  // namespace
 
-void DrawList::CollectGraphics(Node& root, std::vector<DrawItem>& items) {
+void DrawList::CollectGraphics(Node& root, std::vector<DrawItem>& items, std::vector<InactiveNode>& wanted) {
     items.clear();
+    wanted.clear();
     TreeWalk walk;
-    walk.Run(root, {}, [&](Node& node, const DrawState& state) {
-        if (state.alpha <= 0) return false;
-        for (const auto& component : node.Components()) {
-            if (!walk.Has(*component, Role::Graphic)) continue;
-            auto& graphic = static_cast<Graphic&>(*component);
-            items.push_back({&graphic, state});
-            items.back().state.key = KeyOf(graphic, state.key);
-        }
-        return true;
-    });
+    walk.Run(
+        root, {},
+        [&](Node& node, const DrawState& state) {
+            if (state.alpha <= 0) return false;
+            for (const auto& component : node.Components()) {
+                if (!walk.Has(*component, Role::Graphic)) continue;
+                auto& graphic = static_cast<Graphic&>(*component);
+                items.push_back({&graphic, state});
+                items.back().state.key = KeyOf(graphic, state.key);
+            }
+            return true;
+        },
+        [&](Node& node, const DrawState& state) {
+            if (node.WantsPicturesAhead()) wanted.push_back({&node, state});
+        });
     SortBackToFront(items);
+}
+
+void DrawList::ForEachGraphic(const InactiveNode& inactive, const std::function<void(Graphic&, const DrawState&)>& visit) {
+    TreeWalk walk;
+    walk.Run(
+        *inactive.node, inactive.state,
+        [&](Node& node, const DrawState& state) {
+            for (const auto& component : node.Components()) {
+                if (!walk.Has(*component, Role::Graphic)) continue;
+                auto& graphic = static_cast<Graphic&>(*component);
+                DrawState own = state;
+                own.key = KeyOf(graphic, state.key);
+                visit(graphic, own);
+            }
+            return true;
+        },
+        [](Node&, const DrawState&) {}, /*everyNode=*/true);
 }
 
 std::vector<UiSurface> DrawList::UiFrontToBack(Node& root) {

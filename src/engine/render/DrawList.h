@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/DrawState.h"
@@ -26,8 +27,18 @@ struct UiSurface {
 /// The order in which the active part of a tree is drawn.
 namespace DrawList {
 
-/// Fills `items` with the graphics that can be seen, back to front.
-void CollectGraphics(Node& root, std::vector<DrawItem>& items);
+/// An inactive node below active ones, with what it would inherit from them.
+struct InactiveNode {
+    Node* node;
+    DrawState state;
+};
+
+/// Fills `items` with the graphics that can be seen, back to front, and `wanted` with the inactive nodes that want
+/// their pictures rasterised ahead, in the order of the tree.
+void CollectGraphics(Node& root, std::vector<DrawItem>& items, std::vector<InactiveNode>& wanted);
+
+/// Calls `visit(graphic, state)` on every graphic of the node and below it, active or not.
+void ForEachGraphic(const InactiveNode& node, const std::function<void(Graphic&, const DrawState&)>& visit);
 
 /// Every active node of the UI, whether it draws anything or not, front to back: the order to hit-test in.
 std::vector<UiSurface> UiFrontToBack(Node& root);

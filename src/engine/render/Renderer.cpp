@@ -5,6 +5,7 @@
 #include "engine/core/FrameCosts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Image.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -12,6 +13,24 @@
 namespace {
 
 constexpr Pixel kLetterbox{10, 8, 24, 255};
+
+/// The current scene's, the world's first.
+std::array<const Camera*, 2> Cameras() {
+    return {&Camera::World(), &Camera::Ui()};
+}
+
+/// From the world's space and from the UI's to the window's pixels.
+std::array<Transform, 2> ViewsFor(const Transform& toPixels) {
+    const std::array cameras = Cameras();
+    std::array views{toPixels * cameras[0]->ToScreen(), toPixels * cameras[1]->ToScreen()};
+    // The world moves by whole pixels, so that its ground can be moved as pixels are.
+    views[0].origin = {std::round(views[0].origin.x), std::round(views[0].origin.y)};
+    return views;
+}
+
+bool CameraShows(const DrawState& state) {
+    return (Cameras()[state.key.ui]->cullingMask & MaskOf(state.key.layer)) && !state.clip.IsEmpty();
+}
 
 }  // namespace
 
@@ -41,7 +60,7 @@ bool Renderer::DrawFrame(bool onScreen) {
     painter.RasteriseAheadWith(ahead_);
     {
         const FrameCosts::Section cost("collecting graphics");
-        DrawList::CollectGraphics(Scene::Current().Root(), items_);
+        DrawList::CollectGraphics(Scene::Current().Root(), items_, wanted_);
     }
     painter.GatherMissing(pending_);
     painter.GatherHidden(hidden_);
@@ -64,6 +83,7 @@ bool Renderer::DrawFrame(bool onScreen) {
         painter.Redraw(hidden);
         DrawItems(painter, toPixels);
     }
+    if (atlas_.RasterisedPixels() == 0 && ahead_.Count() == 0) AskAheadForInactive(toPixels);
     const bool texturesChanged = std::exchange(atlasGeneration_, atlas_.Generation()) != atlas_.Generation();
     const FrameCosts::Section cost("submitting");
     const bool drawn = batcher_.Submit(kLetterbox, texturesChanged, onScreen && screenHoldsLastFrame_);
@@ -76,13 +96,10 @@ bool Renderer::DrawFrame(bool onScreen) {
 
 void Renderer::DrawItems(Painter& painter, const Transform& toPixels) {
     const FrameCosts::Section cost("painting");
-    const std::array cameras{&Camera::World(), &Camera::Ui()};
-    std::array views{toPixels * cameras[0]->ToScreen(), toPixels * cameras[1]->ToScreen()};
-    // The world moves by whole pixels, so that its ground can be moved as pixels are.
-    views[0].origin = {std::round(views[0].origin.x), std::round(views[0].origin.y)};
+    const std::array views = ViewsFor(toPixels);
     bool inGround = false;
     for (const auto& [graphic, state] : items_) {
-        if (!(cameras[state.key.ui]->cullingMask & MaskOf(state.key.layer)) || state.clip.IsEmpty()) continue;
+        if (!CameraShows(state)) continue;
         if (const bool ground = !state.key.ui && state.key.layer <= SortingLayer::Ground; ground != inGround) {
             inGround = ground;
             ground ? batcher_.BeginGround(views[0].origin) : batcher_.EndGround();
@@ -94,4 +111,25 @@ void Renderer::DrawItems(Painter& painter, const Transform& toPixels) {
                       state.growth);
         Guarded([&, graphic = graphic] { graphic->Draw(painter); });
     }
+}
+
+void Renderer::AskAheadForInactive(const Transform& toPixels) {
+    if (wanted_.empty()) return;
+    const FrameCosts::Section cost("asking ahead for inactive pictures");
+    const std::array views = ViewsFor(toPixels);
+    // Drawn wholly transparent, each picture that the atlas lacks is asked for ahead, and nothing is drawn.
+    Painter painter(atlas_, batcher_, density_);
+    painter.RasteriseAheadWith(ahead_);
+    for (const DrawList::InactiveNode& inactive : wanted_) {
+        inactive.node->SetWantsPicturesAhead(false);
+        DrawList::ForEachGraphic(inactive, [&](Graphic& graphic, const DrawState& state) {
+            // Text and the rest rasterise at once what they lack, even unseen.
+            auto* image = dynamic_cast<Image*>(&graphic);
+            if (!image || !CameraShows(state)) return;
+            painter.SetView(views[state.key.ui], toPixels.Apply(state.clip));
+            painter.Begin(state.toWorld, 0, state.grey, state.growth);
+            Guarded([&] { image->Draw(painter); });
+        });
+    }
+    wanted_.clear();
 }

@@ -59,11 +59,16 @@ private:
     /// Draws the graphics gathered for this frame. The first time, the pictures that the atlas lacks are gathered,
     /// to be rasterised together before the frame is drawn again.
     void DrawItems(Painter& painter, const Transform& toPixels);
+    /// Asks for the pictures of the inactive nodes that want them, to be rasterised ahead at the size at which they
+    /// would be drawn now, so that a banner that appears later waits for none of them. The thread ahead is left to the
+    /// pictures of frames that are about to be seen, and this waits until it is idle.
+    void AskAheadForInactive(const Transform& toPixels);
 
     SDL_Renderer* renderer_;
     Atlas atlas_;
     Batcher batcher_;
     std::vector<DrawItem> items_;
+    std::vector<DrawList::InactiveNode> wanted_;
     PendingPictures pending_;
     /// Those of them that an opaque picture over the whole window may hide.
     PendingPictures hidden_;

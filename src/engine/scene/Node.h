@@ -62,6 +62,10 @@ public:
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    /// Whether the pictures of the node and of those below it are to be rasterised ahead while it is inactive, as for
+    /// a banner that an animator brings in now and then; the renderer asks for them once, and clears it.
+    bool WantsPicturesAhead() const { return wantsPicturesAhead_; }
+    void SetWantsPicturesAhead(bool wants) { wantsPicturesAhead_ = wants; }
     void SetActive(bool active);
 
     // Components
@@ -174,6 +178,7 @@ private:
     bool activeInHierarchy_ = false;
     bool inScene_ = false;
     bool doomed_ = false;
+    bool wantsPicturesAhead_ = false;
     float rotation_ = 0;
     Vec2 anchoredPosition_;
     Vec2 scale_{1, 1};

@@ -453,6 +453,32 @@ TEST_F(DrawingTest, WhatAnAnimationGrowsIsRasterisedOnceAtTheSizeThatItLeavesIt)
     EXPECT_GT(std::ranges::count(shown.pixels, Pixel{0, 0, 255, 255}), 1000);
 }
 
+TEST_F(DrawingTest, PicturesOfAnInactiveNodeThatWantsThemAheadAreRasterisedBeforeItIsShown) {
+    Image& rays = AddBox(Ui(), kBlue, {}, {600, 600});
+    rays.SetSprite("icon/plain-circle");
+    Node& banner = rays.GetNode();
+    Image& shield = AddBox(banner, kRed, {0, 0}, {100, 100});
+    shield.SetSprite("icon/plain-square");
+    banner.SetActive(false);
+    banner.SetWantsPicturesAhead(true);
+    Renderer& renderer = GetWindow().GetRenderer();
+    {
+        const LeakExemption graphicsDriver;
+        renderer.DrawFrame();
+    }
+    EXPECT_EQ(renderer.PicturesAheadOfNeed(), 2u);
+    ASSERT_TRUE(DrawUntilPicturesAheadAreIn());
+    EXPECT_FALSE(banner.WantsPicturesAhead());
+
+    banner.SetActive(true);
+    const LeakExemption graphicsDriver;
+    renderer.DrawFrame();
+    EXPECT_EQ(renderer.PixelsRasterisedInLastFrame(), 0);
+    const Bitmap shown = renderer.ReadPixels();
+    EXPECT_EQ(SeenIn(shown, {0, 200}), "b");
+    EXPECT_EQ(SeenIn(shown, {0, 0}), "r");
+}
+
 TEST_F(DrawingTest, WhatAnOpaquePictureOverTheWholeWindowHidesIsRasterisedAheadAndShowsOnceUncovered) {
     // Like the field that is rebuilt under the curtain over a change of stage. The badge over the curtain is new to
     // the atlas too, and is waited for.
