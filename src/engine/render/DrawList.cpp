@@ -91,9 +91,9 @@ void SortBackToFront(std::vector<Item>& items) {
 
 }  // namespace
 
-void DrawList::CollectGraphics(Node& root, std::vector<DrawItem>& items, std::vector<InactiveNode>& wanted) {
+void DrawList::CollectGraphics(Node& root, std::vector<DrawItem>& items, std::vector<InactiveNode>* wanted) {
     items.clear();
-    wanted.clear();
+    if (wanted) wanted->clear();
     TreeWalk walk;
     walk.Run(
         root, {},
@@ -108,7 +108,7 @@ void DrawList::CollectGraphics(Node& root, std::vector<DrawItem>& items, std::ve
             return true;
         },
         [&](Node& node, const DrawState& state) {
-            if (node.WantsPicturesAhead()) wanted.push_back({&node, state});
+            if (wanted && node.WantsPicturesAhead()) wanted->push_back({&node, state});
         });
     SortBackToFront(items);
 }

@@ -33,9 +33,9 @@ struct InactiveNode {
     DrawState state;
 };
 
-/// Fills `items` with the graphics that can be seen, back to front, and `wanted` with the inactive nodes that want
-/// their pictures rasterised ahead, in the order of the tree.
-void CollectGraphics(Node& root, std::vector<DrawItem>& items, std::vector<InactiveNode>& wanted);
+/// Fills `items` with the graphics that can be seen, back to front, and any `wanted` with the inactive nodes that
+/// want their pictures rasterised ahead, in the order of the tree.
+void CollectGraphics(Node& root, std::vector<DrawItem>& items, std::vector<InactiveNode>* wanted = nullptr);
 
 /// Calls `visit(graphic, state)` on every graphic of the node and below it, active or not.
 void ForEachGraphic(const InactiveNode& node, const std::function<void(Graphic&, const DrawState&)>& visit);

@@ -60,7 +60,7 @@ bool Renderer::DrawFrame(bool onScreen) {
     painter.RasteriseAheadWith(ahead_);
     {
         const FrameCosts::Section cost("collecting graphics");
-        DrawList::CollectGraphics(Scene::Current().Root(), items_, wanted_);
+        DrawList::CollectGraphics(Scene::Current().Root(), items_, &wanted_);
     }
     painter.GatherMissing(pending_);
     painter.GatherHidden(hidden_);
