@@ -24,10 +24,16 @@ bool IsScale(Property property) {
     return property == Property::Scale || property == Property::ScaleX || property == Property::ScaleY;
 }
 
-/// The scale at which a state without a loop leaves the node, when the track scales it the same way across and up;
-/// zero otherwise.
+/// An ease that goes past its end grows a node this much larger than where it leaves it, at most, and is drawn that
+/// much magnified from what was rasterised for its end; past it, it is rasterised larger.
+constexpr float kLargestOvershoot = 1.1f;
+
+/// The scale at which a state without a loop leaves the node, when the track grows it the same way across and up;
+/// zero otherwise. Shrinking is left alone: a picture drawn larger than it was rasterised is blurred.
 float LeftAt(const AnimatorGraph::State& state, const AnimatorGraph::Track& track) {
-    return !state.loops && track.property == Property::Scale ? std::abs(track.keys.back().value) : 0;
+    const float first = std::abs(track.keys.front().value);
+    const float last = std::abs(track.keys.back().value);
+    return !state.loops && track.property == Property::Scale && first < last ? last : 0;
 }
 
 }  // namespace
@@ -48,10 +54,10 @@ void Animator::Binding::Apply(float value) {
 }
 
 void Animator::Binding::NoteGrowth(float value) const {
-    // Shrinking is left alone: a picture drawn larger than it was rasterised is blurred.
-    const float remaining = std::abs(value) > 1e-3f ? std::max(leftAt / std::abs(value), 1.f) : 1.f;
+    const float remaining =
+        leftAt > 0 && std::abs(value) > 1e-3f ? std::max(leftAt / std::abs(value), 1 / kLargestOvershoot) : 1.f;
     Growth* growth = node->GetComponent<Growth>();
-    if (!growth && remaining > 1) growth = &node->AddComponent<Growth>();
+    if (!growth && remaining != 1) growth = &node->AddComponent<Growth>();
     if (growth) growth->SetRemaining(remaining);
 }
 

@@ -467,6 +467,12 @@ bool Atlas::HasRoomWithoutMaking(int width, int height) {
     return false;
 }
 
+bool Atlas::HasRoomInPagesInUse(int width, int height) {
+    width += kPadding;
+    height += kPadding;
+    return SnugShelf(width, height) || PagesHaveRoomFor(ShelfHeight(height)) || RoomyShelf(width, height);
+}
+
 bool Atlas::HasRoomFor(int width, int height) {
     return SnugShelf(width, height) || PagesHaveRoomFor(ShelfHeight(height)) || RoomyShelf(width, height) ||
            !reserved_.empty();

@@ -43,8 +43,9 @@ public:
     /// `passed(node, state)` is called on each inactive child of a node visited, which the walk passes over, and
     /// with `everyNode` there are none: the walk goes through inactive nodes as through active ones.
     template <class Visit, class Passed = void (*)(Node&, const DrawState&)>
-    void Run(Node& node, DrawState state, const Visit& visit, const Passed& passed = [](Node&, const DrawState&) {},
-             bool everyNode = false) {
+    void Run(
+        Node& node, DrawState state, const Visit& visit, const Passed& passed = [](Node&, const DrawState&) {},
+        bool everyNode = false) {
         // Each component is asked for its class and whether it is enabled: its memory is asked for all at once, and
         // comes while the node is placed.
         for (const auto& component : node.Components()) __builtin_prefetch(component.get());
@@ -113,7 +114,8 @@ void DrawList::CollectGraphics(Node& root, std::vector<DrawItem>& items, std::ve
     SortBackToFront(items);
 }
 
-void DrawList::ForEachGraphic(const InactiveNode& inactive, const std::function<void(Graphic&, const DrawState&)>& visit) {
+bool DrawList::CollectInactiveGraphics(const InactiveNode& inactive, size_t most, std::vector<DrawItem>& items) {
+    items.clear();
     TreeWalk walk;
     walk.Run(
         *inactive.node, inactive.state,
@@ -121,13 +123,14 @@ void DrawList::ForEachGraphic(const InactiveNode& inactive, const std::function<
             for (const auto& component : node.Components()) {
                 if (!walk.Has(*component, Role::Graphic)) continue;
                 auto& graphic = static_cast<Graphic&>(*component);
-                DrawState own = state;
-                own.key = KeyOf(graphic, state.key);
-                visit(graphic, own);
+                items.push_back({&graphic, state});
+                items.back().state.key = KeyOf(graphic, state.key);
             }
-            return true;
+            // Past the most, the rest of the tree is not walked.
+            return items.size() <= most;
         },
         [](Node&, const DrawState&) {}, /*everyNode=*/true);
+    return items.size() <= most;
 }
 
 std::vector<UiSurface> DrawList::UiFrontToBack(Node& root) {

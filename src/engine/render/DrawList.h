@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/render/DrawState.h"
@@ -37,8 +36,9 @@ struct InactiveNode {
 /// want their pictures rasterised ahead, in the order of the tree.
 void CollectGraphics(Node& root, std::vector<DrawItem>& items, std::vector<InactiveNode>* wanted = nullptr);
 
-/// Calls `visit(graphic, state)` on every graphic of the node and below it, active or not.
-void ForEachGraphic(const InactiveNode& node, const std::function<void(Graphic&, const DrawState&)>& visit);
+/// Fills `items` with every graphic of the node and below it, active or not, in the order of the tree: false when
+/// there are more than `most`, and then `items` holds only some of them.
+bool CollectInactiveGraphics(const InactiveNode& node, size_t most, std::vector<DrawItem>& items);
 
 /// Every active node of the UI, whether it draws anything or not, front to back: the order to hit-test in.
 std::vector<UiSurface> UiFrontToBack(Node& root);

@@ -30,7 +30,7 @@ struct DrawState {
     Rect clip = kScreenRect;
     float alpha = 1;
     /// How many times larger the animations that are growing it will leave it. Its pictures and text are rasterised
-    /// at that size from the start, so that growing rasterises nothing on the way.
+    /// at that size from the start, so that growing, and going a little past that size, rasterises nothing on the way.
     float growth = 1;
     bool grey = false;
     bool interactable = true;

@@ -2,8 +2,8 @@
 
 #include "engine/render/DrawState.h"
 
-/// Marks a node that an animation is growing towards the size at which it leaves it, for the node and all below it.
-/// Nested growths combine.
+/// Marks a node that an animation is growing towards the size at which it leaves it, for the node and all below it;
+/// an ease that goes past that size makes it less than 1 for a while. Nested growths combine.
 class Growth : public DrawModifier {
 public:
     float Remaining() const { return remaining_; }

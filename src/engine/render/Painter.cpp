@@ -209,7 +209,7 @@ const AtlasRegion& Painter::RegionFor(Sprite sprite, Vec2 drawnSize, const Paint
 
     const int variant = (stepX - kSmallestStep) << 16 | (stepY - kSmallestStep) << 8 | static_cast<int>(form);
     const AtlasKey key{source, static_cast<uint64_t>(variant)};
-    const PictureRequest request{key, source, PixelsAt(stepX, native.x), PixelsAt(stepY, native.y), form};
+    const PictureRequest request{key, source, PixelsAt(stepX, native.x), PixelsAt(stepY, native.y), form, spares_};
     // Asked for already, it is drawn from where it will be, not from an old page that a move leaves it on.
     if (pending_ && pending_->Has(key)) return kPending;
     if (pending_ && hidden_ && hidden_->Has(key)) {

@@ -31,8 +31,12 @@ public:
     /// Only the sector that starts at the top and covers `amount` of a full turn.
     void DrawSector(Sprite sprite, const Rect& box, float amount, bool clockwise, const Paint& paint);
 
-    /// From now on this graphic's boxes are in world space, as for particles that stay where they were emitted.
-    void UseWorldSpace() { toPixels_ = worldToPixels_; }
+    /// From now on this graphic's boxes are in world space, as for particles that stay where they were emitted, which
+    /// no growth of the node carries.
+    void UseWorldSpace() {
+        toPixels_ = worldToPixels_;
+        growth_ = 1;
+    }
 
     // For the renderer, and for graphics that put their own bitmaps in the atlas.
 
@@ -43,6 +47,8 @@ public:
     /// of `ahead` to be rasterised over the frames that follow; one that is needed before it is ready is taken from
     /// there.
     void RasteriseAheadWith(PicturesAhead& ahead) { ahead_ = &ahead; }
+    /// What is asked for ahead from now on is for a node that may never be shown (see `PictureRequest::spare`).
+    void AskForSpares() { spares_ = true; }
     /// While gathering, the pictures that the atlas lacks for graphics that an opaque picture over the whole window
     /// may hide are asked of `hidden` instead, so that the frame can tell whether it has to wait for them.
     void GatherHidden(PendingPictures& hidden) { hidden_ = &hidden; }
@@ -92,4 +98,5 @@ private:
     bool mayBeHidden_ = false;
     bool hiddenAhead_ = false;
     bool redrawing_ = false;
+    bool spares_ = false;
 };

@@ -223,8 +223,9 @@ void PicturesAhead::AddReady(Atlas& atlas) {
         const int width = static_cast<int>(size.x);
         const int height = static_cast<int>(size.y);
         // Uploading takes time too: a frame adds one picture, and more while they stay within the budget.
-        if ((added == 0 || added + width * height <= kUploadedPixelsPerFrame) &&
-            atlas.HasRoomWithoutMaking(width, height)) {
+        const bool room = picture.request.spare ? atlas.HasRoomInPagesInUse(width, height)
+                                                : atlas.HasRoomWithoutMaking(width, height);
+        if ((added == 0 || added + width * height <= kUploadedPixelsPerFrame) && room) {
             AddTo(atlas, picture);
             added += width * height;
         } else {
@@ -291,7 +292,8 @@ void PicturesAhead::Forget() {
 
 size_t PicturesAhead::Count() const {
     const std::scoped_lock locked(lock_);
-    return queued_.size() + (underWay_ ? 1 : 0) + ready_.size();
+    return queued_.size() + (underWay_ ? 1 : 0) +
+           std::ranges::count_if(ready_, [](const Ready& ready) { return !ready.request.spare; });
 }
 
 void PicturesAhead::Work(const std::stop_token& stop) {

@@ -22,6 +22,9 @@ struct PictureRequest {
     int width = 0;
     int height = 0;
     SpriteForm form = SpriteForm::Normal;
+    /// Asked for ahead for a node that may never be shown: it goes into the atlas only where the pages in use have
+    /// room, never onto a page made ahead, and waits until then, or until a frame shows it.
+    bool spare = false;
 };
 
 /// A glyph that the atlas lacks, at the size that a frame draws it; lengths are in pixels.
@@ -85,7 +88,7 @@ public:
     /// Drops every picture asked for, as when the atlas is cleared for another density; one under way is dropped when
     /// it is done.
     void Forget();
-    /// How many pictures are queued, under way or ready.
+    /// How many pictures are queued, under way or ready, but for spares that wait for room.
     size_t Count() const;
 
 private:

@@ -28,6 +28,10 @@ std::array<Transform, 2> ViewsFor(const Transform& toPixels) {
     return views;
 }
 
+/// What an animator brings in for a moment, a banner or an effect, has a few graphics. A page that slides in has far
+/// more, and is left to be rasterised when it opens, rather than fill the atlas with pages that are never opened.
+constexpr size_t kMostGraphicsAhead = 64;
+
 bool CameraShows(const DrawState& state) {
     return (Cameras()[state.key.ui]->cullingMask & MaskOf(state.key.layer)) && !state.clip.IsEmpty();
 }
@@ -116,20 +120,24 @@ void Renderer::DrawItems(Painter& painter, const Transform& toPixels) {
 void Renderer::AskAheadForInactive(const Transform& toPixels) {
     if (wanted_.empty()) return;
     const FrameCosts::Section cost("asking ahead for inactive pictures");
-    const std::array views = ViewsFor(toPixels);
+    // By turns, as a move of the atlas leaves behind the pictures that were not shown.
+    const DrawList::InactiveNode& inactive = wanted_[aheadTurn_++ % wanted_.size()];
+    std::vector<DrawItem> items;
+    if (!DrawList::CollectInactiveGraphics(inactive, kMostGraphicsAhead, items)) {
+        inactive.node->SetWantsPicturesAhead(false);
+        return;
+    }
     // Drawn wholly transparent, each picture that the atlas lacks is asked for ahead, and nothing is drawn.
+    const std::array views = ViewsFor(toPixels);
     Painter painter(atlas_, batcher_, density_);
     painter.RasteriseAheadWith(ahead_);
-    for (const DrawList::InactiveNode& inactive : wanted_) {
-        inactive.node->SetWantsPicturesAhead(false);
-        DrawList::ForEachGraphic(inactive, [&](Graphic& graphic, const DrawState& state) {
-            // Text and the rest rasterise at once what they lack, even unseen.
-            auto* image = dynamic_cast<Image*>(&graphic);
-            if (!image || !CameraShows(state)) return;
-            painter.SetView(views[state.key.ui], toPixels.Apply(state.clip));
-            painter.Begin(state.toWorld, 0, state.grey, state.growth);
-            Guarded([&] { image->Draw(painter); });
-        });
+    painter.AskForSpares();
+    for (const auto& [graphic, state] : items) {
+        // Only pictures: text rasterises its glyphs when it is first drawn.
+        auto* image = dynamic_cast<Image*>(graphic);
+        if (!image || !CameraShows(state)) continue;
+        painter.SetView(views[state.key.ui], toPixels.Apply(state.clip));
+        painter.Begin(state.toWorld, 0, state.grey, state.growth);
+        Guarded([&, image = image] { image->Draw(painter); });
     }
-    wanted_.clear();
 }

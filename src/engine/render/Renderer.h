@@ -59,9 +59,10 @@ private:
     /// Draws the graphics gathered for this frame. The first time, the pictures that the atlas lacks are gathered,
     /// to be rasterised together before the frame is drawn again.
     void DrawItems(Painter& painter, const Transform& toPixels);
-    /// Asks for the pictures of the inactive nodes that want them, to be rasterised ahead at the size at which they
-    /// would be drawn now, so that a banner that appears later waits for none of them. The thread ahead is left to the
-    /// pictures of frames that are about to be seen, and this waits until it is idle.
+    /// Asks for the pictures that the atlas lacks of an inactive node that wants them, one node a frame, to be
+    /// rasterised ahead at the size at which they would be drawn now, so that a banner that appears later waits for
+    /// none of them; a node with many graphics is passed over for good. The thread ahead is left to the pictures of
+    /// frames that are about to be seen, and this waits until it is idle.
     void AskAheadForInactive(const Transform& toPixels);
 
     SDL_Renderer* renderer_;
@@ -69,6 +70,7 @@ private:
     Batcher batcher_;
     std::vector<DrawItem> items_;
     std::vector<DrawList::InactiveNode> wanted_;
+    size_t aheadTurn_ = 0;
     PendingPictures pending_;
     /// Those of them that an opaque picture over the whole window may hide.
     PendingPictures hidden_;

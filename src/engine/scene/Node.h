@@ -63,7 +63,7 @@ public:
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     /// Whether the pictures of the node and of those below it are to be rasterised ahead while it is inactive, as for
-    /// a banner that an animator brings in now and then; the renderer asks for them once, and clears it.
+    /// a banner that an animator brings in now and then.
     bool WantsPicturesAhead() const { return wantsPicturesAhead_; }
     void SetWantsPicturesAhead(bool wants) { wantsPicturesAhead_ = wants; }
     void SetActive(bool active);

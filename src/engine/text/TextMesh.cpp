@@ -49,10 +49,10 @@ void TextMesh::Draw(Painter& painter, const TextLayout& layout, const Paint& pai
 
     Atlas& atlas = painter.GetAtlas();
     // A frame drawn again keeps the size chosen for it, which depends on the frames before.
-    const int pixelSize = painter.Redrawing() && pixelSize_ > 0
-                              ? pixelSize_
-                              : ChoosePixelSize(layout.FontSize() * painter.ToPixels().yAxis.Length() *
-                                                painter.Growth());
+    const int pixelSize =
+        painter.Redrawing() && pixelSize_ > 0
+            ? pixelSize_
+            : ChoosePixelSize(layout.FontSize() * painter.ToPixels().yAxis.Length() * painter.Growth());
     if (std::exchange(pixelSize_, pixelSize) != pixelSize || atlas_ != &atlas || atlasGeneration_ != atlas.Generation())
         Build(atlas, painter.Gathering(), layout);
 

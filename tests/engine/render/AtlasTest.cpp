@@ -124,6 +124,14 @@ TEST_P(AtlasTest, EveryPageAFrameNeedsIsMadeAheadOneAtATimeAndTheOldOnesAreKeptF
     }
 }
 
+TEST_P(AtlasTest, ASpareFitsOnlyOnThePagesInUseAndLeavesThoseMadeAheadAlone) {
+    ShowFrame({0});
+    ShowFrame({0});
+    ASSERT_EQ(atlas_->PagesHeld(), 2u);
+    EXPECT_TRUE(atlas_->HasRoomWithoutMaking(64, 64));
+    EXPECT_FALSE(atlas_->HasRoomInPagesInUse(64, 64));
+}
+
 TEST_P(AtlasTest, PagesHeldBeyondTheNextAreMadeOnlyAfterAQuietSecond) {
     const int second = FramesInASecond();
     const auto quietFramesUntilAnotherPage = [&](std::initializer_list<int> shown) {

@@ -468,7 +468,13 @@ TEST_F(DrawingTest, PicturesOfAnInactiveNodeThatWantsThemAheadAreRasterisedBefor
     }
     EXPECT_EQ(renderer.PicturesAheadOfNeed(), 2u);
     ASSERT_TRUE(DrawUntilPicturesAheadAreIn());
-    EXPECT_FALSE(banner.WantsPicturesAhead());
+    // A move of the atlas takes only what is shown to its fresh pages.
+    StartAMove();
+    for (int frame = 0; frame < 4; ++frame) {
+        const LeakExemption graphicsDriver;
+        renderer.DrawFrame();
+    }
+    ASSERT_TRUE(DrawUntilPicturesAheadAreIn());
 
     banner.SetActive(true);
     const LeakExemption graphicsDriver;
