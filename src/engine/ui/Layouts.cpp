@@ -55,19 +55,28 @@ std::unique_ptr<Node> BuildNode(const SharedElement& element) {
     return BuildNodeOver(element, std::move(children));
 }
 
-SharedElement Expanded(const LayoutElement& fileRoot, std::string_view name) {
-    LayoutElement root = ExpandLayout(fileRoot);
+/// The expansion of a layout, named after its file unless its root has a name.
+SharedElement Named(LayoutElement root, std::string_view name) {
     if (!root.Has("name")) root.Set({"name", std::string(name), root.where});
     return std::make_shared<const LayoutElement>(std::move(root));
 }
 
-/// The file's expansion, made once, since files don't change while the game runs.
-const SharedElement& ExpandedFile(std::string_view name) {
-    static std::map<const LayoutElement*, SharedElement> expansions;
+const LayoutElement& FileNamed(std::string_view name) {
     const LayoutElement* file = LayoutFiles::Find(name);
     if (!file) Fail("There is no {}.xml under assets/layouts", name);
-    SharedElement& root = expansions[file];
-    if (!root) root = Expanded(*file, name);
+    return *file;
+}
+
+/// Each file's expansion, made once, since files don't change while the game runs.
+SharedElement& ExpansionOf(const LayoutElement& file) {
+    static std::map<const LayoutElement*, SharedElement> expansions;
+    return expansions[&file];
+}
+
+const SharedElement& ExpandedFile(std::string_view name) {
+    const LayoutElement& file = FileNamed(name);
+    SharedElement& root = ExpansionOf(file);
+    if (!root) root = Named(ExpandLayout(file), name);
     return root;
 }
 
@@ -86,13 +95,16 @@ std::unique_ptr<Node> Layouts::Build(std::string_view name) {
     return BuildRoot(ExpandedFile(name));
 }
 
+Layouts::Builder::Builder(std::string name) : name_(std::move(name)) {}
+
+Layouts::Builder::~Builder() = default;
+
 bool Layouts::Builder::Step() {
     if (done_) return false;
     // A piece that fails leaves it done.
     done_ = true;
     if (!root_) {
-        root_ = ExpandedFile(name_);
-        Scene::Current().Service<LayoutPass>();
+        ExpandNextPiece();
     } else if (children_.size() < root_->children.size()) {
         children_.push_back(BuildNode(ChildElement(root_, children_.size())));
     } else {
@@ -103,9 +115,26 @@ bool Layouts::Builder::Step() {
     return true;
 }
 
+void Layouts::Builder::ExpandNextPiece() {
+    if (!file_) {
+        file_ = &FileNamed(name_);
+        if (!ExpansionOf(*file_)) {
+            expansion_ = std::make_unique<LayoutExpansion>(*file_);
+            return;
+        }
+    } else {
+        if (expansion_->ExpandNextChild()) return;
+        ExpansionOf(*file_) = Named(expansion_->Finish(), name_);
+        expansion_.reset();
+    }
+    // Expanded, the file is built from.
+    root_ = ExpansionOf(*file_);
+    Scene::Current().Service<LayoutPass>();
+}
+
 std::unique_ptr<Node> Layouts::BuildFromText(std::string_view xml, std::string_view fileName) {
     const std::string_view baseName = fileName.substr(fileName.rfind('/') + 1);
-    return BuildRoot(Expanded(LayoutFiles::Parse(xml, fileName), baseName.substr(0, baseName.rfind('.'))));
+    return BuildRoot(Named(ExpandLayout(LayoutFiles::Parse(xml, fileName)), baseName.substr(0, baseName.rfind('.'))));
 }
 
 Node& Layouts::Load(std::string_view name, Node& parent) {

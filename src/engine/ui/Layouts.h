@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 
 struct LayoutElement;
+class LayoutExpansion;
 
 /// Builds nodes from the files under assets/layouts/, each named by its file name without ".xml".
 /// docs/layouts.md describes the language.
@@ -22,11 +23,13 @@ std::unique_ptr<Node> Build(std::string_view name);
 std::unique_ptr<Node> BuildFromText(std::string_view xml, std::string_view fileName);
 
 /// Builds a layout a piece at a time, so that a large one can be spread over several frames. The first step reads the
-/// file, each next one builds one of the root's children, and the last the root itself; the result is the node that
-/// `Build` gives.
+/// file; while the file has not been expanded before, each next one expands one of its root's children and one more
+/// finishes the expansion; then each builds one of the root's children, and the last the root itself. The result is
+/// the node that `Build` gives.
 class Builder {
 public:
-    explicit Builder(std::string name) : name_(std::move(name)) {}
+    explicit Builder(std::string name);
+    ~Builder();
 
     /// Builds the next piece. Returns whether pieces remain; fails as `Build` does, and then is done.
     bool Step();
@@ -34,7 +37,12 @@ public:
     std::unique_ptr<Node> Take() { return std::move(built_); }
 
 private:
+    /// The file's expansion, a piece at a time unless it was expanded before.
+    void ExpandNextPiece();
+
     std::string name_;
+    const LayoutElement* file_ = nullptr;
+    std::unique_ptr<LayoutExpansion> expansion_;
     std::shared_ptr<const LayoutElement> root_;
     std::vector<std::unique_ptr<Node>> children_;
     std::unique_ptr<Node> built_;

@@ -2,6 +2,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/TextSource.h"
 #include "engine/ui/groups/LayoutGroup.h"
+#include "engine/ui/layout/LayoutExpansion.h"
+#include "engine/ui/layout/LayoutFiles.h"
 
 void PrintTo(const Rect& box, std::ostream* out) {
     *out << box.min.x << ',' << box.min.y << " to " << box.max.x << ',' << box.max.y;
@@ -140,6 +142,34 @@ TEST_F(LayoutFiles, ALayoutBuiltAPieceAtATimeIsTheOneBuiltAtOnce) {
     EXPECT_FALSE(Guarded([&] { missing.Step(); }));
     EXPECT_FALSE(missing.Step()) << "a failed piece ends the build";
     EXPECT_EQ(missing.Take(), nullptr);
+}
+
+/// The elements below `element` with their attributes, in order.
+std::string Outline(const LayoutElement& element) {
+    std::string text = element.tag;
+    for (const auto& attribute : element.attributes) text += " " + attribute.name + "=" + attribute.value;
+    text += " {";
+    for (const LayoutElement& child : element.children) text += Outline(child) + ";";
+    return text + "}";
+}
+
+TEST_F(LayoutFiles, AFileExpandedAChildOfItsRootAtATimeIsTheOneExpandedAtOnce) {
+    // A HUD's pages, each a child of the file's root by name, and a page within the frame that it fills.
+    for (const char* name : {"HUDBottom", "PageCharacter"}) {
+        const LayoutElement& file = *::LayoutFiles::Find(name);
+        LayoutExpansion pieces(file);
+        size_t steps = 0;
+        while (pieces.ExpandNextChild()) ++steps;
+        EXPECT_EQ(steps, file.children.size()) << name;
+        const LayoutElement expanded = pieces.Finish();
+        EXPECT_EQ(Outline(expanded), Outline(ExpandLayout(file))) << name;
+        if (std::string_view(name) != "HUDBottom") continue;
+        std::vector<std::string> pages;
+        std::vector<std::string> expandedPages;
+        for (const LayoutElement& page : file.children) pages.push_back(page.String("name"));
+        for (const LayoutElement& page : expanded.children) expandedPages.push_back(page.String("name"));
+        EXPECT_EQ(expandedPages, pages);
+    }
 }
 
 TEST_F(LayoutFiles, FaultsNameTheirFileAndLine) {

@@ -132,24 +132,65 @@ void Expand(const LayoutElement& source, const Scope& scope, Elements& out) {
     out.push_back(Resolve(std::move(element), scope.depth));
 }
 
+LayoutElement Instantiate(const LayoutElement& file, LayoutElement use, int depth);
+
+}  // namespace
+
 /// The contents of `file` as `use` asks for them: its attributes are parameters, or else override those of the root.
-LayoutElement Instantiate(const LayoutElement& file, LayoutElement use, int depth) {
-    if (depth > kMaxFragmentDepth) Fail("{}: <{}> contains itself", use.where, use.tag);
-    Scope scope{{}, &use.children, depth + 1};
-    const bool hasParameters = file.tag == "Fragment";
-    if (hasParameters) {
-        if (file.children.size() != 1) Fail("{}: a fragment holds one root element", file.where);
-        for (const Attribute& parameter : file.attributes) {
-            scope.parameters.push_back(use.Take(parameter.name).value_or(parameter));
+/// Its root's children are expanded one at a time.
+struct LayoutExpansion::Instantiation {
+    Instantiation(const LayoutElement& file, LayoutElement given, int depth)
+        : use(Within(std::move(given), depth)), scope{{}, &use.children, depth + 1}, source(SourceOf(file)) {
+        if (file.tag == "Fragment") {
+            for (const Attribute& parameter : file.attributes) {
+                scope.parameters.push_back(use.Take(parameter.name).value_or(parameter));
+            }
         }
+        root = Substituted(source, scope);
     }
-    const LayoutElement& source = hasParameters ? file.children[0] : file;
-    LayoutElement root = Substituted(source, scope);
-    root.children = ExpandChildren(source, scope);
-    std::ranges::move(use.children, std::back_inserter(root.children));
-    if (!use.where.empty()) root.where = use.where;
-    for (Attribute& attribute : use.attributes) Override(root, std::move(attribute));
-    return Resolve(std::move(root), scope.depth);
+    Instantiation(const Instantiation&) = delete;
+    Instantiation& operator=(const Instantiation&) = delete;
+
+    bool ExpandNextChild() {
+        if (next == source.children.size()) return false;
+        Expand(source.children[next++], scope, root.children);
+        return true;
+    }
+
+    LayoutElement Finish() {
+        std::ranges::move(use.children, std::back_inserter(root.children));
+        if (!use.where.empty()) root.where = use.where;
+        for (Attribute& attribute : use.attributes) Override(root, std::move(attribute));
+        return Resolve(std::move(root), scope.depth);
+    }
+
+    static LayoutElement Within(LayoutElement use, int depth) {
+        if (depth > kMaxFragmentDepth) Fail("{}: <{}> contains itself", use.where, use.tag);
+        return use;
+    }
+
+    /// A fragment's parameters are its attributes, and its one child is its root.
+    static const LayoutElement& SourceOf(const LayoutElement& file) {
+        if (file.tag != "Fragment") return file;
+        if (file.children.size() != 1) Fail("{}: a fragment holds one root element", file.where);
+        return file.children[0];
+    }
+
+    /// Scope points into it.
+    LayoutElement use;
+    Scope scope;
+    const LayoutElement& source;
+    LayoutElement root;
+    size_t next = 0;
+};
+
+namespace {
+
+LayoutElement Instantiate(const LayoutElement& file, LayoutElement use, int depth) {
+    LayoutExpansion::Instantiation instantiation(file, std::move(use), depth);
+    while (instantiation.ExpandNextChild()) {
+    }
+    return instantiation.Finish();
 }
 
 LayoutElement Resolve(LayoutElement element, int depth) {
@@ -162,4 +203,17 @@ LayoutElement Resolve(LayoutElement element, int depth) {
 
 LayoutElement ExpandLayout(const LayoutElement& fileRoot) {
     return Instantiate(fileRoot, {}, 0);
+}
+
+LayoutExpansion::LayoutExpansion(const LayoutElement& fileRoot)
+    : instantiation_(std::make_unique<Instantiation>(fileRoot, LayoutElement{}, 0)) {}
+
+LayoutExpansion::~LayoutExpansion() = default;
+
+bool LayoutExpansion::ExpandNextChild() {
+    return instantiation_->ExpandNextChild();
+}
+
+LayoutElement LayoutExpansion::Finish() {
+    return instantiation_->Finish();
 }
