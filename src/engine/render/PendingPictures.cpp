@@ -229,6 +229,7 @@ void PicturesAhead::AddReady(Atlas& atlas) {
             AddTo(atlas, picture);
             added += width * height;
         } else {
+            picture.waitsForRoom = !room && picture.request.spare;
             waiting.push_back(std::move(picture));
         }
     }
@@ -293,7 +294,7 @@ void PicturesAhead::Forget() {
 size_t PicturesAhead::Count() const {
     const std::scoped_lock locked(lock_);
     return queued_.size() + (underWay_ ? 1 : 0) +
-           std::ranges::count_if(ready_, [](const Ready& ready) { return !ready.request.spare; });
+           std::ranges::count_if(ready_, [](const Ready& ready) { return !ready.waitsForRoom; });
 }
 
 void PicturesAhead::Work(const std::stop_token& stop) {

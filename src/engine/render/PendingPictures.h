@@ -96,6 +96,8 @@ private:
         PictureRequest request;
         AtlasBitmap bitmap;
         std::string error;
+        /// A spare that the pages in use had no room for.
+        bool waitsForRoom = false;
     };
     /// The picture being rasterised. Its bands are started one at a time, under the lock, and each is written into
     /// `pixels` by whoever started it, without the lock: no two write the same rows.
