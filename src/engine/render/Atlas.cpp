@@ -468,6 +468,8 @@ bool Atlas::HasRoomWithoutMaking(int width, int height) {
 }
 
 bool Atlas::HasRoomInPagesInUse(int width, int height) {
+    // A move's fresh pages are for the pictures that it moves.
+    if (!oldPages_.empty()) return false;
     width += kPadding;
     height += kPadding;
     return SnugShelf(width, height) || PagesHaveRoomFor(ShelfHeight(height)) || RoomyShelf(width, height);

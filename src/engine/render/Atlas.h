@@ -93,7 +93,7 @@ public:
     /// Whether a bitmap of that size can be added without making a page within the frame. When it cannot, a move
     /// waits for a page to be made ahead.
     bool HasRoomWithoutMaking(int width, int height);
-    /// Whether it fits on the pages in use, leaving those made ahead alone.
+    /// Whether it fits on the pages in use, leaving those made ahead alone; never while a move goes on.
     bool HasRoomInPagesInUse(int width, int height);
     /// Whether adding a bitmap of that size makes a page within the frame, whatever the frame adds before it.
     bool MakesPageFor(int width, int height);

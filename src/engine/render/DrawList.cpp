@@ -120,14 +120,15 @@ bool DrawList::CollectInactiveGraphics(const InactiveNode& inactive, size_t most
     walk.Run(
         *inactive.node, inactive.state,
         [&](Node& node, const DrawState& state) {
+            // Past the most, no more of the tree is collected.
+            if (items.size() > most) return false;
             for (const auto& component : node.Components()) {
                 if (!walk.Has(*component, Role::Graphic)) continue;
                 auto& graphic = static_cast<Graphic&>(*component);
                 items.push_back({&graphic, state});
                 items.back().state.key = KeyOf(graphic, state.key);
             }
-            // Past the most, the rest of the tree is not walked.
-            return items.size() <= most;
+            return true;
         },
         [](Node&, const DrawState&) {}, /*everyNode=*/true);
     return items.size() <= most;

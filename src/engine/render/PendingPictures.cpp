@@ -200,7 +200,11 @@ PicturesAhead::~PicturesAhead() {
 void PicturesAhead::Ask(const PictureRequest& request) {
     {
         const std::scoped_lock locked(lock_);
-        if (Knows(request.key)) return;
+        if (Knows(request.key)) {
+            // A frame about to show it wants it whether or not the pages in use have room.
+            if (!request.spare) NoLongerSpare(request.key);
+            return;
+        }
         queued_.push_back(request);
     }
     if (!worker_.joinable()) worker_ = std::jthread([this](const std::stop_token& stop) { Work(stop); });
@@ -318,6 +322,16 @@ void PicturesAhead::Work(const std::stop_token& stop) {
         if (picture.round == round_) ready_.push_back({picture.request, std::move(bitmap), picture.Error()});
         underWay_.reset();
         changed_.notify_all();
+    }
+}
+
+void PicturesAhead::NoLongerSpare(AtlasKey key) {
+    if (underWay_ && underWay_->request.key == key) underWay_->request.spare = false;
+    for (PictureRequest& queued : queued_) queued.spare = queued.spare && queued.key != key;
+    for (Ready& ready : ready_) {
+        if (ready.request.key != key) continue;
+        ready.request.spare = false;
+        ready.waitsForRoom = false;
     }
 }
 

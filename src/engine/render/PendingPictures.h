@@ -125,6 +125,8 @@ private:
     /// held on the call and on the return.
     AtlasBitmap FinishUnderWay(std::unique_lock<std::mutex>& locked, std::string& error);
     bool Knows(AtlasKey key) const;
+    /// Makes the spare under that key an ordinary picture asked for ahead; the lock is held.
+    void NoLongerSpare(AtlasKey key);
     static const AtlasRegion& AddTo(Atlas& atlas, const Ready& ready);
 
     mutable std::mutex lock_;

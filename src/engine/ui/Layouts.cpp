@@ -123,8 +123,11 @@ void Layouts::Builder::ExpandNextPiece() {
             return;
         }
     } else {
-        if (expansion_->ExpandNextChild()) return;
-        ExpansionOf(*file_) = Named(expansion_->Finish(), name_);
+        // Another build may have expanded the file meanwhile, and that expansion is kept.
+        if (!ExpansionOf(*file_)) {
+            if (expansion_->ExpandNextChild()) return;
+            ExpansionOf(*file_) = Named(expansion_->Finish(), name_);
+        }
         expansion_.reset();
     }
     // Expanded, the file is built from.

@@ -57,13 +57,14 @@ TEST_F(AnimatorTest, TellsANodeItGrowsHowLargeItWillBe) {
     const AnimatorGraph graph = Read(R"(
         <State name="Grow"><Track node="Dot" scale="0:0.25 1:1" ease="linear"/></State>
         <State name="Overshoot"><Track node="Dot" scale="0:0.5 1:1" ease="out-back"/></State>
+        <State name="FarPast"><Track node="Dot" scale="0:0.5 0.5:2 1:1" ease="linear"/></State>
         <State name="Shrink"><Track node="Dot" scale="0:2 1:1" ease="linear"/></State>
         <State name="Pulse" loop="true"><Track node="Dot" scale="0:0.5 1:1" ease="linear"/></State>
         <State name="Stretch"><Track node="Dot" scale-x="0:0.25 1:1" ease="linear"/></State>)");
     // Out-back goes past its end by about a tenth from halfway on.
     for (const Case& c :
          {Case{"Grow", 0, 4}, Case{"Grow", 0.5f, 1 / 0.625f}, Case{"Grow", 1.5f, 1}, Case{"Overshoot", 0.6f, 1 / 1.05f},
-          Case{"Shrink", 0.5f, 1}, Case{"Pulse", 0.5f, 1}, Case{"Stretch", 0.5f, 1}}) {
+          Case{"FarPast", 0.5f, 1 / 1.1f}, Case{"Shrink", 0.5f, 1}, Case{"Pulse", 0.5f, 1}, Case{"Stretch", 0.5f, 1}}) {
         auto built = std::make_unique<Node>("n");
         Node& dot = built->AddChild("Dot");
         Animator& animator = built->AddComponent<Animator>();

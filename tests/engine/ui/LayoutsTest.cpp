@@ -121,21 +121,28 @@ std::string Outline(const Node& node) {
 }
 
 TEST_F(LayoutFiles, ALayoutBuiltAPieceAtATimeIsTheOneBuiltAtOnce) {
-    // Its window holds other layouts.
-    const std::string name = "Popup";
-    const std::unique_ptr<Node> whole = Layouts::Build(name);
-    Layouts::Builder builder(name);
-    int steps = 1;
-    while (builder.Step()) {
+    // The banners are expanded by no other test, so their file is expanded here a child at a time; the popup's
+    // window holds other layouts, and it has been expanded once already.
+    for (const auto& [name, expandedBefore] : {std::pair{"HUDBanners", false}, std::pair{"Popup", true}}) {
+        const size_t fileChildren = ::LayoutFiles::Find(name)->children.size();
+        if (expandedBefore) Layouts::Build(name);
+        Layouts::Builder builder(name);
+        int steps = 1;
+        while (builder.Step()) {
+            EXPECT_EQ(builder.Take(), nullptr);
+            ++steps;
+        }
+        const std::unique_ptr<Node> whole = Layouts::Build(name);
+        const size_t expanding = expandedBefore ? 0 : fileChildren + 1;
+        EXPECT_EQ(steps, expanding + whole->ChildCount() + 2) << name
+                                                              << ": reading the file, expanding each child of "
+                                                                 "its root and the root, building each child, the root";
+        const std::unique_ptr<Node> pieced = builder.Take();
+        ASSERT_NE(pieced, nullptr);
+        EXPECT_EQ(Outline(*pieced), Outline(*whole)) << name;
+        EXPECT_FALSE(builder.Step());
         EXPECT_EQ(builder.Take(), nullptr);
-        ++steps;
     }
-    EXPECT_EQ(steps, whole->ChildCount() + 2) << "reading the file, each child, the root";
-    const std::unique_ptr<Node> pieced = builder.Take();
-    ASSERT_NE(pieced, nullptr);
-    EXPECT_EQ(Outline(*pieced), Outline(*whole));
-    EXPECT_FALSE(builder.Step());
-    EXPECT_EQ(builder.Take(), nullptr);
 
     Layouts::Builder missing("NoSuchLayout");
     ExpectError("NoSuchLayout");
@@ -154,22 +161,22 @@ std::string Outline(const LayoutElement& element) {
 }
 
 TEST_F(LayoutFiles, AFileExpandedAChildOfItsRootAtATimeIsTheOneExpandedAtOnce) {
-    // A HUD's pages, each a child of the file's root by name, and a page within the frame that it fills.
-    for (const char* name : {"HUDBottom", "PageCharacter"}) {
-        const LayoutElement& file = *::LayoutFiles::Find(name);
-        LayoutExpansion pieces(file);
-        size_t steps = 0;
-        while (pieces.ExpandNextChild()) ++steps;
-        EXPECT_EQ(steps, file.children.size()) << name;
-        const LayoutElement expanded = pieces.Finish();
-        EXPECT_EQ(Outline(expanded), Outline(ExpandLayout(file))) << name;
-        if (std::string_view(name) != "HUDBottom") continue;
-        std::vector<std::string> pages;
-        std::vector<std::string> expandedPages;
-        for (const LayoutElement& page : file.children) pages.push_back(page.String("name"));
-        for (const LayoutElement& page : expanded.children) expandedPages.push_back(page.String("name"));
-        EXPECT_EQ(expandedPages, pages);
+    // A HUD's pages, each a child of the file's root by name.
+    const LayoutElement& file = *::LayoutFiles::Find("HUDBottom");
+    const auto namesOf = [](const LayoutElement& element) {
+        std::vector<std::string> names;
+        for (const LayoutElement& child : element.children) {
+            const auto name = std::ranges::find(child.attributes, "name", &LayoutElement::Attribute::name);
+            names.push_back(name == child.attributes.end() ? "" : name->value);
+        }
+        return names;
+    };
+    LayoutExpansion pieces(file);
+    while (pieces.ExpandNextChild()) {
     }
+    const LayoutElement expanded = pieces.Finish();
+    EXPECT_EQ(namesOf(expanded), namesOf(file));
+    EXPECT_EQ(Outline(expanded), Outline(ExpandLayout(file)));
 }
 
 TEST_F(LayoutFiles, FaultsNameTheirFileAndLine) {

@@ -12,7 +12,9 @@ LayoutElement ExpandLayout(const LayoutElement& fileRoot);
 /// `ExpandLayout` would, in the step that comes to the fault.
 class LayoutExpansion {
 public:
+    /// The file outlives the expansion.
     explicit LayoutExpansion(const LayoutElement& fileRoot);
+    explicit LayoutExpansion(LayoutElement&&) = delete;
     ~LayoutExpansion();
     LayoutExpansion(const LayoutExpansion&) = delete;
     LayoutExpansion& operator=(const LayoutExpansion&) = delete;
