@@ -454,6 +454,7 @@ TEST_F(DrawingTest, WhatAnAnimationGrowsIsRasterisedOnceAtTheSizeThatItLeavesIt)
 }
 
 TEST_F(DrawingTest, PicturesOfAnInactiveNodeThatWantsThemAheadAreRasterisedBeforeItIsShown) {
+    LetWindowGrowTo({540, 960});
     Image& rays = AddBox(Ui(), kBlue, {}, {600, 600});
     rays.SetSprite("icon/plain-circle");
     Node& banner = rays.GetNode();
@@ -468,12 +469,8 @@ TEST_F(DrawingTest, PicturesOfAnInactiveNodeThatWantsThemAheadAreRasterisedBefor
     }
     EXPECT_EQ(renderer.PicturesAheadOfNeed(), 2u);
     ASSERT_TRUE(DrawUntilPicturesAheadAreIn());
-    // A move of the atlas takes only what is shown to its fresh pages.
-    StartAMove();
-    for (int frame = 0; frame < 4; ++frame) {
-        const LeakExemption graphicsDriver;
-        renderer.DrawFrame();
-    }
+    // A larger window lets every picture go, to be rasterised for its density.
+    SetWindowSize({540, 960});
     ASSERT_TRUE(DrawUntilPicturesAheadAreIn());
 
     banner.SetActive(true);
