@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/core/Assets.h"
 #include "engine/text/Label.h"
 #include "engine/ui/TextSource.h"
 #include "engine/ui/groups/LayoutGroup.h"
@@ -121,25 +122,31 @@ std::string Outline(const Node& node) {
 }
 
 TEST_F(LayoutFiles, ALayoutBuiltAPieceAtATimeIsTheOneBuiltAtOnce) {
-    // The banners are expanded by no other test, so their file is expanded here a child at a time; the popup's
-    // window holds other layouts, and it has been expanded once already.
-    for (const auto& [name, expandedBefore] : {std::pair{"HUDBanners", false}, std::pair{"Popup", true}}) {
-        const size_t fileChildren = ::LayoutFiles::Find(name)->children.size();
-        if (expandedBefore) Layouts::Build(name);
-        Layouts::Builder builder(name);
+    // The banners are expanded by no other test, so the builder expands their file a child of its root at a time, and
+    // they are held against the same file built from its text. The popup's window holds other layouts, and it has been
+    // expanded once already.
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    for (const Case& c : {Case{"HUDBanners", "layouts/main/hud/HUDBanners.xml"}, Case{"Popup", nullptr}}) {
+        const size_t fileChildren = ::LayoutFiles::Find(c.name)->children.size();
+        const std::unique_ptr<Node> whole =
+            c.text ? Layouts::BuildFromText(Assets::Read(c.text), c.text) : Layouts::Build(c.name);
+        Layouts::Builder builder(c.name);
         int steps = 1;
         while (builder.Step()) {
             EXPECT_EQ(builder.Take(), nullptr);
             ++steps;
         }
-        const std::unique_ptr<Node> whole = Layouts::Build(name);
-        const size_t expanding = expandedBefore ? 0 : fileChildren + 1;
-        EXPECT_EQ(steps, expanding + whole->ChildCount() + 2) << name
-                                                              << ": reading the file, expanding each child of "
-                                                                 "its root and the root, building each child, the root";
+        const size_t expanding = c.text ? fileChildren + 1 : 0;
+        EXPECT_EQ(steps, expanding + whole->ChildCount() + 2)
+            << c.name
+            << ": reading the file, expanding each child of its root and the root, building each child, the "
+               "root";
         const std::unique_ptr<Node> pieced = builder.Take();
         ASSERT_NE(pieced, nullptr);
-        EXPECT_EQ(Outline(*pieced), Outline(*whole)) << name;
+        EXPECT_EQ(Outline(*pieced), Outline(*whole)) << c.name;
         EXPECT_FALSE(builder.Step());
         EXPECT_EQ(builder.Take(), nullptr);
     }
