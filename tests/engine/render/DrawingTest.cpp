@@ -417,8 +417,9 @@ TEST_F(DrawingTest, APictureDrawnUnseenIsRasterisedAheadSoThatTheFrameThatShowsI
 }
 
 TEST_F(DrawingTest, WhatAnAnimationGrowsIsRasterisedOnceAtTheSizeThatItLeavesIt) {
-    // A banner that pops in, its picture and its text growing past their size and back, as over a battle.
-    const AnimatorGraph popIn = AnimatorGraph::Read(LayoutFiles::Parse(
+    // A banner that pops in, its picture and its text growing past their size and back, as over a battle. The graph
+    // outlives the scene, whose animators undo their tracks as it ends.
+    static const AnimatorGraph popIn = AnimatorGraph::Read(LayoutFiles::Parse(
         R"(<Animator><State name="In"><Track scale="0:0.3 0.3:1" ease="out-back"/></State></Animator>)", "in.xml"));
     Node& banner = Ui().AddChild("Banner");
     banner.SetSize({600, 300});
