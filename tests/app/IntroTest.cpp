@@ -8,6 +8,7 @@
 
 #include "app/intro/PageIntro.h"
 #include "battle/controller/InGameController.h"
+#include "engine/core/FrameCosts.h"
 #include "engine/host/Application.h"
 #include "engine/host/LeakExemption.h"
 #include "engine/host/Window.h"
@@ -97,6 +98,34 @@ TEST_F(IntroTest, TheMainScreensPartsAreBuiltOverAFewFramesAndStartedInTheirOrde
     EXPECT_GE(bottom, 2);
     EXPECT_GE(main, 2);
     EXPECT_LT(bottom + main, framePerPiece("HUDBottom") + framePerPiece("HUDMain"));
+}
+
+// The bottom pages that are not shown and the main screen's pieces each took what a frame could spare, and in the frame
+// after the menu started they both did, which held that frame up for both. Now such a page waits for a frame that
+// builds nothing else, neither pieces nor a screen loaded ahead, and opens no screen, which rasterises what it shows.
+TEST_F(IntroTest, AHiddenBottomPageIsSetUpInAFrameThatNeitherBuildsNorOpensAScreen) {
+    SignIn();
+    Restart();
+    Tap("BtnTabToStart");
+    const Zun::UISystem& screens = GameRoot::Instance().UISystem();
+    WaitUntil([&] { return screens.GetUI<HUDBottom>() != nullptr; }, "the bottom menu");
+    const auto equipmentSetUp = [&] { return Root().Find("PageEquipment/Equipment111") != nullptr; };
+    ASSERT_FALSE(equipmentSetUp()) << "the equipment page was set up as the menu started";
+    FrameCosts::Enable(true);
+    constexpr int kMostFrames = 100;
+    for (int frame = 0; !equipmentSetUp() && frame < kMostFrames; ++frame) {
+        FrameCosts::TakeSummary();
+        Step();
+    }
+    const double building = FrameCosts::Milliseconds("building HUD pieces");
+    const double opening = FrameCosts::Milliseconds("opening screens");
+    const double loadingAhead = FrameCosts::Milliseconds("building screens");
+    FrameCosts::Enable(false);
+    ASSERT_TRUE(equipmentSetUp()) << "the equipment page was never set up";
+    EXPECT_EQ(building, 0) << "its frame also built the main screen's pieces";
+    EXPECT_EQ(opening, 0) << "its frame also opened a screen";
+    EXPECT_EQ(loadingAhead, 0) << "its frame also built a screen loaded ahead";
+    EXPECT_NE(screens.GetUI<HUDMain>(), nullptr) << "it came before the main screen, which waits for the battle";
 }
 
 // The bottom pages are set up over the first frames after the menu starts; a tab used before then finds its page whole.

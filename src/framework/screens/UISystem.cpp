@@ -1,10 +1,9 @@
 #include "framework/screens/UISystem.h"
 
-#include <chrono>
-
 #include "engine/core/FrameCosts.h"
 #include "engine/reactive/Timer.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/FrameAllowance.h"
 #include "engine/ui/Layouts.h"
 #include "framework/screens/LockScreen.h"
 
@@ -14,9 +13,6 @@ namespace {
 constexpr int kPopupOrderStep = 100;
 /// Closing a popup can open another; this ends a close-all whose popups keep coming back.
 constexpr int kMostCloses = 100;
-/// A frame builds the pieces of a HUD screen until it has spent this long on them, so that small pieces share a frame
-/// and the main screen comes as soon as it can without holding a frame up.
-constexpr std::chrono::milliseconds kHudBuildingPerFrame(8);
 
 }  // namespace
 
@@ -59,11 +55,14 @@ void UISystem::FinishNextHud() {
 
 void UISystem::BuildNextHudPiece(const std::shared_ptr<Layouts::Builder>& builder) {
     const FrameCosts::Section cost("building HUD pieces");
-    const auto start = std::chrono::steady_clock::now();
-    bool more = false;
-    do {
+    // Small pieces share a frame, so that the main screen comes as soon as it can without holding a frame up.
+    FrameAllowance& allowance = FrameAllowance::Current();
+    bool more = true;
+    while (more && allowance.Left()) {
+        const FrameAllowance::Spending spending(allowance);
+        more = false;
         Guarded([&] { more = builder->Step(); });
-    } while (more && std::chrono::steady_clock::now() - start < kHudBuildingPerFrame);
+    }
     if (more) {
         Timer::WithNextLoads(this, [this, builder] { BuildNextHudPiece(builder); });
         return;
@@ -134,6 +133,8 @@ std::string UISystem::LayoutName(const ScreenRegistry::Entry& entry) {
 
 UIBase* UISystem::BuildInactive(const ScreenRegistry::Entry& entry) {
     const FrameCosts::Section cost("building screens");
+    // Most are loaded ahead; one that opens leaves the frame nothing to spare anyway.
+    const FrameAllowance::Spending spending(FrameAllowance::Current());
     std::unique_ptr<Node> built;
     Guarded([&] { built = Layouts::Build(LayoutName(entry)); });
     return AddInactive(entry, std::move(built));
@@ -164,6 +165,7 @@ void UISystem::Install(const ScreenRegistry::Entry& entry, UIBase& screen) {
 void UISystem::Open(UIBase& screen, const Loaded<UIBase>& OnLoad, Action OnClose) {
     Log::Info("Opening {}", screen.GetNode().Name());
     const FrameCosts::Section cost("opening screens");
+    FrameAllowance::Current().UseUp();
     screen.BeginOpen();
     screen.Show();
     screen.SetActive(true);

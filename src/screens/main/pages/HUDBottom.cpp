@@ -2,6 +2,7 @@
 
 #include "battle/controller/InGameController.h"
 #include "engine/reactive/Timer.h"
+#include "engine/scene/FrameAllowance.h"
 #include "engine/ui/Layouts.h"
 #include "engine/ui/Toggle.h"
 #include "framework/screens/UIHelper.h"
@@ -85,7 +86,13 @@ void HUDBottom::OnStart() {
 
 void HUDBottom::SetUpPagesOverFrames() {
     if (started_) return;
-    SetUpNextPages();
+    // The first pages may be shown as the menu starts; each of the others takes a frame that does nothing else that
+    // can wait.
+    FrameAllowance& allowance = FrameAllowance::Current();
+    if (pagesSetUp_ == 0 || allowance.Whole()) {
+        const FrameAllowance::Spending spending(allowance);
+        SetUpNextPages();
+    }
     if (pagesSetUp_ < kSetUpSteps) {
         Timer::NextFrame(this, [this] { SetUpPagesOverFrames(); });
         return;

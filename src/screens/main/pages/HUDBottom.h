@@ -62,7 +62,8 @@ protected:
 
 private:
     static constexpr int kPageCount = static_cast<int>(TYPE_BOTTOM::END);
-    /// The pages that take longest to set up have a frame each; the small ones share the first.
+    /// The pages that take longest to set up have a frame each; the small ones share the first, which is set up as the
+    /// menu starts.
     static constexpr int kSetUpSteps = 4;
 
     /// Back from the arena, the player finds the battle page and the arena's list of opponents.
