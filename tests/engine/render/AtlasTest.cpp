@@ -1,12 +1,16 @@
 #include "engine/render/Atlas.h"
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <thread>
 #include <vector>
 
 #include "engine/host/LeakExemption.h"
 #include "engine/host/Window.h"
+#include "engine/render/PendingPictures.h"
+#include "engine/render/SpriteSource.h"
 #include "support/HarnessTest.h"
 #include "support/VirtualDisplay.h"
 
@@ -130,6 +134,42 @@ TEST_P(AtlasTest, ASpareFitsOnlyOnThePagesInUseAndLeavesThoseMadeAheadAlone) {
     ASSERT_EQ(atlas_->PagesHeld(), 2u);
     EXPECT_TRUE(atlas_->HasRoomWithoutMaking(64, 64));
     EXPECT_FALSE(atlas_->HasRoomInPagesInUse(64, 64));
+}
+
+/// A picture of one colour, in one band.
+class PlainPicture : public SpriteSource {
+public:
+    Bitmap RasteriseRows(int width, int, int, int rows, std::string&) const override {
+        return Bitmap(width, rows, Pixel{255, 255, 255, 255});
+    }
+    int BandsFor(int, int) const override { return 1; }
+};
+
+// A spare rasterised ahead waits for room on the pages in use. Once a frame asks for the same picture itself, it is no
+// longer a spare, and goes onto the page made ahead like any picture a frame is about to show.
+TEST_P(AtlasTest, ASpareWaitingForRoomGoesInOnceAFrameAsksForItItself) {
+    ShowFrame({0});
+    ShowFrame({0});
+    ASSERT_FALSE(atlas_->HasRoomInPagesInUse(64, 64));
+    ASSERT_TRUE(atlas_->HasRoomWithoutMaking(64, 64));
+    const PlainPicture picture;
+    PicturesAhead ahead;
+    PictureRequest request{{&picture, 1}, &picture, 64, 64};
+    request.spare = true;
+    ahead.Ask(request);
+    // Once rasterised, a spare without room is no longer counted as asked for.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (ahead.Count() > 0 && std::chrono::steady_clock::now() < deadline) {
+        ahead.AddReady(*atlas_);
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(ahead.Count(), 0u) << "the spare was never rasterised";
+    EXPECT_FALSE(atlas_->Holds(request.key)) << "the spare went onto the page made ahead";
+
+    request.spare = false;
+    ahead.Ask(request);
+    ahead.AddReady(*atlas_);
+    EXPECT_TRUE(atlas_->Holds(request.key)) << "the frame's own ask left it waiting for room";
 }
 
 TEST_P(AtlasTest, PagesHeldBeyondTheNextAreMadeOnlyAfterAQuietSecond) {
