@@ -14,6 +14,8 @@
 #include "engine/host/Window.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/FrameAllowance.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Layouts.h"
 #include "framework/GameRoot.h"
 #include "framework/screens/UISystem.h"
@@ -100,32 +102,60 @@ TEST_F(IntroTest, TheMainScreensPartsAreBuiltOverAFewFramesAndStartedInTheirOrde
     EXPECT_LT(bottom + main, framePerPiece("HUDBottom") + framePerPiece("HUDMain"));
 }
 
+class BottomPagesTest : public IntroTest {
+protected:
+    /// Up to the frame in which the menu has started.
+    void StartTheMenu() {
+        SignIn();
+        Restart();
+        Tap("BtnTabToStart");
+        WaitUntil([&] { return Screens().GetUI<HUDBottom>() != nullptr; }, "the bottom menu");
+        ASSERT_FALSE(EquipmentSetUp()) << "the equipment page was set up as the menu started";
+    }
+    /// The frames stepped until the equipment page, which is not shown, has been set up; the last is its frame.
+    int FramesUntilTheEquipmentIsSetUp() {
+        constexpr int kMostFrames = 200;
+        int frames = 0;
+        for (; !EquipmentSetUp() && frames < kMostFrames; ++frames) {
+            FrameCosts::TakeSummary();
+            Step();
+        }
+        return frames;
+    }
+    bool EquipmentSetUp() const { return Root().Find("PageEquipment/Equipment111") != nullptr; }
+    static const Zun::UISystem& Screens() { return GameRoot::Instance().UISystem(); }
+};
+
+/// Times the kinds of work in each frame while it lives.
+struct FrameCostsOn {
+    FrameCostsOn() { FrameCosts::Enable(true); }
+    ~FrameCostsOn() { FrameCosts::Enable(false); }
+};
+
 // The bottom pages that are not shown and the main screen's pieces each took what a frame could spare, and in the frame
 // after the menu started they both did, which held that frame up for both. Now such a page waits for a frame that
 // builds nothing else, neither pieces nor a screen loaded ahead, and opens no screen, which rasterises what it shows.
-TEST_F(IntroTest, AHiddenBottomPageIsSetUpInAFrameThatNeitherBuildsNorOpensAScreen) {
-    SignIn();
-    Restart();
-    Tap("BtnTabToStart");
-    const Zun::UISystem& screens = GameRoot::Instance().UISystem();
-    WaitUntil([&] { return screens.GetUI<HUDBottom>() != nullptr; }, "the bottom menu");
-    const auto equipmentSetUp = [&] { return Root().Find("PageEquipment/Equipment111") != nullptr; };
-    ASSERT_FALSE(equipmentSetUp()) << "the equipment page was set up as the menu started";
-    FrameCosts::Enable(true);
-    constexpr int kMostFrames = 100;
-    for (int frame = 0; !equipmentSetUp() && frame < kMostFrames; ++frame) {
-        FrameCosts::TakeSummary();
-        Step();
-    }
-    const double building = FrameCosts::Milliseconds("building HUD pieces");
-    const double opening = FrameCosts::Milliseconds("opening screens");
-    const double loadingAhead = FrameCosts::Milliseconds("building screens");
-    FrameCosts::Enable(false);
-    ASSERT_TRUE(equipmentSetUp()) << "the equipment page was never set up";
-    EXPECT_EQ(building, 0) << "its frame also built the main screen's pieces";
-    EXPECT_EQ(opening, 0) << "its frame also opened a screen";
-    EXPECT_EQ(loadingAhead, 0) << "its frame also built a screen loaded ahead";
-    EXPECT_NE(screens.GetUI<HUDMain>(), nullptr) << "it came before the main screen, which waits for the battle";
+TEST_F(BottomPagesTest, AHiddenPageIsSetUpInAFrameThatNeitherBuildsNorOpensAScreen) {
+    StartTheMenu();
+    const FrameCostsOn timed;
+    FramesUntilTheEquipmentIsSetUp();
+    ASSERT_TRUE(EquipmentSetUp()) << "the equipment page was never set up";
+    EXPECT_EQ(FrameCosts::Milliseconds("building HUD pieces"), 0) << "its frame also built the main screen's pieces";
+    EXPECT_EQ(FrameCosts::Milliseconds("opening screens"), 0) << "its frame also opened a screen";
+    EXPECT_EQ(FrameCosts::Milliseconds("building screens"), 0) << "its frame also built a screen loaded ahead";
+    EXPECT_NE(Screens().GetUI<HUDMain>(), nullptr) << "it came before the main screen was built";
+}
+
+// A screen that opens late in a frame, as the tutorial's do, leaves that frame no time either: the page waits. However
+// busy the frames, it waits only so long, and the menu takes up the account.
+TEST_F(BottomPagesTest, AHiddenPageWaitsOnlySoLongForAFrameWithTimeToSpare) {
+    StartTheMenu();
+    Lifetime test;
+    Scene::Current().On(Phase::Late).Subscribe(&test, [] { FrameAllowance::Current().UseUp(); });
+    const int frames = FramesUntilTheEquipmentIsSetUp();
+    ASSERT_TRUE(EquipmentSetUp()) << "the equipment page was never set up";
+    EXPECT_GE(frames, HUDBottom::kMostFramesAPageWaits) << "it was set up in a frame that had no time to spare";
+    EXPECT_LE(frames, HUDBottom::kMostFramesAPageWaits + 1);
 }
 
 // The bottom pages are set up over the first frames after the menu starts; a tab used before then finds its page whole.

@@ -8,12 +8,12 @@ FrameAllowance& FrameAllowance::Current() {
     return Scene::Current().Service<FrameAllowance>();
 }
 
-bool FrameAllowance::Left() {
+bool FrameAllowance::HasTimeLeft() {
     Renew();
     return spent_ < kPerFrame;
 }
 
-bool FrameAllowance::Whole() {
+bool FrameAllowance::Untouched() {
     Renew();
     return !touched_;
 }

@@ -4,8 +4,9 @@
 #include <cstdint>
 
 /// The time a frame has for work that can wait for a later one, such as building a screen's pieces ahead or setting
-/// up a page that is not shown. Such work shares the allowance, so that two kinds of it never hold up the same frame
-/// together, and a frame that opens a screen, which rasterises what it shows, is left to that.
+/// up a page that is not shown. Such work shares the allowance: work done in small steps goes on while time is left,
+/// a long step that can't be split takes a frame that has spent none of it, and a frame that opens a screen, which
+/// rasterises what it shows, spends it all.
 class FrameAllowance {
 public:
     using Clock = std::chrono::steady_clock;
@@ -15,9 +16,9 @@ public:
     static FrameAllowance& Current();
 
     /// Whether this frame has time left for work that can wait, done in small steps.
-    bool Left();
-    /// Whether nothing that can wait has run in this frame yet, which a long step that can't be split waits for.
-    bool Whole();
+    bool HasTimeLeft();
+    /// Whether nothing that can wait has run in this frame so far, and no screen has opened in it.
+    bool Untouched();
     /// Leaves this frame no time for work that can wait.
     void UseUp();
 

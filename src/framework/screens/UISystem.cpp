@@ -58,7 +58,7 @@ void UISystem::BuildNextHudPiece(const std::shared_ptr<Layouts::Builder>& builde
     // Small pieces share a frame, so that the main screen comes as soon as it can without holding a frame up.
     FrameAllowance& allowance = FrameAllowance::Current();
     bool more = true;
-    while (more && allowance.Left()) {
+    while (more && allowance.HasTimeLeft()) {
         const FrameAllowance::Spending spending(allowance);
         more = false;
         Guarded([&] { more = builder->Step(); });

@@ -161,7 +161,7 @@ TEST_P(AtlasTest, ASpareWaitingForRoomGoesInOnceAFrameAsksForItItself) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (ahead.Count() > 0 && std::chrono::steady_clock::now() < deadline) {
         ahead.AddReady(*atlas_);
-        std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_EQ(ahead.Count(), 0u) << "the spare was never rasterised";
     EXPECT_FALSE(atlas_->Holds(request.key)) << "the spare went onto the page made ahead";

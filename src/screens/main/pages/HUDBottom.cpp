@@ -86,15 +86,17 @@ void HUDBottom::OnStart() {
 
 void HUDBottom::SetUpPagesOverFrames() {
     if (started_) return;
-    // The first pages may be shown as the menu starts; each of the others takes a frame that does nothing else that
-    // can wait.
+    // The first pages may be shown as the menu starts. Each of the others is set up at the end of a frame, once all
+    // that the frame did is known: of one that did nothing else that can wait and opened no screen, or of the frame
+    // after it has waited its longest.
     FrameAllowance& allowance = FrameAllowance::Current();
-    if (pagesSetUp_ == 0 || allowance.Whole()) {
+    if (pagesSetUp_ == 0 || allowance.Untouched() || ++framesWaited_ > kMostFramesAPageWaits) {
+        framesWaited_ = 0;
         const FrameAllowance::Spending spending(allowance);
         SetUpNextPages();
     }
     if (pagesSetUp_ < kSetUpSteps) {
-        Timer::NextFrame(this, [this] { SetUpPagesOverFrames(); });
+        Timer::EndOfNextFrame(this, [this] { SetUpPagesOverFrames(); });
         return;
     }
     FinishStart();

@@ -31,6 +31,8 @@ public:
         END = 6,
         START = 0,
     };
+    /// A page not shown waits no longer than this for a frame with time to spare.
+    static constexpr int kMostFramesAPageWaits = 30;
 
     Ref<PageCharacter> HUDPageCharacter{this, "PageCharacter"};
     Ref<PageGroth> HUDPageGroth{this, "PageGroth"};
@@ -87,5 +89,6 @@ private:
     /// The page drawn last, even when it has been closed since.
     TYPE_BOTTOM _type = TYPE_BOTTOM::NONE;
     int pagesSetUp_ = 0;
+    int framesWaited_ = 0;
     bool started_ = false;
 };
