@@ -91,8 +91,15 @@ void Skeleton::Draw(Painter& painter) {
     const auto pose = data_->Pose(current_.animation, current_.time);
     for (size_t slot = 0; slot < sprites_.size(); ++slot) {
         const auto& part = skin_->parts[slot];
+        if (!part) continue;
         const SkeletonData::PlacedBone& bone = pose[data_->slots[slot].bone];
-        if (!part || bone.alpha <= 0) continue;
+        if (bone.alpha <= 0) {
+            // A part that the animation brings in later is rasterised ahead while it is hidden, so that a spell's
+            // pieces are ready by the time they appear.
+            if (current_.animation && current_.animation->slotsShown[slot])
+                painter.AskFor(sprites_[slot], part->box.Size() * restingScale, GetPaint());
+            continue;
+        }
 
         const Transform posed = placement * bone.transform;
         Paint paint = GetPaint();

@@ -51,6 +51,8 @@ struct SkeletonAnimation {
     std::vector<Track> tracks;
     /// In order of time.
     std::vector<SkeletonEvent> events;
+    /// By slot, whether the animation shows it at any of its keys' times.
+    std::vector<bool> slotsShown;
 };
 
 /// A cut-out figure's bones, pictures and animations, shared by all that show it. See docs/skeletons.md.

@@ -115,6 +115,25 @@ Rect MeasureParts(const SkeletonData& data) {
     return bounds;
 }
 
+/// By slot, whether the animation shows it at its start or at any of its keys' times.
+std::vector<bool> SlotsShownBy(const SkeletonData& data, const SkeletonAnimation& animation) {
+    std::vector<float> times{0};
+    for (const auto& track : animation.tracks) {
+        for (const auto& key : track.keys) times.push_back(key.time);
+    }
+    std::ranges::sort(times);
+    times.erase(std::unique(times.begin(), times.end()), times.end());
+
+    std::vector<bool> shown(data.slots.size(), false);
+    for (const float time : times) {
+        const auto pose = data.Pose(&animation, time);
+        for (size_t slot = 0; slot < shown.size(); ++slot) {
+            if (pose[data.slots[slot].bone].alpha > 0) shown[slot] = true;
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string name, const Value& description) {
@@ -132,5 +151,6 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string name, const 
     const Value* bounds = description.Find("bounds");
     data.bounds =
         bounds ? Transform::From({}, 0, {data.scale, data.scale}).Apply(ReadBox(*bounds)) : MeasureParts(data);
+    for (SkeletonAnimation& animation : data.animations) animation.slotsShown = SlotsShownBy(data, animation);
     return std::make_shared<const SkeletonData>(std::move(data));
 }

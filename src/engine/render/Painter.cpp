@@ -102,6 +102,12 @@ void Painter::DrawPosed(Sprite sprite, const Rect& box, const Transform& pose, f
     toPixels_ = outer;
 }
 
+void Painter::AskFor(Sprite sprite, Vec2 drawnSize, const Paint& paint) {
+    if (!ahead_) return;
+    const Paint unseen{paint.color.WithAlpha(0), paint.blend, paint.form};
+    RegionFor(sprite, drawnSize, unseen);
+}
+
 void Painter::DrawPart(Sprite sprite, const Rect& box, const Rect& part, const Paint& paint) {
     const Rect shown{PointIn(box, part.min), PointIn(box, part.max)};
     if (Shows(shown)) Emit(RegionFor(sprite, box.Size(), paint), shown, part, paint);

@@ -30,6 +30,9 @@ public:
     void DrawTiled(Sprite sprite, const Rect& box, Vec2 tileSize, const Paint& paint);
     /// Only the sector that starts at the top and covers `amount` of a full turn.
     void DrawSector(Sprite sprite, const Rect& box, float amount, bool clockwise, const Paint& paint);
+    /// Draws nothing, but asks ahead for the picture as it would be drawn at `drawnSize`, wherever that is, as if it
+    /// were drawn wholly transparent. Without a thread to rasterise ahead, it does nothing.
+    void AskFor(Sprite sprite, Vec2 drawnSize, const Paint& paint);
 
     /// From now on this graphic's boxes are in world space, as for particles that stay where they were emitted, which
     /// no growth of the node carries.

@@ -116,6 +116,23 @@ TEST_F(SkeletonTest, MistakesAreNamed) {
     EXPECT_THAT([&] { skeleton.Play("dance"); }, ThrowsMessage<std::exception>(HasSubstr("no animation \"dance\"")));
 }
 
+TEST_F(SkeletonTest, EachAnimationKnowsThePartsThatItShows) {
+    // The spark hangs from the arm: it shows only where both are opaque.
+    const auto data = SkeletonData::Parse("thrower", Value::FromJson(R"({
+        "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "alpha": 0},
+                  {"name": "spark", "parent": "arm"}, {"name": "ghost", "parent": "root", "alpha": 0}],
+        "slots": [{"name": "body", "bone": "root"}, {"name": "spark", "bone": "spark"},
+                  {"name": "ghost", "bone": "ghost"}],
+        "skins": {"basic": {}},
+        "animations": {
+            "throw": {"duration": 1, "tracks": [{"bone": "arm", "property": "alpha",
+                                                 "keys": [[0, 0], [0.5, 0], [0.6, 1], [1, 0]]}]},
+            "vanish": {"duration": 1, "tracks": [{"bone": "root", "property": "alpha", "keys": [[0, 0]]},
+                                                  {"bone": "arm", "property": "alpha", "keys": [[0, 1]]}]}}})"));
+    EXPECT_THAT(data->FindAnimation("throw")->slotsShown, ElementsAre(true, true, false));
+    EXPECT_THAT(data->FindAnimation("vanish")->slotsShown, ElementsAre(false, false, false));
+}
+
 TEST_F(SkeletonTest, ASkeletonReadAheadIsReadOnceAndAMissingOneStillFailsNamingItsFile) {
     for (const char* name : {"10_SkeletonData", "nobody", "10_SkeletonData"}) SkeletonData::ReadAhead(name);
     const auto ahead = SkeletonData::Find("10_SkeletonData");

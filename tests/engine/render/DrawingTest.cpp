@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Value.h"
 #include "engine/host/LeakExemption.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -481,6 +482,38 @@ TEST_F(DrawingTest, PicturesOfAnInactiveNodeThatWantsThemAheadAreRasterisedBefor
     const Bitmap shown = renderer.ReadPixels();
     EXPECT_EQ(SeenIn(shown, {0, 200}), "b");
     EXPECT_EQ(SeenIn(shown, {0, 0}), "r");
+}
+
+TEST_F(DrawingTest, APartThatAPlayingAnimationBringsInLaterIsRasterisedAheadWhileItIsHidden) {
+    // A body that shows at once, a flash that the strike brings in half a second on, and a part that it never shows.
+    Skeleton& figure = Ui().AddChild("Figure").AddComponent<Skeleton>();
+    figure.SetData(SkeletonData::Parse("striker", Value::FromJson(R"({
+        "bones": [{"name": "root"}, {"name": "flash", "parent": "root", "alpha": 0},
+                  {"name": "unused", "parent": "root", "alpha": 0}],
+        "slots": [{"name": "body", "bone": "root"}, {"name": "flash", "bone": "flash"},
+                  {"name": "unused", "bone": "unused"}],
+        "skins": {"basic": {"parts": {
+            "body": {"sprite": "icon/plain-square", "box": [-200, -100, 0, 100], "color": "#FF0000"},
+            "flash": {"sprite": "icon/plain-circle", "box": [50, -100, 250, 100], "color": "#0000FF"},
+            "unused": {"sprite": "icon/crown", "box": [-100, 150, 100, 350]}}}},
+        "animations": {"strike": {"duration": 1, "tracks": [
+            {"bone": "flash", "property": "alpha", "keys": [[0, 0], [0.5, 0], [0.55, 1]]}]}}})")));
+    figure.Play("strike");
+    Renderer& renderer = GetWindow().GetRenderer();
+    const auto drawFrame = [&] {
+        const LeakExemption graphicsDriver;
+        renderer.DrawFrame();
+        return renderer.ReadPixels();
+    };
+    drawFrame();
+    EXPECT_EQ(renderer.PicturesAheadOfNeed(), 1u) << "only the flash is asked for ahead";
+    ASSERT_TRUE(DrawUntilPicturesAheadAreIn());
+
+    Wait(0.6);
+    const Bitmap struck = drawFrame();
+    EXPECT_EQ(renderer.PixelsRasterisedInLastFrame(), 0);
+    EXPECT_EQ(SeenIn(struck, {150, 0}), "b");
+    EXPECT_EQ(SeenIn(struck, {-100, 0}), "r");
 }
 
 TEST_F(DrawingTest, WhatAnOpaquePictureOverTheWholeWindowHidesIsRasterisedAheadAndShowsOnceUncovered) {
