@@ -96,7 +96,7 @@ void Skeleton::Draw(Painter& painter) {
         if (bone.alpha <= 0) {
             // A part that the animation brings in later is rasterised ahead while it is hidden, so that a spell's
             // pieces are ready by the time they appear.
-            if (current_.animation && current_.animation->slotsShown[slot])
+            if (current_.animation && !current_.finished && current_.animation->slotsShown[slot])
                 painter.AskFor(sprites_[slot], part->box.Size() * restingScale, GetPaint());
             continue;
         }

@@ -485,17 +485,19 @@ TEST_F(DrawingTest, PicturesOfAnInactiveNodeThatWantsThemAheadAreRasterisedBefor
 }
 
 TEST_F(DrawingTest, APartThatAPlayingAnimationBringsInLaterIsRasterisedAheadWhileItIsHidden) {
-    // A body that shows at once, a flash that the strike brings in half a second on, and a part that it never shows.
+    // A body that shows at once, a flash that the strike brings in half a second on, and a part that it never shows;
+    // drawn at half the size of its file.
     Skeleton& figure = Ui().AddChild("Figure").AddComponent<Skeleton>();
     figure.SetData(SkeletonData::Parse("striker", Value::FromJson(R"({
+        "scale": 0.5,
         "bones": [{"name": "root"}, {"name": "flash", "parent": "root", "alpha": 0},
                   {"name": "unused", "parent": "root", "alpha": 0}],
         "slots": [{"name": "body", "bone": "root"}, {"name": "flash", "bone": "flash"},
                   {"name": "unused", "bone": "unused"}],
         "skins": {"basic": {"parts": {
-            "body": {"sprite": "icon/plain-square", "box": [-200, -100, 0, 100], "color": "#FF0000"},
-            "flash": {"sprite": "icon/plain-circle", "box": [50, -100, 250, 100], "color": "#0000FF"},
-            "unused": {"sprite": "icon/crown", "box": [-100, 150, 100, 350]}}}},
+            "body": {"sprite": "icon/plain-square", "box": [-400, -200, 0, 200], "color": "#FF0000"},
+            "flash": {"sprite": "icon/plain-circle", "box": [100, -200, 500, 200], "color": "#0000FF"},
+            "unused": {"sprite": "icon/crown", "box": [-200, 300, 200, 700]}}}},
         "animations": {"strike": {"duration": 1, "tracks": [
             {"bone": "flash", "property": "alpha", "keys": [[0, 0], [0.5, 0], [0.55, 1]]}]}}})")));
     figure.Play("strike");
