@@ -120,14 +120,26 @@ const SkeletonData::Skin* SkeletonData::FindSkin(std::string_view skin) const {
     return FindNamed(skins, skin);
 }
 
-std::vector<SkeletonData::PlacedBone> SkeletonData::Pose(const SkeletonAnimation* animation, float time) const {
+std::vector<BonePose> SkeletonData::LocalPoses(const SkeletonAnimation* animation, float time) const {
     std::vector<BonePose> poses;
     poses.reserve(bones.size());
     for (const Bone& bone : bones) poses.push_back(bone.rest);
     if (animation) {
         for (const auto& track : animation->tracks) ApplyTrack(poses[track.bone], track.property, track.ValueAt(time));
     }
+    return poses;
+}
 
+std::vector<float> SkeletonData::Opacities(const SkeletonAnimation* animation, float time) const {
+    const std::vector<BonePose> poses = LocalPoses(animation, time);
+    std::vector<float> opacities(bones.size());
+    for (size_t i = 0; i < bones.size(); ++i)
+        opacities[i] = (bones[i].parent ? opacities[*bones[i].parent] : 1) * poses[i].alpha;
+    return opacities;
+}
+
+std::vector<SkeletonData::PlacedBone> SkeletonData::Pose(const SkeletonAnimation* animation, float time) const {
+    const std::vector<BonePose> poses = LocalPoses(animation, time);
     const PlacedBone origin{Transform::From({}, 0, {scale, scale}), 1};
     std::vector<PlacedBone> placed;
     placed.reserve(bones.size());

@@ -101,6 +101,8 @@ struct SkeletonData {
     const Skin* FindSkin(std::string_view skin) const;
     /// Places every bone as `animation` has it at `time`; at rest when there is none.
     std::vector<PlacedBone> Pose(const SkeletonAnimation* animation, float time) const;
+    /// How opaque each bone is there, as `Pose` places it, without placing it.
+    std::vector<float> Opacities(const SkeletonAnimation* animation, float time) const;
 
     std::string name;
     /// From the units of the file to those of the node.
@@ -113,4 +115,8 @@ struct SkeletonData {
     /// The first is the default, and there is always one.
     std::vector<Skin> skins;
     std::vector<SkeletonAnimation> animations;
+
+private:
+    /// Each bone relative to its parent.
+    std::vector<BonePose> LocalPoses(const SkeletonAnimation* animation, float time) const;
 };

@@ -115,8 +115,7 @@ Rect MeasureParts(const SkeletonData& data) {
     return bounds;
 }
 
-/// By slot, whether the animation shows it at its start or at any key of its opacity. Only opacity is worked out,
-/// as each bone has it from its parent.
+/// By slot, whether the animation shows it at its start or at any key of its opacity.
 std::vector<bool> SlotsShownBy(const SkeletonData& data, const SkeletonAnimation& animation) {
     std::vector<float> times{0};
     for (const auto& track : animation.tracks) {
@@ -127,17 +126,10 @@ std::vector<bool> SlotsShownBy(const SkeletonData& data, const SkeletonAnimation
     times.erase(std::unique(times.begin(), times.end()), times.end());
 
     std::vector<bool> shown(data.slots.size(), false);
-    std::vector<float> alphas(data.bones.size());
     for (const float time : times) {
-        for (size_t bone = 0; bone < alphas.size(); ++bone) alphas[bone] = data.bones[bone].rest.alpha;
-        for (const auto& track : animation.tracks) {
-            if (track.property == &BonePose::alpha) alphas[track.bone] = track.ValueAt(time);
-        }
-        for (size_t bone = 0; bone < alphas.size(); ++bone) {
-            if (const auto parent = data.bones[bone].parent) alphas[bone] *= alphas[*parent];
-        }
+        const std::vector<float> opacities = data.Opacities(&animation, time);
         for (size_t slot = 0; slot < shown.size(); ++slot) {
-            if (alphas[data.slots[slot].bone] > 0) shown[slot] = true;
+            if (opacities[data.slots[slot].bone] > 0) shown[slot] = true;
         }
     }
     return shown;
