@@ -25,4 +25,17 @@ TEST_F(SoundPlayerTest, EffectsLeaveTheMusicAlone) {
     Zun::SoundPlayer::Release();
 }
 
+TEST_F(SoundPlayerTest, AnEffectIsDecodedAheadUnlessEffectsAreOff) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    AudioDevice& device = AudioDevice::Current();
+    device.Open();
+    Zun::SoundPlayer& player = Zun::SoundPlayer::Create();
+    player.PrefetchSound("btn_click");
+    EXPECT_TRUE(device.Prepares("btn_click"));
+    player.SoundVolumeOn = false;
+    player.PrefetchSound("effect_portal");
+    EXPECT_FALSE(device.Prepares("effect_portal"));
+    Zun::SoundPlayer::Release();
+}
+
 }  // namespace

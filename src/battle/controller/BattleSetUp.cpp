@@ -71,8 +71,10 @@ void InGameController::SettingSideBattle() {
 }
 
 void InGameController::RunTransition(void (InGameController::*setUp)(), void (InGameController::*finish)()) {
-    // The music is decoded while the battle is covered, and not in the frame that sets the stage up.
+    // The music is decoded while the battle is covered, and not in the frame that sets the stage up; so is the sound
+    // of the portal, rather than in the frame of a stage's last kill.
     Zun::SoundPlayer::Instance().PrefetchBGM(GetBattleData().BgmRes);
+    Zun::PrefetchSound(kPortalSound);
     OnTransitionBegun.Emit();
     const Action action = WhileAlive(pending_, [this, setUp] { (this->*setUp)(); });
     const Action endAction = WhileAlive(pending_, [this, finish] { (this->*finish)(); });

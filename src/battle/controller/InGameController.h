@@ -26,6 +26,9 @@ class WayPoint;
 /// Units in the lists are pooled, never destroyed. Each section below has its own source file.
 class InGameController : public Component {
 public:
+    /// What the portal sounds as it opens.
+    static constexpr const char* kPortalSound = "effect_portal";
+
     /// Builds the battle scene under `parent`, paused and empty.
     static InGameController& CreateIn(Node& parent);
     /// Null in a scene without a battle.

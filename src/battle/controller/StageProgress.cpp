@@ -51,7 +51,7 @@ void InGameController::MoveNextStage() {
     if (UserData<RunningBattle>().TypeBattle != TYPE_BATTLE::NORMAL || ObjWayPoint->IsShow() || !Decide()) return;
     leavingStage_ = true;
     ObjWayPoint->ShowWayPoint();
-    Zun::PlaySound("effect_portal");
+    Zun::PlaySound(kPortalSound);
     ReportKillsThen([this] { MainCharacter->MoveWayPoint(ObjWayPoint->GetNode()); });
 }
 

@@ -166,6 +166,7 @@ protected:
     void SettingCharacterObject();
     /// Stocks the pools with what a unit of this kind shows.
     void SettingPoolingObject();
+    void PrefetchStrikeSounds() const;
 
     virtual void AnimationStateOnComplete(const std::string& animation) = 0;
     /// The "hit" event of the animation that plays `state`.

@@ -129,10 +129,21 @@ void CharacterBase::SettingPoolingObject() {
         visual.ProjectilePool->Reserve(Config::POOLING_PROJECTILE_COUNT);
     if (takesHits) visual.DamagePool->Reserve(Config::POOLING_DAMAGE_COUNT);
     if (isEnemy) visual.DropItemPool->Reserve(Config::POOLING_DROP_COUNT);
+    PrefetchStrikeSounds();
     // A hero may open its first skill in the middle of a battle.
     if (!hasSkill && !IsHero()) return;
     visual.EffectPool->Reserve(isEnemy ? 1 : Config::POOLING_EFFECT_COUNT);
     for (const auto& effect : visual.EffectPool->All()) static_cast<EffectObject&>(*effect).ChangeEffect(Idx);
+}
+
+/// A sound is decoded off the game's thread ahead of its first strike, which would otherwise wait a millisecond or two.
+void CharacterBase::PrefetchStrikeSounds() const {
+    if (IsNamed(CharacterData.sound)) Zun::PrefetchSound(CharacterData.sound);
+    for (const auto& skill : SkillDatas) {
+        if (skill.idx == 0) continue;
+        if (IsNamed(skill.projectile_sound)) Zun::PrefetchSound(skill.projectile_sound);
+        if (IsNamed(skill.effect_sound)) Zun::PrefetchSound(skill.effect_sound);
+    }
 }
 
 void CharacterBase::ShowCharacter() {

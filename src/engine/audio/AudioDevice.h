@@ -33,6 +33,8 @@ public:
     /// Starts decoding `clip` on another thread, so that a long one, such as music, does not hold up the frame that
     /// first plays it. Playing it before the decoding is done waits for the rest.
     void Prefetch(const AudioClip& clip);
+    /// Whether the clip of that name is decoded, or being decoded.
+    bool Prepares(const std::string& name) const { return chunks_.contains(name) || decoding_.contains(name); }
     /// When every channel is busy, a clip that does not loop is dropped.
     Voice Play(const AudioClip& clip, bool loop, float gain);
     void Stop(Voice voice);

@@ -39,6 +39,10 @@ void SoundPlayer::PlayBGM(const std::string& key) {
     BGMSource->Play();
 }
 
+void SoundPlayer::PrefetchSound(const std::string& key) {
+    if (SoundVolumeOn) AudioDevice::Current().Prefetch(GetSoundData(key));
+}
+
 void SoundPlayer::PrefetchBGM(const std::string& key) {
     AudioDevice::Current().Prefetch(GetSoundData(key));
 }
@@ -73,6 +77,10 @@ AudioSource& SoundPlayer::GetAudioSource() {
 
 void PlaySound(const std::string& key) {
     if (SoundPlayer::Exists()) SoundPlayer::Instance().PlaySound(key);
+}
+
+void PrefetchSound(const std::string& key) {
+    if (SoundPlayer::Exists()) SoundPlayer::Instance().PrefetchSound(key);
 }
 
 }  // namespace Zun

@@ -18,6 +18,9 @@ public:
 
     AudioClip GetSoundData(const std::string& key);
     void PlaySound(const std::string& key);
+    /// Makes an effect ready ahead of `PlaySound`, which would otherwise decode it in the frame that first plays it.
+    /// Effects that are switched off play nothing, and are not made ready.
+    void PrefetchSound(const std::string& key);
     /// The music that is already playing goes on undisturbed.
     void PlayBGM(const std::string& key);
     /// Makes the music ready ahead of `PlayBGM`, which would otherwise decode it in the frame that starts it.
@@ -44,5 +47,7 @@ private:
 
 /// Plays an effect, if the sounds are loaded yet.
 void PlaySound(const std::string& key);
+/// Makes an effect ready to play, if the sounds are loaded yet.
+void PrefetchSound(const std::string& key);
 
 }  // namespace Zun
