@@ -14,6 +14,11 @@ constexpr double kCloseSeconds = 0.5;
 
 }  // namespace
 
+void WayPoint::Configure(const LayoutElement&) {
+    // It opens at once when a stage is cleared: its pictures are rasterised while it waits hidden.
+    GetNode().WantPicturesAheadWhileHidden();
+}
+
 void WayPoint::ShowWayPoint() {
     closing_.Renew();
     AnimationState(TYPE_STATE::PORTAL_OPEN, /*loop=*/true);

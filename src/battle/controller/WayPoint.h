@@ -11,6 +11,8 @@ public:
     /// It still counts as shown while it closes.
     bool IsShow() const { return ActiveSelf(); }
 
+    void Configure(const LayoutElement& element) override;
+
 private:
     enum class TYPE_STATE { PORTAL_OPEN = 0, PORTAL_CLOSE = 1 };
     static constexpr std::array STR_STATE{"potal", "potal_close"};

@@ -53,6 +53,18 @@ constexpr double kShieldFrameSeconds = 0.11;
 constexpr int kShieldOnFrames = 6;
 constexpr int kShieldOffFrames = 7;
 
+Sprite ShieldFrame(bool isUp, int frame) {
+    return UtilityUI::BattleViewImg(fmt::format("{}_{}", isUp ? Config::SHIELD_ON : Config::SHIELD_OFF, frame));
+}
+
+/// The flipbook shows a frame every 0.11 s: all of its frames are asked for ahead from its start.
+std::vector<Sprite> ShieldFrames(bool isUp) {
+    std::vector<Sprite> frames;
+    for (int frame = 1; frame <= (isUp ? kShieldOnFrames : kShieldOffFrames); ++frame)
+        frames.push_back(ShieldFrame(isUp, frame));
+    return frames;
+}
+
 }  // namespace
 
 void CharacterObject::OnCreate() {
@@ -190,15 +202,16 @@ void CharacterObject::ShieldEffect(bool isUp) {
     SpShieldEffect->SetSprite(Config::GetUIImage(isUp ? Config::SHIELD_ICON_ON : Config::SHIELD_ICON_OFF));
     SpShieldEffectDark->SetActive(true);
     SpShieldEffectDark->SetSprite(Sprite());
+    SpShieldEffectDark->SetSpritesAhead(ShieldFrames(isUp));
 
     _obsShieldEffect.Dispose();
     _obsShieldEffect = Timer::Every(this, kShieldFrameSeconds, [this, isUp, frame = 0]() mutable {
         if (++frame > (isUp ? kShieldOnFrames : kShieldOffFrames)) {
             SpShieldEffectDark->SetActive(false);
+            SpShieldEffectDark->SetSpritesAhead({});
             return _obsShieldEffect.Dispose();
         }
-        const std::string name = fmt::format("{}_{}", isUp ? Config::SHIELD_ON : Config::SHIELD_OFF, frame);
-        SpShieldEffectDark->SetSprite(UtilityUI::BattleViewImg(name));
+        SpShieldEffectDark->SetSprite(ShieldFrame(isUp, frame));
     });
 }
 

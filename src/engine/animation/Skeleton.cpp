@@ -1,5 +1,7 @@
 #include "engine/animation/Skeleton.h"
 
+#include <algorithm>
+
 #include "engine/core/FrameCosts.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
@@ -82,33 +84,56 @@ void Skeleton::Configure(const LayoutElement& element) {
 
 void Skeleton::Draw(Painter& painter) {
     if (!data_) return;
-    if (sprites_.empty()) {
-        for (const auto& part : skin_->parts) sprites_.push_back(part ? Sprite::Find(part->sprite) : Sprite());
-    }
-
+    const std::vector<Sprite>& sprites = SkinSprites();
     const Transform placement = Placement();
-    const float restingScale = placement.yAxis.y * data_->scale;
+    const float restingScale = RestingScale();
     const auto pose = data_->Pose(current_.animation, current_.time);
-    for (size_t slot = 0; slot < sprites_.size(); ++slot) {
+    for (size_t slot = 0; slot < sprites.size(); ++slot) {
         const auto& part = skin_->parts[slot];
         if (!part) continue;
         const SkeletonData::PlacedBone& bone = pose[data_->slots[slot].bone];
         if (bone.alpha <= 0) {
             // A part that the animation brings in later is rasterised ahead while it is hidden, so that a spell's
             // pieces are ready by the time they appear.
-            if (current_.animation && !current_.finished && current_.animation->slotsShown[slot])
-                painter.AskFor(sprites_[slot], part->box.Size() * restingScale, GetPaint());
+            if (ShowsLater(slot)) painter.AskFor(sprites[slot], part->box.Size() * restingScale, GetPaint());
             continue;
         }
 
         const Transform posed = placement * bone.transform;
         Paint paint = GetPaint();
         paint.color = paint.color * skin_->tint * part->color.WithAlpha(part->color.a * bone.alpha);
-        painter.DrawPosed(sprites_[slot], part->box, posed, restingScale, paint);
+        painter.DrawPosed(sprites[slot], part->box, posed, restingScale, paint);
         if (fillPhase_ <= 0) continue;
         const Color fill = fillColor_.WithAlpha(fillColor_.a * fillPhase_ * paint.color.a);
-        painter.DrawPosed(sprites_[slot], part->box, posed, restingScale, {fill, paint.blend, SpriteForm::Silhouette});
+        painter.DrawPosed(sprites[slot], part->box, posed, restingScale, {fill, paint.blend, SpriteForm::Silhouette});
     }
+}
+
+void Skeleton::AskAhead(Painter& painter) {
+    if (!data_) return;
+    const std::vector<Sprite>& sprites = SkinSprites();
+    const float restingScale = RestingScale();
+    const std::vector<float> opacities = data_->Opacities(current_.animation, current_.time);
+    const auto anyAnimationShows = [&](size_t slot) {
+        return std::ranges::any_of(data_->animations,
+                                   [slot](const SkeletonAnimation& animation) { return animation.slotsShown[slot]; });
+    };
+    for (size_t slot = 0; slot < sprites.size(); ++slot) {
+        const auto& part = skin_->parts[slot];
+        if (part && (opacities[data_->slots[slot].bone] > 0 || anyAnimationShows(slot)))
+            painter.AskFor(sprites[slot], part->box.Size() * restingScale, GetPaint());
+    }
+}
+
+const std::vector<Sprite>& Skeleton::SkinSprites() {
+    if (sprites_.empty()) {
+        for (const auto& part : skin_->parts) sprites_.push_back(part ? Sprite::Find(part->sprite) : Sprite());
+    }
+    return sprites_;
+}
+
+bool Skeleton::ShowsLater(size_t slot) const {
+    return current_.animation && !current_.finished && current_.animation->slotsShown[slot];
 }
 
 void Skeleton::OnEnable() {

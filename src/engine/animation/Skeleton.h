@@ -58,6 +58,8 @@ public:
 
     void Configure(const LayoutElement& element) override;
     void Draw(Painter& painter) override;
+    /// The parts that its pose shows now, and those that any of its animations shows: hidden, it may come to play any.
+    void AskAhead(Painter& painter) override;
 
 protected:
     void OnEnable() override;
@@ -77,6 +79,11 @@ private:
     /// Returns false when a handler has replaced the animation.
     bool FireEventsPassed();
     Transform Placement() const;
+    /// The scale at which the skin's parts are rasterised, whatever the pose does to them.
+    float RestingScale() const { return Placement().yAxis.y * data_->scale; }
+    const std::vector<Sprite>& SkinSprites();
+    /// Whether the animation that is playing shows the slot at any of its keys.
+    bool ShowsLater(size_t slot) const;
 
     std::shared_ptr<const SkeletonData> data_;
     const SkeletonData::Skin* skin_ = nullptr;

@@ -99,7 +99,11 @@ void DrawList::CollectGraphics(Node& root, std::vector<DrawItem>& items, std::ve
     walk.Run(
         root, {},
         [&](Node& node, const DrawState& state) {
-            if (state.alpha <= 0) return false;
+            if (state.alpha <= 0) {
+                // Faded out, as a banner that waits to fade in, it is asked for ahead as an inactive node is.
+                if (wanted && node.WantsPicturesAhead()) wanted->push_back({&node, state, /*faded=*/true});
+                return false;
+            }
             for (const auto& component : node.Components()) {
                 if (!walk.Has(*component, Role::Graphic)) continue;
                 auto& graphic = static_cast<Graphic&>(*component);
@@ -117,20 +121,23 @@ void DrawList::CollectGraphics(Node& root, std::vector<DrawItem>& items, std::ve
 bool DrawList::CollectInactiveGraphics(const InactiveNode& inactive, size_t most, std::vector<DrawItem>& items) {
     items.clear();
     TreeWalk walk;
-    walk.Run(
-        *inactive.node, inactive.state,
-        [&](Node& node, const DrawState& state) {
-            // Past the most, no more of the tree is collected.
-            if (items.size() > most) return false;
-            for (const auto& component : node.Components()) {
-                if (!walk.Has(*component, Role::Graphic)) continue;
-                auto& graphic = static_cast<Graphic&>(*component);
-                items.push_back({&graphic, state});
-                items.back().state.key = KeyOf(graphic, state.key);
-            }
-            return true;
-        },
-        [](Node&, const DrawState&) {}, /*everyNode=*/true);
+    const auto collect = [&](Node& node, const DrawState& state) {
+        // Past the most, no more of the tree is collected.
+        if (items.size() > most) return false;
+        for (const auto& component : node.Components()) {
+            if (!walk.Has(*component, Role::Graphic)) continue;
+            auto& graphic = static_cast<Graphic&>(*component);
+            items.push_back({&graphic, state});
+            items.back().state.key = KeyOf(graphic, state.key);
+        }
+        return true;
+    };
+    const auto passed = [](Node&, const DrawState&) {};
+    if (!inactive.faded) {
+        walk.Run(*inactive.node, inactive.state, collect, passed, /*everyNode=*/true);
+    } else if (collect(*inactive.node, inactive.state)) {
+        for (Node* child : inactive.node->Children()) walk.Run(*child, inactive.state, collect, passed, true);
+    }
     return items.size() <= most;
 }
 

@@ -26,14 +26,16 @@ struct UiSurface {
 /// The order in which the active part of a tree is drawn.
 namespace DrawList {
 
-/// An inactive node below active ones, with what it would inherit from them.
+/// An inactive node below active ones, with what it would inherit from them; or an active one faded out, with what it
+/// has.
 struct InactiveNode {
     Node* node;
     DrawState state;
+    bool faded = false;
 };
 
-/// Fills `items` with the graphics that can be seen, back to front, and any `wanted` with the inactive nodes that
-/// want their pictures rasterised ahead, in the order of the tree.
+/// Fills `items` with the graphics that can be seen, back to front, and any `wanted` with the inactive or faded nodes
+/// that want their pictures rasterised ahead, in the order of the tree.
 void CollectGraphics(Node& root, std::vector<DrawItem>& items, std::vector<InactiveNode>* wanted = nullptr);
 
 /// Fills `items` with every graphic of the node and below it, active or not, in the order of the tree: false when

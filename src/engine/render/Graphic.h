@@ -29,6 +29,10 @@ public:
 
     /// Called only in frames that are shown, so it must change nothing that the game can observe.
     virtual void Draw(Painter& painter) = 0;
+    /// For a graphic below a hidden node that wants its pictures ahead: asks for the pictures that it may come to
+    /// show, as if drawn wholly transparent. A graphic that does not say, such as text, which rasterises its glyphs
+    /// when it is first drawn, asks for nothing.
+    virtual void AskAhead(Painter&) {}
 
 private:
     Paint paint_;

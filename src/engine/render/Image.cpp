@@ -8,6 +8,9 @@ void Image::SetSprite(Sprite sprite) {
 }
 
 void Image::Draw(Painter& painter) {
+    for (const Sprite sprite : spritesAhead_) {
+        if (sprite) painter.AskFor(sprite, BoxFor(sprite).Size(), GetPaint());
+    }
     const Rect box = Box();
     if ((!sprite_ && !plain_) || fillAmount_ == 0 || box.IsEmpty()) return;
 
@@ -25,10 +28,10 @@ void Image::Draw(Painter& painter) {
     }
 }
 
-Rect Image::Box() const {
+Rect Image::BoxFor(Sprite sprite) const {
     const Rect box = GetNode().LocalRect();
-    if (!keepAspect_ || !sprite_ || !sprite_.Slice().IsEmpty()) return box;
-    const Vec2 size = sprite_.Size();
+    if (!keepAspect_ || !sprite || !sprite.Slice().IsEmpty()) return box;
+    const Vec2 size = sprite.Size();
     const Vec2 half = size * (std::min(box.Width() / size.x, box.Height() / size.y) / 2);
     return {box.Center() - half, box.Center() + half};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
 
@@ -25,13 +27,21 @@ public:
     float FillAmount() const { return fillAmount_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
 
+    /// Sprites that it may be given later, such as the face of whichever hero a banner announces: whenever it is drawn,
+    /// or asked ahead while its node waits hidden, they are asked for ahead at the size at which it would draw them
+    /// whole, neither sliced nor tiled.
+    void SetSpritesAhead(std::vector<Sprite> sprites) { spritesAhead_ = std::move(sprites); }
+
     void Draw(Painter& painter) override;
+    void AskAhead(Painter& painter) override { Draw(painter); }
 
 private:
-    Rect Box() const;
+    Rect Box() const { return BoxFor(sprite_); }
+    Rect BoxFor(Sprite sprite) const;
     Rect FilledPart() const;
 
     Sprite sprite_;
+    std::vector<Sprite> spritesAhead_;
     FillMethod fillMethod_ = FillMethod::LeftToRight;
     float fillAmount_ = 1;
     float detailScale_ = 1;

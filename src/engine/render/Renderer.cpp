@@ -5,7 +5,6 @@
 #include "engine/core/FrameCosts.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphic.h"
-#include "engine/render/Image.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -133,11 +132,9 @@ void Renderer::AskAheadForInactive(const Transform& toPixels) {
     painter.RasteriseAheadWith(ahead_);
     painter.AskForSpares();
     for (const auto& [graphic, state] : items) {
-        // Only pictures: text rasterises its glyphs when it is first drawn.
-        auto* image = dynamic_cast<Image*>(graphic);
-        if (!image || !CameraShows(state)) continue;
+        if (!CameraShows(state)) continue;
         painter.SetView(views[state.key.ui], toPixels.Apply(state.clip));
         painter.Begin(state.toWorld, 0, state.grey, state.growth);
-        Guarded([&, image = image] { image->Draw(painter); });
+        Guarded([&, graphic = graphic] { graphic->AskAhead(painter); });
     }
 }

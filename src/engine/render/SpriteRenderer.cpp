@@ -3,6 +3,9 @@
 #include "engine/render/Painter.h"
 
 void SpriteRenderer::Draw(Painter& painter) {
+    for (const Sprite sprite : spritesAhead_) {
+        if (sprite) painter.AskFor(sprite, BoundsFor(sprite).Size(), GetPaint());
+    }
     if (!sprite_) return;
     if (tiled_) {
         painter.DrawTiled(sprite_, Bounds(), sprite_.Size(), GetPaint());

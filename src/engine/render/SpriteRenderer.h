@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
 
@@ -16,14 +18,20 @@ public:
     void SetFlipY(bool flip) { flip_.y = flip ? -1 : 1; }
     /// Repeats the sprite over the node's rectangle.
     void SetTiled(bool tiled) { tiled_ = tiled; }
+    /// Sprites that it will be given later, such as the frames of a flipbook: whenever it is drawn, they are asked for
+    /// ahead at the size at which it would draw them neither sliced nor tiled.
+    void SetSpritesAhead(std::vector<Sprite> sprites) { spritesAhead_ = std::move(sprites); }
 
     /// Where it is drawn, in the node's space.
-    Rect Bounds() const { return GetNode().Size() == Vec2{} ? sprite_.Bounds() : GetNode().LocalRect(); }
+    Rect Bounds() const { return BoundsFor(sprite_); }
 
     void Draw(Painter& painter) override;
 
 private:
+    Rect BoundsFor(Sprite sprite) const { return GetNode().Size() == Vec2{} ? sprite.Bounds() : GetNode().LocalRect(); }
+
     Sprite sprite_;
+    std::vector<Sprite> spritesAhead_;
     Vec2 flip_{1, 1};
     bool tiled_ = false;
 };

@@ -117,6 +117,12 @@ void Node::DestroyChildren() {
     for (Node* child : Children()) child->Destroy();
 }
 
+void Node::WantPicturesAheadWhileHidden() {
+    for (Node* node = this; node && !node->ActiveInHierarchy(); node = node->Parent()) {
+        if (!node->ActiveSelf()) node->SetWantsPicturesAhead(true);
+    }
+}
+
 void Node::SetActive(bool active) {
     if (active == activeSelf_ || doomed_) return;
     activeSelf_ = active;

@@ -66,6 +66,9 @@ public:
     /// a banner that an animator brings in now and then.
     bool WantsPicturesAhead() const { return wantsPicturesAhead_; }
     void SetWantsPicturesAhead(bool wants) { wantsPicturesAhead_ = wants; }
+    /// Marks this node and those above it that are inactive themselves: whichever of them is the highest inactive one
+    /// when a frame is drawn is where the renderer finds it. A node that shows marks nothing.
+    void WantPicturesAheadWhileHidden();
     void SetActive(bool active);
 
     // Components

@@ -484,11 +484,10 @@ TEST_F(DrawingTest, PicturesOfAnInactiveNodeThatWantsThemAheadAreRasterisedBefor
     EXPECT_EQ(SeenIn(shown, {0, 0}), "r");
 }
 
-TEST_F(DrawingTest, APartThatAPlayingAnimationBringsInLaterIsRasterisedAheadWhileItIsHidden) {
-    // A body that shows at once, a flash that the strike brings in half a second on, and a part that it never shows;
-    // drawn at half the size of its file.
-    Skeleton& figure = Ui().AddChild("Figure").AddComponent<Skeleton>();
-    figure.SetData(SkeletonData::Parse("striker", Value::FromJson(R"({
+/// A body that shows at once, a flash that the strike brings in half a second on, and a part that it never shows;
+/// drawn at half the size of its file.
+std::shared_ptr<const SkeletonData> Striker() {
+    return SkeletonData::Parse("striker", Value::FromJson(R"({
         "scale": 0.5,
         "bones": [{"name": "root"}, {"name": "flash", "parent": "root", "alpha": 0},
                   {"name": "unused", "parent": "root", "alpha": 0}],
@@ -499,7 +498,12 @@ TEST_F(DrawingTest, APartThatAPlayingAnimationBringsInLaterIsRasterisedAheadWhil
             "flash": {"sprite": "icon/plain-circle", "box": [100, -200, 500, 200], "color": "#0000FF"},
             "unused": {"sprite": "icon/crown", "box": [-200, 300, 200, 700]}}}},
         "animations": {"strike": {"duration": 1, "tracks": [
-            {"bone": "flash", "property": "alpha", "keys": [[0, 0], [0.5, 0], [0.55, 1]]}]}}})")));
+            {"bone": "flash", "property": "alpha", "keys": [[0, 0], [0.5, 0], [0.55, 1]]}]}}})"));
+}
+
+TEST_F(DrawingTest, APartThatAPlayingAnimationBringsInLaterIsRasterisedAheadWhileItIsHidden) {
+    Skeleton& figure = Ui().AddChild("Figure").AddComponent<Skeleton>();
+    figure.SetData(Striker());
     figure.Play("strike");
     Renderer& renderer = GetWindow().GetRenderer();
     const auto drawFrame = [&] {
@@ -516,6 +520,67 @@ TEST_F(DrawingTest, APartThatAPlayingAnimationBringsInLaterIsRasterisedAheadWhil
     EXPECT_EQ(renderer.PixelsRasterisedInLastFrame(), 0);
     EXPECT_EQ(SeenIn(struck, {150, 0}), "b");
     EXPECT_EQ(SeenIn(struck, {-100, 0}), "r");
+}
+
+TEST_F(DrawingTest, FiguresAndFacesToComeAreRasterisedAheadWhetherTheyWaitInactiveOrFadedOut) {
+    // Like the portal that waits hidden, the banners that show the face of whichever hero is called (one inactive
+    // until then, one faded out), and a shield's flipbook.
+    LetWindowGrowTo({540, 960});
+    Node& waiting = Ui().AddChild("Waiting");
+    waiting.SetActive(false);
+    Skeleton& figure = waiting.AddChild("Figure").AddComponent<Skeleton>();
+    figure.SetData(Striker());
+    figure.GetNode().WantPicturesAheadWhileHidden();
+    Image& face = AddBox(waiting, kGreen, {0, 300}, {100, 100});
+    face.SetSprite("icon/plain-square");
+    face.SetSpritesAhead({Sprite::Find("icon/plain-circle")});
+    Node& fading = Ui().AddChild("Fading");
+    auto& fade = fading.AddComponent<CanvasGroup>();
+    fade.SetAlpha(0);
+    fading.SetWantsPicturesAhead(true);
+    Image& shownFace = AddBox(fading, kBlue, {200, 300}, {120, 120});
+    shownFace.SetSprite("icon/plain-square");
+    shownFace.SetSpritesAhead({Sprite::Find("icon/plain-circle")});
+    // And a flipbook in the world that shows no frame yet.
+    Node& flipbook = Root().AddChild("Flipbook");
+    flipbook.SetAnchoredPosition({-200, -300});
+    flipbook.SetSize({80, 80});
+    auto& frames = flipbook.AddComponent<SpriteRenderer>();
+    frames.SetColor(kRed);
+    frames.SetSpritesAhead({Sprite::Find("icon/plain-square")});
+    Renderer& renderer = GetWindow().GetRenderer();
+    const auto drawFrame = [&] {
+        const LeakExemption graphicsDriver;
+        renderer.DrawFrame();
+        return renderer.ReadPixels();
+    };
+    drawFrame();
+    EXPECT_TRUE(waiting.WantsPicturesAhead());
+    ASSERT_TRUE(DrawUntilPicturesAheadAreIn());
+    // A larger window lets every picture go, to be rasterised for its density.
+    SetWindowSize({540, 960});
+    ASSERT_TRUE(DrawUntilPicturesAheadAreIn());
+
+    face.SetSprite("icon/plain-circle");
+    shownFace.SetSprite("icon/plain-circle");
+    fade.SetAlpha(1);
+    frames.SetSprite("icon/plain-square");
+    waiting.SetActive(true);
+    const Bitmap called = drawFrame();
+    EXPECT_EQ(renderer.PixelsRasterisedInLastFrame(), 0);
+    EXPECT_EQ(SeenIn(called, {-100, 0}), "r");
+    EXPECT_EQ(SeenIn(called, {0, 300}), "g");
+    EXPECT_EQ(SeenIn(called, {45, 345}), "") << "the circle, not the square";
+    EXPECT_EQ(SeenIn(called, {200, 300}), "b");
+    EXPECT_EQ(SeenIn(called, {255, 355}), "");
+    EXPECT_EQ(SeenIn(called, {-200, -300}), "r");
+
+    // Hidden, it may come to play any of its animations, such as the strike that brings in the flash.
+    figure.Play("strike");
+    Wait(0.6);
+    const Bitmap struck = drawFrame();
+    EXPECT_EQ(renderer.PixelsRasterisedInLastFrame(), 0);
+    EXPECT_EQ(SeenIn(struck, {150, 0}), "b");
 }
 
 TEST_F(DrawingTest, WhatAnOpaquePictureOverTheWholeWindowHidesIsRasterisedAheadAndShowsOnceUncovered) {

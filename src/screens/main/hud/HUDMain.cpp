@@ -10,6 +10,7 @@
 #include "framework/GameRoot.h"
 #include "player/store/DeviceRecords.h"
 #include "player/store/PlayerGrowth.h"
+#include "player/store/PlayerLinks.h"
 #include "player/store/PlayerQuests.h"
 #include "player/store/RunningBattle.h"
 #include "screens/main/hud/cells/CellEquipmentGet.h"
@@ -41,6 +42,8 @@ void HUDMain::OnCreate() {
     ReplyEvents::Instance().EquipmentLooted.Subscribe(this, [this](const auto& looted) { DrawRewardItem(looted); });
     AnimQuest->SetBool(Config::ANIM_QUEST_COMPLETE, true);
     _originAlwaysQuestPos = ObjLayerQuest->AnchoredPosition();
+    // The cut-in waits faded out, and then shows the face of whichever hero is called: it asks for them all ahead.
+    AnimLink->GetNode().SetWantsPicturesAhead(true);
 }
 
 void HUDMain::OnShowBefore() {
@@ -90,6 +93,8 @@ void HUDMain::SyncData() {
     PlayerGrowth& growth = UserData<PlayerGrowth>();
     PlayerQuests& quests = UserData<PlayerQuests>();
     growth.Level.Subscribe(session_, [this] { DrawLinkGauge(); });
+    for (const auto& hero : UserData<PlayerLinks>().LinkSlot)
+        hero.Subscribe(session_, [this] { DrawLinkFacesAhead(); });
     SyncBars();
     device.PlayOptionData.OptionBattleRepeat.Subscribe(session_,
                                                        [this](bool on) { CheckRepeatBattle->SetIsOnSilently(on); });

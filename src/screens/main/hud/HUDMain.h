@@ -197,6 +197,7 @@ private:
 
     void DrawCoolTimes();
     void DrawLinkSlots();
+    void DrawLinkFacesAhead();
     void DrawLinkGauge();
 
     void BindButtons();

@@ -45,6 +45,8 @@ void HUDMain::SettingSkillSlot(TYPE_HUD_SKILL_SLOT typeHUDSkillSlot) {
             if (TypeHUDSkillSlot != TYPE_HUD_SKILL_SLOT::SKILL_SLOT) return;
             ObjAnimLinkSlot->SetActive(false);
             ObjSkillSlot->SetActive(true);
+            // Hidden, the row is filled afresh for the next link, in case the links changed meanwhile.
+            DrawLinkSlots();
         });
         return;
     }
@@ -69,6 +71,18 @@ void HUDMain::DrawLinkSlots() {
         const int hero = UserData<PlayerLinks>().LinkSlot.at(slot).Get();
         if (IsOpen(slot) && hero != 0) CellHUDLink[packed++]->DrawInfo(Slot::ACTIVE, hero);
     }
+}
+
+/// A link shows the slots and the banner at once, with the faces of the link heroes: the hidden row is given them, and
+/// the banner asks for them ahead while it waits faded out, so that their pictures are rasterised before then.
+void HUDMain::DrawLinkFacesAhead() {
+    std::vector<Sprite> faces;
+    for (int slot = 0; slot < CellHUDLink.Count(); ++slot) {
+        const int hero = UserData<PlayerLinks>().LinkSlot.at(slot).Get();
+        if (IsOpen(slot) && hero != 0) faces.push_back(UtilityUI::ItemImg(Config::TYPE_ITEM::CARD, hero));
+    }
+    ImgLink->SetSpritesAhead(std::move(faces));
+    if (!ObjAnimLinkSlot->ActiveSelf()) DrawLinkSlots();
 }
 
 void HUDMain::DrawSkill() {
