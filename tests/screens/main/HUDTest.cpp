@@ -35,7 +35,8 @@ protected:
     }
 
     void HoldBattle() {
-        WaitUntil([] { return !Battle().IsPause; });
+        // The battle may run a frame before the HUD has opened over it.
+        WaitUntil([] { return !Battle().IsPause && UIHelper::GetUI<HUDMain>(); });
         Battle().IsPause = true;
         WaitForRequests();
     }
