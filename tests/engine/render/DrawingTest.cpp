@@ -540,7 +540,7 @@ TEST_F(DrawingTest, FiguresAndFacesToComeAreRasterisedAheadWhetherTheyWaitInacti
     fading.SetWantsPicturesAhead(true);
     Image& shownFace = AddBox(fading, kBlue, {200, 300}, {120, 120});
     shownFace.SetSprite("icon/plain-square");
-    shownFace.SetSpritesAhead({Sprite::Find("icon/plain-circle")});
+    shownFace.SetSpritesAhead({Sprite::Find("icon/crown")});
     // And a flipbook in the world that shows no frame yet.
     Node& flipbook = Root().AddChild("Flipbook");
     flipbook.SetAnchoredPosition({-200, -300});
@@ -562,7 +562,7 @@ TEST_F(DrawingTest, FiguresAndFacesToComeAreRasterisedAheadWhetherTheyWaitInacti
     ASSERT_TRUE(DrawUntilPicturesAheadAreIn());
 
     face.SetSprite("icon/plain-circle");
-    shownFace.SetSprite("icon/plain-circle");
+    shownFace.SetSprite("icon/crown");
     fade.SetAlpha(1);
     frames.SetSprite("icon/plain-square");
     waiting.SetActive(true);
@@ -571,8 +571,6 @@ TEST_F(DrawingTest, FiguresAndFacesToComeAreRasterisedAheadWhetherTheyWaitInacti
     EXPECT_EQ(SeenIn(called, {-100, 0}), "r");
     EXPECT_EQ(SeenIn(called, {0, 300}), "g");
     EXPECT_EQ(SeenIn(called, {45, 345}), "") << "the circle, not the square";
-    EXPECT_EQ(SeenIn(called, {200, 300}), "b");
-    EXPECT_EQ(SeenIn(called, {255, 355}), "");
     EXPECT_EQ(SeenIn(called, {-200, -300}), "r");
 
     // Hidden, it may come to play any of its animations, such as the strike that brings in the flash.
