@@ -832,16 +832,35 @@ public:
 
     /// A quad of it over `box`, at that alpha.
     void AddTo(Batcher& batcher, const Rect& box, uint8_t alpha) const {
-        const Pixel tint{255, 255, 255, alpha};
-        Vertex* corners = batcher.AddQuad(texture_, BlendMode::Normal);
-        // Inside the picture's edges, which a quad whose corners are moved onto the rasteriser's grid might reach past.
-        corners[0] = {box.min, tint, {0.25f, 0.25f}};
-        corners[1] = {{box.max.x, box.min.y}, tint, {0.75f, 0.25f}};
-        corners[2] = {box.max, tint, {0.75f, 0.75f}};
-        corners[3] = {{box.min.x, box.max.y}, tint, {0.25f, 0.75f}};
+        const std::array<Vertex, 4> quad = Over(box, alpha);
+        std::copy(quad.begin(), quad.end(), batcher.AddQuad(texture_, BlendMode::Normal));
+    }
+
+    /// The same quad drawn by SDL itself, straight into the window, its corners where they are.
+    void DrawAsItIs(SDL_Renderer* device, const Rect& box, uint8_t alpha) const {
+        std::array<SDL_Vertex, 4> corners{};
+        const std::array<Vertex, 4> quad = Over(box, alpha);
+        for (size_t corner = 0; corner < quad.size(); ++corner) {
+            const Vertex& each = quad[corner];
+            corners[corner] = {{each.position.x, each.position.y},
+                               {each.color.r, each.color.g, each.color.b, each.color.a},
+                               {each.uv.x, each.uv.y}};
+        }
+        const std::array<int, 6> triangles{0, 1, 2, 0, 2, 3};
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(device, texture_, corners.data(), 4, triangles.data(), 6);
     }
 
 private:
+    static std::array<Vertex, 4> Over(const Rect& box, uint8_t alpha) {
+        const Pixel tint{255, 255, 255, alpha};
+        // Inside the picture's edges, which a quad whose corners are moved onto the rasteriser's grid might reach past.
+        return {{{box.min, tint, {0.25f, 0.25f}},
+                 {{box.max.x, box.min.y}, tint, {0.75f, 0.25f}},
+                 {box.max, tint, {0.75f, 0.75f}},
+                 {{box.min.x, box.max.y}, tint, {0.25f, 0.75f}}}};
+    }
+
     static constexpr int kSide = 4;
     SDL_Texture* texture_;
 };
@@ -1057,27 +1076,43 @@ public:
 
     /// `by` moves them all, in whole pixels.
     void AddTo(Batcher& batcher, Vec2 by) const {
-        float lane = kFirstLane;
-        for (const float middle : kMiddles) {
-            for (const int steps : kFineSteps) {
-                const float edge = middle + static_cast<float>(steps) / kFineStepsToAPixel;
-                // Sides that cross a row or a column of pixels, to the right, left, bottom and top of a bar.
-                for (const Rect& bar : {Rect{{middle - kReach, lane}, {edge, lane + 1}},
-                                        Rect{{edge, lane + 1}, {middle + kReach, lane + 2}},
-                                        Rect{{lane, middle - kReach}, {lane + 1, edge}},
-                                        Rect{{lane + 1, edge}, {lane + 2, middle + kReach}}})
-                    bars_.AddTo(batcher, {bar.min + by, bar.max + by}, 255);
-                lane += 2;
-            }
-        }
+        for (const Rect& bar : Bars()) bars_.AddTo(batcher, {bar.min + by, bar.max + by}, 255);
+    }
+
+    /// Those whose sides the grid puts on the middle of a pixel, however the window's projection rounds them, drawn
+    /// through the `batcher`; and the same drawn by SDL itself, their corners where they are.
+    void AddOnTheMiddlesTo(Batcher& batcher) const {
+        for (const Rect& bar : Bars(kOnTheMiddle)) bars_.AddTo(batcher, bar, 255);
+    }
+    void DrawOnTheMiddlesAsTheyAre(SDL_Renderer* device) const {
+        for (const Rect& bar : Bars(kOnTheMiddle)) bars_.DrawAsItIs(device, bar, 255);
     }
 
 private:
+    static std::vector<Rect> Bars(std::span<const int> fineSteps = kFineSteps) {
+        std::vector<Rect> bars;
+        float lane = kFirstLane;
+        for (const float middle : kMiddles) {
+            for (const int steps : fineSteps) {
+                const float edge = middle + static_cast<float>(steps) / kFineStepsToAPixel;
+                // Sides that cross a row or a column of pixels, to the right, left, bottom and top of a bar.
+                bars.insert(bars.end(), {Rect{{middle - kReach, lane}, {edge, lane + 1}},
+                                         Rect{{edge, lane + 1}, {middle + kReach, lane + 2}},
+                                         Rect{{lane, middle - kReach}, {lane + 1, edge}},
+                                         Rect{{lane + 1, edge}, {lane + 2, middle + kReach}}});
+                lane += 2;
+            }
+        }
+        return bars;
+    }
+
     /// Middles of pixels at the game's sizes, all below 512, where a float steps by a 32768th of a pixel.
     static constexpr std::array kMiddles{17.5f, 160.5f, 304.5f};
     static constexpr float kFineStepsToAPixel = 32768;
     /// 64 of them are half a step of the grid.
     static constexpr std::array kFineSteps{-65, -64, -63, -1, 0, 1, 63, 64, 65};
+    /// Those that stay nearer the middle than half a step of the grid, by more than the rounding of a projection.
+    static constexpr std::array kOnTheMiddle{-1, 0, 1};
     /// Past the bars that cross them: rows and columns from here on hold no side of another bar.
     static constexpr float kFirstLane = 360;
     static constexpr float kReach = 12;
@@ -1145,6 +1180,30 @@ TEST_P(KeptEdgesTest, SidesWhereARasteriserMayRoundEitherWayLookAsIfDrawnInFull)
     for (const WindowSize size : kGameSizes) {
         SetWindowSize(size);
         CheckEdgesOnTheGrid(GetWindow().Device(), fmt::format("{}x{}", size.width, size.height));
+    }
+}
+
+// Corners are moved onto the rasteriser's grid, and off the middles of pixels, so that a kept texture takes in what
+// the window does; the window must still take in the pixels that SDL itself, drawing the quads as they are, takes in.
+TEST_P(KeptEdgesTest, SidesMovedOntoTheGridTakeInWhatTheQuadsUnmovedDo) {
+    const LeakExemption graphicsDriver;
+    LetWindowGrowTo(kGameSizes.back());
+    for (const WindowSize size : kGameSizes) {
+        SetWindowSize(size);
+        SDL_Renderer* device = GetWindow().Device();
+        PlainTexture bar(device);
+        bar.Paint({255, 74, 85, 255});
+        const EdgesOnTheGrid edges(bar);
+        Batcher batcher(device);
+        batcher.SetClip(WindowPixels(device));
+        edges.AddOnTheMiddlesTo(batcher);
+        batcher.Submit({0, 0, 0, 255}, true, false);
+        const Bitmap moved = batcher.ReadPixels();
+        SDL_RenderSetClipRect(device, nullptr);
+        SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
+        SDL_RenderClear(device);
+        edges.DrawOnTheMiddlesAsTheyAre(device);
+        EXPECT_EQ(PixelsApart(moved, batcher.ReadPixels(), 0), 0) << size.width << "x" << size.height;
     }
 }
 
