@@ -17,8 +17,8 @@ constexpr double kOpeningSeconds = 0.5;
 constexpr double kFillingSeconds = 2;
 
 /// Every screen, in each language, on an account with enough of everything that lists are full and numbers long:
-/// no text spills out of its label (texts shrink no further than 20 units) or is cut by an edge, and none shows its
-/// key instead of its words.
+/// no text spills out of its label (texts shrink no further than 20 units) or is cut by an edge, none shows its key
+/// instead of its words or leaves a `{0}` unfilled, and every character of every text drawn has a glyph.
 class EveryScreenFitsTest : public HarnessTest<GameHarness>, public testing::WithParamInterface<Language> {
 protected:
     void StockAccount() {

@@ -1,15 +1,19 @@
 #include "support/NodeQuery.h"
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <unordered_map>
 
 #include "engine/core/Strings.h"
+#include "engine/core/Unicode.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/FontFace.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/PointerRouter.h"
@@ -100,9 +104,29 @@ bool IsCut(const Label& label, const Clips& clips) {
     return IsCutAlong(node, letters, clip->second, Axis::X) || IsCutAlong(node, letters, clip->second, Axis::Y);
 }
 
+/// The first `{0}` of the game's texts that was never filled in.
+std::string UnfilledPlaceholder(const std::string& text) {
+    static const std::regex placeholder("\\{\\d+\\}");
+    std::smatch found;
+    return std::regex_search(text, found, placeholder) ? found.str() : "";
+}
+
+/// The first character that no font the label draws with has a glyph for, which the player sees as an empty box.
+std::optional<char32_t> WithoutGlyph(const Label& label) {
+    for (const char32_t c : Unicode::Decode(label.PlainText())) {
+        if (Unicode::IsVisible(c) && !Fonts::Current().FaceFor(c, label.Style().font).Has(c)) return c;
+    }
+    return std::nullopt;
+}
+
 std::string Misfit(const Label& label, const Clips& clips) {
+    const std::string text = label.PlainText();
     if (label.Overflows()) return "spills out";
-    if (LooksLikeTextKey(label.PlainText())) return "is a text key";
+    if (LooksLikeTextKey(text)) return "is a text key";
+    if (const std::string unfilled = UnfilledPlaceholder(text); !unfilled.empty())
+        return fmt::format("leaves {} unfilled", unfilled);
+    if (const std::optional<char32_t> missing = WithoutGlyph(label))
+        return fmt::format("has no glyph for U+{:04X}", static_cast<unsigned>(*missing));
     if (IsCut(label, clips)) return "is cut by an edge";
     return "";
 }

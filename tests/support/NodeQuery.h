@@ -26,7 +26,8 @@ std::vector<std::string> Texts(const Node& node);
 /// line.
 std::vector<std::string> TextsAsRead(const Node& node);
 /// A line for each visible label at and below `node` whose text spills out of it, is cut by the edge of a list, a
-/// mask or the screen, or is a text key, such as "common_ok", where its words should be.
+/// mask or the screen, is a text key, such as "common_ok", where its words should be, leaves a `{0}` unfilled, or has
+/// a character that no font draws, whatever part of the game wrote it.
 std::vector<std::string> MisfitLabels(const Node& node);
 /// The visible nodes, indented, with their places, sprites and texts, and what is wrong with a text.
 std::string Tree(const Node& node);
