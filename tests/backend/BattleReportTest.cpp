@@ -292,6 +292,24 @@ TEST_F(BattleReportTest, TheFirstReportAfterASignInIsAllowedOnlyTheKillsSinceThe
     EXPECT_EQ(Report(stage, 30), 30 * worth);
 }
 
+TEST_F(BattleReportTest, ASilenceHeardOfBeforeASignInIsPaidAsTimeAwayAndAllowsNoKillsAfterIt) {
+    const Stage stage{1, 1};
+    const std::uint64_t worth = WorthOfOneKill(stage);
+    Report(stage, 1000);
+    // A client that kept its token says nothing for an hour, then sends a cheap request, which counts the hour as
+    // time away, just before it signs in: the moment at which no report after it can take that hour back.
+    constexpr int kSilence = 60 * 60;
+    Wait(kSilence);
+    Do("UpdateLogOutData");
+    player.SignIn();
+    EXPECT_EQ(Do("GetUserOffLineData")["OffLineSeconds"].AsInt(), kSilence) << "the hour is paid as time away";
+    Forget();
+    const std::uint64_t burst = Report(stage, 100);
+    EXPECT_EQ(burst, 0U) << burst / worth << " kills paid for the hour that was also paid as time away";
+    Wait(10);
+    EXPECT_EQ(Report(stage, 30), 30 * worth);
+}
+
 TEST_F(BattleReportTest, SigningInAgainAfterTheClockWentBackAllowsNoKillsForTheTimeItSkipped) {
     const Stage stage{1, 1};
     Report(stage, 1000);

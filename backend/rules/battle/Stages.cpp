@@ -301,13 +301,13 @@ int UnreportedKills(const StageProgress& progress, Moment now) {
            std::min(KillsIn(Silence(progress, now)), kLongestRunKills);
 }
 
-void ResumeStage(StageProgress& progress, Moment lastSeen, Moment now) {
+void ResumeStage(StageProgress& progress, Moment playedUntil, Moment now) {
     if (IsJustCleared(progress)) progress.current = After(progress.current);
     progress.kills = 0;
-    // The time since the player was last seen is paid as time away, so it grows no allowance as well. After a clock
-    // that was set back, the latest moment seen is ahead of the present: the allowance grew up to the present when the
-    // game last started, so it grows no further than that, however often the game starts again.
-    progress.allowance = Allowance(progress, std::min(lastSeen, now));
+    // The time after the play is paid as time away, so it grows no allowance as well. After a clock that was set
+    // back, the play ends ahead of the present: the allowance grew up to the present when the game last started, so
+    // it grows no further than that, however often the game starts again.
+    progress.allowance = Allowance(progress, std::min(playedUntil, now));
     progress.allowanceAt = now;
     progress.lastReport = now;
 }

@@ -16,8 +16,9 @@ int GrownAllowance(int held, Moment since, Moment now, int most);
 int UnreportedKills(const StageProgress& progress, Moment now);
 
 /// Starts a session: a player who left right after clearing a stage comes back on the next one, and the allowance
-/// grows no more for the time since the player was last seen at `lastSeen`, which is paid as time away.
-void ResumeStage(StageProgress& progress, Moment lastSeen, Moment now);
+/// grows for the play since the last report, which ended at `playedUntil`, and no further: the time after it is paid
+/// as time away.
+void ResumeStage(StageProgress& progress, Moment playedUntil, Moment now);
 
 /// Whether the player may be in a new chapter from which no kills have been reported yet.
 bool MayHaveEnteredNewChapter(const StageProgress& progress);
