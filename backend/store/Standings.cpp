@@ -152,6 +152,10 @@ void Standings::Enter(const Account& account, TallyChanges& changes) {
     const std::vector<Entry> after = EntriesFor(account);
     for (const Entry& old : before) {
         if (std::ranges::any_of(after, [&](const Entry& entry) { return entry.SameSlot(old); })) continue;
+        // The board of a season that has ended stays as it ended: its scores are final, and each player who stood on
+        // it is ranked on it when they next play, however late, among all who stood there, those who have played on
+        // through later seasons since included.
+        if (const SeasonRecord* season = SeasonOf(account, old.board); season && old.season < season->number) continue;
         changes.Remove(old.Group(), old.score);
         database_.Prepare("DELETE FROM standings WHERE account = ? AND board = ? AND season = ?")
             .Bind(account.id)

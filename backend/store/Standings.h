@@ -41,7 +41,8 @@ struct RankedPlayer {
 
 /// The rankings and the players' power, kept beside the accounts and in step with them, so that a board or a match
 /// costs the same however many accounts there are. An account's seasons are settled only when its owner next plays,
-/// so it stands in the season it is in with its present score, and in the one before with the score it ended with.
+/// so it stands in the season it is in with its present score, and in each season before with the score it ended
+/// that one with: a season's board is kept as it ended, for those who settle it later.
 class Standings {
 public:
     explicit Standings(Database& database) : database_(database), tallies_(database) {}

@@ -297,6 +297,40 @@ TEST_F(RulesTest, ASeasonsEndMailsItsRewardsAndAnnouncesThemOnce) {
     EXPECT_TRUE(Do("GetArenaInfo")["SeasonRewardList"].IsNull());
 }
 
+TEST_F(RulesTest, AnArenaSeasonSettledLateRanksItsPlayerAmongAllWhoFoughtInIt) {
+    constexpr int kArena = 5;
+    ApiPlayer brin(server->Port(), "Brin");
+    ApiPlayer cleo(server->Port(), "Cleo");
+    brin.SignUp();
+    cleo.SignUp();
+    const auto win = [](ApiPlayer& who, int times) {
+        for (int fight = 0; fight < times; ++fight) {
+            EXPECT_EQ(ResultOf(who.Call("MatchingArenaOrReTry", {{"ReTryType", -1}})), SUCCESS);
+            EXPECT_EQ(ResultOf(who.Call("UpdateArena", {{"Win", 1}, {"PlayTime", 20}})), SUCCESS);
+        }
+    };
+    const auto placeInTheSeasonBefore = [](ApiPlayer& who) {
+        who.SignIn();
+        const Value place = who.Call("GetRankingDataList", {{"Type", kArena}})["PrevMyRankingInfo"];
+        return place.IsNull() ? 0 : place["Rank"].AsInt();
+    };
+    // Brin wins most; Ada and Cleo win as often as each other, so they end the season on the same place.
+    win(brin, 3);
+    win(player, 1);
+    win(cleo, 1);
+    const int secondsLeft = Do("GetArenaInfo")["RemainSeconds"].AsInt();
+
+    // Cleo comes back as soon as the season has ended; Brin plays on in each of the next two seasons, as a player
+    // who plays every week does; Ada comes back once both have passed, the latest moment at which to be ranked.
+    SetLocalTime(now.AddSeconds(secondsLeft + 60));
+    const int owed = placeInTheSeasonBefore(cleo);
+    ASSERT_GT(owed, 1) << "Brin stands above them";
+    placeInTheSeasonBefore(brin);
+    SetLocalTime(now.AddDays(7));
+    placeInTheSeasonBefore(brin);
+    EXPECT_EQ(placeInTheSeasonBefore(player), owed) << "ranked without the players who had moved on since";
+}
+
 TEST_F(RulesTest, OtherAccountsStandAmongTheRivals) {
     ApiPlayer other(server->Port(), "Brin");
     other.SignUp();

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <ranges>
+#include <span>
+
 #include "backend/store/Store.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
@@ -39,21 +42,34 @@ Account MakeAccount(Random& random, int number) {
     return account;
 }
 
-/// What the board shows of `other` to a viewer in `season`: its seasons are settled only when its owner plays.
-Score ScoreInSeason(const Account& other, TYPE_RANKING board, int season) {
+/// What the board shows of `other` to a viewer in `season`: its seasons are settled only when its owner plays, and a
+/// season that it has left keeps the last score that it stood there with, in the account as it is or, before that, in
+/// the forms of it that were stored earlier, latest last in `earlier`.
+Score ScoreInSeason(const Account& other, std::span<const Account> earlier, TYPE_RANKING board, int season) {
     const SeasonRecord* held = SeasonOf(other, board);
     if (!held || held->number == season) return ScoreOf(other, board);
-    return held->previousNumber == season ? held->previous.score : Score{};
+    if (season > held->number) return {};
+    std::vector<const Account*> forms{&other};
+    for (const Account& form : earlier | std::views::reverse)
+        if (form.id == other.id) forms.push_back(&form);
+    for (const Account* form : forms) {
+        const SeasonRecord* record = SeasonOf(*form, board);
+        if (record->number == season) return ScoreOf(*form, board);
+        if (record->previousNumber == season && record->previous.score != Score{}) return record->previous.score;
+    }
+    return {};
 }
 
 /// Every account read and sorted, as the rankings once were.
 struct FullScan {
     std::vector<Account> accounts;
+    /// The forms that accounts were stored in before they were changed, in the order of the changes.
+    std::vector<Account> earlier;
 
     std::vector<std::pair<int, Score>> Board(const BoardView& view) const {
         std::vector<std::pair<int, Score>> rows;
         for (const Account& other : accounts) {
-            const Score score = ScoreInSeason(other, view.board, view.season);
+            const Score score = ScoreInSeason(other, earlier, view.board, view.season);
             if (other.region == view.region && other.id != view.viewer && score != Score{})
                 rows.emplace_back(other.id, score);
         }
@@ -133,6 +149,7 @@ protected:
         }
         for (Account& account : scan.accounts) {
             if (random.Range(0, 3) != 0) continue;
+            scan.earlier.push_back(account);
             const int id = account.id;
             account = MakeAccount(random, id + kAccounts);
             account.id = id;
@@ -166,6 +183,8 @@ TEST_F(TheStandings, AreMadeForTheAccountsOfAnOlderStore) {
         Database old(folder.Path() / "world.db");
         old.RunScript("DROP TABLE players; DROP TABLE standings; DROP TABLE tallies;");
     }
+    // The standings made for it know the accounts only as they are now.
+    scan.earlier.clear();
     Store store(folder.Path(), kFounded);
     ExpectAgrees(store, scan);
     Account changed = scan.accounts.front();
