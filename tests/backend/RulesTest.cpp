@@ -331,6 +331,35 @@ TEST_F(RulesTest, AnArenaSeasonSettledLateRanksItsPlayerAmongAllWhoFoughtInIt) {
     EXPECT_EQ(placeInTheSeasonBefore(player), owed) << "ranked without the players who had moved on since";
 }
 
+TEST_F(RulesTest, AnArenaLeagueIsHalvedForEachSeasonThatEndedWhileItsPlayerWasAway) {
+    ApiPlayer cleo(server->Port(), "Cleo");
+    cleo.SignUp();
+    const auto league = [](ApiPlayer& who) {
+        who.SignIn();
+        return who.Call("GetArenaInfo")["MyTier"].AsInt();
+    };
+    // Both climb two leagues in a day, with the day's free fights and the ones they may buy.
+    for (ApiPlayer* who : {&player, &cleo}) {
+        server->Grant(TYPE_ITEM::GOODS, ToInt(TYPE_GOODS::SAPPHIRE), 1000, who->id);
+        for (int fight = 0; fight < 2 * Define::Int("arena_promotion_count"); ++fight) {
+            if (fight >= Define::Int("arena_match_free_count")) {
+                EXPECT_EQ(ResultOf(who->Call("ReTryArena", {{"ReTryType", 0}})), SUCCESS);
+            }
+            EXPECT_EQ(ResultOf(who->Call("MatchingArenaOrReTry", {{"ReTryType", -1}})), SUCCESS);
+            EXPECT_EQ(ResultOf(who->Call("UpdateArena", {{"Win", 1}, {"PlayTime", 20}})), SUCCESS);
+        }
+        ASSERT_EQ(league(*who), 2);
+    }
+
+    // Cleo comes back after each of the next two seasons' ends; Ada only after both.
+    SetLocalTime(now.AddSeconds(Do("GetArenaInfo")["RemainSeconds"].AsInt() + 60));
+    EXPECT_EQ(league(cleo), 1);
+    SetLocalTime(now.AddDays(7));
+    const int owed = league(cleo);
+    EXPECT_EQ(owed, 0);
+    EXPECT_EQ(league(player), owed) << "the league was halved once for two seasons";
+}
+
 TEST_F(RulesTest, OtherAccountsStandAmongTheRivals) {
     ApiPlayer other(server->Port(), "Brin");
     other.SignUp();

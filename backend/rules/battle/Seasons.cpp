@@ -36,22 +36,23 @@ Stacks RankRewards(TYPE_RANKING board, int season, const Placing& placing) {
     return {};
 }
 
-/// Returns whether a season ended. The account's scores are still those of that season.
-bool CloseSeason(Call& call, SeasonRecord& record, TYPE_RANKING board, int lengthInDays, const char* postTitle) {
+/// Settles the account's season once it has ended, and returns how many have ended since it began: that one, and those
+/// after it in which the player never played; none while it runs. The account's scores are still those of its season.
+int CloseSeason(Call& call, SeasonRecord& record, TYPE_RANKING board, int lengthInDays, const char* postTitle) {
     const int present = Season::At(call.now, lengthInDays).number;
-    if (present <= record.number) return false;
+    if (present <= record.number) return 0;
     const Placing placing = FindPlacing(call, board, Season::Numbered(record.number, lengthInDays).end);
     record.previous = placing.standing;
     record.unannounced = placing.standing.rank > 0 ? RankRewards(board, record.number, placing) : Stacks();
     record.previousNumber = std::exchange(record.number, present);
     SendPost(call, postTitle, record.unannounced);
-    return true;
+    return present - record.previousNumber;
 }
 
 void SettleDungeon(Call& call) {
     DungeonProgress& dungeons = call.account.dungeons;
-    if (!CloseSeason(call, dungeons.season, TYPE_RANKING::DUNGEON, Tuning::kDungeonSeasonDays,
-                     "post_title_dungeon_ranking"))
+    if (CloseSeason(call, dungeons.season, TYPE_RANKING::DUNGEON, Tuning::kDungeonSeasonDays,
+                    "post_title_dungeon_ranking") == 0)
         return;
     dungeons.defenseFloor = 0;
     dungeons.defenseHp = 0;
@@ -59,14 +60,16 @@ void SettleDungeon(Call& call) {
 
 void SettleArena(Call& call) {
     ArenaProgress& arena = call.account.arena;
-    if (!CloseSeason(call, arena.season, TYPE_RANKING::PVP, Tuning::kArenaSeasonDays, "post_title_arena_ranking"))
-        return;
+    const int ended =
+        CloseSeason(call, arena.season, TYPE_RANKING::PVP, Tuning::kArenaSeasonDays, "post_title_arena_ranking");
+    if (ended == 0) return;
     const bool fought = arena.season.previous.rank > 0;
     arena.unannouncedLeagueRewards =
         fought ? ToStacks(GetTable<Zun::Arena>().GetData(arena.league).SeasonRewards()) : Stacks();
     SendPost(call, "post_title_arena_season", arena.unannouncedLeagueRewards);
     arena.previousLeague = arena.league;
-    arena.league /= 2;
+    // Each season's end halves the league, those that ended while the player was away too.
+    for (int season = 0; season < ended && arena.league > 0; ++season) arena.league /= 2;
     arena.leagueWins = arena.seasonWins = arena.seasonLosses = 0;
 }
 
