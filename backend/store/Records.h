@@ -284,8 +284,8 @@ struct Presence {
     std::int64_t awaySeconds = 0;
     /// The stage that the hero stood on when that time away began, where it is paid; chapter 0 before any.
     StageId awayStage{0, 0};
-    /// Of `awaySeconds`, those counted since the last battle report: a report that claims that silence as play takes
-    /// back what it claims.
+    /// Of `awaySeconds`, those that a battle report may still claim as play, and then takes back: those counted since
+    /// the last report, and those before it that the kills which the allowance held back after it may have come from.
     std::int64_t awaySinceReport = 0;
     /// Uncollected time away that began on other stages before `awayStage`, oldest first.
     std::vector<AwayPart> earlierAway;

@@ -74,6 +74,12 @@ protected:
     }
     void Wait(double seconds) { SetLocalTime(now.AddSeconds(seconds)); }
     std::uint64_t Power() { return player.SignIn()["CombatPower"].AsUInt64(); }
+    /// Collects the time away, and returns its seconds.
+    int CollectTimeAway() {
+        const Value reply = Do("GetUserOffLineData");
+        if (gold_) gold_ = Gold(reply, *gold_);
+        return reply["OffLineSeconds"].AsInt();
+    }
     /// After a gain that was not a report.
     void Forget() { gold_.reset(); }
 
@@ -292,22 +298,43 @@ TEST_F(BattleReportTest, TheFirstReportAfterASignInIsAllowedOnlyTheKillsSinceThe
     EXPECT_EQ(Report(stage, 30), 30 * worth);
 }
 
-TEST_F(BattleReportTest, ASilenceHeardOfBeforeASignInIsPaidAsTimeAwayAndAllowsNoKillsAfterIt) {
+TEST_F(BattleReportTest, ASilenceCountedAsTimeAwayIsNotPaidAgainAsKillsClaimedAfterIt) {
     const Stage stage{1, 1};
     const std::uint64_t worth = WorthOfOneKill(stage);
-    Report(stage, 1000);
-    // A client that kept its token says nothing for an hour, then sends a cheap request, which counts the hour as
-    // time away, just before it signs in: the moment at which no report after it can take that hour back.
     constexpr int kSilence = 60 * 60;
-    Wait(kSilence);
-    Do("UpdateLogOutData");
-    player.SignIn();
-    EXPECT_EQ(Do("GetUserOffLineData")["OffLineSeconds"].AsInt(), kSilence) << "the hour is paid as time away";
-    Forget();
-    const std::uint64_t burst = Report(stage, 100);
-    EXPECT_EQ(burst, 0U) << burst / worth << " kills paid for the hour that was also paid as time away";
-    Wait(10);
-    EXPECT_EQ(Report(stage, 30), 30 * worth);
+    // A client that kept its token says nothing for an hour, then sends a cheap request, which counts the hour as
+    // time away, and claims the kills that the hour would have allowed once no report can take the hour back for
+    // them: after a sign-in, after a report of a single kill, which takes back a second, or after both such a report
+    // and a sign-in or a collection of the time away.
+    enum Step { kSignIn, kOneKill, kCollect };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } ways[] = {{"a sign-in", {kSignIn}},
+                {"a report of one kill", {kOneKill}},
+                {"a report of one kill and a sign-in", {kOneKill, kSignIn}},
+                {"a report of one kill and the time away collected", {kOneKill, kCollect}}};
+    for (const auto& [name, steps] : ways) {
+        SCOPED_TRACE(name);
+        Report(stage, 1000);
+        Wait(kSilence);
+        Do("UpdateLogOutData");
+        std::uint64_t paid = 0;
+        int away = 0;
+        for (const Step step : steps) {
+            if (step == kSignIn) player.SignIn();
+            if (step == kOneKill) paid += Report(stage, 1);
+            if (step == kCollect) away += CollectTimeAway();
+        }
+        paid += Report(stage, 100);
+        away += CollectTimeAway();
+        const std::uint64_t kills = paid / worth;
+        EXPECT_LE(kills, 5u * (kSilence - away))
+            << kills << " kills paid besides " << away << " s of time away for a silence of " << kSilence << " s";
+        // What the game kills from then on is paid as it comes.
+        Wait(10);
+        EXPECT_EQ(Report(stage, 30), 30 * worth);
+    }
 }
 
 TEST_F(BattleReportTest, SigningInAgainAfterTheClockWentBackAllowsNoKillsForTheTimeItSkipped) {

@@ -83,11 +83,9 @@ void NoteRequest(Call& call) {
 
 void NoteSignIn(Call& call) {
     // The game comes back on the stage it resumes, and no report can claim the time before it started: neither the
-    // silence until now nor the time away that requests have counted since the last report, which the next report
-    // would have taken back. So the allowance grows for what is left of the time until the player was last heard
-    // from, which was play.
+    // silence until now nor the time away that the next report could have taken back.
     const Presence& presence = call.account.presence;
-    ResumeStage(call.account.stages, presence.lastSeen - presence.awaySinceReport, call.now);
+    ResumeStage(call.account.stages, presence.lastSeen, presence.awaySinceReport, call.now);
     CatchUp(call, 0);
     call.account.presence.awaySinceReport = 0;
     call.account.quests.lastPlayTimeReport = call.now;

@@ -65,6 +65,12 @@ int Allowance(const StageProgress& progress, Moment now) {
     return GrownAllowance(progress.allowance, progress.allowanceAt, now, kMostHeldKills);
 }
 
+/// Of `claimableAway`, the time away that a report could still take back, what was counted before the allowance was
+/// last taken from, as far as the moment `heardFrom` tells: the kills that the allowance holds back for that time.
+int KillsHeldForAway(const StageProgress& progress, Moment heardFrom, Moment claimableAway) {
+    return KillsIn(claimableAway - std::clamp<Moment>(heardFrom - progress.allowanceAt, 0, claimableAway));
+}
+
 Moment Silence(const StageProgress& progress, Moment now) {
     return std::max<Moment>(0, now - progress.lastReport);
 }
@@ -177,6 +183,11 @@ int ClaimKills(Call& call, StageId stage) {
     return kills;
 }
 
+/// The least time in which the game can make `kills`.
+Moment SecondsOfKills(int kills) {
+    return (Moment{kills} + kFastestKillsPerSecond - 1) / kFastestKillsPerSecond;
+}
+
 /// How many stages `to` lies beyond `from`.
 int StagesBetween(StageId from, StageId to) {
     return from < to ? static_cast<int>(&RowOf(to) - &RowOf(from)) : 0;
@@ -188,9 +199,10 @@ void TakeBackTimeAway(Call& call, StageId stage, int kills) {
     Account& account = call.account;
     const int passedOver = KillsPassedOver(account.stages, stage);
     const Moment claimed = std::max<Moment>(StagesBetween(account.stages.highest, stage) * kShortestStageSeconds,
-                                            (passedOver + kills + kFastestKillsPerSecond - 1) / kFastestKillsPerSecond);
+                                            SecondsOfKills(passedOver + kills));
     Presence& presence = account.presence;
     Moment takenBack = std::min(claimed, presence.awaySinceReport);
+    const Moment stillAway = presence.awaySinceReport - takenBack;
     const auto takeBack = [&](std::int64_t& seconds) {
         const Moment taken = std::min(takenBack, seconds);
         seconds -= taken;
@@ -203,7 +215,9 @@ void TakeBackTimeAway(Call& call, StageId stage, int kills) {
         takeBack(earlier.back().seconds);
         if (earlier.back().seconds == 0) earlier.pop_back();
     }
-    presence.awaySinceReport = 0;
+    // The kills that the allowance still holds back may be ones of the time that stays paid as time away, so the next
+    // report that claims them takes that time back as this one did, as far as they go.
+    presence.awaySinceReport = std::min(stillAway, SecondsOfKills(account.stages.allowance));
 }
 
 void ReportKills(Call& call) {
@@ -244,8 +258,11 @@ void CollectOfflineRewards(Call& call) {
     parts.push_back({presence.awayStage.chapter == 0 ? account.stages.current : presence.awayStage,
                      std::exchange(presence.awaySeconds, 0)});
     presence.awayStage = {0, 0};
-    if (std::exchange(presence.awaySinceReport, 0) > 0) {
-        account.stages.allowance = Allowance(account.stages, account.stages.lastReport);
+    if (const Moment claimable = std::exchange(presence.awaySinceReport, 0); claimable > 0) {
+        // No report takes back time away once it is paid: the allowance grows none for the time since the last report,
+        // and keeps none of the kills that it held back for time away counted before it.
+        const int heldForAway = KillsHeldForAway(account.stages, call.now, claimable);
+        account.stages.allowance = std::max(0, Allowance(account.stages, account.stages.lastReport) - heldForAway);
         account.stages.lastReport = account.stages.allowanceAt = call.now;
     }
     const auto bonus = [&](TYPE_BUFF buff) { return LastingBonus(account.build, buff); };
@@ -301,13 +318,18 @@ int UnreportedKills(const StageProgress& progress, Moment now) {
            std::min(KillsIn(Silence(progress, now)), kLongestRunKills);
 }
 
-void ResumeStage(StageProgress& progress, Moment playedUntil, Moment now) {
+void ResumeStage(StageProgress& progress, Moment lastSeen, Moment claimableAway, Moment now) {
     if (IsJustCleared(progress)) progress.current = After(progress.current);
     progress.kills = 0;
-    // The time after the play is paid as time away, so it grows no allowance as well. After a clock that was set
-    // back, the play ends ahead of the present: the allowance grew up to the present when the game last started, so
-    // it grows no further than that, however often the game starts again.
-    progress.allowance = Allowance(progress, std::min(playedUntil, now));
+    // The time since the player was last seen is paid as time away, so it grows no allowance as well. After a clock
+    // that was set back, the latest moment seen is ahead of the present: the allowance grew up to the present when the
+    // game last started, so it grows no further than that, however often the game starts again.
+    const Moment heardFrom = std::min(lastSeen, now);
+    // No report after the start takes back the time away that reports could still claim, so it stays paid as time
+    // away, and the allowance keeps nothing of it: what was counted since the allowance was last taken from grows
+    // none of it, and what was counted before then takes the kills held back for it.
+    progress.allowance = std::max(
+        0, Allowance(progress, heardFrom - claimableAway) - KillsHeldForAway(progress, heardFrom, claimableAway));
     progress.allowanceAt = now;
     progress.lastReport = now;
 }

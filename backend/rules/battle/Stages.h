@@ -16,9 +16,10 @@ int GrownAllowance(int held, Moment since, Moment now, int most);
 int UnreportedKills(const StageProgress& progress, Moment now);
 
 /// Starts a session: a player who left right after clearing a stage comes back on the next one, and the allowance
-/// grows for the play since the last report, which ended at `playedUntil`, and no further: the time after it is paid
-/// as time away.
-void ResumeStage(StageProgress& progress, Moment playedUntil, Moment now);
+/// grows no more for the time since the player was last seen at `lastSeen`, which is paid as time away. Neither does
+/// it keep anything of `claimableAway`, the time away that a report could still have taken back: no report after the
+/// start can.
+void ResumeStage(StageProgress& progress, Moment lastSeen, Moment claimableAway, Moment now);
 
 /// Whether the player may be in a new chapter from which no kills have been reported yet.
 bool MayHaveEnteredNewChapter(const StageProgress& progress);
