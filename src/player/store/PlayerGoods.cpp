@@ -1,5 +1,7 @@
 #include "player/store/PlayerGoods.h"
 
+#include <utility>
+
 #include "engine/core/Saturate.h"
 #include "player/UserDataSystem.h"
 #include "tables/rows/ItemTables.h"
@@ -97,7 +99,7 @@ std::shared_ptr<ItemInfo> PlayerGoods::AddUserItem(int idx) {
 }
 
 void PlayerGoods::SetUserItem(int idx, uint64_t count) {
-    GetUserItem(idx)->Count = count;
+    if (std::exchange(GetUserItem(idx)->Count, count) != count) ItemCountChanged.Emit(idx);
 }
 
 void PlayerGoods::EarnUserItem(int idx, uint64_t count) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Subject.h"
 #include "framework/config/ItemEnums.h"
 #include "player/UserDataPart.h"
 #include "player/records/ItemInfo.h"
@@ -26,6 +27,9 @@ public:
     /// Gold already spent on stat levels that no server total accounts for yet.
     uint64_t UpGradeTotalAbilityGold = 0;
     RecordList<ItemInfo> UserItem;
+    /// The index of an item whose count has just changed, for screens that show what is held while it changes, as
+    /// the battle's drops do.
+    Subject<int> ItemCountChanged;
     /// By Config::TYPE_EQUIPMENT - 1; 0 is nothing.
     std::array<ReactiveProperty<int>, PlayerBuild::kEquipmentSlotCount> UserMountEquipment;
 

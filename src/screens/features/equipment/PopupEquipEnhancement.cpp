@@ -8,6 +8,7 @@
 #include "player/UserDataPart.h"
 #include "player/badges/RedDotSystem.h"
 #include "player/records/PlayerBuild.h"
+#include "player/store/PlayerGoods.h"
 #include "screens/main/pages/equipment/PageEquipment.h"
 #include "server/WebSyncManager.h"
 #include "tutorial/ZunTutorialSystem.h"
@@ -27,6 +28,14 @@ void PopupEquipEnhancement::OnCreate() {
     }
     SettingLevelUpTab();
     SettingEvolutionTab();
+}
+
+void PopupEquipEnhancement::OnEnable() {
+    UIBase::OnEnable();
+    // The battle goes on behind the popup, and its kills drop the stones that a level costs.
+    UserData<PlayerGoods>().ItemCountChanged.Subscribe(WhileEnabled(), [this](int item) {
+        if (item == _levelUpMaterialItem && _selectEquipmentData.idx != 0) DrawInfo(_typeTab);
+    });
 }
 
 void PopupEquipEnhancement::SettingTutorial() {

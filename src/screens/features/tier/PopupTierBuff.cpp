@@ -43,6 +43,14 @@ void PopupTierBuff::OnCreate() {
     }
 }
 
+void PopupTierBuff::OnEnable() {
+    UIBase::OnEnable();
+    // The battle goes on behind the popup, and its kills drop dice.
+    UserData<PlayerGoods>().ItemCountChanged.Subscribe(WhileEnabled(), [this](int item) {
+        if (item == TIRE_BUFF_CHANGE_ITEM_IDX) CheckDiceCount();
+    });
+}
+
 void PopupTierBuff::Show() {
     DrawPresetTab();
 }

@@ -17,6 +17,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
 
 private:
     void DrawPresetTab();

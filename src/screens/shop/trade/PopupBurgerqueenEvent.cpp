@@ -51,6 +51,13 @@ uint64_t HeldGoods(TYPE_BURGERQUEEN board) {
                                                 GorvaneHelpers::ContentHelper::GetBurgerQueenItemIndex(board));
 }
 
+bool IsTradeGoods(int item) {
+    for (const auto board : {TYPE_BURGERQUEEN::TYPE_1, TYPE_BURGERQUEEN::TYPE_2, TYPE_BURGERQUEEN::TYPE_3}) {
+        if (item == GorvaneHelpers::ContentHelper::GetBurgerQueenItemIndex(board)) return true;
+    }
+    return false;
+}
+
 template <class Table>
 auto RowsOf(TYPE_BURGERQUEEN board) {
     auto rows = Zun::GetTable<Table>().DataList();
@@ -83,6 +90,12 @@ void PopupBurgerqueenEvent::OnEnable() {
     const auto event = GameRoot::Instance().EventSystem().GetEventData(Config::TYPE_EVENT::BURGERQUEEN);
     if (!event) return;
     event->OnFinishEvent.Subscribe(WhileEnabled(), [this] { Hide(); });
+    // The battle goes on behind the boards, and its kills drop the goods that they trade.
+    UserData<PlayerGoods>().ItemCountChanged.Subscribe(WhileEnabled(), [this](int item) {
+        if (!IsTradeGoods(item)) return;
+        DrawItemInfo();
+        DrawButtonInfo();
+    });
     event->EndSeconds.Subscribe(WhileEnabled(), [this, color = "#" + TextRemainTime->GetColor().ToHex()](int seconds) {
         TextRemainTime->SetText(
             UtilityUI::GetTimeStringFormattingByLocalize(seconds, Config::TimeOfDay::All, color, true) + " " +
