@@ -99,7 +99,7 @@ std::shared_ptr<ItemInfo> PlayerGoods::AddUserItem(int idx) {
 }
 
 void PlayerGoods::SetUserItem(int idx, uint64_t count) {
-    if (std::exchange(GetUserItem(idx)->Count, count) != count) ItemCountChanged.Emit(idx);
+    if (std::exchange(GetUserItem(idx)->Count, count) != count) HeldChanged.Emit(TYPE_ITEM::ITEM, idx);
 }
 
 void PlayerGoods::EarnUserItem(int idx, uint64_t count) {
@@ -134,20 +134,24 @@ void PlayerGoods::SetUserEquipment(int idx, int count, int level, bool isGet) {
     const auto piece = Whole().GetUserEquipment(idx);
     piece->SetCountAndLevel(count, level);
     piece->IsGet = isGet;
+    HeldChanged.Emit(TYPE_ITEM::EQUIPMENT, idx);
 }
 
 void PlayerGoods::EarnUserEquipment(int idx, int count) {
     const auto piece = Whole().GetUserEquipment(idx);
     piece->Count = SaturatingAdd(piece->Count, count);
+    HeldChanged.Emit(TYPE_ITEM::EQUIPMENT, idx);
 }
 
 void PlayerGoods::ConsumUserEquipment(int idx, int count) {
     const auto piece = Whole().GetUserEquipment(idx);
     piece->Count = AfterSpending(piece->Count, count);
+    HeldChanged.Emit(TYPE_ITEM::EQUIPMENT, idx);
 }
 
 void PlayerGoods::SetUserEquipmentLevelUp(int idx, int level) {
     Whole().GetUserEquipment(idx)->Level = level;
+    HeldChanged.Emit(TYPE_ITEM::EQUIPMENT, idx);
 }
 
 int PlayerGoods::GetUserEquipmentLastIdx(TYPE_EQUIPMENT typeEquipment) const {

@@ -27,9 +27,10 @@ public:
     /// Gold already spent on stat levels that no server total accounts for yet.
     uint64_t UpGradeTotalAbilityGold = 0;
     RecordList<ItemInfo> UserItem;
-    /// The index of an item whose count has just changed, for screens that show what is held while it changes, as
-    /// the battle's drops do.
-    Subject<int> ItemCountChanged;
+    /// The kind and index of an item or a piece of equipment whose count or level has just changed, for the screens
+    /// that show it while it changes: the battle's drops arrive behind a popup, a gift claimed in the mailbox lands
+    /// under the page that is open.
+    Subject<Config::TYPE_ITEM, int> HeldChanged;
     /// By Config::TYPE_EQUIPMENT - 1; 0 is nothing.
     std::array<ReactiveProperty<int>, PlayerBuild::kEquipmentSlotCount> UserMountEquipment;
 

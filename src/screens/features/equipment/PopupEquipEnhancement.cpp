@@ -33,8 +33,9 @@ void PopupEquipEnhancement::OnCreate() {
 void PopupEquipEnhancement::OnEnable() {
     UIBase::OnEnable();
     // The battle goes on behind the popup, and its kills drop the stones that a level costs.
-    UserData<PlayerGoods>().ItemCountChanged.Subscribe(WhileEnabled(), [this](int item) {
-        if (item == _levelUpMaterialItem && _selectEquipmentData.idx != 0) DrawInfo(_typeTab);
+    UserData<PlayerGoods>().HeldChanged.Subscribe(WhileEnabled(), [this](Config::TYPE_ITEM type, int item) {
+        if (type == Config::TYPE_ITEM::ITEM && item == _levelUpMaterialItem && _selectEquipmentData.idx != 0)
+            DrawInfo(_typeTab);
     });
 }
 

@@ -46,8 +46,8 @@ void PopupTierBuff::OnCreate() {
 void PopupTierBuff::OnEnable() {
     UIBase::OnEnable();
     // The battle goes on behind the popup, and its kills drop dice.
-    UserData<PlayerGoods>().ItemCountChanged.Subscribe(WhileEnabled(), [this](int item) {
-        if (item == TIRE_BUFF_CHANGE_ITEM_IDX) CheckDiceCount();
+    UserData<PlayerGoods>().HeldChanged.Subscribe(WhileEnabled(), [this](TYPE_ITEM type, int item) {
+        if (type == kDiceType && item == TIRE_BUFF_CHANGE_ITEM_IDX) CheckDiceCount();
     });
 }
 

@@ -91,8 +91,8 @@ void PopupBurgerqueenEvent::OnEnable() {
     if (!event) return;
     event->OnFinishEvent.Subscribe(WhileEnabled(), [this] { Hide(); });
     // The battle goes on behind the boards, and its kills drop the goods that they trade.
-    UserData<PlayerGoods>().ItemCountChanged.Subscribe(WhileEnabled(), [this](int item) {
-        if (!IsTradeGoods(item)) return;
+    UserData<PlayerGoods>().HeldChanged.Subscribe(WhileEnabled(), [this](Config::TYPE_ITEM type, int item) {
+        if (type != Config::TYPE_ITEM::ITEM || !IsTradeGoods(item)) return;
         DrawItemInfo();
         DrawButtonInfo();
     });

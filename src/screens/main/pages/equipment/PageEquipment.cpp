@@ -11,6 +11,7 @@
 #include "player/UserDataPart.h"
 #include "player/records/PlayerBuild.h"
 #include "player/store/DeviceRecords.h"
+#include "player/store/PlayerGoods.h"
 #include "screens/features/equipment/PopupEquipEnhancement.h"
 #include "screens/features/equipment/PopupEvolution.h"
 #include "screens/main/pages/equipment/CellEquipment.h"
@@ -60,6 +61,9 @@ void PageEquipment::Init() {
                        [](CellSoulUpgrade& cell, const auto& row) { cell.Create(row); });
     SettingTutorial();
     SettingRedDot();
+    UserData<PlayerGoods>().HeldChanged.Subscribe(this, [this](Config::TYPE_ITEM type, int index) {
+        if (type == Config::TYPE_ITEM::EQUIPMENT) RedrawPiece(index);
+    });
     GameRoot::Instance().UISystem().GetUI<PopupEquipEnhancement>([](PopupEquipEnhancement& popup) { popup.Init(); });
     DrawInfo(Tab::NONE);
 }
@@ -141,6 +145,13 @@ void PageEquipment::DrawEquipment() {
         const bool isShown = KindOf(cell->InfoEquipmentData) == _typeEquipment;
         if (isShown) cell->DrawInfo();
         cell->SetActive(isShown);
+    }
+}
+
+void PageEquipment::RedrawPiece(int index) {
+    if (!ActiveInHierarchy() || _typeTab == Tab::SOUL) return;
+    for (CellEquipment* cell : _cellItemList) {
+        if (cell->InfoEquipmentData.idx == index && cell->ActiveSelf()) cell->DrawInfo();
     }
 }
 

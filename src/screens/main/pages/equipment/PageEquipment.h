@@ -46,6 +46,8 @@ private:
     void SettingRedDot();
     void SettingTutorial();
     void DrawEquipment();
+    /// The piece's cell, where what is held of it changed while the page is open.
+    void RedrawPiece(int index);
     void CallbackEquipment(const CellEquipment& cell);
 
     void OnClickEvolveAll();
