@@ -73,6 +73,12 @@ Value TestControls::Command(std::string_view name, const Value& arguments) {
         const Stack gift{arguments["type"].AsEnum<TYPE_ITEM>(), arguments["index"].AsInt(),
                          arguments["count"].AsUInt64()};
         server_.Edit(account, [&](Call& call) { Give(call, {gift}); });
+    } else if (name == "goods") {
+        Value goods = Value::EmptyMap();
+        server_.Edit(account, [&](Call& call) {
+            for (const auto& [type, count] : call.account.goods) goods.Set(std::to_string(ToInt(type)), count);
+        });
+        return goods;
     } else if (name == "progress") {
         server_.Edit(account, [&](Call& call) { SetProgress(call.account, arguments); });
     } else if (name == "fail-next") {

@@ -97,6 +97,13 @@ void ServerProcess::Grant(Config::TYPE_ITEM type, int index, std::uint64_t count
     Command("grant", {{"type", type}, {"index", index}, {"count", count}, {"account", account}});
 }
 
+std::map<Config::TYPE_GOODS, std::uint64_t> ServerProcess::Goods(int account) {
+    std::map<Config::TYPE_GOODS, std::uint64_t> goods;
+    const Value answer = Command("goods", {{"account", account}});
+    for (const auto& [type, count] : answer.Members()) goods[Config::TYPE_GOODS{std::stoi(type)}] = count.AsUInt64();
+    return goods;
+}
+
 void ServerProcess::SetProgress(const Value& progress) {
     Command("progress", progress);
 }

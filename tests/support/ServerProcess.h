@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "engine/core/DateTime.h"
@@ -47,6 +48,8 @@ public:
     void SetTime(DateTime utc);
     /// These change an account (0 is the newest) on the server only; a running game sees that in its next totals.
     void Grant(Config::TYPE_ITEM type, int index, std::uint64_t count, int account = 0);
+    /// What the account holds of each of the goods, as its store keeps it.
+    std::map<Config::TYPE_GOODS, std::uint64_t> Goods(int account = 0);
     /// Any of "chapter" with "stage", "level", "tier", "wins", "stats", "skills", "quest", "tutorial" and "account".
     void SetProgress(const Value& progress);
     /// `endpoint` is the last segment of its path. `how` is "timeout", "lost-reply", "garbage", "status N" or "result

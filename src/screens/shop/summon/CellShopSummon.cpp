@@ -16,6 +16,7 @@
 #include "player/badges/RedDotSystem.h"
 #include "player/events/EventHelper.h"
 #include "player/rules/ShopHelper.h"
+#include "player/store/PlayerGoods.h"
 #include "player/store/PlayerQuests.h"
 #include "player/store/PlayerShop.h"
 #include "screens/RewardedAd.h"
@@ -90,6 +91,13 @@ void CellShopSummon::OnCreate() {
     BtnSummonOne->Btn->OnClick(this, [this] { OnClickSummon(1, CostOf(Kind()).cost1); });
     BtnSummon->Btn->OnClick(this, [this] { OnClickSummon(SummonRules::MultiCount(), CostOf(Kind()).cost2); });
     BtnSummonAd->OnClick(this, [this] { OnClickSummonAd(); });
+    // Rubies and sapphires also come while the shop stays open, as a gift claimed in the mailbox over it.
+    PlayerGoods& goods = UserData<PlayerGoods>();
+    for (const ReactiveProperty<int>* balance : {&goods.Ruby, &goods.Sapphire}) {
+        balance->Changed().Subscribe(this, [this] {
+            if (_userShopSummonData && ActiveInHierarchy()) DrawButtons();
+        });
+    }
 }
 
 void CellShopSummon::DrawInfo(std::shared_ptr<UserShopSummonData> record) {
