@@ -11,6 +11,9 @@ class CellShopPackage : public CellShopPackageBase {
 public:
     void DrawInfo(std::shared_ptr<UserShopData> record) override;
 
+protected:
+    void OnCreate() override;
+
 private:
     void OnClick() override;
     void BuyWithGoods();
