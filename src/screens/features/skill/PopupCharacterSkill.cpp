@@ -13,6 +13,7 @@
 #include "framework/sound/SoundPlayer.h"
 #include "player/analytics/Milestones.h"
 #include "player/badges/RedDotSystem.h"
+#include "player/store/PlayerGoods.h"
 #include "player/store/PlayerQuests.h"
 #include "screens/features/skill/SkillFigures.h"
 #include "screens/main/hud/cells/CellLock.h"
@@ -55,6 +56,14 @@ void PopupCharacterSkill::Init(int characterIdx) {
     badges.SetDraw(this, RedDotSystem::TYPE_DRAW::DRAW_CHARACTER, [this] { DrawInfo(); });
     SettingTutorial();
     Show(characterIdx);
+}
+
+void PopupCharacterSkill::OnEnable() {
+    UIBase::OnEnable();
+    // The battle goes on behind the popup, and its kills drop the tomes that a raise costs.
+    UserData<PlayerGoods>().HeldChanged.Subscribe(WhileEnabled(), [this](Config::TYPE_ITEM type, int) {
+        if (type == Config::TYPE_ITEM::ITEM && _characterData.idx != 0) DrawInfo();
+    });
 }
 
 void PopupCharacterSkill::SettingTutorial() {

@@ -22,6 +22,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
 
 private:
     static constexpr int kNoSlot = -1;
