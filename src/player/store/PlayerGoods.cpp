@@ -186,3 +186,7 @@ bool PlayerGoods::IsUserMountEquipment(int idx) const {
 void PlayerGoods::SetUserSoulLevelUp(int idx, int level) {
     Whole().GetUserSoul(idx)->Level = level;
 }
+
+void PlayerGoods::OnGemsChanged(const Owner& owner, const std::function<void()>& redraw) const {
+    for (const ReactiveProperty<int>* gems : {&Ruby, &Sapphire}) gems->Changed().Subscribe(owner, redraw);
+}

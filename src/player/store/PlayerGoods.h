@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subject.h"
@@ -31,6 +32,9 @@ public:
     /// that show it while it changes: the battle's drops arrive behind a popup, a gift claimed in the mailbox lands
     /// under the page that is open.
     Subject<Config::TYPE_ITEM, int> HeldChanged;
+    /// Calls `redraw` whenever rubies or sapphires change, for as long as `owner` lives: the currencies that offers
+    /// are priced in, which also come while a screen stays open, as a gift claimed in the mailbox over the shop.
+    void OnGemsChanged(const Owner& owner, const std::function<void()>& redraw) const;
     /// By Config::TYPE_EQUIPMENT - 1; 0 is nothing.
     std::array<ReactiveProperty<int>, PlayerBuild::kEquipmentSlotCount> UserMountEquipment;
 

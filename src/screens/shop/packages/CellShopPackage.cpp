@@ -24,18 +24,17 @@ using Config::TYPE_ITEM;
 
 void CellShopPackage::OnCreate() {
     CellShopPackageBase::OnCreate();
-    // Rubies and sapphires also come while the shop stays open, as a gift claimed in the mailbox over it.
-    PlayerGoods& goods = UserData<PlayerGoods>();
-    for (const ReactiveProperty<int>* balance : {&goods.Ruby, &goods.Sapphire}) {
-        balance->Changed().Subscribe(this, [this] {
-            const bool inGoods = ShopPurchase::Division(ShopInfo) == SHOP_PRICE_DIVISION::GOODS;
-            if (!_userShopData || !inGoods || !ActiveInHierarchy()) return;
-            // The price only ever switches the button off, so it starts from what the offer allows, as in a draw.
-            const std::optional<double> remaining = SecondsOnSale();
-            BtnCell->SetInteractable(!IsSoldOut() && (!remaining || Saturate<int>(*remaining) > 0));
-            DrawPrice();
-        });
-    }
+    UserData<PlayerGoods>().OnGemsChanged(this, [this] {
+        const bool inGoods = ShopPurchase::Division(ShopInfo) == SHOP_PRICE_DIVISION::GOODS;
+        if (_userShopData && inGoods && ActiveInHierarchy()) DrawWhetherItCanBeBought();
+    });
+}
+
+void CellShopPackage::DrawWhetherItCanBeBought() {
+    // The price only ever switches the button off, so it starts from what the offer allows, as a draw does.
+    const std::optional<double> remaining = SecondsOnSale();
+    BtnCell->SetInteractable(!IsSoldOut() && (!remaining || Saturate<int>(*remaining) > 0));
+    DrawPrice();
 }
 
 void CellShopPackage::DrawInfo(std::shared_ptr<UserShopData> record) {

@@ -19,6 +19,8 @@ private:
     void BuyWithGoods();
     void DrawRewards();
     void DrawPrice();
+    /// The button as the offer allows it, sold out or not and on sale or not, then as the price allows it.
+    void DrawWhetherItCanBeBought();
     void StartCountdown(int seconds);
 
     Ref<Image> ImgIcon{this, "ImgIcon"};

@@ -91,13 +91,9 @@ void CellShopSummon::OnCreate() {
     BtnSummonOne->Btn->OnClick(this, [this] { OnClickSummon(1, CostOf(Kind()).cost1); });
     BtnSummon->Btn->OnClick(this, [this] { OnClickSummon(SummonRules::MultiCount(), CostOf(Kind()).cost2); });
     BtnSummonAd->OnClick(this, [this] { OnClickSummonAd(); });
-    // Rubies and sapphires also come while the shop stays open, as a gift claimed in the mailbox over it.
-    PlayerGoods& goods = UserData<PlayerGoods>();
-    for (const ReactiveProperty<int>* balance : {&goods.Ruby, &goods.Sapphire}) {
-        balance->Changed().Subscribe(this, [this] {
-            if (_userShopSummonData && ActiveInHierarchy()) DrawButtons();
-        });
-    }
+    UserData<PlayerGoods>().OnGemsChanged(this, [this] {
+        if (_userShopSummonData && ActiveInHierarchy()) DrawButtons();
+    });
 }
 
 void CellShopSummon::DrawInfo(std::shared_ptr<UserShopSummonData> record) {
